@@ -1,0 +1,4 @@
+// Default follower-train values of the current unit system.
+#pragma once
+
+void MassProp();

@@ -1,0 +1,7 @@
+// Emptying the motion program.
+#include "engine/clear_segments.h"
+
+#include "state/design_state.h"
+
+void Clear_All() { ClearSegs(); }
+void ClearSegs() {}

@@ -1,0 +1,9 @@
+// Design state of design files, exports and profile import.
+#pragma once
+
+#include <string>
+
+struct Files_State {
+    bool Read_Aborted = false, Read_Partial = false, Calc_Data_Loaded = false;
+    std::string SVA_Export_Kind = "sva";
+};

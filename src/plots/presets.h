@@ -1,0 +1,6 @@
+// The plot presets offered by the two-plot, four-plot and x-y selection screens.
+#pragma once
+
+void Load_Preset2_Names();
+void Load_Preset4_Names();
+void Load_PresetXY_Names();

@@ -1,0 +1,92 @@
+// Error reporting: message text, advice per failure number, and the reporting conventions.
+#include "state/error_reporter.h"
+
+#include "state/design_state.h"
+#include "state/ui_port.h"
+
+namespace {
+const char* const CRLF = "\r\n";
+
+std::string Memory_Advice(const char* what) {
+    return std::string("You should try to save your model from the Home Screen's 'File' pulldown "
+                       "menu, ") +
+           CRLF + "then Quit this program and restart it to clear the " + what + "." + CRLF +
+           "It may help to close other programs that are running at the same time." + CRLF +
+           "Good luck! ";
+}
+} // namespace
+
+std::string Error_Message(int number, const std::string& procedure, const std::string& description) {
+    std::string text = "Error " + std::to_string(number) + "   (" +
+                       (description.empty() ? Err_Description(number) : description) +
+                       ")  has occurred in " + procedure + CRLF + CRLF;
+    switch (number) {
+    case 7: text += Memory_Advice("memory"); break;
+    case 28: text += Memory_Advice("stacks"); break;
+    case 52: text += "The filename clicked on has a problem.  Try opening it from within the program."; break;
+    case 53:
+    case 64: text += "There are no files with your chosen name in the selected directory"; break;
+    case 57: text += "Device I/O error- bad drive or disk - please try another"; break;
+    case 61: text += " The floppy disk in the drive is full - please substitute another"; break;
+    case 71: text += "Disk not ready - is the drive empty or its door open?"; break;
+    case 32678: text += "Out of memory.  Close other programs and retry."; break;
+    default: break;
+    }
+    return text;
+}
+
+void Error(int number, const std::string& procedure, const std::string& description) {
+    const int style = number == 7 ? vbOKOnly : vbOKOnly + vbInformation;
+    MsgBox(Error_Message(number, procedure, description), style);
+    if (number == 7) Ui().Show_Home_Screen();
+    Ui().Set_Hourglass(false);
+}
+
+bool Trap(const std::string& procedure, const std::function<void()>& body) {
+    try {
+        body();
+        return true;
+    } catch (const Run_Time_Error& e) {
+        Error(e.Number, procedure, e.Description());
+    } catch (const std::bad_alloc&) {
+        Error(Err_Out_Of_Memory, procedure);
+    }
+    return false;
+}
+
+void Trap_Rethrow(const std::string& procedure, const std::function<void()>& body) {
+    try {
+        body();
+    } catch (const Run_Time_Error& e) {
+        Error(e.Number, procedure, e.Description());
+        throw;
+    }
+}
+
+std::string Titlebox_Text() {
+    std::string text = DS.User + "\r Design No. " + std::to_string(DS.Design_No) + CRLF +
+                       DS.Design_Date + "\r at " + DS.Design_Time;
+    if (!DS.Data_Path.empty()) text += "\r File: " + DS.Model_Name;
+    return text;
+}
+
+int Confirm_Direct_Print() {
+    return MsgBox(std::string("You can print this form directly to a printer from here.") + "\r\r" +
+                      "But a better quality print can be obtained by copying the" + "\r" +
+                      "screen to the clipboard with the key combo Alt-PrintScrn," + "\r" +
+                      "and pasting it into a word processing or graphics program," + "\r" +
+                      "then printing it from that program." + "\r\r" +
+                      "Do you want to proceed with a direct print?",
+                  vbYesNo + vbInformation);
+}
+
+int Confirm_Screen_Print() {
+    return MsgBox(
+        std::string("Note: The image on this screen may not print correctly on some printers.") +
+            "\r\r" +
+            "If this occurs, you can still get a printout of the screen by copying it to the clipboard" +
+            CRLF + "with the key combo Alt-PrintScrn and pasting the image into a word processor," +
+            CRLF + "a drawing program, or a graphics package, then printing it from that program." +
+            CRLF + CRLF + "Do you want to send it to the printer now anyway?",
+        vbYesNo + vbInformation);
+}

@@ -1,0 +1,32 @@
+// Start-up values, array sizing, the defaults of a new design and the result levels.
+#pragma once
+
+#include <string>
+
+// Main's own values and the headless start-up steps (version texts, defaults that Initialize does
+// not touch, array sizes, time base). The preferences, screens and title come with the shell.
+void Main_Values();
+void Init_Common(float screen_width, float screen_height);
+void Set_Max_Variables();
+void ReDimension_All();
+void Dimension_Arrays(int max_cols, int num_points);
+void Set_Colors();
+
+void Initialize();
+void Reset_All();
+void Reset_Status_Flags();
+
+void Default_Small_Lengths(float factor);
+void Default_Rise(float value);
+void Default_Prime_Radius(float value);
+void Default_Offset(float value);
+
+// The home screen, its menus and every status strip follow the result levels: these tell the
+// screens through the user-interface port.
+void Set_Homeform_Buttons();
+void Menu_Update();
+void Update_Status();
+
+// Today's date and the time as the design stamps them ("12-17-2026", "02:46:05").
+std::string Today_Text();
+std::string Now_Text();

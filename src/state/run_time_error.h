@@ -1,0 +1,48 @@
+// The failure raised inside a procedure and caught at its boundary, where it is reported through
+// Error() with the procedure's reporting name. C++ raises none of these by itself: each is thrown
+// by an explicit check (a zero divisor, a root of a negative, an index out of range, a file fault).
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+// Failure numbers of the old run time that the procedures raise and the reporter advises on.
+enum Err_Number : int {
+    Err_Invalid_Call = 5,
+    Err_Overflow = 6,
+    Err_Out_Of_Memory = 7,
+    Err_Subscript = 9,
+    Err_Division_By_Zero = 11,
+    Err_Type_Mismatch = 13,
+    Err_Out_Of_Stack = 28,
+    Err_Bad_File_Name_Or_Number = 52,
+    Err_File_Not_Found = 53,
+    Err_Device_IO = 57,
+    Err_Disk_Full = 61,
+    Err_Input_Past_End = 62,
+    Err_Bad_File_Name = 64,
+    Err_Disk_Not_Ready = 71,
+    Err_Path_File_Access = 75,
+    Err_Path_Not_Found = 76,
+    Err_Cancel = 32755, // a common dialog's Cancel: callers leave silently
+};
+
+// The standard description of a failure number ("Division by zero" for 11).
+std::string Err_Description(int number);
+
+struct Run_Time_Error : std::runtime_error {
+    explicit Run_Time_Error(int number, std::string description = {})
+        : std::runtime_error(description.empty() ? Err_Description(number) : description),
+          Number(number) {}
+    int Number;
+    std::string Description() const { return what(); }
+};
+
+// Explicit checks for the faults the old run time raised on its own.
+inline double Checked_Div(double num, double den) {
+    if (den == 0.0) throw Run_Time_Error(Err_Division_By_Zero);
+    return num / den;
+}
+double Checked_Sqrt(double x);              // error 5 for a negative or NaN argument
+float To_Single(double x);                  // error 6 when x does not fit a single (or is NaN)
+int To_Integer(double x);                   // error 6 outside the 32-bit range; rounds half to even

@@ -1,0 +1,85 @@
+// The error reporter's exact texts and icons, the identity header and the print confirmations.
+#include "support/fresh_state.h"
+
+#include "state/error_reporter.h"
+
+using Error_Reporter_Test = Fresh_State;
+
+TEST_F(Error_Reporter_Test, Plain_Failure_Has_No_Advice_And_The_Information_Icon) {
+    Error(11, "SimQ");
+    ASSERT_EQ(Port->Boxes.size(), 1u);
+    EXPECT_EQ(Port->Boxes[0].Text,
+              "Error 11   (Division by zero)  has occurred in SimQ\r\n\r\n");
+    EXPECT_EQ(Port->Boxes[0].Style, vbOKOnly + vbInformation);
+    EXPECT_EQ(Port->Boxes[0].Title, Default_Box_Title);
+}
+
+TEST_F(Error_Reporter_Test, Advice_By_Failure_Number) {
+    const std::string head = "Error 53   (File not found)  has occurred in Open\r\n\r\n";
+    EXPECT_EQ(Error_Message(53, "Open", ""),
+              head + "There are no files with your chosen name in the selected directory");
+    EXPECT_EQ(Error_Message(64, "X", "Bad file name"),
+              "Error 64   (Bad file name)  has occurred in X\r\n\r\n"
+              "There are no files with your chosen name in the selected directory");
+    EXPECT_EQ(Error_Message(61, "P", "Disk full"),
+              "Error 61   (Disk full)  has occurred in P\r\n\r\n The floppy disk in the drive is "
+              "full - please substitute another");
+    EXPECT_EQ(Error_Message(28, "P", "Out of stack space"),
+              "Error 28   (Out of stack space)  has occurred in P\r\n\r\nYou should try to save "
+              "your model from the Home Screen's 'File' pulldown menu, \r\nthen Quit this program "
+              "and restart it to clear the stacks.\r\nIt may help to close other programs that "
+              "are running at the same time.\r\nGood luck! ");
+}
+
+TEST_F(Error_Reporter_Test, Out_Of_Memory_Has_No_Icon_And_Shows_The_Home_Screen) {
+    Port->Hourglass = true;
+    Error(7, "Calc");
+    ASSERT_EQ(Port->Boxes.size(), 1u);
+    EXPECT_EQ(Port->Boxes[0].Style, vbOKOnly);
+    EXPECT_NE(Port->Boxes[0].Text.find("clear the memory."), std::string::npos);
+    EXPECT_EQ(Port->Home_Shown_Count, 1);
+    EXPECT_FALSE(Port->Hourglass);
+}
+
+TEST_F(Error_Reporter_Test, Trap_Reports_Under_The_Procedure_Name_And_Ends_It) {
+    int reached = 0;
+    EXPECT_FALSE(Trap("frm_HomeScreen.mnu_Open_Click", [&] {
+        ++reached;
+        throw Run_Time_Error(Err_Subscript);
+    }));
+    EXPECT_EQ(reached, 1);
+    ASSERT_EQ(Port->Boxes.size(), 1u);
+    EXPECT_EQ(Port->Boxes[0].Text, "Error 9   (Subscript out of range)  has occurred in "
+                                   "frm_HomeScreen.mnu_Open_Click\r\n\r\n");
+}
+
+TEST_F(Error_Reporter_Test, Shared_Routines_Report_Then_Raise_Again) {
+    Trap("Caller", [] { Trap_Rethrow("Average", [] { throw Run_Time_Error(6); }); });
+    ASSERT_EQ(Port->Boxes.size(), 2u);
+    EXPECT_NE(Port->Boxes[0].Text.find("has occurred in Average"), std::string::npos);
+    EXPECT_NE(Port->Boxes[1].Text.find("has occurred in Caller"), std::string::npos);
+}
+
+TEST_F(Error_Reporter_Test, Titlebox_With_And_Without_A_File) {
+    DS.User = "Ann";
+    DS.Design_No = 4;
+    DS.Design_Date = "12-17-2026";
+    DS.Design_Time = "10:00:00";
+    DS.Data_Path = "";
+    EXPECT_EQ(Titlebox_Text(), "Ann\r Design No. 4\r\n12-17-2026\r at 10:00:00");
+    DS.Data_Path = "/home/ann/cams/lift.cam";
+    DS.Model_Name = "lift";
+    EXPECT_EQ(Titlebox_Text(), "Ann\r Design No. 4\r\n12-17-2026\r at 10:00:00\r File: lift");
+}
+
+TEST_F(Error_Reporter_Test, Print_Confirmations_Return_The_Button) {
+    Port->Answers = {vbNo, vbYes};
+    EXPECT_EQ(Confirm_Direct_Print(), vbNo);
+    EXPECT_EQ(Confirm_Screen_Print(), vbYes);
+    EXPECT_EQ(Port->Boxes[0].Style, vbYesNo + vbInformation);
+    EXPECT_EQ(Port->Boxes[0].Text.substr(0, 58),
+              "You can print this form directly to a printer from here.\r\r");
+    EXPECT_NE(Port->Boxes[1].Text.find("clipboard\r\nwith the key combo"), std::string::npos);
+    const std::string tail = "program.\r\n\r\nDo you want to send it to the printer now anyway?";
+    EXPECT_EQ(Port->Boxes[1].Text.substr(Port->Boxes[1].Text.size() - tail.size()), tail);
+}

@@ -1,5 +1,6 @@
-// Design state of cam sizing, profile and drawing: extremes of the sizing runs and the input
-// model of the size-cam and draw-cam screens (the screens show and edit these texts).
+// Design state of cam sizing, profile and drawing: extremes of the sizing runs, the arm triangle
+// of an oscillating follower, the keyway angles, and the input models of the size-cam and draw-cam
+// screens (the screens show and edit these texts).
 #pragma once
 
 #include <array>
@@ -17,8 +18,37 @@ struct Size_Cam_Input {
     std::string cmb_keyway;
 };
 
+// What the profile run leaves for the draw-cam screen's three diagnostic boxes (Text1..Text3):
+// the distances from the cam centre of the last surface point and of its roller centre.
+struct Draw_Cam_Diagnostics {
+    float Surface_Radius = 0; // Text1
+    float Centre_Radius = 0;  // Text2; Text3 shows Centre_Radius - Surface_Radius
+};
+
 struct Sizing_State {
-    float Phi_Max = 0, Phi_Min = 0;
-    std::string Rho_Pos_Angle_Text, Rho_Neg_Angle_Text;
+    // Pressure-angle extremes (degrees) and the cam angles where they first occur.
+    float Phi_Max = 0, Phi_Max_Angle = 0, Phi_Min = 0, Phi_Min_Angle = 0;
+
+    // Radius-of-curvature extremes, their cam angles and the texts shown in headers and tables.
+    float Rho_Min_Pos = 100000, Rho_Min_Pos_Angle = 0, Rho_Max_Pos = 0, Rho_Max_Pos_Angle = 0;
+    float Rho_Min_Neg = 100000, Rho_Min_Neg_Angle = 0, Rho_Max_Neg = 0, Rho_Max_Neg_Angle = 0;
+    std::string Rho_Pos_Angle_Text, Rho_Pos_Min_Text, Rho_Neg_Angle_Text = "None",
+                                                      Rho_Neg_Min_Text = "None";
+
+    // The point the sizing loops are working on (named in their warnings).
+    int Point_Index = 0;
+    // Angle of the cam's zero line used for the spokes of the cam drawing (degrees).
+    float Spoke_Offset_Angle = 0;
+
+    // The arm triangle of an oscillating follower at the start of the cycle (Arm_Geometry).
+    float Pivot_Distance = 0, Arm_Start_Angle = 0, Pivot_Roller_Angle = 0, Pivot_Angle = 0;
+    float Roller_Start_Radius = 0, Roller_Start_Angle = 0, Roller_Start_X = 0, Roller_Start_Y = 0;
+    float Roller_Start_Angle_Rad = 0;
+
+    // Keyway: the clock position chosen on the size-cam screen and the angles derived from it.
+    std::string Keyway_Location = "12 O'clock";
+    float Cam_Start_Angle = 0, Keyway_Draw_Angle = 0;
+
     Size_Cam_Input SizeCam;
+    Draw_Cam_Diagnostics Animate_Diag;
 };

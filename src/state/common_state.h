@@ -71,7 +71,7 @@ struct Common_State {
     float Follow_Rad = 0, Cutter_Radius = 0, Roller_Length = 0, Crown_Radius = 0;
     float ArmX = 1.0f, ArmY = 0;
     float ArmRad = 1.0f;
-    bool ArmDirect = false;
+    int ArmDirect = 1; // +1 counterclockwise, -1 clockwise: a sign the formulas multiply by
     int Rotflag = -1;
     int In_Out = -1;
     int Top_Bot = 1;

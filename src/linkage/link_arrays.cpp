@@ -1,7 +1,70 @@
 // The link parameter array of the follower-driven linkages, rebuilt from the link dimensions.
 #include "linkage/link_arrays.h"
 
+#include "linkage/number_text.h"
+#include "state/constants.h"
 #include "state/design_state.h"
+#include "state/numeric.h"
 
-void Fourbar_To_Link_Array(int n) {}
-void Slider_To_Link_Array(int n) {}
+namespace {
+// Polar form of (x, y) as two Singles: the length and the angle in degrees.
+void Polar_Single(float x, float y, float& length, float& angle_deg) {
+    double r = 0, deg = 0;
+    Cart_to_Polar(x, y, r, deg);
+    length = static_cast<float>(r);
+    angle_deg = static_cast<float>(deg);
+}
+} // namespace
+
+void Fourbar_To_Link_Array(int n) {
+    auto& s = DS;
+    s.O6_Rel_X = s.S3x - s.Link_1;
+    s.O6_Rel_Y = s.S3y;
+    Polar_Single(s.O6_Rel_X, s.O6_Rel_Y, s.Ground2_Length, s.Ground2_Angle_Deg);
+    s.Ground2_Angle = static_cast<float>(s.Ground2_Angle_Deg * Deg_To_Rad);
+    Polar_Single(s.S3x, s.S3y, s.S3_Length, s.S3_Angle_Deg);
+    s.S3_Angle = static_cast<float>(s.S3_Angle_Deg * Deg_To_Rad);
+
+    auto& p = s.Link_Params;
+    p[0] = s.Delta2;
+    p[1] = s.Link_1;
+    p[2] = s.Link_2;
+    p[3] = s.Link_3;
+    p[4] = s.Link_4;
+    if (n == 4) return;
+    p[5] = s.Link_5;
+    p[6] = s.Link_6;
+    p[7] = s.Link_4a;
+    p[8] = s.S3_Length;
+}
+
+void Slider_To_Link_Array(int n) {
+    auto& s = DS;
+    auto& p = s.Link_Params;
+    p[0] = s.Delta2;
+    p[1] = s.Theta1;
+    p[2] = s.Link_2;
+    p[3] = s.Link_3;
+    p[4] = s.Link_4;
+    if (n == 4) return;
+    p[5] = s.Link_4a;
+    p[6] = s.Delta4;
+    p[7] = s.Link_5;
+    p[8] = s.Offset6;
+    p[9] = s.Global_Slider_angle_deg;
+}
+
+void Convert_Angle(float deg, float& rad, std::string& text) {
+    rad = static_cast<float>(deg * Deg_To_Rad);
+    text = Single_Text(deg);
+}
+
+void Get_OpenCross(Linkage_Screen_Input& frm) {
+    const bool open1 = DS.Open_Cross_1 == 1;
+    DS.Assemflag1 = open1 ? -1 : 1;
+    frm.opt_OpenCross1 = {open1, !open1};
+    if (DS.Links < 6) return;
+    const bool open2 = DS.Open_Cross_2 == 1;
+    DS.Assemflag2 = open2 ? -1 : 1;
+    frm.opt_OpenCross2 = {open2, !open2};
+}

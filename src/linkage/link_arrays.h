@@ -1,5 +1,18 @@
-// The link parameter array of the follower-driven linkages, rebuilt from the link dimensions.
+// The link parameter array of the follower-driven linkages, rebuilt from the link dimensions, and
+// the small conversions the geometry readers and screens share (angle to radians, branch signs).
 #pragma once
 
+#include <string>
+
+struct Linkage_Screen_Input;
+
+// Fills Link_Params from the fourbar / sixbar dimensions (cells 5..8 only when n is not 4) after
+// deriving the second-stage ground values from S3x, S3y and Link_1.
 void Fourbar_To_Link_Array(int n);
+// Fills Link_Params in the slider layout (cells 5..9 only when n is not 4).
 void Slider_To_Link_Array(int n);
+// rad = deg in radians; text = deg as the general number text.
+void Convert_Angle(float deg, float& rad, std::string& text);
+// Maps Open_Cross_1 (and Open_Cross_2 when Links >= 6) to the assembly signs and checks the
+// matching option of the screen.
+void Get_OpenCross(Linkage_Screen_Input& frm);

@@ -216,8 +216,8 @@ void Initialize() {
         DS.CompCam_Calc = false;
         DS.Open_Cross_1 = 1;
         DS.Open_Cross_2 = 1;
-        DS.Assemflag1 = true;
-        DS.Assemflag2 = true;
+        DS.Assemflag1 = -1; // open
+        DS.Assemflag2 = -1;
         DS.Links = 4;
         Load_Plot_Names();
         Load_Preset2_Names();

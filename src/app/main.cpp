@@ -3,6 +3,7 @@
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/initialize.h"
+#include "state/units.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -23,6 +24,8 @@ int main(int argc, char** argv) {
         Init_Common(static_cast<float>(size.width()), static_cast<float>(size.height()));
         DS.Keep_Step = false;
         Initialize();
+        CamUnits(DS.WhichUnit, DS.Unit_Labels, DS.Max_Plot_Vars + 1);
+        Set_Unit_Decimals(DS.WhichUnit);
         Set_Colors();
         DS.Animate_First = false;
     });

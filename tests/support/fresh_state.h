@@ -1,10 +1,11 @@
-// Test fixture: a freshly started design state (Main's values, then Initialize) with a scripted
-// user-interface port that records every box.
+// Test fixture: a freshly started design state (Main's values, Initialize, the unit labels and
+// decimals) with a scripted user-interface port that records every box.
 #pragma once
 
 #include "state/design_state.h"
 #include "state/initialize.h"
 #include "state/ui_port.h"
+#include "state/units.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@ protected:
         Main_Values();
         DS.Keep_Step = false;
         Initialize();
+        CamUnits(DS.WhichUnit, DS.Unit_Labels, DS.Max_Plot_Vars + 1);
+        Set_Unit_Decimals(DS.WhichUnit);
         Set_Colors();
         Port->Boxes.clear();
         Port->Results_Changed_Count = 0;

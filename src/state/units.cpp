@@ -12,7 +12,7 @@
 #include "state/plot_tables.h"
 #include "state/run_time_error.h"
 
-#include <cstdio>
+#include <charconv>
 #include <cstdlib>
 #include <vector>
 
@@ -169,7 +169,8 @@ double Number_Of(const std::string& text) {
             else if (text[i] != ',') break;
         }
     };
-    if (text[i] == '+' || text[i] == '-') s += text[i++];
+    if (text[i] == '-') s += text[i];
+    if (text[i] == '+' || text[i] == '-') ++i;
     digits();
     if (i < text.size() && text[i] == '.') {
         s += text[i++];
@@ -183,7 +184,11 @@ double Number_Of(const std::string& text) {
         while (j < text.size() && text[j] >= '0' && text[j] <= '9') exponent += text[j++];
         if (j > first) s += exponent;
     }
-    return std::strtod(s.c_str(), nullptr);
+    double value = 0; // no digits: stays 0
+    const auto read = std::from_chars(s.data(), s.data() + s.size(), value);
+    // Past the range of a double: infinity (refused by the caller) or, for a tiny one, 0.
+    if (read.ec == std::errc::result_out_of_range) value = std::strtod(s.c_str(), nullptr);
+    return value;
 }
 
 int Places(int decimals) { return decimals >= 0 && decimals <= 6 ? decimals : 6; }
@@ -194,14 +199,19 @@ public:
     void Value(float& x, float factor, int decimals) {
         Values.push_back({&x, To_Single(FNRound(static_cast<double>(x) * factor, decimals))});
     }
+    // A length derived from converted inputs: scaled exactly, not rounded to the shown decimals.
+    void Scaled(float& x, float factor) {
+        Values.push_back({&x, To_Single(static_cast<double>(x) * factor)});
+    }
     // An empty text stays empty unless empty_is_zero.
     void Text(std::string& text, float factor, int decimals, bool empty_is_zero) {
         if (text.empty() && !empty_is_zero) return;
         const double value = FNRound(Number_Of(text) * factor, decimals);
         To_Single(value); // the text must read back as a single
         char buffer[64];
-        std::snprintf(buffer, sizeof buffer, "%.*f", Places(decimals), value + 0.0);
-        Texts.push_back({&text, buffer});
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, value + 0.0,
+                                       std::chars_format::fixed, Places(decimals));
+        Texts.push_back({&text, std::string(buffer, end.ptr)});
     }
     void Store() {
         for (const auto& v : Values) *v.Target = v.New;
@@ -327,6 +337,10 @@ void Convert_All_Data(float length, float force, float mass, float inertia, floa
         c.Value(DS.Inertia_of_link[i], inertia, DS.Inertia_Decimals);
         c.Value(DS.Stiffness_of_link[i], spring, DS.Spring_Decimals);
     }
+    // The second ground pivot in the ground link's frame, from which the linkage parameters below
+    // are rebuilt: left in the old unit it would mix units in the sixbar's second stage.
+    c.Scaled(DS.S3x, length);
+    c.Scaled(DS.S3y, length);
     c.Store();
 
     Fourbar_To_Link_Array(6);

@@ -1,0 +1,172 @@
+// The linkage dimensions moved between the numbered fields of the linkage screens and the record.
+#include "linkage/geometry_fields.h"
+
+#include "linkage/field_number.h"
+#include "linkage/link_arrays.h"
+#include "linkage/number_text.h"
+#include "state/constants.h"
+#include "state/design_state.h"
+#include "state/error_reporter.h"
+#include "state/numeric.h"
+
+namespace {
+// A field that still shows what Put wrote keeps the design's value at full precision: the
+// display rounds (O4x to one decimal), the design does not.
+void Read_Field(const Linkage_Screen_Input& frm, int n, float& value) {
+    const std::string& text = frm.txt_Linkout[n];
+    if (!frm.Shown_Text[n].empty() && text == frm.Shown_Text[n]) return;
+    const bool europe = DS.Number_Format == "Europe";
+    value = To_Single(Leading_Number(text, europe ? ',' : '.', europe ? '.' : ','));
+}
+
+// A link length: negative values are reported and taken by magnitude; zero passes.
+void Read_Length(const Linkage_Screen_Input& frm, int n, float& value) {
+    Read_Field(frm, n, value);
+    double v = value;
+    Check_Positive(v);
+    value = static_cast<float>(v);
+}
+
+void Show(Linkage_Screen_Input& frm, int n, const std::string& text) {
+    frm.txt_Linkout[n] = text;
+    frm.Shown_Text[n] = text;
+}
+
+void Show(Linkage_Screen_Input& frm, int n, float value, int decimals) {
+    Show(frm, n, FNRoundStr(value, decimals));
+}
+
+void Length_Labels(Linkage_Screen_Input& frm, int first, int last) {
+    for (int i = first; i <= last; ++i) frm.lbl_Units[i] = DS.Unit_Labels[6];
+}
+
+// The branch options of a slider screen; neither chosen keeps the globals.
+void Read_Branch(const std::array<bool, 2>& opt, int& open_cross, int& assemflag) {
+    if (opt[0]) open_cross = 1, assemflag = -1;
+    if (opt[1]) open_cross = 2, assemflag = 1;
+}
+} // namespace
+
+void Get_Fourbar_Geometry(Linkage_Screen_Input& frm) {
+    Trap("Get_Fourbar_Geometry", [&] {
+        auto& s = DS;
+        Read_Field(frm, 0, s.Delta2);
+        Read_Length(frm, 1, s.Link_2);
+        Read_Length(frm, 2, s.Link_3);
+        Read_Length(frm, 3, s.Link_4);
+        Read_Field(frm, 12, s.O4x);
+        Read_Field(frm, 13, s.O4y);
+        double r = 0, deg = 0;
+        Cart_to_Polar(static_cast<double>(s.O4x) - s.ArmX, static_cast<double>(s.O4y) - s.ArmY, r,
+                      deg);
+        s.Link_1 = static_cast<float>(r);
+        s.Theta1 = static_cast<float>(deg);
+        s.Theta1_Rad = static_cast<float>(s.Theta1 * Deg_To_Rad);
+        Show(frm, 20, s.Link_1, 3);
+        Show(frm, 21, s.Theta1, 1);
+        Fourbar_To_Link_Array(4);
+        s.Position_Solved = false;
+    });
+}
+
+void Get_Sixbar_Geometry(Linkage_Screen_Input& frm) {
+    Trap("Get_Sixbar_Geometry", [&] {
+        auto& s = DS;
+        Read_Length(frm, 4, s.Link_4a);
+        Read_Field(frm, 5, s.Delta4);
+        s.Stage2_Delta4_Rad = static_cast<float>(s.Delta4 * Deg_To_Rad);
+        Read_Length(frm, 6, s.Link_5);
+        Read_Length(frm, 7, s.Link_6);
+        Read_Field(frm, 8, s.O6x);
+        Read_Field(frm, 9, s.O6y);
+        Rotate(s.O6x - s.ArmX, s.O6y - s.ArmY, s.Theta1, -1, s.S3x, s.S3y);
+        Fourbar_To_Link_Array(6);
+        s.Position_Solved = false;
+    });
+}
+
+void Put_Fourbar_Geometry(Linkage_Screen_Input& frm) {
+    Trap("Put_Fourbar_Geometry", [&] {
+        auto& s = DS;
+        Show(frm, 0, s.Delta2, 2);
+        for (int n = 1; n <= 3; ++n) Show(frm, n, s.Link_Params[n + 1], 3);
+        Show(frm, 12, s.O4x, 1);
+        Show(frm, 13, s.O4y, 2);
+        Length_Labels(frm, 0, 6);
+        frm.lbl_Units[4] = "deg";
+    });
+}
+
+void Put_Sixbar_Geometry(Linkage_Screen_Input& frm) {
+    Trap("Put_Sixbar_Geometry", [&] {
+        auto& s = DS;
+        Show(frm, 4, s.Link_4a, 3);
+        Show(frm, 5, s.Delta4, 2);
+        Show(frm, 6, s.Link_5, 3);
+        Show(frm, 7, s.Link_6, 3);
+        Show(frm, 8, s.O6x, 3);
+        Show(frm, 9, s.O6y, 2);
+        Length_Labels(frm, 7, 12);
+        frm.lbl_Units[4] = "deg";
+    });
+}
+
+void Get_Fourslide_Geometry() {
+    Trap("Get_Fourslide_Geometry", [] {
+        auto& s = DS;
+        auto& frm = s.CamSlider4;
+        Read_Field(frm, 0, s.Delta2);
+        Read_Length(frm, 1, s.Link_2);
+        Read_Length(frm, 2, s.Link_3);
+        Read_Field(frm, 3, s.Link_4); // the slider offset may be negative
+        Read_Field(frm, 4, s.Theta1);
+        s.Theta1_Rad = static_cast<float>(s.Theta1 * Deg_To_Rad);
+        Slider_To_Link_Array(4);
+        Read_Branch(frm.opt_OpenCross1, s.Open_Cross_1, s.Assemflag1);
+    });
+}
+
+void Put_Fourslide_Geometry() {
+    Trap("Put_Fourslide_Geometry", [] {
+        auto& s = DS;
+        auto& frm = s.CamSlider4;
+        Show(frm, 0, s.Delta2, 2);
+        for (int n = 1; n <= 3; ++n) Show(frm, n, s.Link_Params[n + 1], 3);
+        Show(frm, 4, Single_Text(s.Theta1));
+        Length_Labels(frm, 1, 3);
+        frm.lbl_Units[4] = "deg";
+    });
+}
+
+void Get_Sixslide_Geometry() {
+    Trap("Get_Sixslide_Geometry", [] {
+        auto& s = DS;
+        auto& frm = s.CamSlider6;
+        std::string unused;
+        Read_Length(frm, 4, s.Link_4a);
+        Read_Field(frm, 5, s.Delta4);
+        Convert_Angle(s.Delta4, s.Delta4_Rad, unused);
+        Read_Length(frm, 6, s.Link_5);
+        Read_Field(frm, 7, s.Offset6); // may be negative
+        Read_Field(frm, 15, s.Global_Slider_angle_deg);
+        s.Slider_Angle_Deg = s.Global_Slider_angle_deg - s.Theta1;
+        Convert_Angle(s.Slider_Angle_Deg, s.Slider_Angle_Rad, unused);
+        Slider_To_Link_Array(6);
+        Read_Branch(frm.opt_OpenCross1, s.Open_Cross_1, s.Assemflag1);
+        Read_Branch(frm.opt_OpenCross2, s.Open_Cross_2, s.Assemflag2);
+        s.Position_Solved = false;
+    });
+}
+
+void Put_Sixslide_Geometry() {
+    Trap("Put_Sixslide_Geometry", [] {
+        auto& s = DS;
+        auto& frm = s.CamSlider6;
+        Show(frm, 4, s.Link_4a, 3);
+        Show(frm, 5, s.Delta4, 2);
+        Show(frm, 6, s.Link_5, 3);
+        Show(frm, 7, s.Offset6, 3);
+        Show(frm, 15, s.Global_Slider_angle_deg, 2);
+        Length_Labels(frm, 7, 9);
+    });
+}

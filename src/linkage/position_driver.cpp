@@ -1,0 +1,139 @@
+// The position driver of the cam-driven linkages.
+#include "linkage/position_driver.h"
+
+#include "linkage/field_number.h"
+#include "linkage/ratio_curves.h"
+#include "linkage/stage_solvers.h"
+#include "state/constants.h"
+#include "state/design_state.h"
+#include "state/error_reporter.h"
+#include "state/numeric.h"
+#include "state/run_time_error.h"
+#include "state/ui_port.h"
+
+#include <algorithm>
+
+namespace {
+// Results-table derivative of the given order to its per-second value.
+// TODO(time_base): replace by the shared conversion of state/time_base.h once it is on main.
+inline double Table_To_Per_Second(double value, int order) {
+    double per_radian_factor = 1;
+    for (int i = 0; i < order; ++i) per_radian_factor *= DS.Omega;
+    switch (DS.Time_Base) {
+    case 1: return value;
+    case 2: return value * Rad_To_Deg * per_radian_factor; // stored per degree: pi/180 once
+    case 3: return value * per_radian_factor;
+    default: return value;
+    }
+}
+
+const char* const Problem_Text = "There is a problem with your data.  Cannot calculate linkage.";
+
+// Solves point p with the kind's solver; true when the kind is one the driver knows.
+void Solve_Point(int p, int& status) {
+    auto& s = DS;
+    if (s.Linkage_Kind == "Linkage" && s.Links == 4) {
+        Calc_Fourbar(p, status);
+    } else if (s.Linkage_Kind == "Linkage" && s.Links == 6) {
+        s.Sixbar_Type.assign(1, 'W'); // the Watt chain, the only sixbar
+        Calc_Sixbar(p, status);
+    } else if (s.Linkage_Kind == "Fourslide") {
+        Calc_Slider_4(p, status);
+    } else if (s.Linkage_Kind == "Sixslide") {
+        Calc_SixSlide(p, status);
+    }
+}
+
+void Draw(Linkage_Screen_Input& frm, int p) {
+    if (auto& draw = Linkage_Drawing_Hooks().Draw_Position) draw(frm, p);
+}
+
+void Clear(Linkage_Screen_Input& frm) {
+    if (auto& clear = Linkage_Drawing_Hooks().Clear_Picture) clear(frm);
+}
+} // namespace
+
+Linkage_Drawing& Linkage_Drawing_Hooks() {
+    static Linkage_Drawing hooks;
+    return hooks;
+}
+
+void Set_Crank_Frame(bool with_theta1) {
+    auto& s = DS;
+    s.Link_Input_Angle =
+        static_cast<float>(Atan2(s.Roller_Start_X - s.ArmX, s.Roller_Start_Y - s.ArmY));
+    s.Link_Input_Angle_Deg = static_cast<float>(s.Link_Input_Angle * Rad_To_Deg);
+    if (!with_theta1) return;
+    s.Theta1_Rad = static_cast<float>(Atan2(s.O4x - s.ArmX, s.O4y - s.ArmY));
+    s.Theta1 = static_cast<float>(s.Theta1_Rad * Rad_To_Deg);
+}
+
+void Set_Crank_Motion(int p) {
+    auto& s = DS;
+    const float S = s.Cam_Data(1, p), V = s.Cam_Data(2, p), A = s.Cam_Data(3, p);
+    s.Theta2 = s.ArmDirect * S + (s.Link_Input_Angle_Deg - s.Delta2 - s.Theta1);
+    s.Theta2_Rad = static_cast<float>(s.Theta2 * Deg_To_Rad);
+    // One conversion for every time base: a per-degree table is per-radian times pi/180 once.
+    if (s.Time_Base >= 1 && s.Time_Base <= 3) {
+        s.Omega2 = static_cast<float>(Table_To_Per_Second(V, 1) * Deg_To_Rad);
+        s.Alpha2 = static_cast<float>(Table_To_Per_Second(A, 2) * Deg_To_Rad);
+    }
+}
+
+void Calc_All_Positions(Linkage_Screen_Input& frm, int& status) {
+    Trap("Calc All Positions", [&] {
+        auto& s = DS;
+        status = vbRetry;
+        Set_Crank_Frame(!s.Fourbar_Slider);
+        s.Calc_Cancel = false;
+        s.Link_Row_Solved.Clear();
+        const int stride = std::max(1, s.Link_Step_Mode);
+        for (s.Link_Index = 0; s.Link_Index <= s.Num_Points; s.Link_Index += stride) {
+            const int p = s.Link_Index;
+            Set_Crank_Motion(p);
+            s.Link_Angle(p, 0) = s.Theta2;
+            Solve_Point(p, status);
+            if (s.Calc_Cancel) {
+                MsgBox(Problem_Text, vbOKOnly + vbCritical);
+                return;
+            }
+            if (status == vbAbort) {
+                s.Position_Solved = false;
+                Clear(frm);
+                return;
+            }
+        }
+        Normalize_Ratios();
+        Draw(frm, 0);
+    });
+}
+
+void Calc_One_Position(int p, int& status, Linkage_Screen_Input& frm) {
+    Trap("Calc_One_Position", [&] {
+        auto& s = DS;
+        status = vbRetry;
+        // A stop flag left by another calculation must not read as this position's failure.
+        s.Calc_Cancel = false;
+        // The fourbar slider's ground line is the slider line the user entered, not O4's.
+        Set_Crank_Frame(!s.Fourbar_Slider);
+        Set_Crank_Motion(p);
+        Solve_Point(p, status);
+        const bool slider = s.Linkage_Kind == "Fourslide" || s.Linkage_Kind == "Sixslide";
+        if (slider && s.Calc_Cancel) {
+            MsgBox(Problem_Text, vbOKOnly + vbCritical);
+            return;
+        }
+        if (status == vbAbort) {
+            s.Position_Solved = false;
+            Clear(frm);
+        }
+        Draw(frm, p);
+    });
+}
+
+void Check_Parameters(Linkage_Screen_Input& frm) {
+    Trap("Check_Parameters", [&] {
+        DS.Anim_Speed = 32767 - frm.hsc_speed;
+        DS.N_Cycles = To_Integer(Leading_Number(frm.txt_Cycles, '.', 0));
+    });
+}

@@ -1,0 +1,8 @@
+// The output/input ratio curves of a solved cycle: position, velocity and acceleration of the
+// linkage's output and of its input crank, each made dimensionless over the cycle, and their
+// ratios point by point (Link_Ratio_1..3).
+#pragma once
+
+// Extremes are taken over the rows the last calculation solved (all rows when none is marked);
+// rows it did not solve get ratios interpolated between their solved neighbours.
+void Normalize_Ratios();

@@ -1,0 +1,111 @@
+// The offset slider-crank in closed form and the two slider kinds built on it: the fourbar slider
+// (the arm's crank drives the slider-crank) and the sixbar slider (a fourbar whose link 4a does).
+#include "linkage/link_rows.h"
+#include "linkage/stage_solvers.h"
+#include "state/constants.h"
+#include "state/design_state.h"
+#include "state/error_reporter.h"
+#include "state/numeric.h"
+
+#include <cmath>
+
+bool Slider_Lite(int branch, float t, float w, float al, float a, float b, float c, float& Ax,
+                 float& Ay, float& Bx, float& By, float& t3, float& w3, float& al3, float& v,
+                 float& f) {
+    bool solved = false;
+    Trap("Slider_Lite", [&] {
+        // A zero crank or coupler is bad data: the driver stops with its message. Tested before
+        // the division it would otherwise fail in.
+        if (static_cast<double>(a) * b == 0) {
+            DS.Calc_Cancel = true;
+            return;
+        }
+        const double ct = std::cos(t), st = std::sin(t);
+        const float s = static_cast<float>((a * st - c) / b);
+        if (branch == 1)
+            t3 = static_cast<float>(FNArcSin(-s) + Pi);
+        else if (branch == 2)
+            t3 = static_cast<float>(FNArcSin(s));
+        if (DS.Calc_Cancel) return;
+        const double c3 = std::cos(t3), s3 = std::sin(t3);
+        // The coupler square to the slider line leaves its rate undefined.
+        if (c3 == 0) {
+            DS.Calc_Cancel = true;
+            return;
+        }
+        const double W3 = (static_cast<double>(a) / b) * (ct / c3) * w;
+        const double AL3 = (al * a * ct - static_cast<double>(w) * w * a * st + W3 * W3 * b * s3) /
+                           (b * c3);
+        const double d = a * ct - b * c3;
+        const double V = -a * w * st + W3 * b * s3;
+        const double Fv = -a * (al * st + static_cast<double>(w) * w * ct) +
+                          b * (AL3 * s3 + W3 * W3 * c3);
+        if (!All_Finite({W3, AL3, V, Fv})) {
+            DS.Calc_Cancel = true;
+            return;
+        }
+        w3 = static_cast<float>(W3), al3 = static_cast<float>(AL3);
+        v = static_cast<float>(V), f = static_cast<float>(Fv);
+        Ax = static_cast<float>(a * ct), Ay = static_cast<float>(a * st);
+        Bx = static_cast<float>(d), By = c;
+        solved = true;
+    });
+    return solved;
+}
+
+bool Calc_Slider_4(int p, int& /*status*/) {
+    bool solved = false;
+    Trap("Calc_Slider_4", [&] {
+        auto& s = DS;
+        float Ax = 0, Ay = 0, Bx = 0, By = 0, v = 0, f = 0;
+        if (!Slider_Lite(s.Open_Cross_1, s.Theta2_Rad, s.Omega2, s.Alpha2, s.Link_2, s.Link_3,
+                         s.Link_4, Ax, Ay, Bx, By, s.Theta3_Rad, s.Omega3, s.Alpha3, v, f))
+            return;
+        s.Link_Angle(p, 2) = Stored_Degrees(s.Theta2_Rad);
+        s.Link_Angle(p, 3) = Stored_Degrees(s.Theta3_Rad);
+        s.Link_Angle(p, 4) = Bx;
+        s.Link_Omega(p, 2) = s.Omega2, s.Link_Omega(p, 3) = s.Omega3, s.Link_Omega(p, 4) = v;
+        s.Link_Alpha(p, 2) = s.Alpha2, s.Link_Alpha(p, 3) = s.Alpha3, s.Link_Alpha(p, 4) = f;
+        s.Joint_XY(p, 0, 0) = Ax, s.Joint_XY(p, 0, 1) = Ay;
+        s.Joint_XY(p, 1, 0) = Bx, s.Joint_XY(p, 1, 1) = By;
+        Set_Link_Direction(s.Omega2, v);
+        Mark_Row_Solved(p);
+        s.Units_Changed = false;
+        solved = true;
+    });
+    return solved;
+}
+
+bool Calc_SixSlide(int p, int& status) {
+    // As in the sixbar, the slider stage needs a first stage that assembled.
+    if (!Calc_Fourbar(p, status) || DS.Calc_Cancel) return false;
+    bool solved = false;
+    Trap("Calc_SixSlide", [&] {
+        auto& s = DS;
+        const float t = s.Delta4_Rad + s.Theta4_Rad - s.Slider_Angle_Rad;
+        float Cx = 0, Cy = 0, Dx = 0, Dy = 0, v = 0, f = 0;
+        if (!Slider_Lite(s.Open_Cross_2, t, s.Omega4, s.Alpha4, s.Link_4a, s.Link_5, s.Offset6, Cx,
+                         Cy, Dx, Dy, s.Theta5_Rad, s.Omega5, s.Alpha5, v, f))
+            return;
+        s.Link_Angle(p, 6) = Dx;
+        float Crx = 0, Cry = 0, Drx = 0, Dry = 0;
+        Rotate(Cx, Cy, s.Slider_Angle_Deg, 1, Crx, Cry);
+        Rotate(Dx, Dy, s.Slider_Angle_Deg, 1, Drx, Dry);
+        s.Link_Angle(p, 2) = Stored_Degrees(s.Theta2_Rad);
+        s.Link_Angle(p, 3) = Stored_Degrees(s.Theta3_Rad);
+        s.Link_Angle(p, 4) = Stored_Degrees(s.Theta4_Rad);
+        s.Link_Angle(p, 5) = Stored_Degrees(s.Theta5_Rad);
+        const float w[] = {s.Omega2, s.Omega3, s.Omega4, s.Omega5, v};
+        const float al[] = {s.Alpha2, s.Alpha3, s.Alpha4, s.Alpha5, f};
+        for (int k = 2; k <= 6; ++k) s.Link_Omega(p, k) = w[k - 2], s.Link_Alpha(p, k) = al[k - 2];
+        s.Joint_XY(p, 2, 0) = s.Link_1, s.Joint_XY(p, 2, 1) = 0;
+        s.Joint_XY(p, 4, 0) = Crx, s.Joint_XY(p, 4, 1) = Cry;
+        s.Joint_XY(p, 5, 0) = Drx, s.Joint_XY(p, 5, 1) = Dry;
+        Set_Link_Direction(s.Omega2, v);
+        Mark_Row_Solved(p);
+        s.Units_Changed = false;
+        solved = true;
+    });
+    if (!solved) DS.Link_Row_Solved(p) = 0;
+    return solved;
+}

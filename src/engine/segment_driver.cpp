@@ -1,0 +1,267 @@
+// The segment calculation driver.
+#include "engine/segment_driver.h"
+
+#include "engine/cam_laws.h"
+#include "engine/program_codes.h"
+#include "engine/typed_number.h"
+#include "state/design_state.h"
+#include "state/error_reporter.h"
+#include "state/time_base.h"
+#include "state/ui_port.h"
+
+#include <cmath>
+
+namespace {
+const std::string Rise_Word = " rise", Fall_Word = " fall";
+
+bool Ends_With(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// Removes a trailing " rise" or " fall" and returns it.
+std::string Take_Rise_Fall_Word(std::string& description) {
+    for (const std::string* word : {&Rise_Word, &Fall_Word})
+        if (Ends_With(description, *word)) {
+            description.erase(description.size() - word->size());
+            return *word;
+        }
+    return {};
+}
+
+int Checked_Segment(int seg) {
+    if (seg < 0 || seg > Max_Segments) throw Run_Time_Error(Err_Subscript);
+    return seg;
+}
+
+bool Is_Dwell(int seg) {
+    return DS.Rise_Fall_Dwell[seg] == "D" || DS.Seg_Program[seg] == Code_Dwell;
+}
+} // namespace
+
+int Nearest_Row(double angle) {
+    return To_Integer(angle / DS.Deltatheta);
+}
+
+bool Check_Segment_Beta(int seg) {
+    Checked_Segment(seg);
+    if (DS.Beta_Deg[seg] != 0 || Is_Dwell(seg)) return true;
+    MsgBox("Something wrong - Beta is zero for this segment", vbOKOnly);
+    return false;
+}
+
+bool Calc_Segment(int seg) {
+    Checked_Segment(seg);
+    const int code = DS.Seg_Program[seg];
+    const bool has_law =
+        code >= 1 && code <= 19 && code != Code_Polynomial && code != Code_B_Spline;
+    if (has_law && !Check_Segment_Beta(seg)) return false;
+    const auto halves = [&](void (*full)(), void (*first)(), void (*second)()) {
+        if (DS.Full_Half[seg] == 1)
+            full();
+        else if (DS.Full_Half[seg] == 2 && DS.Which_half[seg] == 1)
+            first();
+        else if (DS.Full_Half[seg] == 2 && DS.Which_half[seg] == 2)
+            second();
+    };
+    switch (code) {
+    case Code_SHM:
+        halves(SHM_Full, SHM_1st_Half, SHM_2nd_Half);
+        break;
+    case Code_Cycloid:
+        halves(Cycloid_Full, Cycloid_1st_Half, Cycloid_2nd_Half);
+        break;
+    case Code_Mod_Sine:
+        Mod_Sine();
+        break;
+    case Code_Mod_Trap:
+        Mod_Trap();
+        break;
+    case Code_Double_Harmonic:
+        Double_Harmonic();
+        break;
+    case Code_Dwell:
+        Dwell(DS.Lift);
+        break;
+    case Code_Poly_345:
+        Poly_345();
+        break;
+    case Code_Poly_3456:
+        Poly_3456();
+        break;
+    case Code_Poly_4567:
+        Poly_4567();
+        break;
+    case Code_Poly_11:
+        Poly_11();
+        break;
+    case Code_Berzak_D:
+        Berzak_D();
+        break;
+    case Code_Berzak_E:
+        Berzak_E();
+        break;
+    case Code_Dudley: {
+        float p = 10;
+        Dudley(p);
+        break;
+    }
+    case Code_Stoddard: {
+        float p1 = 10, p2 = 20, p3 = 30, p4 = 40;
+        Thoren(p1, p2, p3, p4);
+        break;
+    }
+    case Code_Thoren: {
+        float p1 = 14, p2 = 26, p3 = 38, p4 = 50;
+        Thoren(p1, p2, p3, p4);
+        break;
+    }
+    case Code_Freudenstein:
+        Freudenstein_1_3();
+        break;
+    case Code_Gutman:
+        GutmanF3();
+        break;
+    default:
+        break; // polynomial, B-spline or unknown: rows come from their own writers
+    }
+    Segment_Results();
+    Column_Extremes(DS.Cam_Data, 1, 1, DS.Num_Points, DS.Liftmax);
+    return true;
+}
+
+void Get_Segment_Params() {
+    const int s = Checked_Segment(DS.Seg);
+    DS.Beta_Cur = DS.Beta_Deg[s];
+    DS.Beta_Cur_Rad = DS.Beta_Rad[s];
+    DS.Beta_Cur_Rad_2 = DS.Beta_Cur_Rad * DS.Beta_Cur_Rad;
+    DS.Beta_Cur_Rad_3 = DS.Beta_Cur_Rad_2 * DS.Beta_Cur_Rad;
+}
+
+void Store_Point(float theta) {
+    const int s = Checked_Segment(DS.Seg);
+    const float a = theta + DS.Shift[s];
+    const int row = Nearest_Row(a);
+    const Table_Factors f = Table_Factors_For(DS.Time_Base, DS.Omega);
+    // Everything is converted before anything is written, so a fault leaves the row as it was.
+    const float s_value = To_Single(static_cast<double>(DS.S_Cur) + DS.Base_Shift[s]);
+    const float v = To_Single(DS.V_Cur * f.V), acc = To_Single(DS.A_Cur * f.A),
+                j = To_Single(DS.J_Cur * f.J), p = To_Single(DS.Ping_Cur * f.P);
+    VB_Array2<float>& t = DS.Cam_Data;
+    t(0, row) = a;
+    t(1, row) = s_value;
+    t(2, row) = v;
+    t(3, row) = acc;
+    t(4, row) = j;
+    t(17, row) = p;
+    if (!DS.Motion) {
+        DS.Data_Row44(row) = s_value;
+        t(44, row) = s_value;
+        DS.Ext_Force_Calc = true;
+    }
+}
+
+void Invert_For_Fall() {
+    DS.S_Cur = DS.Lift - DS.S_Cur;
+    DS.V_Cur = -DS.V_Cur;
+    DS.A_Cur = -DS.A_Cur;
+    DS.J_Cur = -DS.J_Cur;
+    DS.Ping_Cur = -DS.Ping_Cur;
+}
+
+void Segment_Results() {
+    Get_Segment_Params();
+    const int s = DS.Seg;
+    const float end = DS.Beta_Cur + DS.Shift[s];
+    int first = Nearest_Row(DS.Shift[s]), last = Nearest_Row(end);
+    // A dwell's end rows belong to its neighbours too: its values are read just inside. A dwell
+    // shorter than two steps has no inside rows and keeps its end rows.
+    if (DS.Rise_Fall_Dwell[s] == "D" || DS.Rise_Fall_Dwell[s] == "d") {
+        if (first + 1 <= last - 1) ++first, --last;
+    }
+    for (int k = 0; k <= 3; ++k) {
+        DS.Firstlast(s, 1, k) = DS.Cam_Data(k + 1, first);
+        DS.Firstlast(s, 2, k) = DS.Cam_Data(k + 1, last);
+    }
+    if (DS.Rise_Fall_Dwell[s] != "D" && DS.Rise_Fall_Dwell[s] != "d" && DS.End_Position_Open)
+        DS.Lift = DS.Cam_Data(1, last);
+}
+
+void Column_Extremes(const VB_Array2<float>& table, int column, double first, double last,
+                     float& result) {
+    float largest = table(column, 1), smallest = largest;
+    const int from = To_Integer(first), to = To_Integer(last);
+    for (int r = from; r <= to; ++r) {
+        const float v = table(column, r);
+        if (v > largest) largest = v;
+        if (v < smallest) smallest = v;
+    }
+    result = largest - smallest;
+}
+
+void Label_Rise_Fall() {
+    for (int i = 1; i <= DS.Num_Segments && i <= Max_Segments; ++i) {
+        const std::string& letter = DS.Rise_Fall_Dwell[i];
+        if (letter != "R" && letter != "F") continue;
+        std::string& d = DS.Seg_Description[i];
+        Take_Rise_Fall_Word(d);
+        d += letter == "R" ? Rise_Word : Fall_Word;
+    }
+}
+
+void Set_Description_Tail(int seg, const std::string& tail) {
+    std::string& d = DS.Seg_Description[Checked_Segment(seg)];
+    const std::string word = Take_Rise_Fall_Word(d);
+    const int entry = Program_Entry_Of(DS.Prog_Code[seg]);
+    if (entry >= 0 && d.starts_with(Program_Table[entry].Seg_Description))
+        d = Program_Table[entry].Seg_Description;
+    else if (Ends_With(d, tail))
+        d.erase(d.size() - tail.size());
+    d += tail + word;
+}
+
+void Segment_Start_Angles() {
+    DS.Shift[1] = 0;
+    DS.Gamma[1] = DS.Beta_Deg[1];
+    for (int i = 2; i <= DS.Num_Segments && i <= Max_Segments; ++i) {
+        DS.Shift[i] = DS.Beta_Deg[i - 1] + DS.Shift[i - 1];
+        DS.Gamma[i] = DS.Beta_Deg[i] + DS.Shift[i];
+    }
+}
+
+void Check_Omega(const std::string& txt_Omega) {
+    DS.Omega = static_cast<float>(Leading_Number(txt_Omega) * 3.141592654 / 30);
+    if (DS.Omega == 0) {
+        MsgBox(" Shaft Omega cannot be zero - Please check", vbOKOnly + vbExclamation);
+        DS.Omega = DS.Omega_Squared = DS.Omega_Cubed = 1.0f;
+    }
+}
+
+void Omega_Powers() {
+    DS.Omega_Squared = DS.Omega * DS.Omega;
+    DS.Omega_Cubed = DS.Omega_Squared * DS.Omega;
+}
+
+void Clear_Columns(int n, int last, int first) {
+    VB_Array2<float>& t = DS.Cam_Data;
+    for (int row = 0; row <= n; ++row) {
+        for (int col = first; col <= last; ++col)
+            if (col != 8 || DS.Torque_Accumulate) t(col, row) = 0;
+        t(44, row) = DS.Data_Row44(row);
+    }
+}
+
+void Fill_Cam_Angles(int n, int last) {
+    float a = 0;
+    for (int row = 0; row <= n; ++row) {
+        DS.Cam_Data(0, row) = a;
+        a += DS.Deltatheta;
+    }
+    Clear_Columns(n, last, 1);
+}
+
+void CheckInput(float value, float min, float max, bool& ok, const std::string& message) {
+    Trap("CheckInput", [&] {
+        ok = min <= value && value <= max;
+        if (!ok && !DS.Quiet_Input) MsgBox(message, vbOKOnly + vbExclamation);
+    });
+}

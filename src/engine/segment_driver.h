@@ -1,0 +1,45 @@
+// The segment calculation driver: dispatch of a segment to its cam law, the point store with the
+// time-base scaling, fall inversion, end values, the displacement spread, start angles, shaft
+// speed, clearing of result columns, rise/fall labels and the range check of typed values.
+#pragma once
+
+#include "state/vb_array.h"
+
+#include <string>
+
+// Computes segment seg (the caller has set Seg = seg, Lift, the start angles and the shaft speed)
+// into Cam_Data, then its end values and Liftmax. A segment other than a dwell with beta 0 is
+// refused with a message and nothing changes: returns false. Motion codes 6 and 11 compute no
+// rows here (their writers are Solve_Poly and CalcSplines).
+bool Calc_Segment(int seg);
+// False, after "Something wrong - Beta is zero for this segment", for a segment of beta 0 that
+// is not a dwell: no law can run on it.
+bool Check_Segment_Beta(int seg);
+
+void Get_Segment_Params();
+// Writes the current point (S_Cur .. Ping_Cur, per radian) at cam angle theta of segment Seg.
+// A value that is not finite or does not fit a single raises error 6: nothing is stored then.
+void Store_Point(float theta);
+void Invert_For_Fall();
+void Segment_Results();
+// result = largest - smallest of table(column, first..last); both start from row 1.
+void Column_Extremes(const VB_Array2<float>& table, int column, double first, double last,
+                     float& result);
+// Appends " rise" or " fall" to the descriptions of rises and falls, once: a word already there
+// is replaced, so repeated calls leave one.
+void Label_Rise_Fall();
+void Segment_Start_Angles();
+// Omega from the shaft speed typed in rpm (the input screen's txt_Omega); zero gives a warning
+// and 1 rad/s.
+void Check_Omega(const std::string& txt_Omega);
+void Omega_Powers();
+void Fill_Cam_Angles(int n, int last);
+void Clear_Columns(int n, int last, int first);
+// ok = min <= value <= max; otherwise a warning with the message unless Quiet_Input.
+void CheckInput(float value, float min, float max, bool& ok, const std::string& message);
+
+// The row of a cam angle: nearest whole number of angle / Deltatheta, halves to even.
+int Nearest_Row(double angle);
+// Puts tail (a degree or power) after the program's name in a segment's description, once: an
+// earlier tail is replaced and a trailing " rise"/" fall" is kept.
+void Set_Description_Tail(int seg, const std::string& tail);

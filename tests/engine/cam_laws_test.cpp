@@ -1,0 +1,272 @@
+// Every named cam law, rise and fall, in every time base: where it starts and ends, and its peak
+// velocity, acceleration and jerk against published coefficients or closed forms derived here.
+#include "engine/cam_laws.h"
+#include "engine_fixture.h"
+
+#include <cmath>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+constexpr double PI = 3.14159265358979323846;
+
+// Peak |f| over [0, 1] by dense sampling (the derivatives here are smooth).
+double Peak(const std::function<double(double)>& f) {
+    double peak = 0;
+    for (int i = 0; i <= 200000; ++i) peak = std::max(peak, std::fabs(f(i / 200000.0)));
+    return peak;
+}
+
+// k-th derivative of sum c u^n at u.
+double Poly_D(const std::vector<std::pair<double, double>>& terms, int k, double u) {
+    double sum = 0;
+    for (auto [c, n] : terms) {
+        double f = c;
+        for (int j = 0; j < k; ++j) f *= n - j;
+        if (f != 0) sum += f * std::pow(u, n - k);
+    }
+    return sum;
+}
+
+struct Coefficients {
+    double Cv, Ca, Cj;
+};
+
+Coefficients Of_Polynomial(const std::vector<std::pair<double, double>>& terms) {
+    return {Peak([&](double x) { return Poly_D(terms, 1, x); }),
+            Peak([&](double x) { return Poly_D(terms, 2, x); }),
+            Peak([&](double x) { return Poly_D(terms, 3, x); })};
+}
+
+// The harmonic families S = x - (a sin 2 pi x + b sin 6 pi x) / (2 pi).
+Coefficients Of_Harmonic(double a, double b) {
+    return {
+        Peak([&](double x) { return 1 - a * std::cos(2 * PI * x) - 3 * b * std::cos(6 * PI * x); }),
+        Peak([&](double x) {
+            return 2 * PI * a * std::sin(2 * PI * x) + 18 * PI * b * std::sin(6 * PI * x);
+        }),
+        Peak([&](double x) {
+            return 4 * PI * PI * a * std::cos(2 * PI * x) +
+                   108 * PI * PI * b * std::cos(6 * PI * x);
+        })};
+}
+
+// The 5-11 law: V = u^4 (1680 - 4620 u) with u = x (1 - x), differentiated through u.
+Coefficients Of_5_11() {
+    const auto u = [](double x) { return x * (1 - x); };
+    return {Peak([&](double x) { return std::pow(u(x), 4) * (1680 - 4620 * u(x)); }),
+            Peak([&](double x) {
+                const double w = u(x);
+                return (6720 * w * w * w - 23100 * w * w * w * w) * (1 - 2 * x);
+            }),
+            Peak([&](double x) {
+                const double w = u(x);
+                return (20160 * w * w - 92400 * w * w * w) * (1 - 2 * x) * (1 - 2 * x) -
+                       2 * (6720 * w * w * w - 23100 * w * w * w * w);
+            })};
+}
+
+// Double harmonic: V = (pi/2)(sin pi x - sin 2pi x / 2), peak at x = 2/3; |A| peaks at the end
+// (pi^2); J = -(pi^3/2) sin pi x (1 - 4 cos pi x), extreme where 16c^2 - 2c - 8 = 0.
+Coefficients Of_Double_Harmonic() {
+    const double c = (2 - std::sqrt(4.0 + 512)) / 32;
+    return {PI / 2 * (std::sqrt(3.0) / 2 + std::sqrt(3.0) / 4), PI * PI,
+            PI * PI * PI / 2 * std::sqrt(1 - c * c) * (1 - 4 * c)};
+}
+
+struct Law_Case {
+    const char* Code;
+    double S_End; // rise's end per unit lift
+    Coefficients C;
+    bool Rest_Start, Rest_End; // zero velocity at the start / end
+    double Tolerance;          // relative, for the published four-digit coefficients
+};
+
+std::vector<Law_Case> Law_Cases() {
+    const double p = PI, p2 = PI * PI, p3 = p2 * PI;
+    const double sqrt5 = std::sqrt(5.0);
+    return {
+        {"CF", 1, {2, 2 * p, 4 * p2}, true, true, 1e-4},
+        {"C1", 1, {2, p, p2}, true, false, 1e-4},
+        {"C2", 1, {2, p, p2}, false, true, 1e-4},
+        {"SF", 1, {p / 2, p2 / 2, p3 / 2}, true, true, 1e-4},
+        {"S1", 1, {p / 2, p2 / 4, p3 / 8}, true, false, 1e-4},
+        {"S2", 1, {p / 2, p2 / 4, p3 / 8}, false, true, 1e-4},
+        {"DH", 1, Of_Double_Harmonic(), true, true, 1e-4},
+        {"MS", 1, {1.7596, 5.5280, 69.47}, true, true, 2e-4},
+        {"MT", 1, {2.0, 4.8881, 61.43}, true, true, 2e-4},
+        {"45", 1, {1.875, 5.7735, 60}, true, true, 1e-4},
+        {"56", 0, {12 * 0.64 / sqrt5, 24, 384}, true, true, 1e-4},
+        {"67", 1, {2.1875, 420 * 0.64 / (16 * sqrt5), 52.5}, true, true, 1e-4},
+        {"11", 1, Of_5_11(), true, true, 1e-4},
+        {"BD", 1, Of_Polynomial({{12.1, 3}, {-25.5, 4}, {24.9, 5}, {-14.7, 6}, {4.2, 7}}), true,
+         true, 1e-4},
+        // Its published coefficients leave a velocity of 0.02 h/beta at the end.
+        {"BE", 1, Of_Polynomial({{5.35, 3}, {8.2, 4}, {-35.74, 5}, {32.46, 6}, {-9.27, 7}}), true,
+         false, 1e-4},
+        // The peak laws, from the published coefficients of F(u).
+        {"DU", 1,
+         Of_Polynomial({{1, 0}, {-1.640625, 2}, {3.609375, 10}, {-4.375, 12}, {1.40625, 14}}), true,
+         true, 1e-4},
+        {"ST", 1,
+         Of_Polynomial(
+             {{1, 0}, {-1.566416, 2}, {1.0, 10}, {-0.666667, 20}, {0.285714, 30}, {-0.052632, 40}}),
+         true, true, 1e-3},
+        {"TH", 1,
+         Of_Polynomial({{1, 0},
+                        {-1.389693, 2},
+                        {0.794110, 14},
+                        {-0.641397, 26},
+                        {0.292567, 38},
+                        {-0.055588, 50}}),
+         true, true, 1e-3},
+        {"FR", 1, Of_Harmonic(27.0 / 28, 1.0 / 84), true, true, 1e-4},
+        {"GU", 1, Of_Harmonic(15.0 / 16, 1.0 / 48), true, true, 1e-4},
+    };
+}
+
+// Independent time-base factor of a derivative of order n.
+double Factor(int n, int time_base, double omega) {
+    if (time_base == 1) return std::pow(omega, n) / (n >= 3 ? 1000 : 1);
+    if (time_base == 2) return PI / 180;
+    return 1;
+}
+
+class Law_Test : public Engine_Test {};
+
+TEST_F(Law_Test, EveryLawStartsEndsAndPeaksAsPublishedInEveryTimeBaseRiseAndFall) {
+    Use_Step(0.125f);
+    const float beta = 120, h = 2, base = 0.5f;
+    const double b = beta / 57.29577950560105;
+    const double omega = static_cast<float>(100 * 3.141592654 / 30);
+    const int last = 960;
+    for (const Law_Case& c : Law_Cases())
+        for (int tb = 1; tb <= 3; ++tb)
+            for (const char* letter : {"R", "F"}) {
+                SCOPED_TRACE(std::string(c.Code) + " " + letter + " time base " +
+                             std::to_string(tb));
+                DS.Cam_Data.Clear();
+                Use_Speed(tb, static_cast<float>(omega));
+                Lay_Out({{letter, c.Code, beta, h, base}});
+                ASSERT_TRUE(Calc(1));
+                const bool rise = letter[0] == 'R';
+                const double start = rise ? 0 : h, end = rise ? h * c.S_End : h * (1 - c.S_End);
+                EXPECT_NEAR(Cell(1, 0), base + start, 1e-5);
+                EXPECT_NEAR(Cell(1, last), base + end, 1e-5);
+                double peak[5] = {};
+                for (int r = 0; r <= last; ++r)
+                    for (int col = 2; col <= 4; ++col)
+                        peak[col] = std::max(peak[col], std::fabs(double(Cell(col, r))));
+                const double expected[5] = {0, 0, c.C.Cv * h / b * Factor(1, tb, omega),
+                                            c.C.Ca * h / (b * b) * Factor(2, tb, omega),
+                                            c.C.Cj * h / (b * b * b) * Factor(3, tb, omega)};
+                for (int col = 2; col <= 4; ++col)
+                    EXPECT_NEAR(peak[col] / expected[col], 1.0, c.Tolerance) << "column " << col;
+                const double v_scale = expected[2] * 1e-5;
+                if (c.Rest_Start) {
+                    EXPECT_NEAR(Cell(2, 0), 0, v_scale);
+                }
+                if (c.Rest_End) {
+                    EXPECT_NEAR(Cell(2, last), 0, v_scale);
+                }
+                // Velocity has the direction of the motion in its middle.
+                if (c.S_End != 0) {
+                    EXPECT_EQ(Cell(2, last / 2) > 0, rise);
+                }
+            }
+}
+
+TEST_F(Law_Test, FiveElevenPolynomialRestsToPingAtBothEnds) {
+    Use_Step(1);
+    Use_Speed(3, 1);
+    Lay_Out({{"R", "11", 90, 1}});
+    Calc(1);
+    for (int col : {2, 3, 4, 17}) {
+        EXPECT_NEAR(Cell(col, 0), 0, 1e-6) << col;
+        EXPECT_NEAR(Cell(col, 90), 0, 1e-3) << col;
+    }
+}
+
+TEST_F(Law_Test, DoubleHarmonicFallStartsWithTheRiseEndAccelerationAndEndsAtRest) {
+    Use_Step(1);
+    Use_Speed(3, 1);
+    Lay_Out({{"R", "DH", 90, 1}, {"F", "DH", 90, 1}});
+    Calc(1);
+    const float rise_end_a = Cell(3, 90);
+    Calc(2);
+    EXPECT_NEAR(Cell(3, 90), rise_end_a, 1e-5);
+    for (int col : {2, 3, 4}) EXPECT_NEAR(Cell(col, 180), 0, 1e-5) << col;
+}
+
+TEST_F(Law_Test, ShmHalvesJoinWithEqualVelocity) {
+    Use_Step(1);
+    Use_Speed(3, 1);
+    Lay_Out({{"R", "S1", 60, 1}, {"R", "S2", 60, 1, 1}});
+    Calc(1);
+    const float v_end = Cell(2, 60);
+    Calc(2);
+    const double b = 60 / 57.29577950560105;
+    EXPECT_NEAR(v_end, PI / 2 / b, 1e-5);
+    EXPECT_NEAR(Cell(2, 60), v_end, 1e-5);
+    EXPECT_NEAR(Cell(1, 120), 2, 1e-6);
+}
+
+TEST_F(Law_Test, DwellHoldsItsLevelWithZeroDerivativesInEveryTimeBase) {
+    Use_Step(1);
+    for (int tb = 1; tb <= 3; ++tb) {
+        Use_Speed(tb, 5);
+        Lay_Out({{"D", "DW", 360, 0.5f}});
+        Calc(1);
+        for (int r = 0; r <= 360; r += 45) {
+            EXPECT_FLOAT_EQ(Cell(1, r), 0.5f);
+            for (int col : {2, 3, 4, 17}) EXPECT_EQ(Cell(col, r), 0);
+        }
+    }
+}
+
+TEST_F(Law_Test, FourPowerAndDudleyCoefficientsMatchThePublishedValues) {
+    const auto st = Four_Power_Coefficients({10, 20, 30, 40});
+    const double st_ref[] = {-1.566416, 1.0, -0.666667, 0.285714, -0.052632};
+    const auto th = Four_Power_Coefficients({14, 26, 38, 50});
+    const double th_ref[] = {-1.389693, 0.794110, -0.641397, 0.292567, -0.055588};
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_NEAR(st[k], st_ref[k], 1e-6);
+        EXPECT_NEAR(th[k], th_ref[k], 1e-6);
+    }
+    const auto du = Dudley_Coefficients(10);
+    EXPECT_DOUBLE_EQ(du[0], -1.640625);
+    EXPECT_DOUBLE_EQ(du[1], 3.609375);
+    EXPECT_DOUBLE_EQ(du[2], -4.375);
+    EXPECT_DOUBLE_EQ(du[3], 1.40625);
+}
+
+TEST_F(Law_Test, DudleyRaisesAPowerBelowFourAndWritesItBack) {
+    Use_Step(1);
+    Use_Speed(3, 1);
+    Lay_Out({{"R", "DU", 90, 1}});
+    DS.Seg = 1;
+    DS.Lift = 1;
+    float p = 3;
+    Dudley(p);
+    EXPECT_EQ(p, 4);
+    EXPECT_NEAR(Cell(1, 90), 1, 1e-6);
+    EXPECT_TRUE(Port->Boxes.empty());
+}
+
+TEST_F(Law_Test, ModifiedLawsPutABreakpointPointInTheLowerPiece) {
+    // At beta 80 and a step of 1, theta 10 is the last point of the first piece: its jerk is
+    // the first piece's cosine (positive), theta 11 already the second piece's (negative).
+    Use_Step(1);
+    Use_Speed(3, 1);
+    Lay_Out({{"R", "MS", 80, 1}});
+    Calc(1);
+    EXPECT_NEAR(Cell(4, 10), 69.4663577 * std::cos(PI / 2) / std::pow(80 / 57.29577950560105, 3),
+                1e-3);
+    EXPECT_LT(Cell(4, 11), 0);
+    // theta 70 belongs to the middle piece: J = -23.1553 sin(4pi/3 x - pi/6) / beta^3.
+    const double x = 70.0 / 80;
+    EXPECT_NEAR(Cell(4, 70),
+                -23.1553 * std::sin(4 * PI / 3 * x - PI / 6) / std::pow(80 / 57.29577950560105, 3),
+                1e-3);
+}
+} // namespace

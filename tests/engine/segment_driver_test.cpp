@@ -1,0 +1,259 @@
+// The segment driver: point store and time bases, the point frame, falls, end values, spread,
+// refusal of a zero beta, shaft speed, clearing, range checks and rise/fall labels.
+#include "engine/cam_laws.h"
+#include "engine_fixture.h"
+#include "state/time_base.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace {
+class Driver_Test : public Engine_Test {
+protected:
+    void SetUp() override {
+        Engine_Test::SetUp();
+        DS.Seg = 1;
+        DS.Num_Segments = 1;
+        DS.Shift[1] = 0;
+    }
+    void Store_Unit_Point(float theta) {
+        DS.S_Cur = DS.V_Cur = DS.A_Cur = DS.J_Cur = DS.Ping_Cur = 1;
+        Store_Point(theta);
+    }
+};
+
+TEST_F(Driver_Test, StorePointScalesEachDerivativeOnceByTheTimeBase) {
+    struct Case {
+        int Time_Base;
+        float Omega;
+        double V, A, J, P;
+    };
+    const double w = static_cast<float>(100 * 3.141592654 / 30); // 100 rpm
+    const double d = 0.01745329252;
+    const Case cases[] = {
+        {1, static_cast<float>(w), w, w * w, w * w * w / 1000, w * w * w * w / 1000},
+        {2, 7, d, d, d, d},
+        {3, 7, 1, 1, 1, 1}};
+    for (const Case& c : cases) {
+        Use_Speed(c.Time_Base, c.Omega);
+        Store_Unit_Point(10);
+        EXPECT_NEAR(Cell(2, 10), c.V, 1e-6 * c.V);
+        EXPECT_NEAR(Cell(3, 10), c.A, 1e-6 * c.A);
+        EXPECT_NEAR(Cell(4, 10), c.J, 1e-6 * c.J);
+        EXPECT_NEAR(Cell(17, 10), c.P, 1e-6 * c.P);
+    }
+    // The published spot values: 100 rpm, a jerk of 1 per radian cubed is about 1.14838 E3/s^3.
+    Use_Speed(1, static_cast<float>(w));
+    Store_Unit_Point(10);
+    EXPECT_NEAR(Cell(4, 10), 1.14838, 1e-5);
+}
+
+TEST_F(Driver_Test, TimeBaseInversesUndoTheTableFactors) {
+    const double w = 12.5;
+    for (int tb = 1; tb <= 3; ++tb)
+        for (int order = 1; order <= 4; ++order) {
+            const double table = 3.25 * Table_Factor(order, tb, w);
+            EXPECT_NEAR(Table_To_Per_Radian(table, order, tb, w), 3.25, 1e-12);
+            EXPECT_NEAR(Table_To_Per_Second(table, order, tb, w), 3.25 * std::pow(w, order),
+                        1e-9 * std::pow(w, order));
+        }
+    // A per-degree table value of any order is per radian after one 180/pi.
+    EXPECT_NEAR(Table_To_Per_Radian(1, 3, 2, w), 57.29577950560105, 1e-9);
+    EXPECT_NEAR(Typed_To_Per_Radian(1, 4, 2, w), 57.29577950560105, 1e-9);
+    EXPECT_NEAR(Typed_To_Per_Radian(10, 1, 1, 2), 5, 1e-12);
+    EXPECT_EQ(Typed_To_Per_Radian(10, 2, 3, 2), 10);
+}
+
+TEST_F(Driver_Test, StorePointWritesTheExactAngleAtTheNearestRowAndNeverANonFiniteValue) {
+    Use_Step(1);
+    Use_Speed(3, 1);
+    DS.Shift[1] = 30.3f;
+    Store_Unit_Point(2);
+    EXPECT_FLOAT_EQ(Cell(0, 32), 32.3f);
+    DS.S_Cur = std::nanf("");
+    EXPECT_THROW(Store_Point(5), Run_Time_Error);
+    EXPECT_EQ(Cell(1, 35), 0);
+    DS.S_Cur = 0;
+    DS.V_Cur = std::numeric_limits<float>::infinity();
+    EXPECT_THROW(Store_Point(6), Run_Time_Error);
+    EXPECT_EQ(Cell(0, 36), 0);
+}
+
+TEST_F(Driver_Test, AnUnevenBetaStopsAtTheLastStepBelowItAndTheNextSegmentStartsThere) {
+    Use_Step(1);
+    Use_Speed(3, 1);
+    Lay_Out({{"R", "CF", 30.3f, 1}, {"D", "DW", 329.7f, 1}});
+    Calc(1);
+    EXPECT_FLOAT_EQ(Cell(0, 30), 30);
+    EXPECT_EQ(Cell(0, 31), 0); // not reached by segment 1
+    EXPECT_FLOAT_EQ(DS.Shift[2], 30.3f);
+    Calc(2);
+    EXPECT_FLOAT_EQ(Cell(0, 30), 30.3f); // the dwell's first point lands on the nearest row
+    EXPECT_FLOAT_EQ(Cell(0, 31), 31.3f);
+}
+
+TEST_F(Driver_Test, AFallMirrorsTheRiseDownToItsBase) {
+    Use_Step(1);
+    Use_Speed(3, 1);
+    Lay_Out({{"R", "45", 90, 0.5f, 1}, {"F", "45", 90, 0.5f, 1}});
+    Calc(1);
+    float rise[4][91];
+    for (int col = 1; col <= 4; ++col)
+        for (int r = 0; r <= 90; ++r) rise[col - 1][r] = Cell(col, r);
+    Calc(2);
+    EXPECT_FLOAT_EQ(Cell(1, 90), 1.5f);
+    EXPECT_FLOAT_EQ(Cell(1, 180), 1.0f);
+    for (int r = 0; r <= 90; ++r) {
+        EXPECT_NEAR(Cell(1, 90 + r), 2.5f - rise[0][r], 1e-6);
+        for (int col = 2; col <= 4; ++col) EXPECT_FLOAT_EQ(Cell(col, 90 + r), -rise[col - 1][r]);
+    }
+    // A 3-4-5 fall from 3 to 2 stores 3.0 first and 2.0 last.
+    Lay_Out({{"F", "45", 90, 1, 2}});
+    Calc(1);
+    EXPECT_FLOAT_EQ(Cell(1, 0), 3.0f);
+    EXPECT_FLOAT_EQ(Cell(1, 90), 2.0f);
+}
+
+TEST_F(Driver_Test, AZeroBetaIsRefusedForEveryLawButTheDwell) {
+    Use_Step(1);
+    Use_Speed(3, 1);
+    Lay_Out({{"R", "CF", 0, 1}});
+    DS.Cam_Data(1, 0) = 7;
+    EXPECT_FALSE(Calc(1));
+    ASSERT_EQ(Port->Boxes.size(), 1u);
+    EXPECT_EQ(Port->Boxes[0].Text, "Something wrong - Beta is zero for this segment");
+    EXPECT_EQ(Cell(1, 0), 7);
+    // A law called directly faults before it stores anything.
+    DS.Seg = 1;
+    EXPECT_THROW(Cycloid_Full(), Run_Time_Error);
+    Poly_345(); // traps and reports under its own name
+    EXPECT_NE(Port->Boxes.back().Text.find("Poly_345"), std::string::npos);
+    EXPECT_EQ(Cell(1, 0), 7);
+    Lay_Out({{"D", "DW", 0, 0.25f}});
+    EXPECT_TRUE(Calc(1));
+    EXPECT_FLOAT_EQ(Cell(1, 0), 0.25f);
+}
+
+TEST_F(Driver_Test, EndValuesComeFromTheEndRowsOrFromJustInsideADwell) {
+    Use_Step(1);
+    Use_Speed(3, 1);
+    Lay_Out({{"R", "CF", 90, 1}, {"D", "DW", 2, 1}, {"F", "CF", 268, 1}});
+    Calc(1);
+    EXPECT_FLOAT_EQ(DS.Firstlast(1, 1, 0), 0);
+    EXPECT_FLOAT_EQ(DS.Firstlast(1, 2, 0), 1);
+    DS.Cam_Data(1, 91) = 0.75f; // the dwell's middle row, read for both of its ends
+    DS.Seg = 2;
+    Segment_Results();
+    EXPECT_FLOAT_EQ(DS.Firstlast(2, 1, 0), 0.75f);
+    EXPECT_FLOAT_EQ(DS.Firstlast(2, 2, 0), 0.75f);
+    // An open end position takes the lift from the stored end displacement.
+    DS.End_Position_Open = true;
+    DS.Seg = 1;
+    DS.Cam_Data(1, 90) = 1.25f;
+    Segment_Results();
+    EXPECT_FLOAT_EQ(DS.Lift, 1.25f);
+}
+
+TEST_F(Driver_Test, CalcSegmentRefreshesLiftmaxAndLeavesPolynomialAndSplineRowsAlone) {
+    Use_Step(1);
+    Use_Speed(3, 1);
+    Lay_Out({{"R", "CF", 180, 2, -0.5f}, {"P", "PO", 180, 0}});
+    Calc(1);
+    // Rows 1 to 360: row 0 (exactly -0.5) stands for row 360 and is not scanned.
+    EXPECT_NEAR(DS.Liftmax, 2, 1e-5);
+    DS.Cam_Data(1, 200) = 9;
+    Calc(2);
+    EXPECT_EQ(Cell(1, 200), 9);
+    EXPECT_NEAR(DS.Liftmax, 9.5f, 1e-5);
+    float spread = 0;
+    Column_Extremes(DS.Cam_Data, 1, 170, 180, spread); // both extremes start from row 1
+    EXPECT_NEAR(spread, 2, 1e-5);
+}
+
+TEST_F(Driver_Test, HalfLawsNeedAKnownHalf) {
+    Use_Step(1);
+    Use_Speed(3, 1);
+    Lay_Out({{"R", "C1", 90, 1}});
+    DS.Which_half[1] = 3;
+    DS.Cam_Data(1, 45) = 4;
+    Calc(1);
+    EXPECT_EQ(Cell(1, 45), 4);
+    // Choosing the first half after SHM Full, then SHM Full again, leaves Which_half 1.
+    Apply_Program(1, Program_Entry_Of("SF"));
+    Apply_Program(1, Program_Entry_Of("c1"));
+    EXPECT_EQ(DS.Full_Half[1], 2);
+    EXPECT_EQ(DS.Which_half[1], 1);
+    Apply_Program(1, Program_Entry_Of("SF"));
+    EXPECT_EQ(DS.Full_Half[1], 1);
+    EXPECT_EQ(DS.Which_half[1], 1);
+    EXPECT_EQ(Program_List_Text(3), "C1 - Cycloid 1st Half ");
+    EXPECT_EQ(DS.Seg_Description[1], "SF - SHM Full");
+}
+
+TEST_F(Driver_Test, ShaftSpeedComesFromTheTypedRpmAndZeroIsReplaced) {
+    Check_Omega("100");
+    EXPECT_NEAR(DS.Omega, 10.47197551, 1e-5);
+    EXPECT_TRUE(Port->Boxes.empty());
+    for (const char* text : {"abc", "0", ""}) {
+        Port->Boxes.clear();
+        Check_Omega(text);
+        EXPECT_EQ(DS.Omega, 1.0f);
+        EXPECT_EQ(DS.Omega_Squared, 1.0f);
+        ASSERT_EQ(Port->Boxes.size(), 1u);
+        EXPECT_EQ(Port->Boxes[0].Text, " Shaft Omega cannot be zero - Please check");
+        EXPECT_EQ(Port->Boxes[0].Style, vbOKOnly + vbExclamation);
+    }
+}
+
+TEST_F(Driver_Test, ClearingKeepsTheExternalForceCurveAndTheAccumulatedTorque) {
+    Use_Step(1);
+    Use_Speed(3, 1);
+    DS.Motion = false;
+    Lay_Out({{"R", "CF", 360, 1, 2}});
+    Calc(1);
+    EXPECT_TRUE(DS.Ext_Force_Calc);
+    EXPECT_FLOAT_EQ(Cell(44, 360), 3);
+    EXPECT_FLOAT_EQ(DS.Data_Row44(360), 3);
+    DS.Cam_Data(8, 5) = 4;
+    DS.Torque_Accumulate = false;
+    Clear_Columns(DS.Num_Points, DS.Max_Cols, 1);
+    EXPECT_FLOAT_EQ(Cell(44, 360), 3);
+    EXPECT_EQ(Cell(1, 360), 0);
+    EXPECT_EQ(Cell(8, 5), 4);
+    DS.Torque_Accumulate = true;
+    Fill_Cam_Angles(DS.Num_Points, DS.Max_Cols);
+    EXPECT_EQ(Cell(8, 5), 0);
+    EXPECT_FLOAT_EQ(Cell(0, 359), 359);
+    EXPECT_FLOAT_EQ(Cell(44, 180), DS.Data_Row44(180));
+}
+
+TEST_F(Driver_Test, CheckInputIncludesItsEndsAndIsQuietWhileAFileIsRead) {
+    bool ok = false;
+    CheckInput(0, 0, 360, ok, "Beta cannot be > 360 or < 0");
+    EXPECT_TRUE(ok);
+    CheckInput(360, 0, 360, ok, "Beta cannot be > 360 or < 0");
+    EXPECT_TRUE(ok);
+    CheckInput(360.5f, 0, 360, ok, "Beta cannot be > 360 or < 0");
+    EXPECT_FALSE(ok);
+    ASSERT_EQ(Port->Boxes.size(), 1u);
+    EXPECT_EQ(Port->Boxes[0].Text, "Beta cannot be > 360 or < 0");
+    DS.Quiet_Input = true;
+    CheckInput(-1, 0, 360, ok, "Beta cannot be > 360 or < 0");
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(Port->Boxes.size(), 1u);
+}
+
+TEST_F(Driver_Test, DescriptionsTakeTheirRiseFallWordAndLawNumberOnce) {
+    Use_Step(1);
+    Use_Speed(3, 1);
+    Lay_Out({{"R", "45", 90, 1}, {"F", "DU", 90, 1}, {"D", "DW", 180, 0}});
+    Calc_All();
+    Label_Rise_Fall();
+    Calc_All();
+    Label_Rise_Fall();
+    EXPECT_EQ(DS.Seg_Description[1], "45 - 345 Poly 5 rise");
+    EXPECT_EQ(DS.Seg_Description[2], "DU - Dudley 14 fall");
+    EXPECT_EQ(DS.Seg_Description[3], "DW - Dwell");
+}
+} // namespace

@@ -28,6 +28,7 @@ struct Dynamics_State {
 
     int Model_Type = 3;
     int Model_Steps = 1000;
+    int Kount = 0; // saved points of the time solution
     VB_Array1<float> Time_Array{0, 1000};
     VB_Array2<float> Y_Array{0, 3, 0, 1000};
 

@@ -1,9 +1,15 @@
-// Design state of plotting and printing: the plot slots, presets and print settings.
+// Design state of plotting and printing: the plot slots, presets and print settings, the shared
+// plot options of the plot windows and the input model of the print selection screen.
 #pragma once
 
 #include <array>
 #include <string>
 #include <vector>
+
+// What the print selection screen shows and the printed tables read back: its column captions.
+struct Print_Select_Input {
+    std::array<std::string, 4> lbl_Function;
+};
 
 struct Plot_State {
     std::array<int, 5> Plot_Var_Index{};
@@ -14,4 +20,14 @@ struct Plot_State {
     std::array<int, 5> Print_Decimals{};
     float Plot_Start_Angle = 0, Plot_End_Angle = 360;
     std::vector<std::string> Preset2_Names, Preset4_Names, PresetXY_Names;
+
+    int Plot_Style = 0;        // layout of the plot type screen, 4 polar; 0 before the first choice
+    int Plot_Style_Option = 1; // 1 picture-box windows, 2 chart windows
+    int Num_Sets = 0;
+    std::string Seg_Choice = "All";
+    bool Linkage_Plot = false;
+    int OutputDest = 0; // 0 data grid, 1 printer, 2 print file
+    int Print_Rows = 0, Print_Cols = 0;
+    int Print_First = 0, Print_Last = 0;
+    Print_Select_Input PrintSelect;
 };

@@ -34,6 +34,7 @@ struct Sizing_State {
     float Rho_Min_Neg = 100000, Rho_Min_Neg_Angle = 0, Rho_Max_Neg = 0, Rho_Max_Neg_Angle = 0;
     std::string Rho_Pos_Angle_Text, Rho_Pos_Min_Text, Rho_Neg_Angle_Text = "None",
                                                       Rho_Neg_Min_Text = "None";
+    std::string Follower_Radius_Text; // the follower radius as the result screens show it
 
     // The point the sizing loops are working on (named in their warnings).
     int Point_Index = 0;

@@ -1,0 +1,174 @@
+// The stacked picture-box plots. Amplitudes and extremes scan every row of the range; the curve
+// joins every Plot_Step-th row. Fourier results are drawn at their harmonic number.
+#include "plots/picture_plots.h"
+
+#include "plots/plot_math.h"
+#include "plots/picture_primitives.h"
+#include "state/design_state.h"
+#include "state/error_reporter.h"
+#include "state/numeric.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Right end of the horizontal scale: degrees of row last, or the harmonic itself.
+float X_End(float last) { return DS.FFT_Mode ? last : DS.Deltatheta * last; }
+
+// A step left below 1 (a linkage screen's setting) would never advance.
+int Row_Step() { return std::max(1, DS.Plot_Step); }
+
+void Amplitude_Labels(Picture_Plot_Screen& s, int i, float peak, int& decimals) {
+    decimals = Peak_Decimals(peak);
+    Checked_At(s.pnl_Ymax, i) = FNRoundStr(peak, decimals);
+    Checked_At(s.pnl_Ymin, i) = FNRoundStr(-peak, decimals);
+}
+
+void Extreme_Labels(Picture_Plot_Screen& s, int plots, int i, float max, float min, int d) {
+    if (plots <= 1) return;
+    Checked_At(s.lbl_Min, i) = FNRoundStr(min, d);
+    Checked_At(s.lbl_Max, i) = FNRoundStr(max, d);
+    Checked_At(s.lbl_Peak, i) = FNRoundStr(static_cast<float>(max - min), d);
+}
+
+void Slot_Titles(Picture_Plot_Screen& s, int i, int c) {
+    Checked_At(s.pnl_LeftTitle, i) = Checked_At(DS.Plot_Names, c);
+    Checked_At(s.pnl_Units, i) = Checked_At(DS.Unit_Labels, c);
+}
+
+void Grid_And_Axes(Picture_Plot_Screen& s, int i, float peak, float x0, float x1) {
+    CartesianAxes(s, i, peak, x0, x1);
+    XticMarks(s, i, peak, x0, x1);
+    YticMarks(s, i, peak, 5, x0, x1);
+    if (DS.Plot_Vertlines) Vertical_lines(s, i, peak, x0, x1);
+}
+
+} // namespace
+
+void Myplots_PlotSetup(Picture_Plot_Screen& screen, int plots, float first, float last) {
+    Trap("PlotSetup", [&] {
+        screen.Resize_Labels(std::max(plots, 0));
+        const float q = (X_End(last) - first) / 4;
+        for (int i = 0; i < plots; ++i) {
+            screen.lbl_Header = Titlebox_Text();
+            std::string& bottom = screen.pnl_BottomTitle[i];
+            if (DS.Plot_Style >= 4) {
+                if (DS.Followtype == 1) bottom = "Cam Profile at Follower Centerline";
+                else if (DS.Followtype == 2) bottom = "Cam Surface Profile";
+            } else if (DS.FFT_Mode) {
+                bottom = "Harmonic Number";
+            } else if (DS.Time_Mode) {
+                bottom = "Time (sec)";
+            } else {
+                bottom = "Cam Angle (Deg)";
+            }
+            if (!DS.Model_Plot && !DS.Results_Plot && !DS.Linkage_Plot) Update_Form_Data(screen.Data);
+            if (DS.Time_Mode) {
+                const float t = DS.Time_Array(DS.Kount) / 4;
+                screen.pnl_Xmin[i] = FNRoundStr(0, 2);
+                screen.pnl_X1[i] = FNRoundStr(t, 2);
+                screen.pnl_X2[i] = FNRoundStr(2 * t, 2);
+                screen.pnl_X3[i] = FNRoundStr(3 * t, 2);
+                screen.pnl_Xmax[i] = FNRoundStr(4 * t, 2);
+            } else {
+                screen.pnl_Xmin[i] = FNRoundStr(first, 1);
+                screen.pnl_X1[i] = FNRoundStr(first + q, 1);
+                screen.pnl_X2[i] = FNRoundStr(first + 2 * q, 1);
+                screen.pnl_X3[i] = FNRoundStr(first + 3 * q, 1);
+                screen.pnl_Xmax[i] = FNRoundStr(X_End(last), 1);
+            }
+        }
+    });
+}
+
+void Get_Plot_Peak(int column, int first, int last, float& peak) {
+    float max = 0, min = 0;
+    int imax = first, imin = first;
+    MaxMin2(DS.Cam_Data, column, first, last, max, min, imax, imin);
+    peak = std::max(std::abs(max), std::abs(min));
+    if (column == 6) peak = 5 * DS.Prime_Rad;
+}
+
+void Draw_Segment_Lines(Picture_Plot_Screen& screen, int index, float peak) {
+    Canvas& pict = screen.Plot(index);
+    for (int s = 1; s <= DS.Num_Segments; ++s) {
+        const float g = Checked_At(DS.Gamma, s);
+        pict.Line(g, -0.95f * peak, g, 1.1f * peak, DS.CYAN);
+    }
+}
+
+void Mark_Extremes(Picture_Plot_Screen& screen, int index) {
+    const int v = Checked_At(DS.Plot_Slot_Codes, DS.This_Set);
+    if (v > 4) return;
+    const int c = v - 1;
+    Canvas& pict = screen.Plot(index);
+    // The pair's end is a row: the circles are sized on the range in degrees.
+    const float radius = (DS.Deltatheta * DS.Plot_End_Angle - DS.Plot_Start_Angle) / 90;
+    pict.Circle(0, DS.Firstlast(DS.Num_Segments, 2, c), radius, DS.RED);
+    for (int s = 1; s <= DS.Num_Segments; ++s) {
+        pict.Circle(Checked_At(DS.Shift, s), DS.Firstlast(s, 1, c), radius, DS.RED);
+        pict.Circle(Checked_At(DS.Gamma, s), DS.Firstlast(s, 2, c), radius, DS.RED);
+    }
+}
+
+void Myplots_Plot(Picture_Plot_Screen& screen, int plots, float first, float last) {
+    Trap("Plot", [&] {
+        screen.Resize_Labels(std::max(plots, 0));
+        const float xend = X_End(last);
+        for (int i = 0; i < plots; ++i) {
+            DS.This_Set = i + 1;
+            const int c = Checked_At(DS.Plot_Slot_Codes, DS.This_Set);
+            Slot_Titles(screen, i, c);
+            int r0 = Round_Even(first / DS.Deltatheta), r1 = Round_Even(last), step = Row_Step();
+            if (DS.FFT_Mode) r0 = 0, r1 = DS.Num_Harmonics, step = 1;
+            float peak = 0, max = 0, min = 0;
+            int imax = r0, imin = r0;
+            Get_Plot_Peak(c, r0, r1, peak);
+            MaxMin2(DS.Cam_Data, c, r0, r1, max, min, imax, imin);
+            int decimals = 3;
+            Amplitude_Labels(screen, i, peak, decimals);
+            float centre = 0;
+            SetWindow(screen, i, peak, first, xend, DS.Plot_Names[c], centre, plots);
+            if (DS.Window_Set) continue;
+            Grid_And_Axes(screen, i, peak, first, xend);
+            if (DS.Plot_Seglines) Draw_Segment_Lines(screen, i, peak);
+            if (DS.Seg_Choice == "All" && DS.Plot_Circles) Mark_Extremes(screen, i);
+            Canvas& pict = screen.Plot(i);
+            const int32_t color = DS.Color_Plots ? DS.BLUE : DS.BLACK;
+            auto x_of = [&](int r) { return DS.FFT_Mode ? float(r) : DS.Cam_Data(0, r); };
+            pict.PSet(x_of(r0), DS.Cam_Data(c, r0));
+            for (int r = r0; r <= r1; r += step) pict.Line_To(x_of(r), DS.Cam_Data(c, r), color);
+            Extreme_Labels(screen, plots, i, max, min, decimals);
+        }
+    });
+}
+
+void Plot_Dynamics(Picture_Plot_Screen& screen, int plots, float x_start, float x_end, int n,
+                   const VB_Array1<float>& x, const VB_Array2<float>& y) {
+    Trap("Plot_Dynamics", [&] {
+        screen.Resize_Labels(std::max(plots, 0));
+        for (int i = 0; i < plots; ++i) {
+            DS.This_Set = i + 1;
+            const int c = Checked_At(DS.Plot_Slot_Codes, DS.This_Set);
+            Slot_Titles(screen, i, c);
+            const int row = Checked_At(DS.Plot_Var_Index, DS.This_Set);
+            float max = 0, min = 0;
+            int imax = 1, imin = 1;
+            MaxMin2(y, row, 1, n, max, min, imax, imin);
+            float peak = max;
+            if (std::abs(min) > peak) peak = std::abs(min);
+            int decimals = 3;
+            Amplitude_Labels(screen, i, peak, decimals);
+            float centre = 0;
+            SetWindow(screen, i, peak, x_start, x_end, DS.Plot_Names[c], centre, plots);
+            if (x_end - x_start == 0 && DS.Window_Set) continue;
+            Grid_And_Axes(screen, i, peak, x_start, x_end);
+            Canvas& pict = screen.Plot(i);
+            const int32_t color = DS.Color_Plots ? DS.BLUE : DS.BLACK;
+            pict.PSet(x(1), y(row, 1));
+            for (int j = 1; j <= n; ++j) pict.Line_To(x(j), y(row, j), color);
+            Extreme_Labels(screen, plots, i, max, min, decimals);
+        }
+    });
+}

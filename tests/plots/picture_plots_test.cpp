@@ -1,0 +1,218 @@
+// The stacked picture-box plots on a closed-form motion: labels, amplitudes, curve rows, segment
+// lines, boundary circles, Fourier and time plots, refused windows.
+#include "plot_fixture.h"
+
+#include "plots/picture_plots.h"
+#include "plots/plot_math.h"
+
+using Picture_Plots_Test = Plot_Fixture;
+
+TEST_F(Picture_Plots_Test, Label_Decimals_Follow_The_Amplitude) {
+    struct Case {
+        float peak;
+        int decimals;
+    };
+    for (const Case c : {Case{1000, 0}, Case{999.9f, 1}, Case{99.99f, 2}, Case{9.99f, 3}, Case{0, 3}})
+        EXPECT_EQ(Peak_Decimals(c.peak), c.decimals) << c.peak;
+}
+
+TEST_F(Picture_Plots_Test, Horizontal_Labels_At_Half_Degree_Step) {
+    Fill_Sine(0.5f);
+    Make_Screen(2);
+    Myplots_PlotSetup(Screen, 2, 0, 720);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(Screen.pnl_Xmin[i], "0.0");
+        EXPECT_EQ(Screen.pnl_X1[i], "90.0");
+        EXPECT_EQ(Screen.pnl_X2[i], "180.0");
+        EXPECT_EQ(Screen.pnl_X3[i], "270.0");
+        EXPECT_EQ(Screen.pnl_Xmax[i], "360.0");
+        EXPECT_EQ(Screen.pnl_BottomTitle[i], "Cam Angle (Deg)");
+    }
+    EXPECT_EQ(Screen.Data.lbl_Left[5], "0.50");
+    EXPECT_EQ(Screen.Data.lbl_Left[2], "All");
+    EXPECT_TRUE(Port->Boxes.empty());
+}
+
+TEST_F(Picture_Plots_Test, Time_Plot_Labels_And_Title) {
+    DS.Time_Mode = true;
+    DS.Kount = 4;
+    for (int j = 0; j <= 4; ++j) DS.Time_Array(j) = 0.05f * j;
+    Make_Screen(4);
+    Myplots_PlotSetup(Screen, 4, 0, 360);
+    EXPECT_EQ(Screen.pnl_Xmin[3], "0.00");
+    EXPECT_EQ(Screen.pnl_X1[3], "0.05");
+    EXPECT_EQ(Screen.pnl_X2[3], "0.10");
+    EXPECT_EQ(Screen.pnl_X3[3], "0.15");
+    EXPECT_EQ(Screen.pnl_Xmax[3], "0.20");
+    EXPECT_EQ(Screen.pnl_BottomTitle[0], "Time (sec)");
+}
+
+TEST_F(Picture_Plots_Test, Whole_Cycle_Draws_Axes_Curve_And_Extreme_Labels) {
+    Fill_Sine();
+    Make_Screen(2);
+    Slots(1, 3);
+    Myplots_Plot(Screen, 2, 0, 360);
+    EXPECT_TRUE(Port->Boxes.empty());
+    EXPECT_EQ(Screen.pnl_LeftTitle[0], "Displcmnt");
+    EXPECT_EQ(Screen.pnl_LeftTitle[1], "Accel");
+    EXPECT_EQ(Screen.pnl_Units[0], DS.Unit_Labels[1]);
+    EXPECT_EQ(Screen.pnl_Ymax[0], "10.00"); // peak 10 gives 2 decimals
+    EXPECT_EQ(Screen.pnl_Ymin[0], "-10.00");
+    EXPECT_EQ(Screen.lbl_Max[0], "10.00");
+    EXPECT_EQ(Screen.lbl_Min[0], "-10.00");
+    EXPECT_EQ(Screen.lbl_Peak[0], "20.00");
+    auto curve = Pict(0).Of(Prim_Kind::Line, DS.BLUE);
+    ASSERT_EQ(curve.size(), 361u); // rows 0..360, the first joining the start point to itself
+    EXPECT_EQ(curve[0].X1, 0);
+    EXPECT_EQ(curve[0].X2, 0);
+    EXPECT_NEAR(curve[90].Y2, 10, 1e-5);
+    EXPECT_NEAR(curve[270].Y2, -10, 1e-5);
+    EXPECT_EQ(curve[360].X2, 360);
+    // Axes in black, no decorations by default.
+    EXPECT_TRUE(Pict(0).Of(Prim_Kind::Line, DS.CYAN).empty());
+    EXPECT_TRUE(Pict(0).Of(Prim_Kind::Arc).empty());
+    EXPECT_EQ(DS.This_Set, 2);
+}
+
+TEST_F(Picture_Plots_Test, Gray_Mode_Draws_Black_Curves) {
+    Fill_Sine();
+    Make_Screen(2);
+    Slots(1, 2);
+    DS.Color_Plots = false;
+    Myplots_Plot(Screen, 2, 0, 360);
+    EXPECT_TRUE(Pict(0).Of(Prim_Kind::Line, DS.BLUE).empty());
+    EXPECT_GT(Pict(0).Of(Prim_Kind::Line, DS.BLACK).size(), 361u);
+}
+
+TEST_F(Picture_Plots_Test, Segment_Lines_And_Boundary_Circles) {
+    Fill_Sine();
+    Make_Screen(2);
+    Slots(1, 2);
+    DS.Plot_Seglines = true;
+    DS.Plot_Circles = true;
+    DS.Plot_Start_Angle = 0, DS.Plot_End_Angle = 360;
+    Myplots_Plot(Screen, 2, 0, 360);
+    auto seg = Pict(1).Of(Prim_Kind::Line, DS.CYAN);
+    ASSERT_EQ(seg.size(), 2u);
+    EXPECT_EQ(seg[0].X1, 180);
+    EXPECT_NEAR(seg[0].Y1, -9.5, 1e-5);
+    EXPECT_NEAR(seg[0].Y2, 11, 1e-5);
+    EXPECT_EQ(seg[1].X1, 360);
+    // Velocity (10 cos): the end of the last segment at 0, then both ends of each segment.
+    auto circles = Pict(1).Of(Prim_Kind::Arc, DS.RED);
+    ASSERT_EQ(circles.size(), 5u);
+    const double expect[5][2] = {{0, 10}, {0, 10}, {180, -10}, {180, -10}, {360, 10}};
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_EQ(circles[k].X1, expect[k][0]) << k;
+        EXPECT_NEAR(circles[k].Y1, expect[k][1], 1e-4) << k;
+        EXPECT_EQ(circles[k].X2, 4); // radius: a 90th of the range
+    }
+}
+
+TEST_F(Picture_Plots_Test, No_Circles_On_One_Segment_Or_Beyond_Jerk) {
+    Fill_Sine();
+    Make_Screen(2);
+    DS.Plot_Circles = true;
+    DS.Plot_Seglines = true;
+    DS.Seg_Choice = "2 ";
+    Slots(1, 2);
+    Myplots_Plot(Screen, 2, 180, 360);
+    EXPECT_TRUE(Pict(0).Of(Prim_Kind::Arc).empty());
+    EXPECT_EQ(Pict(0).Of(Prim_Kind::Line, DS.CYAN).size(), 2u);
+    DS.Seg_Choice = "All";
+    DS.Cam_Data(5, 10) = 12;
+    Slots(5, 1);
+    Myplots_Plot(Screen, 2, 0, 360);
+    EXPECT_TRUE(Pict(0).Of(Prim_Kind::Arc).empty());
+    EXPECT_EQ(Pict(1).Of(Prim_Kind::Arc).size(), 5u);
+}
+
+TEST_F(Picture_Plots_Test, Segment_Range_At_Half_Degree) {
+    Fill_Sine(0.5f);
+    Make_Screen(2);
+    Slots(1, 2);
+    // Segment from 60 to 150 degrees: start in degrees, end as row 300.
+    Myplots_Plot(Screen, 2, 60, 300);
+    auto curve = Pict(0).Of(Prim_Kind::Line, DS.BLUE);
+    ASSERT_EQ(curve.size(), 181u); // rows 120..300
+    EXPECT_EQ(curve.front().X2, 60);
+    EXPECT_EQ(curve.back().X2, 150);
+    EXPECT_NEAR(Pict(0).ScaleLeft() + Pict(0).ScaleWidth(), 150 + 0.04 * 90, 1e-4);
+}
+
+TEST_F(Picture_Plots_Test, Plot_Step_Joins_Every_Fifth_Row_But_Scans_Every_Row) {
+    Fill_Sine();
+    DS.Cam_Data(1, 91) = 12; // a spike between the visited rows
+    DS.Plot_Step = 5;
+    Make_Screen(2);
+    Slots(1, 2);
+    Myplots_Plot(Screen, 2, 0, 360);
+    auto curve = Pict(0).Of(Prim_Kind::Line, DS.BLUE);
+    ASSERT_EQ(curve.size(), 73u);
+    EXPECT_EQ(curve[1].X2, 5);
+    EXPECT_EQ(Screen.lbl_Max[0], "12.00");
+    EXPECT_EQ(Screen.pnl_Ymax[0], "12.00");
+    DS.Plot_Step = 0; // a step below 1 still advances
+    Myplots_Plot(Screen, 2, 0, 360);
+    EXPECT_EQ(Pict(0).Of(Prim_Kind::Line, DS.BLUE).size(), 361u);
+}
+
+TEST_F(Picture_Plots_Test, Radius_Of_Curvature_Amplitude_Is_Five_Prime_Radii) {
+    Fill_Sine();
+    DS.Prime_Rad = 3;
+    for (int i = 0; i <= 360; ++i) DS.Cam_Data(6, i) = 100;
+    float peak = 0;
+    Get_Plot_Peak(6, 0, 360, peak);
+    EXPECT_EQ(peak, 15);
+    Get_Plot_Peak(3, 0, 360, peak);
+    EXPECT_NEAR(peak, 10, 1e-5);
+}
+
+TEST_F(Picture_Plots_Test, Fourier_Results_Stand_At_Their_Harmonic_Number) {
+    Fill_Sine(0.5f);
+    DS.FFT_Mode = true;
+    DS.Num_Harmonics = 15;
+    for (int r = 0; r <= 15; ++r) DS.Cam_Data(20, r) = 16.0f - r;
+    Make_Screen(2);
+    Slots(20, 20);
+    Myplots_PlotSetup(Screen, 2, 0, 15);
+    EXPECT_EQ(Screen.pnl_BottomTitle[0], "Harmonic Number");
+    EXPECT_EQ(Screen.pnl_Xmax[0], "15.0");
+    Myplots_Plot(Screen, 2, 0, 15);
+    auto curve = Pict(0).Of(Prim_Kind::Line, DS.BLUE);
+    ASSERT_EQ(curve.size(), 16u);
+    for (int r = 0; r <= 15; ++r) EXPECT_EQ(curve[r].X2, r);
+    EXPECT_NEAR(Pict(0).ScaleLeft() + Pict(0).ScaleWidth(), 15 * 1.04, 1e-4);
+}
+
+TEST_F(Picture_Plots_Test, Refused_Windows_Keep_Their_Labels) {
+    Fill_Sine();
+    Make_Screen(3);
+    Slots(1, 2, 3);
+    Myplots_Plot(Screen, 3, 0, 360);
+    ASSERT_EQ(Port->Boxes.size(), 3u);
+    EXPECT_NE(Port->Boxes[2].Text.find("magnitude of Accel"), std::string::npos);
+    EXPECT_EQ(Screen.pnl_Ymax[2], "10.00");
+    EXPECT_EQ(Screen.pnl_LeftTitle[2], "Accel");
+    EXPECT_TRUE(Screen.lbl_Max[2].empty());
+    EXPECT_TRUE(Pict(2).Of(Prim_Kind::Line).empty());
+}
+
+TEST_F(Picture_Plots_Test, Time_Solution_Curves) {
+    DS.Kount = 100;
+    for (int j = 1; j <= 100; ++j) {
+        DS.Time_Array(j) = 0.002f * j;
+        DS.Y_Array(2, j) = -3.0f + 0.05f * j; // from -2.95 up to 2
+    }
+    Make_Screen(2);
+    DS.Plot_Slot_Codes = {0, 31, 31, 0, 0};
+    DS.Plot_Var_Index = {0, 2, 2, 0, 0};
+    Plot_Dynamics(Screen, 2, 0, DS.Time_Array(100), 100, DS.Time_Array, DS.Y_Array);
+    EXPECT_TRUE(Port->Boxes.empty());
+    EXPECT_EQ(Screen.pnl_Ymax[0], "2.950");
+    EXPECT_EQ(Screen.lbl_Min[0], "-2.950");
+    EXPECT_EQ(Screen.lbl_Max[0], "2.000");
+    auto curve = Pict(1).Of(Prim_Kind::Line, DS.BLUE);
+    ASSERT_EQ(curve.size(), 100u);
+    EXPECT_NEAR(curve.back().X2, 0.2, 1e-6);
+}

@@ -10,8 +10,8 @@ void Canvas::Scale(double x1, double y1, double x2, double y2) {
     const double w = x2 - x1, h = y2 - y1;
     // A window that maps to no pixel area, or one beyond what a pixel coordinate can hold, is an
     // invalid argument, as the picture box of old refused it.
-    if (!std::isfinite(w) || !std::isfinite(h) || w == 0 || h == 0 ||
-        std::abs(w) < 1e-30 || std::abs(h) < 1e-30)
+    if (!std::isfinite(w) || !std::isfinite(h) || w == 0 || h == 0 || std::abs(w) < 1e-30 ||
+        std::abs(h) < 1e-30)
         throw Run_Time_Error(5);
     Left = x1, Top = y1, Right = x2, Bottom = y2;
     Window_Changed();
@@ -29,7 +29,9 @@ void Canvas::Line(double x1, double y1, double x2, double y2, int32_t color) {
     CurrentY = y2;
 }
 
-void Canvas::Line_To(double x, double y, int32_t color) { Line(CurrentX, CurrentY, x, y, color); }
+void Canvas::Line_To(double x, double y, int32_t color) {
+    Line(CurrentX, CurrentY, x, y, color);
+}
 
 void Canvas::Box(double x1, double y1, double x2, double y2, int32_t color, bool filled) {
     Do_Box(x1, y1, x2, y2, color, filled);
@@ -37,7 +39,9 @@ void Canvas::Box(double x1, double y1, double x2, double y2, int32_t color, bool
     CurrentY = y2;
 }
 
-void Canvas::PSet(double x, double y) { PSet(x, y, ForeColor); }
+void Canvas::PSet(double x, double y) {
+    PSet(x, y, ForeColor);
+}
 
 void Canvas::PSet(double x, double y, int32_t color) {
     Do_Point(x, y, color);
@@ -69,4 +73,6 @@ double Canvas::Text_Width(const std::string& text) const {
     return Pixel_Text_Width(text) * (Right - Left) / Pixel_Width();
 }
 
-double Canvas::Text_Height() const { return Pixel_Text_Height() * (Bottom - Top) / Pixel_Height(); }
+double Canvas::Text_Height() const {
+    return Pixel_Text_Height() * (Bottom - Top) / Pixel_Height();
+}

@@ -61,8 +61,7 @@ public:
 protected:
     virtual void Do_Clear(int32_t back) = 0;
     virtual void Do_Line(double x1, double y1, double x2, double y2, int32_t color) = 0;
-    virtual void Do_Box(double x1, double y1, double x2, double y2, int32_t color,
-                        bool filled) = 0;
+    virtual void Do_Box(double x1, double y1, double x2, double y2, int32_t color, bool filled) = 0;
     virtual void Do_Point(double x, double y, int32_t color) = 0;
     virtual void Do_Arc(double x, double y, double radius, int32_t color, double start,
                         double end) = 0;
@@ -77,6 +76,12 @@ protected:
 };
 
 // The colour table's values are red + 256 green + 65536 blue.
-constexpr int Red_Of(int32_t c) { return c & 0xFF; }
-constexpr int Green_Of(int32_t c) { return (c >> 8) & 0xFF; }
-constexpr int Blue_Of(int32_t c) { return (c >> 16) & 0xFF; }
+constexpr int Red_Of(int32_t c) {
+    return c & 0xFF;
+}
+constexpr int Green_Of(int32_t c) {
+    return (c >> 8) & 0xFF;
+}
+constexpr int Blue_Of(int32_t c) {
+    return (c >> 16) & 0xFF;
+}

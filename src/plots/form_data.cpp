@@ -7,7 +7,9 @@
 #include "state/numeric.h"
 
 namespace {
-constexpr int32_t Rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
+constexpr int32_t Rgb(int r, int g, int b) {
+    return r + 256 * g + 65536 * b;
+}
 } // namespace
 
 std::string Delta_Text() {
@@ -45,8 +47,10 @@ void Update_Form_Data(Cam_Data_Labels& L) {
         L.lbl_Unit[4] = DS.Unit_Labels[6];
         L.lbl_Right[1] = FNRoundStr(DS.Offset, 2);
         L.lbl_Unit[5] = DS.Unit_Labels[6];
-        if (DS.Followtype == 1) L.lbl_Right[6] = DS.Follower_Radius_Text;
-        else if (DS.Followtype == 2) L.lbl_Right[6] = "Infinite";
+        if (DS.Followtype == 1)
+            L.lbl_Right[6] = DS.Follower_Radius_Text;
+        else if (DS.Followtype == 2)
+            L.lbl_Right[6] = "Infinite";
         L.lbl_Unit[6] = DS.Unit_Labels[6];
         L.lbl_Right[2] = FNRoundStr(DS.Phi_Max, 1);
         L.lbl_Right[3] = FNRoundStr(DS.Phi_Min, 1);
@@ -57,4 +61,6 @@ void Update_Form_Data(Cam_Data_Labels& L) {
     });
 }
 
-void Check_Color_Switch(bool opt_color_0) { DS.Color_Plots = opt_color_0; }
+void Check_Color_Switch(bool opt_color_0) {
+    DS.Color_Plots = opt_color_0;
+}

@@ -9,7 +9,7 @@
 struct Cam_Data_Labels {
     std::array<std::string, 6> lbl_Left;
     std::array<std::string, 7> lbl_Right;
-    std::array<std::string, 11> lbl_Unit{"rad/s", "deg", "deg", "deg", "length", "length",
+    std::array<std::string, 11> lbl_Unit{"rad/s",  "deg", "deg", "deg",    "length", "length",
                                          "length", "deg", "deg", "length", "length"};
     int32_t Back_Color = 0xFFFF00; // cyan
     int32_t Unit_Color = 0xFF00FF; // magenta

@@ -10,16 +10,16 @@
 
 struct Picture_Plot_Screen {
     std::vector<Canvas*> pct_Plot;
-    std::vector<std::string> pnl_LeftTitle, pnl_Units, pnl_Ymax, pnl_Ymin, pnl_Xmin, pnl_X1,
-        pnl_X2, pnl_X3, pnl_Xmax, pnl_BottomTitle, lbl_Min, lbl_Max, lbl_Peak;
+    std::vector<std::string> pnl_LeftTitle, pnl_Units, pnl_Ymax, pnl_Ymin, pnl_Xmin, pnl_X1, pnl_X2,
+        pnl_X3, pnl_Xmax, pnl_BottomTitle, lbl_Min, lbl_Max, lbl_Peak;
     std::string lbl_Header;
     Cam_Data_Labels Data;
 
     // Gives every label array plots entries; the surfaces are the caller's.
     void Resize_Labels(int plots) {
-        for (auto* v : {&pnl_LeftTitle, &pnl_Units, &pnl_Ymax, &pnl_Ymin, &pnl_Xmin, &pnl_X1,
-                        &pnl_X2, &pnl_X3, &pnl_Xmax, &pnl_BottomTitle, &lbl_Min, &lbl_Max,
-                        &lbl_Peak})
+        for (auto* v :
+             {&pnl_LeftTitle, &pnl_Units, &pnl_Ymax, &pnl_Ymin, &pnl_Xmin, &pnl_X1, &pnl_X2,
+              &pnl_X3, &pnl_Xmax, &pnl_BottomTitle, &lbl_Min, &lbl_Max, &lbl_Peak})
             v->resize(static_cast<size_t>(plots));
     }
     // The surface of plot index; a missing one is failure 9.

@@ -2,8 +2,8 @@
 // joins every Plot_Step-th row. Fourier results are drawn at their harmonic number.
 #include "plots/picture_plots.h"
 
-#include "plots/plot_math.h"
 #include "plots/picture_primitives.h"
+#include "plots/plot_math.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/numeric.h"
@@ -14,10 +14,14 @@
 namespace {
 
 // Right end of the horizontal scale: degrees of row last, or the harmonic itself.
-float X_End(float last) { return DS.FFT_Mode ? last : DS.Deltatheta * last; }
+float X_End(float last) {
+    return DS.FFT_Mode ? last : DS.Deltatheta * last;
+}
 
 // A step left below 1 (a linkage screen's setting) would never advance.
-int Row_Step() { return std::max(1, DS.Plot_Step); }
+int Row_Step() {
+    return std::max(1, DS.Plot_Step);
+}
 
 void Amplitude_Labels(Picture_Plot_Screen& s, int i, float peak, int& decimals) {
     decimals = Peak_Decimals(peak);
@@ -54,8 +58,10 @@ void Myplots_PlotSetup(Picture_Plot_Screen& screen, int plots, float first, floa
             screen.lbl_Header = Titlebox_Text();
             std::string& bottom = screen.pnl_BottomTitle[i];
             if (DS.Plot_Style >= 4) {
-                if (DS.Followtype == 1) bottom = "Cam Profile at Follower Centerline";
-                else if (DS.Followtype == 2) bottom = "Cam Surface Profile";
+                if (DS.Followtype == 1)
+                    bottom = "Cam Profile at Follower Centerline";
+                else if (DS.Followtype == 2)
+                    bottom = "Cam Surface Profile";
             } else if (DS.FFT_Mode) {
                 bottom = "Harmonic Number";
             } else if (DS.Time_Mode) {
@@ -63,7 +69,8 @@ void Myplots_PlotSetup(Picture_Plot_Screen& screen, int plots, float first, floa
             } else {
                 bottom = "Cam Angle (Deg)";
             }
-            if (!DS.Model_Plot && !DS.Results_Plot && !DS.Linkage_Plot) Update_Form_Data(screen.Data);
+            if (!DS.Model_Plot && !DS.Results_Plot && !DS.Linkage_Plot)
+                Update_Form_Data(screen.Data);
             if (DS.Time_Mode) {
                 const float t = DS.Time_Array(DS.Kount) / 4;
                 screen.pnl_Xmin[i] = FNRoundStr(0, 2);

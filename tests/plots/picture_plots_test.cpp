@@ -12,7 +12,8 @@ TEST_F(Picture_Plots_Test, Label_Decimals_Follow_The_Amplitude) {
         float peak;
         int decimals;
     };
-    for (const Case c : {Case{1000, 0}, Case{999.9f, 1}, Case{99.99f, 2}, Case{9.99f, 3}, Case{0, 3}})
+    for (const Case c :
+         {Case{1000, 0}, Case{999.9f, 1}, Case{99.99f, 2}, Case{9.99f, 3}, Case{0, 3}})
         EXPECT_EQ(Peak_Decimals(c.peak), c.decimals) << c.peak;
 }
 

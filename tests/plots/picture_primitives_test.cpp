@@ -10,7 +10,8 @@ TEST_F(Primitives_Test, Window_Edges_By_Layout) {
         int layout;
         double left, right, top, bottom, centre;
     };
-    for (const Case c : {Case{2, -57.6, 374.4, 11.4, -14, -2.6}, Case{4, -64.8, 374.4, 11.5, -17, -5.5}}) {
+    for (const Case c :
+         {Case{2, -57.6, 374.4, 11.4, -14, -2.6}, Case{4, -64.8, 374.4, 11.5, -17, -5.5}}) {
         Make_Screen(1);
         float peak = 10, centre = 0;
         SetWindow(Screen, 0, peak, 0, 360, "Displcmnt", centre, c.layout);

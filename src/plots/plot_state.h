@@ -25,7 +25,6 @@ struct Plot_State {
     int Plot_Style_Option = 1; // 1 picture-box windows, 2 chart windows
     int Num_Sets = 0;
     std::string Seg_Choice = "All";
-    bool Linkage_Plot = false;
     int OutputDest = 0; // 0 data grid, 1 printer, 2 print file
     int Print_Rows = 0, Print_Cols = 0;
     int Print_First = 0, Print_Last = 0;

@@ -4,10 +4,11 @@
 #include "state/constants.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
+#include "state/text_codec.h"
 #include "state/ui_port.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 double FNArcCos(float x) {
     double result = 0;
@@ -146,8 +147,9 @@ void SimQ(int n, VB_Array2<double>& A, VB_Array1<double>& B, int& ierr) {
             for (int K = J; K <= n; ++K) std::swap(A(J, K), A(pivot, K));
             std::swap(B(J), B(pivot));
             for (int I = J + 1; I <= n; ++I) {
-                const double f = A(I, J) / A(J, J);
-                for (int K = J + 1; K <= n; ++K) A(I, K) = f * A(J, K) - A(I, K);
+                // Multiply, then divide: this order of the operations is part of the solver's
+                // contract, so the coefficients of a design repeat bit for bit.
+                for (int K = J + 1; K <= n; ++K) A(I, K) = A(I, J) * A(J, K) / A(J, J) - A(I, K);
                 B(I) = B(J) * A(I, J) / A(J, J) - B(I);
             }
         }
@@ -176,40 +178,13 @@ double FNRound(double x, double d) {
 }
 
 std::string FNRoundStr(double x, int d) {
+    static constexpr const char* Patterns[] = {"#,###,###,##0.", "#,###,###,##0.0",
+                                               "#,###,###,##0.00", "#,###,###,##0.000",
+                                               "#,###,###,##0.0000"};
     std::string result;
     Trap("FNRoundStr", [&] {
-        const bool europe = DS.Number_Format == "Europe";
-        const char group = europe ? '.' : ',';
-        const char point = europe ? ',' : '.';
-        char buffer[64];
-        if (d < 0) {
-            // "0.00E+#": two decimals, signed exponent without leading zeros.
-            std::snprintf(buffer, sizeof buffer, "%.2E", x);
-            std::string s = buffer;
-            const size_t e = s.find('E');
-            std::string mantissa = s.substr(0, e), exponent = s.substr(e + 2);
-            const char sign = s[e + 1];
-            while (exponent.size() > 1 && exponent[0] == '0') exponent.erase(0, 1);
-            if (exponent == "0") exponent.clear();
-            for (char& c : mantissa)
-                if (c == '.') c = point;
-            result = mantissa + "E" + sign + exponent;
-            return;
-        }
-        const int decimals = d >= 5 ? 6 : d;
-        std::snprintf(buffer, sizeof buffer, "%.*f", decimals, std::fabs(x));
-        std::string s = buffer;
-        const size_t dot = s.find('.');
-        std::string whole = dot == std::string::npos ? s : s.substr(0, dot);
-        std::string frac = dot == std::string::npos ? "" : s.substr(dot + 1);
-        std::string grouped;
-        for (size_t i = 0; i < whole.size(); ++i) {
-            if (i > 0 && (whole.size() - i) % 3 == 0) grouped += group;
-            grouped += whole[i];
-        }
-        if (d >= 5) frac = frac.substr(0, 3) + " " + frac.substr(3);
-        const bool negative = x < 0 && std::stod(s) != 0.0;
-        result = (negative ? "-" : "") + grouped + point + frac;
+        const char* pattern = d < 0 ? "0.00E+#" : d >= 5 ? "#,###,###,##0.000 000" : Patterns[d];
+        result = Format(x, pattern, Symbols_Of(DS.Number_Format));
     });
     return result;
 }
@@ -281,36 +256,58 @@ void Integrate_Trapezoid(const VB_Array1<float>& Y, int n, float h, VB_Array1<fl
     }
 }
 
+namespace {
+// The areas between crossings of the mean, from the working curve W(i) = T(i) - avg.
+void Flywheel_Areas(const VB_Array1<float>& W, int last, float h, VB_Array1<float>& neg_area,
+                    VB_Array1<float>& pos_area, int& count, int& start_sign) {
+    // The areas grow with the number of crossings; the count passed in is only a hint.
+    const int size = std::max({count, 1, last + 1});
+    neg_area.ReDim(1, size);
+    pos_area.ReDim(1, size);
+    int pos = 1, neg = 1;
+    bool in_pos = false, in_neg = false, sign_known = false;
+    for (int i = 2; i <= last; ++i) {
+        const float half = (W(i - 1) + W(i)) / 2;
+        const float dA = half * h;
+        if (W(i) < 0) {
+            if (neg == 1 && !sign_known) start_sign = -1, sign_known = true;
+            if (in_pos) ++pos;
+            in_neg = true, in_pos = false;
+        } else {
+            if (pos == 1 && !sign_known) start_sign = 1, sign_known = true;
+            if (in_neg) ++neg;
+            in_pos = true, in_neg = false;
+        }
+        if (in_neg)
+            neg_area(neg) += dA;
+        else
+            pos_area(pos) += dA;
+    }
+    count = pos + neg;
+}
+} // namespace
+
 void Flywheel(const VB_Array1<float>& T, int first, int last, float h, float avg,
-              VB_Array1<float>& neg_area, VB_Array1<float>& pos_area, int& count,
-              int& start_sign) {
+              VB_Array1<float>& neg_area, VB_Array1<float>& pos_area, int& count, int& start_sign) {
     Trap_Rethrow("Flywheel", [&] {
         VB_Array1<float> W(0, last);
         for (int i = first; i <= last; ++i) W(i) = T(i) - avg;
-        // The areas grow with the number of crossings; the count passed in is only a hint.
-        const int size = std::max({count, 1, last + 1});
-        neg_area.ReDim(1, size);
-        pos_area.ReDim(1, size);
-        int pos = 1, neg = 1;
-        bool in_pos = false, in_neg = false, sign_known = false;
-        for (int i = 2; i <= last; ++i) {
-            const float half = (W(i - 1) + W(i)) / 2;
-            const float dA = half * h;
-            if (W(i) < 0) {
-                if (neg == 1 && !sign_known) start_sign = -1, sign_known = true;
-                if (in_pos) ++pos;
-                in_neg = true, in_pos = false;
-            } else {
-                if (pos == 1 && !sign_known) start_sign = 1, sign_known = true;
-                if (in_neg) ++neg;
-                in_pos = true, in_neg = false;
-            }
-            if (in_neg)
-                neg_area(neg) += dA;
-            else
-                pos_area(pos) += dA;
+        Flywheel_Areas(W, last, h, neg_area, pos_area, count, start_sign);
+    });
+}
+
+void Flywheel(const VB_Array2<float>& T, const std::string& mode, int j, int first, int last,
+              float h, float avg, VB_Array1<float>& neg_area, VB_Array1<float>& pos_area,
+              int& count, int& start_sign) {
+    Trap_Rethrow("Flywheel", [&] {
+        VB_Array1<float> W(0, last);
+        for (int i = first; i <= last; ++i) {
+            if (mode == "I_Pointer")
+                W(i) = T(i, j) - avg;
+            else if (mode == "Pointer_I")
+                W(i) = T(j, i) - avg;
         }
-        count = pos + neg;
+        Flywheel_Areas(W, last, h, neg_area, pos_area, count, start_sign);
     });
 }
 
@@ -330,9 +327,9 @@ std::string Short(const std::string& s, int n) {
 std::string StripFilename(const std::string& path) {
     std::string r;
     Trap_Rethrow("StripFilename", [&] {
+        // A name too short to carry an extension has no title either, like one without.
         const size_t L = path.size();
-        if (L < 4) throw Run_Time_Error(Err_Invalid_Call);
-        if (path[L - 4] != '.') return;
+        if (L < 4 || path[L - 4] != '.') return;
         const std::string stem = path.substr(0, L - 4);
         // Folders end at "/" here as well as at "\".
         const size_t cut = stem.find_last_of("/\\");

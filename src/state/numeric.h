@@ -32,7 +32,8 @@ void SimQ(int n, VB_Array2<double>& A, VB_Array1<double>& B, int& ierr);
 
 // floor(x * 10^d + 0.5) / 10^d; d outside 0..6 rounds to 6 decimals.
 double FNRound(double x, double d);
-// Grouped decimal text with d decimals, under Number_Format ("USA" 1,234.50; "Europe" 1.234,50).
+// Grouped decimal text with d decimals, under Number_Format ("USA" 1,234.50; "Europe" 1.234,50):
+// d 0 "12.", 1 to 4 decimals, 5 or more "0.000 000", negative "1.23E+4".
 std::string FNRoundStr(double x, int d);
 
 void MaxMin1(const VB_Array1<float>& Y, int first, int last, float& max, float& min);
@@ -53,10 +54,17 @@ void Integrate_Trapezoid(const VB_Array1<float>& Y, int n, float h, VB_Array1<fl
 // neg_area and pos_area are indexed 1..count (resized when too small); count in: the size to
 // clear, out: positive + negative region counters.
 void Flywheel(const VB_Array1<float>& W_source, int first, int last, float h, float avg,
-              VB_Array1<float>& neg_area, VB_Array1<float>& pos_area, int& count,
-              int& start_sign);
+              VB_Array1<float>& neg_area, VB_Array1<float>& pos_area, int& count, int& start_sign);
+// The same over a two-index curve: T(i, j) for mode "I_Pointer", T(j, i) for "Pointer_I" (a
+// column of Cam_Data); another mode gives a curve of zeros.
+void Flywheel(const VB_Array2<float>& T, const std::string& mode, int j, int first, int last,
+              float h, float avg, VB_Array1<float>& neg_area, VB_Array1<float>& pos_area,
+              int& count, int& start_sign);
 
+// s without its first n characters when longer than 3 characters, else its last character.
 std::string Short(const std::string& s, int n);
+// The file title: the name after the last "/" or "\" without its three-letter extension;
+// empty text for a path without such an extension (short paths included).
 std::string StripFilename(const std::string& path);
 void Check_Positive(double& v);
 void Positive_Message();

@@ -54,6 +54,7 @@ float To_Single(double x) {
 }
 
 int To_Integer(double x) {
-    if (std::isnan(x) || x > 2147483647.0 || x < -2147483648.0) throw Run_Time_Error(Err_Overflow);
-    return static_cast<int>(std::nearbyint(x)); // default rounding mode: half to even
+    const double r = std::nearbyint(x); // default rounding mode: half to even
+    if (std::isnan(r) || r > 2147483647.0 || r < -2147483648.0) throw Run_Time_Error(Err_Overflow);
+    return static_cast<int>(r);
 }

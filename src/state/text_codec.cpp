@@ -1,0 +1,284 @@
+// Number texts: the general form of Str and CStr, the number scanner behind Val and the typed
+// reads of the sequential reader, and CInt. Every conversion goes through to_chars/from_chars, so
+// no locale setting of the process can change a file's decimal mark.
+#include "state/text_codec.h"
+
+#include "state/text_codec_internal.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+// ---------------------------------------------------------------------------------------------
+// Decimal digits of a value
+
+Decimal_Digits Decimal_Digits_Of(double magnitude, int digits) {
+    Decimal_Digits d;
+    if (magnitude == 0) return d;
+    char buffer[64];
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                 std::chars_format::scientific, digits - 1);
+    const std::string_view s(buffer, static_cast<std::size_t>(r.ptr - buffer));
+    const std::size_t e = s.find('e');
+    d.Digits.clear();
+    for (std::size_t i = 0; i < e; ++i)
+        if (s[i] != '.') d.Digits += s[i];
+    std::from_chars(s.data() + e + (s[e + 1] == '+' ? 2 : 1), s.data() + s.size(), d.Exponent);
+    while (d.Digits.size() > 1 && d.Digits.back() == '0') d.Digits.pop_back();
+    return d;
+}
+
+namespace {
+
+std::string Non_Finite_Text(double value) {
+    if (std::isnan(value)) return "NaN";
+    return value > 0 ? "Inf" : "-Inf";
+}
+
+// The general form of a non-negative magnitude with the given significant digits.
+std::string General_Magnitude(double magnitude, int digits, bool leading_zero) {
+    if (magnitude == 0) return "0";
+    const Decimal_Digits d = Decimal_Digits_Of(magnitude, digits);
+    const int e = d.Exponent;
+    const int n = static_cast<int>(d.Digits.size());
+    std::string out;
+    if (e > -5 && e < digits) {
+        if (e >= 0) {
+            out = d.Digits.substr(0, static_cast<std::size_t>(std::min(n, e + 1)));
+            if (n < e + 1) out.append(static_cast<std::size_t>(e + 1 - n), '0');
+            if (n > e + 1) out += '.' + d.Digits.substr(static_cast<std::size_t>(e + 1));
+        } else {
+            if (leading_zero) out = "0";
+            out += '.';
+            out.append(static_cast<std::size_t>(-e - 1), '0');
+            out += d.Digits;
+        }
+        return out;
+    }
+    out = d.Digits.substr(0, 1);
+    if (n > 1) out += '.' + d.Digits.substr(1);
+    out += e < 0 ? "E-" : "E+";
+    const std::string exponent = std::to_string(std::abs(e));
+    if (exponent.size() < 2) out += '0';
+    return out + exponent;
+}
+
+std::string General(double value, int digits, bool leading_zero) {
+    if (!std::isfinite(value)) return Non_Finite_Text(value);
+    const std::string magnitude = General_Magnitude(std::fabs(value), digits, leading_zero);
+    return (value < 0 && magnitude != "0" ? "-" : "") + magnitude;
+}
+
+std::string With_Blank(std::string text) {
+    return text.front() == '-' ? text : ' ' + text;
+}
+
+bool Is_Blank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+bool Is_Digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The number scanner: collects the characters of the leading number into a plain ASCII form that
+// from_chars reads ("-1234.5e-3"), and counts how much of the text it used.
+struct Scanned_Number {
+    std::string Plain; // empty when no number was found
+    std::size_t Length = 0;
+};
+
+Scanned_Number Scan(std::string_view text, char decimal, char group) {
+    Scanned_Number r;
+    std::string mantissa;
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    auto skip_blanks = [&] {
+        while (i < n && Is_Blank(text[i])) ++i;
+    };
+    auto digits_follow = [&](std::size_t at) {
+        std::size_t count = 0;
+        while (at < n && Is_Digit(text[at])) ++at, ++count;
+        return count;
+    };
+    skip_blanks();
+    bool negative = false;
+    if (i < n && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+        skip_blanks();
+    }
+    bool seen_point = false, seen_digit = false;
+    std::size_t end = 0;
+    while (i < n) {
+        const char c = text[i];
+        if (Is_Digit(c)) {
+            mantissa += c;
+            seen_digit = true;
+            end = ++i;
+        } else if (c == decimal && !seen_point) {
+            mantissa += '.';
+            seen_point = true;
+            ++i;
+            if (seen_digit) end = i;
+        } else if (group && c == group && !seen_point && seen_digit && digits_follow(i + 1) == 3) {
+            ++i;
+        } else if (Is_Blank(c)) {
+            ++i;
+        } else {
+            break;
+        }
+    }
+    if (!seen_digit) return r;
+    std::string exponent;
+    if (i < n && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
+        std::size_t j = i + 1;
+        while (j < n && Is_Blank(text[j])) ++j;
+        std::string sign;
+        if (j < n && (text[j] == '+' || text[j] == '-')) sign = text[j] == '-' ? "-" : "", ++j;
+        while (j < n && Is_Blank(text[j])) ++j;
+        if (j < n && Is_Digit(text[j])) {
+            exponent = "e" + sign;
+            while (j < n && (Is_Digit(text[j]) || Is_Blank(text[j]))) {
+                if (Is_Digit(text[j])) exponent += text[j], end = j + 1;
+                ++j;
+            }
+        }
+    }
+    r.Plain = (negative ? "-" : "") + mantissa + exponent;
+    r.Length = end;
+    return r;
+}
+
+// Reads a scanned number as T. Overflow is error 6; a magnitude too small for T reads as zero.
+template <class T> T Read_Plain(const std::string& plain) {
+    T value{};
+    const char* first = plain.data();
+    const char* last = first + plain.size();
+    const auto r = std::from_chars(first, last, value);
+    if (r.ec == std::errc::result_out_of_range) {
+        // from_chars says out of range for underflow as well as overflow: tell them apart.
+        double wide = 0;
+        const auto w = std::from_chars(first, last, wide);
+        const bool tiny =
+            w.ec == std::errc() ? std::fabs(wide) < 1 : plain.find("e-") != plain.npos;
+        if (!tiny) throw Run_Time_Error(Err_Overflow);
+        return T{0};
+    }
+    return value;
+}
+
+} // namespace
+
+std::string General_Text(double value, int digits) {
+    return General(value, std::clamp(digits, 1, 17), false);
+}
+
+std::string Str(double value) {
+    return With_Blank(General(value, 15, false));
+}
+std::string Str(float value) {
+    return With_Blank(General(value, 7, false));
+}
+std::string Str(int value) {
+    return With_Blank(std::to_string(value));
+}
+std::string CStr(double value) {
+    return General(value, 15, true);
+}
+std::string CStr(float value) {
+    return General(value, 7, true);
+}
+std::string CStr(int value) {
+    return std::to_string(value);
+}
+
+Number_Symbols Symbols_Of(std::string_view number_format) {
+    if (number_format == "Europe") return {',', '.'};
+    return {'.', ','};
+}
+
+double Val(std::string_view text) {
+    const Scanned_Number s = Scan(text, '.', 0);
+    return s.Plain.empty() ? 0.0 : Read_Plain<double>(s.Plain);
+}
+
+double Val_Grouped(std::string_view text) {
+    const Scanned_Number s = Scan(text, '.', ',');
+    return s.Plain.empty() ? 0.0 : Read_Plain<double>(s.Plain);
+}
+
+double Val_Format(std::string_view text, std::string_view number_format) {
+    const Number_Symbols symbols = Symbols_Of(number_format);
+    const Scanned_Number s = Scan(text, symbols.Decimal, symbols.Group);
+    return s.Plain.empty() ? 0.0 : Read_Plain<double>(s.Plain);
+}
+
+std::size_t Number_Length(std::string_view text, std::string_view number_format) {
+    const Number_Symbols symbols = Symbols_Of(number_format);
+    return Scan(text, symbols.Decimal, symbols.Group).Length;
+}
+
+int CInt(double value) {
+    return To_Integer(value);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Items of the sequential files
+
+namespace {
+
+// The whole item must be a number (blanks around it allowed); an empty item is 0.
+template <class T> T Item_Number(std::string_view item) {
+    std::size_t a = 0, b = item.size();
+    while (a < b && Is_Blank(item[a])) ++a;
+    while (b > a && Is_Blank(item[b - 1])) --b;
+    item = item.substr(a, b - a);
+    if (item.empty()) return T{0};
+    if (item == "#TRUE#") return T{-1};
+    if (item == "#FALSE#") return T{0};
+    const Scanned_Number s = Scan(item, '.', 0);
+    if (s.Plain.empty() || s.Length != item.size()) throw Run_Time_Error(Err_Type_Mismatch);
+    return Read_Plain<T>(s.Plain);
+}
+
+bool Same_Word(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if ((a[i] | 0x20) != (b[i] | 0x20)) return false;
+    return true;
+}
+
+} // namespace
+
+float Item_Single(std::string_view item) {
+    return Item_Number<float>(item);
+}
+double Item_Double(std::string_view item) {
+    return Item_Number<double>(item);
+}
+int Item_Integer(std::string_view item) {
+    return CInt(Item_Number<double>(item));
+}
+bool Item_Boolean(std::string_view item) {
+    if (item == "#TRUE#" || Same_Word(item, "True")) return true;
+    if (item == "#FALSE#" || Same_Word(item, "False")) return false;
+    return Item_Number<double>(item) != 0;
+}
+
+// Texts for Write #: the shortest of 7, 8 or 9 digits (15, 16 or 17 for a Double) that reads back
+// to the very same value; 9 and 17 digits always do.
+namespace {
+template <class T> std::string Exact_Text(T value, int digits) {
+    if (!std::isfinite(value)) throw Run_Time_Error(Err_Overflow);
+    std::string text;
+    for (const int last = digits + 2; digits <= last; ++digits) {
+        text = General(value, digits, false);
+        if (Item_Number<T>(text) == value) break;
+    }
+    return text;
+}
+} // namespace
+
+std::string Write_Text(float value) { return Exact_Text(value, 7); }
+std::string Write_Text(double value) { return Exact_Text(value, 15); }

@@ -1,0 +1,316 @@
+// The sequential files: the Write # / Print # writer, which saves through a temporary file beside
+// the target and renames it over the target only when complete, and the Input # / Line Input #
+// reader, which reads the whole file at opening and splits items from memory.
+#include "state/text_codec.h"
+
+#include "state/text_codec_internal.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+int File_Error_Number(int errno_value) {
+    switch (errno_value) {
+    case ENOENT:
+    case ENOTDIR:
+        return Err_Path_Not_Found;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+    case ETXTBSY:
+    case EBUSY:
+        return Err_Path_File_Access;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return Err_Disk_Full;
+    case ENAMETOOLONG:
+    case EINVAL:
+        return Err_Bad_File_Name_Or_Number;
+    default:
+        return Err_Device_IO;
+    }
+}
+
+namespace {
+
+std::string Folder_Of(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Counts character cells, not bytes, so a name in UTF-8 keeps the print zones in place.
+int Cells(std::string_view text) {
+    int cells = 0;
+    for (const char c : text)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++cells;
+    return cells;
+}
+
+constexpr std::size_t Flush_Size = 1 << 18;
+constexpr int Zone_Width = 14;
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Writer
+
+Seq_Writer::Seq_Writer() = default;
+
+Seq_Writer::Seq_Writer(const std::string& path) : target_(path), in_memory_(false) {
+    if (path.empty() || path.back() == '/' || path.find('\0') != std::string::npos)
+        throw Run_Time_Error(Err_Bad_File_Name_Or_Number);
+    struct stat info {};
+    if (stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+        throw Run_Time_Error(Err_Path_File_Access);
+    std::string pattern = path + ".tmp-XXXXXX";
+    fd_ = mkstemp(pattern.data());
+    if (fd_ < 0) throw Run_Time_Error(File_Error_Number(errno));
+    temp_ = pattern;
+    // mkstemp makes the file private; a saved design gets the target's mode, or the usual one.
+    mode_t mode = 0666;
+    if (stat(path.c_str(), &info) == 0) {
+        mode = info.st_mode & 07777;
+    } else {
+        const mode_t mask = umask(0);
+        umask(mask);
+        mode &= ~mask;
+    }
+    fchmod(fd_, mode);
+}
+
+Seq_Writer::~Seq_Writer() {
+    Abandon();
+}
+
+void Seq_Writer::Abandon() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+    if (!temp_.empty()) {
+        ::unlink(temp_.c_str());
+        temp_.clear();
+    }
+    if (!in_memory_) buffer_.clear();
+}
+
+void Seq_Writer::Flush() {
+    if (in_memory_ || buffer_.empty()) return;
+    if (fd_ < 0) throw Run_Time_Error(Err_Bad_File_Name_Or_Number); // closed or abandoned
+    std::size_t done = 0;
+    while (done < buffer_.size()) {
+        const ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int number = File_Error_Number(errno);
+            Abandon();
+            throw Run_Time_Error(number);
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    buffer_.clear();
+}
+
+void Seq_Writer::Put(std::string_view text) {
+    if (!in_memory_ && fd_ < 0) throw Run_Time_Error(Err_Bad_File_Name_Or_Number);
+    buffer_ += text;
+    column_ += Cells(text);
+    if (buffer_.size() >= Flush_Size) Flush();
+}
+
+void Seq_Writer::End_Line() {
+    Put("\r\n");
+    column_ = 1;
+}
+
+void Seq_Writer::Close() {
+    if (in_memory_ || temp_.empty()) return;
+    Flush();
+    auto fail = [&](int error) {
+        const int number = File_Error_Number(error);
+        Abandon();
+        throw Run_Time_Error(number);
+    };
+    // The data reach the disk before the rename makes them the file: a crash leaves the old file
+    // or the new one, never a torn one.
+    if (::fdatasync(fd_) != 0 && errno != EINVAL) fail(errno);
+    const int closed = ::close(fd_);
+    fd_ = -1;
+    if (closed != 0) fail(errno);
+    if (std::rename(temp_.c_str(), target_.c_str()) != 0) fail(errno);
+    temp_.clear();
+}
+
+void Seq_Writer::Write_Item(float v) {
+    Put(Write_Text(v));
+}
+void Seq_Writer::Write_Item(double v) {
+    Put(Write_Text(v));
+}
+void Seq_Writer::Write_Item(long long v) {
+    Put(std::to_string(v));
+}
+
+void Seq_Writer::Write_Item(std::string_view s) {
+    std::string quoted;
+    quoted.reserve(s.size() + 2);
+    quoted += '"';
+    for (const char c : s) quoted += c == '"' ? '\'' : c;
+    quoted += '"';
+    Put(quoted);
+}
+
+void Seq_Writer::Print_Item(float v) {
+    if (!std::isfinite(v)) throw Run_Time_Error(Err_Overflow);
+    Put(Str(v) + ' ');
+}
+
+void Seq_Writer::Print_Item(double v) {
+    if (!std::isfinite(v)) throw Run_Time_Error(Err_Overflow);
+    Put(Str(v) + ' ');
+}
+
+void Seq_Writer::Print_Item(long long v) {
+    Put((v < 0 ? "" : " ") + std::to_string(v) + ' ');
+}
+
+void Seq_Writer::Print_Item(Print_Zone) {
+    const int next = ((column_ - 1) / Zone_Width + 1) * Zone_Width + 1;
+    Put(std::string(static_cast<std::size_t>(next - column_), ' '));
+}
+
+void Seq_Writer::Print_Item(Tab t) {
+    const int column = std::max(t.Column, 1);
+    if (column_ > column) End_Line();
+    Put(std::string(static_cast<std::size_t>(column - column_), ' '));
+}
+
+void Seq_Writer::Print_Item(Spc s) {
+    if (s.Count > 0) Put(std::string(static_cast<std::size_t>(s.Count), ' '));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reader
+
+Seq_Reader::Seq_Reader(std::string text) : text_(std::move(text)) {
+    if (text_.compare(0, 3, "\xEF\xBB\xBF") == 0) pos_ = 3; // a byte-order mark is no item
+}
+
+Seq_Reader Seq_Reader::From_Text(std::string text) {
+    return Seq_Reader(std::move(text));
+}
+
+Seq_Reader Seq_Reader::Open(const std::string& path) {
+    if (path.empty() || path.find('\0') != std::string::npos)
+        throw Run_Time_Error(Err_Bad_File_Name_Or_Number);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ENOENT) {
+            struct stat info {};
+            const bool folder_there = stat(Folder_Of(path).c_str(), &info) == 0;
+            throw Run_Time_Error(folder_there ? Err_File_Not_Found : Err_Path_Not_Found);
+        }
+        throw Run_Time_Error(File_Error_Number(error));
+    }
+    std::string text;
+    struct stat info {};
+    if (fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+        ::close(fd);
+        throw Run_Time_Error(Err_Path_File_Access);
+    }
+    if (info.st_size > 0) text.reserve(static_cast<std::size_t>(info.st_size));
+    char chunk[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int number = File_Error_Number(errno);
+            ::close(fd);
+            throw Run_Time_Error(number);
+        }
+        if (n == 0) break;
+        text.append(chunk, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return Seq_Reader(std::move(text));
+}
+
+namespace {
+bool Is_Line_End(char c) {
+    return c == '\r' || c == '\n';
+}
+bool Is_Space(char c) {
+    return c == ' ' || c == '\t';
+}
+} // namespace
+
+Seq_Reader::Item Seq_Reader::Next_Item() {
+    const std::size_t n = text_.size();
+    std::size_t p = pos_;
+    // Blanks and blank lines before an item belong to no item.
+    while (p < n && (Is_Space(text_[p]) || Is_Line_End(text_[p]))) ++p;
+    if (p >= n) throw Run_Time_Error(Err_Input_Past_End);
+    Item item{};
+    if (text_[p] == '"') {
+        const std::size_t close = text_.find('"', p + 1);
+        const std::size_t end = close == std::string::npos ? n : close;
+        item = {std::string_view(text_).substr(p + 1, end - p - 1), true};
+        p = close == std::string::npos ? n : close + 1;
+        while (p < n && text_[p] != ',' && !Is_Line_End(text_[p])) ++p;
+    } else {
+        const std::size_t start = p;
+        while (p < n && text_[p] != ',' && !Is_Line_End(text_[p])) ++p;
+        std::size_t end = p;
+        while (end > start && Is_Space(text_[end - 1])) --end;
+        item = {std::string_view(text_).substr(start, end - start), false};
+    }
+    // One delimiter ends the item: a comma, or a line end (CR LF counts as one).
+    if (p < n) {
+        if (text_[p] == '\r' && p + 1 < n && text_[p + 1] == '\n')
+            p += 2;
+        else
+            ++p;
+    }
+    pos_ = p;
+    return item;
+}
+
+void Seq_Reader::Read_Item(std::string& target) {
+    target = std::string(Next_Item().Text);
+}
+
+// A target keeps its value when its item fails: the position moves on, the value does not.
+void Seq_Reader::Read_Item(double& target) {
+    target = Item_Double(Next_Item().Text);
+}
+void Seq_Reader::Read_Item(float& target) {
+    target = Item_Single(Next_Item().Text);
+}
+void Seq_Reader::Read_Item(int& target) {
+    target = Item_Integer(Next_Item().Text);
+}
+void Seq_Reader::Read_Item(bool& target) {
+    target = Item_Boolean(Next_Item().Text);
+}
+
+void Seq_Reader::Skip_Items(int count) {
+    for (int i = 0; i < count; ++i) Next_Item();
+}
+
+void Seq_Reader::Line_Input(std::string& line) {
+    const std::size_t n = text_.size();
+    if (pos_ >= n) throw Run_Time_Error(Err_Input_Past_End);
+    std::size_t end = pos_;
+    while (end < n && !Is_Line_End(text_[end])) ++end;
+    line.assign(text_, pos_, end - pos_);
+    if (end < n) end += text_[end] == '\r' && end + 1 < n && text_[end + 1] == '\n' ? 2 : 1;
+    pos_ = end;
+}

@@ -1,0 +1,466 @@
+// Tests of the text codec: number texts against hand-worked forms, Val and CInt edge cases, Format
+// patterns, the Write # / Print # writer (golden lines, round trip of every kind of Single, the
+// atomic save) and the Input # / Line Input # reader with its failure numbers.
+#include "state/text_codec.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <random>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+template <class F> int Error_Number_Of(F&& f) {
+    try {
+        f();
+    } catch (const Run_Time_Error& e) {
+        return e.Number;
+    }
+    return 0;
+}
+
+std::string Read_Whole(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// A fresh folder for file tests, removed afterwards.
+class Temp_Folder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "velmora-codec-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    std::size_t Entries() const {
+        return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir), {}));
+    }
+    fs::path dir;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Str, CStr
+
+TEST(Str, SinglesKeepSevenDigitsAndSwitchToExponentOutsideTheFixedRange) {
+    struct Case {
+        float value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.0f, " 0"},
+        {12.0f, " 12"},
+        {0.025f, " .025"},
+        {-0.5f, "-.5"},
+        {1.0f / 3.0f, " .3333333"},
+        {2.0f / 3.0f, " .6666667"},
+        {1234567.0f, " 1234567"},
+        {12345678.0f, " 1.234568E+07"},
+        {1e7f, " 1E+07"},
+        {0.0001f, " .0001"},
+        {0.00001f, " 1E-05"},
+        {-1.5e20f, "-1.5E+20"},
+        {100.0f, " 100"},
+        {-0.0f, " 0"},
+        {9999999.5f, " 1E+07"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Str(c.value), c.text) << c.value;
+}
+
+TEST(Str, DoublesKeepFifteenDigits) {
+    EXPECT_EQ(Str(1.0 / 3.0), " .333333333333333");
+    EXPECT_EQ(Str(123456789012345.0), " 123456789012345");
+    EXPECT_EQ(Str(1e15), " 1E+15");
+    EXPECT_EQ(Str(1e100), " 1E+100");
+    EXPECT_EQ(Str(-2.5e-300), "-2.5E-300");
+    EXPECT_EQ(Str(0.1 + 0.2), " .3");
+    EXPECT_EQ(Str(12), " 12");
+    EXPECT_EQ(Str(-7), "-7");
+}
+
+TEST(Str, CStrHasNoBlankAndKeepsTheLeadingZero) {
+    EXPECT_EQ(CStr(0.025f), "0.025");
+    EXPECT_EQ(CStr(-0.5), "-0.5");
+    EXPECT_EQ(CStr(12), "12");
+    EXPECT_EQ(CStr(1e-5), "1E-05");
+    EXPECT_EQ(General_Text(3.14159265, 3), "3.14");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Val, CInt
+
+TEST(Val, ReadsTheLeadingNumber) {
+    struct Case {
+        const char* text;
+        double value;
+    };
+    const Case cases[] = {
+        {"  12.5abc", 12.5}, {".5", 0.5},   {"1E-05", 1e-5}, {"1D3", 1000},
+        {"-.5", -0.5},       {"abc", 0},    {"", 0},         {"1 2 3", 123},
+        {"+7", 7},           {"1e", 1},     {"1E+", 1},      {"1.2.3", 1.2},
+        {"- 5", -5},         {"\t 3\n", 3}, {"1,234.5", 1},  {" .025", 0.025},
+        {"2.5e-3x", 0.0025}, {"0,001", 0},  {"-", 0},        {".", 0},
+    };
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.value) << c.text;
+    EXPECT_EQ(Val("1E-05"), 1e-5); // exact, not just close
+    EXPECT_EQ(Error_Number_Of([] { Val("1E400"); }), Err_Overflow);
+    EXPECT_EQ(Val("1E-400"), 0.0);
+}
+
+TEST(Val, GroupedAndFormattedTextsReadBackWhatFNRoundStrWrites) {
+    EXPECT_DOUBLE_EQ(Val_Grouped("1,234,567.891"), 1234567.891);
+    EXPECT_DOUBLE_EQ(Val_Grouped("12,34"), 12); // not a thousands group
+    EXPECT_DOUBLE_EQ(Val_Format("1.234,5", "Europe"), 1234.5);
+    EXPECT_DOUBLE_EQ(Val_Format("0,5", "Europe"), 0.5);
+    EXPECT_DOUBLE_EQ(Val_Format("0.5", "Europe"), 0); // a point is no decimal mark there
+    EXPECT_DOUBLE_EQ(Val_Format("-1.234.567,25", "Europe"), -1234567.25);
+    EXPECT_DOUBLE_EQ(Val_Format("1.234 567", "USA"), 1.234567);
+    EXPECT_DOUBLE_EQ(Val_Format("1,234.5", "USA"), 1234.5);
+    EXPECT_EQ(Number_Length("12abc"), 2u);
+    EXPECT_EQ(Number_Length("  -1.5e3x"), 8u);
+    EXPECT_EQ(Number_Length("abc"), 0u);
+    EXPECT_EQ(Number_Length("1.234,5", "Europe"), 7u);
+}
+
+TEST(CInt, RoundsHalvesToEvenAndRefusesWhatAnIntCannotHold) {
+    const std::pair<double, int> cases[] = {{2.5, 2},    {3.5, 4},   {-2.5, -2},
+                                            {-3.5, -4},  {0.5, 0},   {1.5, 2},
+                                            {2.4999, 2}, {-0.6, -1}, {2147483647.4, 2147483647}};
+    for (const auto& [value, expected] : cases) EXPECT_EQ(CInt(value), expected) << value;
+    EXPECT_EQ(Error_Number_Of([] { CInt(2147483648.0); }), Err_Overflow);
+    EXPECT_EQ(Error_Number_Of([] { CInt(std::nan("")); }), Err_Overflow);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Format
+
+TEST(Format, PatternsOfTheProgram) {
+    struct Case {
+        double value;
+        const char* pattern;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1234.5, "#,###,###,##0.00", "1,234.50"},
+        {12.4, "#,###,###,##0.", "12."},
+        {0.5, "#,###,###,##0.0", "0.5"},
+        {-1234567.891, "#,###,###,##0.000", "-1,234,567.891"},
+        {3.14159265, "#,###,###,##0.000 000", "3.141 593"},
+        {0.125, "0.00", "0.13"},
+        {-0.125, "0.00", "-0.13"},
+        {-0.001, "0.00", "0.00"},
+        {2.675, "0.00", "2.68"},
+        {12345, "0.00E+#", "1.23E+4"},
+        {0.000123, "0.00E+#", "1.23E-4"},
+        {1.5, "0.00E+#", "1.50E+0"},
+        {9.999, "0.00E+#", "1.00E+1"},
+        {0, "0.00E+#", "0.00E+0"},
+        {1234.5678, "0.000 E+##0 ; -0.000 E+##0", "1.235 E+3 "},
+        {-1234.5678, "0.000 E+##0 ; -0.000 E+##0", " -1.235 E+3"},
+        {12.5, "###,###,###,###,##0.0 ; -###,###,###,###,##0.0", "12.5 "},
+        {-12.5, "###,###,###,###,##0.0 ; -###,###,###,###,##0.0", " -12.5"},
+        {1.23456, "###,###,###,###,##0.000 0 ; -###,###,###,###,##0.000 0", "1.234 6 "},
+        {5, "0", "5"},
+        {2.5, "0", "3"},
+        {1.5, "##0.000", "1.500"},
+        {123.456, "##0.00", "123.46"},
+        {0.5, "#.00", ".50"},
+        {1e20, "#,##0", "100,000,000,000,000,000,000"},
+        {0, "0.0;(0.0);\"zero\"", "zero"},
+        {-2, "0.0;(0.0)", "(2.0)"},
+        {5, "\"x\"0\\%", "x5%"},
+        {1.25, "0.0#", "1.25"},
+        {1.5, "0.0#", "1.5"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Format(c.value, c.pattern), c.text) << c.pattern;
+}
+
+TEST(Format, SinglesRoundOnTheirSevenDigitsAndSymbolsFollowTheNumberFormat) {
+    EXPECT_EQ(Format(2.675f, "0.00"), "2.68");
+    EXPECT_EQ(Format(0.1f, "0.000000000"), "0.100000000");
+    EXPECT_EQ(Format(1234.5, "#,##0.00", Symbols_Of("Europe")), "1.234,50");
+    EXPECT_EQ(Format(42, ""), "42");
+    EXPECT_EQ(Format(std::nan(""), "0.00"), "NaN");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Write #
+
+TEST(Write, RecordsAsTheFilesCarryThem) {
+    Seq_Writer w;
+    w.Write("Unit Code =  ", 5);
+    w.Write("Translating   ", true);
+    w.Write("Aspect Ratio Correction Flag ", false);
+    w.Write("Shaft speed", 0.5f);
+    w.Write(-1.5e20f, 1e-5f, 12.0f, -3);
+    w.Write("say \"hi\"", std::string("a,b"), "");
+    w.Write();
+    w.Write(0.1, 1.0 / 3.0);
+    EXPECT_EQ(w.Text(), "\"Unit Code =  \",5\r\n"
+                        "\"Translating   \",#TRUE#\r\n"
+                        "\"Aspect Ratio Correction Flag \",#FALSE#\r\n"
+                        "\"Shaft speed\",.5\r\n"
+                        "-1.5E+20,1E-05,12,-3\r\n"
+                        "\"say 'hi'\",\"a,b\",\"\"\r\n"
+                        "\r\n"
+                        ".1,.3333333333333333\r\n");
+}
+
+TEST(Write, SinglesTakeMoreDigitsOnlyWhenSevenDoNotReadBack) {
+    Seq_Writer w;
+    // 1 + 2^-23: seven digits give "1", eight are needed.
+    w.Write(std::nextafter(1.0f, 2.0f), 0.1f, 16777216.0f, 12345678.0f);
+    EXPECT_EQ(w.Text(), "1.0000001,.1,16777216,12345678\r\n");
+}
+
+TEST(Write, EveryFiniteSingleAndDoubleReadsBackBitForBit) {
+    std::mt19937 gen(20260917);
+    std::uniform_int_distribution<uint32_t> bits32;
+    std::uniform_int_distribution<uint64_t> bits64;
+    Seq_Writer w;
+    std::vector<float> singles;
+    std::vector<double> doubles;
+    const float special[] = {std::numeric_limits<float>::max(), std::numeric_limits<float>::min(),
+                             std::numeric_limits<float>::denorm_min(), -0.0f, 0.0f};
+    for (float f : special) singles.push_back(f);
+    while (singles.size() < 20000) {
+        const float f = std::bit_cast<float>(bits32(gen));
+        if (std::isfinite(f)) singles.push_back(f);
+    }
+    while (doubles.size() < 5000) {
+        const double d = std::bit_cast<double>(bits64(gen));
+        if (std::isfinite(d)) doubles.push_back(d);
+    }
+    for (float f : singles) w.Write(f);
+    for (double d : doubles) w.Write(d);
+    Seq_Reader r = Seq_Reader::From_Text(w.Text());
+    for (float f : singles) {
+        float back = 1;
+        r.Input(back);
+        ASSERT_EQ(std::bit_cast<uint32_t>(back), std::bit_cast<uint32_t>(f == 0 ? 0.0f : f)) << f;
+    }
+    for (double d : doubles) {
+        double back = 1;
+        r.Input(back);
+        ASSERT_EQ(back, d);
+    }
+    EXPECT_TRUE(r.Eof());
+}
+
+TEST(Write, NonFiniteNumbersAreRefused) {
+    Seq_Writer w;
+    EXPECT_EQ(Error_Number_Of([&] { w.Write(std::nanf("")); }), Err_Overflow);
+    EXPECT_EQ(Error_Number_Of([&] { w.Print(std::numeric_limits<double>::infinity()); }),
+              Err_Overflow);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Print #
+
+TEST(Print, ZonesTabsAndNumbersInPrintForm) {
+    Seq_Writer w;
+    const std::string path = "/data/VELMORA/a1.txt"; // 20 characters
+    w.Print_Line("File: ", path, Zone, Zone, "Design #", 1);
+    w.Print_Line(1.5f, -2, 0, "x", true);
+    w.Print_Line(Zone, "x");
+    w.Print_Line("12345678901234", Zone, "y"); // at a zone start already: on to the next
+    w.Print_Line("abc", Tab{10}, "x", Spc{3}, "y");
+    w.Print_Line("abcdefghij", Tab{5}, "z");
+    w.Print("a\t");
+    w.Print("b");
+    w.End_Line();
+    const std::string expected = "File: " + path + "  " + std::string(14, ' ') + "Design # 1 \r\n" +
+                                 " 1.5 -2  0 xTrue\r\n" + std::string(14, ' ') + "x\r\n" +
+                                 "12345678901234" + std::string(14, ' ') + "y\r\n" +
+                                 "abc      x   y\r\n" + "abcdefghij\r\n    z\r\n" + "a\tb\r\n";
+    EXPECT_EQ(w.Text(), expected);
+    // "Design #" starts at column 43, the fourth zone.
+    EXPECT_EQ(expected.find("Design #"), 42u);
+}
+
+TEST(Print, ColumnsCountCharactersNotBytes) {
+    Seq_Writer w;
+    w.Print("Müller", Zone);
+    EXPECT_EQ(w.Column(), 15);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Input #, Line Input #
+
+TEST(Input, ItemsSplitByCommasAndLineEnds) {
+    Seq_Reader r = Seq_Reader::From_Text("\"Unit Code =  \",5\r\n\"Format  \",\"USA\"\n"
+                                         "\"a,b\" , 3 ,  hello world  \r"
+                                         "1,,3\r\n\r\n\r\n#TRUE#,#FALSE#,-2.5D+3,\".5\"\r\n");
+    std::string label, text, s1, s2;
+    int unit = 0, a = 9, b = 9, c = 9;
+    float f = 0;
+    double d = 0;
+    bool t = false, u = true;
+    r.Input(label, unit);
+    EXPECT_EQ(label, "Unit Code =  ");
+    EXPECT_EQ(unit, 5);
+    r.Input(label, text);
+    EXPECT_EQ(text, "USA");
+    r.Input(s1, a, s2);
+    EXPECT_EQ(s1, "a,b");
+    EXPECT_EQ(a, 3);
+    EXPECT_EQ(s2, "hello world");
+    r.Input(a, b, c);
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 0);
+    EXPECT_EQ(c, 3);
+    r.Input(t, u, d, f);
+    EXPECT_TRUE(t);
+    EXPECT_FALSE(u);
+    EXPECT_EQ(d, -2500.0);
+    EXPECT_EQ(f, 0.5f);
+    EXPECT_TRUE(r.Eof());
+    f = 7;
+    EXPECT_EQ(Error_Number_Of([&] { r.Input(f); }), Err_Input_Past_End);
+    EXPECT_EQ(f, 7.0f);
+}
+
+TEST(Input, TypedReadsRefuseWhatTheTargetCannotTake) {
+    struct Case {
+        const char* item;
+        int number; // for an int target
+    };
+    const Case mismatches[] = {{"\"Europe\"", 13}, {"abc", 13}, {"12abc", 13}, {"1.5.2", 13}};
+    for (const Case& c : mismatches) {
+        Seq_Reader r = Seq_Reader::From_Text(c.item);
+        int target = 4;
+        EXPECT_EQ(Error_Number_Of([&] { r.Input(target); }), c.number) << c.item;
+        EXPECT_EQ(target, 4);
+    }
+    Seq_Reader r = Seq_Reader::From_Text("1E40,3000000000,1E-50,#TRUE#,2.5,\"7\",maybe,0,2");
+    float f = 1;
+    int i = 1;
+    bool b = false;
+    EXPECT_EQ(Error_Number_Of([&] { r.Input(f); }), Err_Overflow);
+    EXPECT_EQ(Error_Number_Of([&] { r.Input(i); }), Err_Overflow);
+    r.Input(f);
+    EXPECT_EQ(f, 0.0f);
+    r.Input(i);
+    EXPECT_EQ(i, -1);
+    r.Input(i);
+    EXPECT_EQ(i, 2); // half to even
+    r.Input(i);
+    EXPECT_EQ(i, 7);
+    EXPECT_EQ(Error_Number_Of([&] { r.Input(b); }), Err_Type_Mismatch);
+    r.Input(b);
+    EXPECT_FALSE(b);
+    r.Input(b);
+    EXPECT_TRUE(b);
+}
+
+TEST(Input, LineInputAndEndOfFile) {
+    Seq_Reader r = Seq_Reader::From_Text("abc, \"def\"\r\n\r\nxyz\n12,13");
+    std::string line;
+    int n = 0;
+    r.Line_Input(line);
+    EXPECT_EQ(line, "abc, \"def\"");
+    r.Line_Input(line);
+    EXPECT_EQ(line, "");
+    r.Line_Input(line);
+    EXPECT_EQ(line, "xyz");
+    r.Input(n);
+    EXPECT_EQ(n, 12);
+    EXPECT_FALSE(r.Eof());
+    r.Skip_Items();
+    EXPECT_TRUE(r.Eof());
+    EXPECT_EQ(Error_Number_Of([&] { r.Line_Input(line); }), Err_Input_Past_End);
+    EXPECT_TRUE(Seq_Reader::From_Text("").Eof());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Files on disk
+
+using Seq_Files = Temp_Folder;
+
+TEST_F(Seq_Files, CloseWritesTheFileWholeAndLeavesNoTemporary) {
+    const fs::path target = dir / "design.cam";
+    {
+        Seq_Writer w(target.string());
+        w.Write("VELMORA");
+        w.Write("Deltatheta", 0.125f);
+        for (int i = 0; i < 30000; ++i) w.Write(static_cast<float>(i) / 7); // past one buffer
+        w.Close();
+        w.Close(); // a second close does nothing
+    }
+    EXPECT_EQ(Entries(), 1u);
+    Seq_Reader r = Seq_Reader::Open(target.string());
+    std::string name, label;
+    float step = 0;
+    r.Input(name, label, step);
+    EXPECT_EQ(name, "VELMORA");
+    EXPECT_EQ(step, 0.125f);
+    for (int i = 0; i < 30000; ++i) {
+        float v = 0;
+        r.Input(v);
+        ASSERT_EQ(v, static_cast<float>(i) / 7);
+    }
+    EXPECT_TRUE(r.Eof());
+    EXPECT_EQ(Read_Whole(target).substr(0, 11), "\"VELMORA\"\r\n");
+}
+
+TEST_F(Seq_Files, AnUnfinishedOrFailedSaveKeepsTheOldFile) {
+    const fs::path target = dir / "design.cam";
+    std::ofstream(target, std::ios::binary) << "old design\r\n";
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    {
+        Seq_Writer w(target.string());
+        w.Write("new design");
+        // destroyed without Close: the write did not finish
+    }
+    EXPECT_EQ(Read_Whole(target), "old design\r\n");
+    EXPECT_EQ(Entries(), 1u);
+    {
+        Seq_Writer w(target.string());
+        w.Write("half");
+        EXPECT_EQ(Error_Number_Of([&] { w.Write(std::nan("")); }), Err_Overflow);
+    }
+    EXPECT_EQ(Read_Whole(target), "old design\r\n");
+    {
+        Seq_Writer w(target.string());
+        w.Write("new design");
+        w.Close();
+    }
+    EXPECT_EQ(Read_Whole(target), "\"new design\"\r\n");
+    // The saved file keeps the mode the old one had.
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(Entries(), 1u);
+}
+
+TEST_F(Seq_Files, OpeningFailuresCarryTheOldNumbers) {
+    EXPECT_EQ(Error_Number_Of([&] { Seq_Writer w((dir / "no/such/folder/a.cam").string()); }),
+              Err_Path_Not_Found);
+    EXPECT_EQ(Error_Number_Of([&] { Seq_Writer w(dir.string()); }), Err_Path_File_Access);
+    EXPECT_EQ(Error_Number_Of([&] { Seq_Writer w(""); }), Err_Bad_File_Name_Or_Number);
+    EXPECT_EQ(Error_Number_Of([&] { Seq_Reader::Open((dir / "missing.cam").string()); }),
+              Err_File_Not_Found);
+    EXPECT_EQ(Error_Number_Of([&] { Seq_Reader::Open((dir / "no/missing.cam").string()); }),
+              Err_Path_Not_Found);
+    EXPECT_EQ(Error_Number_Of([&] { Seq_Reader::Open(dir.string()); }), Err_Path_File_Access);
+    EXPECT_EQ(Entries(), 0u);
+}
+
+TEST(Seq_Files_Errors, SystemFailuresMapToTheOldNumbers) {
+    const std::pair<int, int> cases[] = {{ENOSPC, 61},      {EDQUOT, 61}, {EIO, 57},
+                                         {ENOENT, 76},      {EACCES, 75}, {EROFS, 75},
+                                         {ENAMETOOLONG, 52}};
+    for (const auto& [error, number] : cases) EXPECT_EQ(File_Error_Number(error), number) << error;
+}

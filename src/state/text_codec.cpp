@@ -170,7 +170,7 @@ template <class T> T Read_Plain(const std::string& plain) {
 
 } // namespace
 
-std::string General_Text(double value, int digits) {
+std::string General_Form(double value, int digits) {
     return General(value, std::clamp(digits, 1, 17), false);
 }
 

@@ -34,7 +34,7 @@ std::string CStr(double value);
 std::string CStr(float value);
 std::string CStr(int value);
 // The general form with a chosen number of significant digits (1 to 17) and no blank: ".025".
-std::string General_Text(double value, int digits);
+std::string General_Form(double value, int digits);
 
 // The leading number of a text, as Val reads it: blanks, tabs and line feeds are skipped wherever
 // they stand; then an optional sign, digits with at most one decimal point, and an optional

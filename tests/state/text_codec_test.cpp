@@ -96,7 +96,7 @@ TEST(Str, CStrHasNoBlankAndKeepsTheLeadingZero) {
     EXPECT_EQ(CStr(-0.5), "-0.5");
     EXPECT_EQ(CStr(12), "12");
     EXPECT_EQ(CStr(1e-5), "1E-05");
-    EXPECT_EQ(General_Text(3.14159265, 3), "3.14");
+    EXPECT_EQ(General_Form(3.14159265, 3), "3.14");
 }
 
 // ---------------------------------------------------------------------------------------------

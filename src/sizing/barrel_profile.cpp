@@ -1,0 +1,101 @@
+// The developed track of barrel and linear cams. A linear cam is the barrel's track unrolled onto
+// a bar one prime circumference long, so its circumferential coordinate is scaled to length.
+#include "sizing/barrel_profile.h"
+
+#include "sizing/pressure_angle.h"
+#include "sizing/sizing_point.h"
+#include "state/constants.h"
+#include "state/numeric.h"
+#include "state/ui_port.h"
+
+#include <cmath>
+
+namespace {
+const char* const Zero_Prime_Text =
+    " Your prime circle radius is zero - Please provide a positive value.";
+
+void Zero_Planar_Columns(int i) {
+    for (int col : {9, 10, 13, 14, 34, 35, 38, 39, 40, 41}) DS.Cam_Data(col, i) = 0.0f;
+}
+} // namespace
+
+Barrel_Arm Barrel_Arm_At(int i, float x, float y, float L, float Rp) {
+    Barrel_Arm g{};
+    g.Beta0 = To_Single(FNArcSin(To_Single(y / static_cast<double>(L))) * Rad_To_Deg);
+    if (x > 0) g.Beta0 = 180.0f - g.Beta0;
+    g.A = To_Single(DS.ArmDirect * DS.Cam_Data(1, i) + g.Beta0);
+    g.a = To_Single(g.A * Deg_To_Rad);
+    g.X = To_Single(L * std::cos(g.a) + x);
+    g.R = To_Single(std::sqrt(static_cast<double>(g.X) * g.X + static_cast<double>(Rp) * Rp));
+    return g;
+}
+
+void Developed_Profile() {
+    // One message for the whole run, not one per point.
+    if (DS.Prime_Rad == 0.0f) {
+        MsgBox(Zero_Prime_Text, vbOKOnly + vbInformation);
+        DS.Calc_Cancel = true;
+        return;
+    }
+    const bool linear = DS.Camtype == "Linear";
+    const float to_length = To_Single(Two_Pi * DS.Prime_Rad / 360.0);
+    for (int i = 0; i <= DS.Num_Points; ++i) {
+        float& z = DS.Cam_Data(11, i);
+        float& t = DS.Cam_Data(12, i);
+        float& zs = DS.Cam_Data(36, i);
+        float& ts = DS.Cam_Data(37, i);
+        const float phi = DS.Cam_Data(5, i);
+        if (!DS.Translating) {
+            float A = 0;
+            if (!Barrel(i, DS.Prime_Rad, DS.ArmX, DS.ArmY, DS.ArmRad, A, z, t)) return;
+            const int side = -((DS.ArmX > 0) - (DS.ArmX < 0)) * DS.Top_Bot;
+            if (!Barrel_Surface(side, i, z, t, A + phi - 180.0f, DS.Follow_Rad, zs, ts)) return;
+        } else {
+            z = DS.Cam_Data(1, i);
+            t = DS.Cam_Data(0, i);
+            if (!Barrel_Surface(DS.Top_Bot, i, z, t, phi, DS.Follow_Rad, zs, ts)) return;
+        }
+        if (linear) {
+            t *= to_length;
+            ts *= to_length;
+        }
+        Zero_Planar_Columns(i);
+    }
+}
+
+bool Barrel(int i, float Rp, float x, float y, float L, float& A, float& z, float& t) {
+    if (L == 0.0f) {
+        DS.Calc_Cancel = true;
+        return false;
+    }
+    return Sizing_Trap("Barrel", [&] {
+        const Barrel_Arm g = Barrel_Arm_At(i, x, y, L, Rp);
+        if (DS.Calc_Cancel) return;
+        A = g.A;
+        const float delta = To_Single(Checked_Div(L, g.R) * std::cos(g.a) * Rad_To_Deg);
+        z = To_Single(DS.ArmDirect * static_cast<double>(L) * std::sin(g.a));
+        t = DS.Camtype == "Linear" ? DS.Cam_Data(0, i) : DS.Rotflag * delta + DS.Cam_Data(0, i);
+        if (t > 360.0f) t -= 360.0f;
+    }) && !DS.Calc_Cancel;
+}
+
+bool Barrel_Surface(int side, int i, float z, float t, float n, float rr, float& zs, float& ts) {
+    if (DS.Starting_Up) return true;
+    return Sizing_Trap("Barrel_Surface", [&] {
+        const double tr = t * Deg_To_Rad;
+        double m = n * Deg_To_Rad;
+        if (!DS.Translating) {
+            float phi = 0, beta0 = 0, A = 0;
+            Barrel_Phi(i, DS.ArmX, DS.ArmY, DS.ArmRad, phi, beta0, A);
+            m = -DS.Rotflag * phi * Deg_To_Rad + (A * Deg_To_Rad - Pi);
+        }
+        zs = To_Single(DS.Rotflag * side * rr * std::cos(m) + z);
+        if (DS.Prime_Rad == 0.0f) {
+            MsgBox(Zero_Prime_Text, vbOKOnly + vbInformation);
+            DS.Calc_Cancel = true;
+            return;
+        }
+        ts = To_Single((DS.Prime_Rad * tr - DS.Rotflag * side * rr * std::sin(m)) / DS.Prime_Rad *
+                       Rad_To_Deg);
+    }) && !DS.Calc_Cancel;
+}

@@ -1,0 +1,233 @@
+// The radial cam profile. Positions are taken in the cam's frame: the cam stands still and the
+// follower travels round it, so a follower position at cam angle theta is rotated by
+// -Rotflag * theta; the keyway-referred columns turn the result by the machine angle of the cam's
+// zero.
+#include "sizing/cam_profile.h"
+
+#include "sizing/arm_geometry.h"
+#include "sizing/barrel_profile.h"
+#include "sizing/sizing_point.h"
+#include "state/constants.h"
+#include "state/numeric.h"
+
+#include <cmath>
+
+namespace {
+struct Point2 {
+    float X = 0, Y = 0;
+};
+
+// Everything one point stores; a follower type the branches do not know stores the previous
+// point's values again.
+struct Profile_Point {
+    Point2 P, Q, C, Key_P, Key_Q;
+    float Radius = 0, Theta = 0;
+};
+
+Point2 To_Keyway(Point2 p) {
+    Point2 k;
+    Rotate(p.X, p.Y, DS.Rotflag * DS.Shift_Angle, -1, k.X, k.Y);
+    return k;
+}
+
+void Polar(Point2 p, float& r, float& theta) {
+    double rd = 0, td = 0;
+    Cart_to_Polar(p.X, p.Y, rd, td);
+    r = To_Single(rd);
+    theta = To_Single(td);
+}
+
+void Translating_Point(int i, float S, float& v, Profile_Point& pt) {
+    const Motion_Columns m = Motion_Source();
+    const float theta = DS.Cam_Data(0, i);
+    Per_Radian(DS.Show_Sign * DS.Cam_Data(m.V, i), 1, v); // another time base keeps the last v
+    const float d = To_Single(
+        Checked_Sqrt(DS.Prime_Rad * DS.Prime_Rad - DS.Show_Sign * DS.Offset * DS.Offset) + S);
+    float rho = 0, alpha = 0;
+    if (DS.Followtype == 1)
+        Polar({d, DS.Offset}, rho, alpha);
+    else if (DS.Followtype == 2)
+        Polar({d, v}, rho, alpha);
+    else
+        return;
+    pt.Radius = rho;
+    pt.Theta = alpha + theta;
+    const double a = pt.Theta * Deg_To_Rad;
+    pt.P = {To_Single(rho * std::cos(a)), To_Single(-DS.Rotflag * rho * std::sin(a))};
+    if (DS.Followtype == 1) {
+        const float n = DS.Rotflag * (DS.Cam_Data(5, i) - theta);
+        Surface(DS.In_Out, i, pt.P.X, pt.P.Y, n, DS.Follow_Rad, pt.Q.X, pt.Q.Y, DS.Cutter_Radius,
+                pt.C.X, pt.C.Y);
+    } else {
+        // The flat face touches the cam v along the face from the axis; the cutter's centre
+        // stands a cutter radius behind the face.
+        pt.Q = pt.P;
+        const double reach = static_cast<double>(DS.Cutter_Radius) + d;
+        const double rc = std::sqrt(static_cast<double>(v) * v + reach * reach);
+        const double ac = std::atan(Checked_Div(v, reach)) + theta * Deg_To_Rad;
+        pt.C = {To_Single(rc * std::cos(ac)), To_Single(-DS.Rotflag * rc * std::sin(ac))};
+    }
+    pt.Key_P = To_Keyway(pt.P);
+    pt.Key_Q = To_Keyway(pt.Q);
+    DS.Spoke_Offset_Angle = -DS.Cam_Start_Angle;
+}
+
+// False when the arm cannot reach the cam (the profile ends there).
+bool Oscillating_Point(int i, float S, Profile_Point& pt) {
+    Arm_Geometry(DS.Pivot_Distance, DS.Arm_Start_Angle, DS.Pivot_Roller_Angle, DS.Pivot_Angle,
+                 DS.Roller_Start_Radius, DS.Roller_Start_Angle, DS.Roller_Start_X,
+                 DS.Roller_Start_Y);
+    if (DS.Calc_Cancel) return false;
+    const float theta = DS.Cam_Data(0, i);
+    const int side = -(DS.In_Out * DS.Show_Sign) * DS.ArmDirect;
+    float centre = 0, r = 0, angle = 0;
+    Point2 pivot, roller;
+    if (DS.Followtype == 1) {
+        const float psi = DS.Arm_Start_Angle + S;
+        Arm_Contour(psi, DS.Pivot_Angle - DS.Rotflag * theta, centre, r, angle, pivot.X, pivot.Y,
+                    roller.X, roller.Y);
+        pt.Radius = r;
+        pt.Theta = angle;
+        pt.P = roller;
+        const float beta = To_Single(Atan2D(pivot.X - roller.X, pivot.Y - roller.Y));
+        const float n = DS.Rotflag * DS.Cam_Data(5, i) + beta + 90.0f;
+        Surface(side, i, pt.P.X, pt.P.Y, n, DS.Follow_Rad, pt.Q.X, pt.Q.Y, DS.Cutter_Radius,
+                pt.C.X, pt.C.Y);
+        pt.Key_P = To_Keyway(pt.P);
+        pt.Key_Q = To_Keyway(pt.Q);
+    } else if (DS.Followtype == 2) {
+        Point2 foot, contact;
+        float face = 0, direction = 0;
+        if (!Flatsurface(i, DS.ArmX, DS.ArmY, foot.X, foot.Y, contact.X, contact.Y,
+                         DS.Pivot_Angle, DS.Arm_Start_Angle, face, direction))
+            return false;
+        const float psi = DS.Arm_Start_Angle + S;
+        Arm_Contour(psi, DS.Pivot_Angle - DS.Rotflag * theta, centre, r, angle, pivot.X, pivot.Y,
+                    roller.X, roller.Y);
+        const float beta = To_Single(Atan2D(pivot.X - foot.X, pivot.Y - foot.Y));
+        const float n = DS.Rotflag * DS.Cam_Data(1, i) + beta + 90.0f;
+        Point2 unused;
+        Surface(side, i, contact.X, contact.Y, n, 0.0f, unused.X, unused.Y, DS.Cutter_Radius,
+                pt.C.X, pt.C.Y);
+        pt.P = foot;
+        pt.Q = contact;
+        Polar(contact, pt.Radius, pt.Theta);
+        pt.Key_P = pt.Key_Q = To_Keyway(contact);
+    } else {
+        return !DS.Calc_Cancel;
+    }
+    DS.Profile_Work_1(i) = pivot.X;
+    DS.Profile_Work_2(i) = pivot.Y;
+    DS.Spoke_Offset_Angle = DS.Rotflag * DS.Cam_Start_Angle;
+    return !DS.Calc_Cancel;
+}
+
+void Store(int i, const Profile_Point& pt) {
+    auto& c = DS.Cam_Data;
+    c(9, i) = pt.P.X, c(10, i) = pt.P.Y;
+    c(11, i) = pt.Radius, c(12, i) = pt.Theta;
+    c(13, i) = pt.Key_P.X, c(14, i) = pt.Key_P.Y;
+    Polar(pt.Key_P, c(34, i), c(35, i));
+    c(36, i) = pt.Q.X, c(37, i) = pt.Q.Y;
+    c(38, i) = pt.Key_Q.X, c(39, i) = pt.Key_Q.Y;
+    c(40, i) = pt.C.X, c(41, i) = pt.C.Y;
+}
+
+void Radial_Profile() {
+    const Motion_Columns m = Motion_Source();
+    Profile_Point pt;
+    float v = 0;
+    for (int i = 0; i <= DS.Num_Points; ++i) {
+        DS.Point_Index = i;
+        const float S = Conjugate_S(DS.Cam_Data(m.S, i) / Link_Ratios_At(i).R1);
+        if (DS.Translating)
+            Translating_Point(i, S, v, pt);
+        else if (!Oscillating_Point(i, S, pt))
+            return;
+        Store(i, pt);
+    }
+}
+} // namespace
+
+void CamProfile() {
+    if (DS.Starting_Up) return;
+    Sizing_Run run;
+    Sizing_Trap("CamProfile", [] {
+        Get_Keyway_Location();
+        Make_Keyway_Angle();
+        if (DS.Camtype != "Radial")
+            Developed_Profile();
+        else
+            Radial_Profile();
+    });
+}
+
+void Surface(int side, int i, float xc, float yc, float n, float rr, float& xs, float& ys,
+             float rc, float& xk, float& yk) {
+    (void)i;
+    if (DS.Starting_Up) return;
+    Sizing_Trap("Surface", [&] {
+        const double c = std::cos(n * Deg_To_Rad), s = std::sin(n * Deg_To_Rad);
+        xs = To_Single(side * rr * c + xc);
+        ys = To_Single(side * rr * s + yc);
+        DS.Animate_Diag.Centre_Radius = To_Single(std::hypot(xc, yc));
+        DS.Animate_Diag.Surface_Radius = To_Single(std::hypot(xs, ys));
+        xk = To_Single((rr - rc) * side * c + xc);
+        yk = To_Single((rr - rc) * side * s + yc);
+    });
+}
+
+bool Flatsurface(int i, float x, float y, float& fx, float& fy, float& qx, float& qy,
+                 float& pivot_angle, float& start_angle, float& face_angle, float& direction) {
+    if (DS.Starting_Up) return true;
+    const bool was_cancelled = DS.Calc_Cancel;
+    DS.Calc_Cancel = false;
+    Sizing_Trap("Flatsurface", [&] {
+        const Motion_Columns m = Motion_Source();
+        const float theta = DS.Cam_Data(0, i);
+        const float V = DS.Cam_Data(m.V, i);
+        float dpsi = 0;
+        if (DS.Time_Base == 1)
+            dpsi = To_Single(V * Checked_Div(Pi, DS.Omega * 180.0));
+        else if (DS.Time_Base == 2)
+            dpsi = V;
+        else if (DS.Time_Base == 3)
+            dpsi = To_Single(V * Pi / 180.0);
+
+        const float D = To_Single(std::sqrt(static_cast<double>(x) * x + static_cast<double>(y) * y));
+        pivot_angle = To_Single(Atan2D(x, y));
+        if (D == 0.0f) {
+            DS.Calc_Cancel = true;
+            return;
+        }
+        start_angle = To_Single(FNArcSin(To_Single((DS.Offset + DS.Prime_Rad) / D)) * Rad_To_Deg);
+        if (DS.Show_Option) start_angle += DS.Lift;
+        face_angle = DS.Show_Sign * DS.Cam_Data(m.S, i) + start_angle;
+        const double lam = face_angle * Deg_To_Rad;
+        const float c = To_Single(Checked_Div(D * std::cos(lam), 1.0 - dpsi));
+        const float d = To_Single(std::sqrt(static_cast<double>(c) * c +
+                                            static_cast<double>(DS.Offset) * DS.Offset));
+        const float eps = To_Single(std::atan(Checked_Div(DS.Offset, d)) * Rad_To_Deg);
+        direction = To_Single((eps + face_angle) * DS.ArmDirect * DS.Show_Sign + pivot_angle + 180.0);
+        const double dk = direction * Deg_To_Rad;
+        const float to_cam = DS.Rotflag * theta;
+        const float f0x = To_Single(x + c * std::cos(dk)), f0y = To_Single(y + c * std::sin(dk));
+        const float q0x = To_Single(x + d * std::cos(dk)), q0y = To_Single(y + d * std::sin(dk));
+        Rotate(f0x, f0y, to_cam, -1, fx, fy);
+        Rotate(q0x, q0y, to_cam, -1, qx, qy);
+    });
+    const bool ok = !DS.Calc_Cancel;
+    DS.Calc_Cancel = was_cancelled || !ok;
+    return ok;
+}
+
+void World_Coordinates() {
+    for (int i = 0; i <= DS.Num_Points; ++i) {
+        DS.Point_Index = i;
+        float& wy = DS.Cam_Data(47, i);
+        Rotate(DS.Cam_Data(13, i), DS.Cam_Data(14, i), DS.Cam_Data(0, i), DS.Rotflag,
+               DS.Cam_Data(46, i), wy);
+        // Only rounding noise about the axis is cleared; real negative values stay.
+        if (std::fabs(wy) < 1E-5f) wy = 0.0f;
+    }
+}

@@ -1,0 +1,312 @@
+// Radius of curvature: of the roller-centre path for roller followers (positive convex, negative
+// concave), of the cam surface for flat-faced followers, and of the developed track of barrel and
+// linear cams, where 100000 (translating) or 1000000 (oscillating) marks a straight stretch.
+#include "sizing/curvature.h"
+
+#include "sizing/arm_geometry.h"
+#include "sizing/barrel_profile.h"
+#include "sizing/cam_profile.h"
+#include "sizing/sizing_point.h"
+#include "state/constants.h"
+#include "state/error_reporter.h"
+#include "state/numeric.h"
+#include "state/ui_port.h"
+
+#include <cmath>
+
+namespace {
+const char* const Retry_Text = "Hit Retry to continue or Cancel to Abort the calculation";
+
+// The point of the smallest positive radius found by the last Rho_Min_Text.
+int Rho_Min_Pos_Point = 0;
+
+// Working values carried from one point to the next, where a branch keeps the previous point's
+// value for a point it cannot compute.
+struct Carry {
+    float D1 = 0, D2 = 0, C1 = 0, C2 = 0, Rho = 0;
+};
+
+bool Arm_Derivatives(float w, float al, Carry& c) {
+    switch (DS.Time_Base) {
+    case 1:
+        c.D1 = To_Single(Checked_Div(w * Deg_To_Rad, DS.Omega));
+        c.D2 = To_Single(Checked_Div(al * Deg_To_Rad, Omega_Sq()));
+        return true;
+    case 2:
+        c.D1 = w, c.D2 = al;
+        return true;
+    case 3:
+        c.D1 = To_Single(w * Deg_To_Rad), c.D2 = To_Single(al * Deg_To_Rad);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Oscillating follower on a radial cam; false when the arm cannot reach the cam.
+bool Oscillating_Radial(int F) {
+    Arm_Geometry(DS.Pivot_Distance, DS.Arm_Start_Angle, DS.Pivot_Roller_Angle, DS.Pivot_Angle,
+                 DS.Roller_Start_Radius, DS.Roller_Start_Angle, DS.Roller_Start_X,
+                 DS.Roller_Start_Y);
+    if (DS.Calc_Cancel) return false;
+    const Motion_Columns m = Motion_Source();
+    const double pd = DS.Pivot_Distance;
+    // The curvature formula holds for an arm turning with the cam; an arm turning against it
+    // enters with its speed and its pressure angle reversed (its acceleration term does not).
+    const int sense = DS.Rotflag * DS.ArmDirect;
+    Carry c;
+    for (int i = 0; i <= DS.Num_Points; ++i) {
+        DS.Point_Index = i;
+        const Link_Ratios r = Link_Ratios_At(i);
+        const float theta = DS.Cam_Data(0, i);
+        const float psi_deg = To_Single(DS.Cam_Data(m.S, i) / r.R1 + DS.Arm_Start_Angle);
+        const double psi = psi_deg * Deg_To_Rad;
+        const double phi = sense * DS.Cam_Data(5, i) * Deg_To_Rad;
+        Arm_Derivatives(DS.Cam_Data(m.V, i) / r.R2, DS.Cam_Data(m.A, i) / r.R3, c);
+        const double d2 = c.D2;
+        if (F == 1) {
+            if (c.D1 == 0.0f) {
+                float centre = 0, rr = 0, angle = 0, px = 0, py = 0, rx = 0, ry = 0;
+                Arm_Contour(psi_deg, DS.Pivot_Angle - DS.Rotflag * theta, centre, rr, angle, px,
+                            py, rx, ry);
+                c.Rho = rr;
+            } else {
+                const float p = To_Single(pd * std::sin(psi));
+                if (p != 0.0f) {
+                    c.C1 = To_Single(std::cos(phi) / p);
+                    c.C2 = To_Single(DS.ArmRad * std::cos(phi) / p);
+                }
+                const double d1 = sense * c.D1;
+                const float n = To_Single((1 - d1) * d1 * std::sin(phi) - d2 * std::cos(phi));
+                const float q = To_Single((static_cast<double>(n) * c.C2 + 1) * c.C1);
+                if (q != 0.0f) c.Rho = To_Single(1.0 / q);
+            }
+        } else {
+            float fx, fy, qx, qy, pivot_angle = 0, start_angle = 0, face = 0, direction = 0;
+            if (!Flatsurface(i, DS.ArmX, DS.ArmY, fx, fy, qx, qy, pivot_angle, start_angle, face,
+                             direction))
+                return false;
+            const double lam = face * Deg_To_Rad, d1 = c.D1;
+            const double bracket =
+                Checked_Div(d2 * std::cos(lam), 1 - d1) + (1 - 2 * d1) * std::sin(lam);
+            c.Rho = To_Single(Checked_Div(pd * bracket, (1 + d1) * (1 + d1)) + DS.Offset);
+        }
+        DS.Cam_Data(6, i) = c.Rho;
+    }
+    return true;
+}
+
+// Oscillating follower on a barrel or linear cam; false when the user cancelled.
+bool Oscillating_Developed(bool& failed) {
+    for (int i = 0; i <= DS.Num_Points; ++i) {
+        DS.Point_Index = i;
+        if (Barrel_Rho(i, DS.ArmX, DS.ArmY, DS.ArmRad, DS.Cam_Data(6, i))) continue;
+        failed = true;
+        if (MsgBox(Retry_Text, vbRetryCancel + vbInformation) != vbRetry) return false;
+    }
+    return true;
+}
+
+void Translating_Radial(int F) {
+    const Motion_Columns m = Motion_Source();
+    const double e = DS.Offset;
+    const double d0 = F == 1 ? To_Single(Checked_Sqrt(DS.Prime_Rad * DS.Prime_Rad - DS.Offset * DS.Offset)) : 0.0;
+    float d1 = 0, d2 = 0;
+    for (int i = 0; i <= DS.Num_Points; ++i) {
+        DS.Point_Index = i;
+        const float S = DS.Cam_Data(m.S, i);
+        if (F == 1) {
+            // The roller centre stands R along the line of motion and Offset across it, so the
+            // pitch curve's radius is taken from both (a polar form in R alone would misplace
+            // every offset cam, a dwell included).
+            const double R = d0 + Conjugate_S(S);
+            float v1 = d1, v2 = d2;
+            if (Per_Radian(DS.Show_Sign * DS.Cam_Data(m.V, i), 1, v1) &&
+                Per_Radian(DS.Show_Sign * DS.Cam_Data(m.A, i), 2, v2))
+                d1 = v1, d2 = v2;
+            const double slip = static_cast<double>(d1) - e;
+            const double num = std::pow(R * R + slip * slip, 1.5);
+            const double den = R * R + slip * (2.0 * d1 - e) - R * d2;
+            DS.Cam_Data(6, i) = To_Single(Checked_Div(num, den));
+        } else if (F == 2) {
+            float a = 0;
+            if (!Per_Radian(Conjugate_D(DS.Cam_Data(m.A, i)), 2, a)) continue;
+            DS.Cam_Data(6, i) = To_Single(Conjugate_S(S) + DS.Prime_Rad + a);
+        }
+    }
+}
+
+void Translating_Developed() {
+    const Motion_Columns m = Motion_Source();
+    const double rp = DS.Prime_Rad;
+    for (int i = 0; i <= DS.Num_Points; ++i) {
+        double y1 = DS.Cam_Data(m.V, i), y2 = DS.Cam_Data(m.A, i);
+        switch (DS.Time_Base) {
+        case 1:
+            y1 = Checked_Div(y1, DS.Omega * rp), y2 = Checked_Div(y2, rp * rp * Omega_Sq());
+            break;
+        case 2:
+            y1 = Checked_Div(y1 * 180.0 / Pi, rp), y2 = Checked_Div(y2 * 180.0 / Pi, rp * rp);
+            break;
+        case 3:
+            y1 = Checked_Div(y1, rp), y2 = Checked_Div(y2, rp * rp);
+            break;
+        default: break;
+        }
+        DS.Cam_Data(6, i) = std::fabs(static_cast<float>(y2)) <= 1E-7f
+                                ? 100000.0f
+                                : To_Single(-std::pow(1 + y1 * y1, 1.5) / y2);
+    }
+}
+} // namespace
+
+void AutoRad(int F) {
+    Sizing_Run run;
+    bool cancelled = false, point_failed = false;
+    const bool ok = Trap("AutoRad", [&] {
+        const bool radial = DS.Camtype == "Radial";
+        if (!DS.Translating && radial)
+            cancelled = !Oscillating_Radial(F);
+        else if (!DS.Translating)
+            cancelled = !Oscillating_Developed(point_failed);
+        else if (radial)
+            Translating_Radial(F);
+        else
+            Translating_Developed();
+    });
+    if (!ok) {
+        MsgBox(Retry_Text, vbRetryCancel + vbInformation);
+        DS.Calc_Cancel = true;
+        return;
+    }
+    if (cancelled) {
+        DS.Calc_Cancel = true;
+        return;
+    }
+    Rho_Min_Text();
+    Min_Rho(10 * DS.Prime_Rad);
+    // A point that failed after Retry leaves the column incomplete: the run is not a sizing.
+    if (point_failed) DS.Calc_Cancel = true;
+    if (!DS.Calc_Cancel) Check_Roller_Fits();
+}
+
+bool Barrel_Rho(int i, float x, float y, float L, float& rho) {
+    if (DS.Starting_Up) return true;
+    const bool was_cancelled = DS.Calc_Cancel;
+    DS.Calc_Cancel = false;
+    Sizing_Trap("Barrel_Rho", [&] {
+        const Motion_Columns m = Motion_Source();
+        const double om = DS.Omega, om2 = Omega_Sq();
+        double w = DS.Cam_Data(m.V, i), al = DS.Cam_Data(m.A, i);
+        switch (DS.Time_Base) {
+        case 1: w *= Deg_To_Rad, al *= Deg_To_Rad; break;
+        case 2: w *= om, al *= om2; break;
+        case 3: w *= Deg_To_Rad * om, al *= Deg_To_Rad * om2; break;
+        default: break;
+        }
+        w = To_Single(w), al = To_Single(al);
+        if (L == 0.0f) {
+            DS.Calc_Cancel = true;
+            return;
+        }
+        const Barrel_Arm g = Barrel_Arm_At(i, x, y, L, DS.Prime_Rad);
+        if (DS.Calc_Cancel) return;
+        const double R = g.R, sa = std::sin(g.a), ca = std::cos(g.a), dir = DS.ArmDirect;
+        const double base = R * R * om * om + 2 * dir * R * L * om * w * sa + L * L * w * w;
+        const double num = std::pow(std::max(base, 0.0), 1.5);
+        const double den = (-om * R * sa * w * w + dir * L * w * w * w + dir * R * om * ca * al) * L;
+        if (std::fabs(static_cast<float>(den)) <= 1E-9f)
+            rho = 1000000.0f;
+        else
+            rho = To_Single(((x > 0) - (x < 0)) * dir * num / den);
+    });
+    const bool ok = !DS.Calc_Cancel;
+    DS.Calc_Cancel = was_cancelled || !ok;
+    return ok;
+}
+
+void Rho_Min_Text() {
+    // Each class of radii starts from its first member; a class without members reads "None".
+    bool any_pos = false, any_neg = false;
+    DS.Rho_Max_Pos = DS.Rho_Min_Pos = DS.Rho_Max_Neg = DS.Rho_Min_Neg = 0;
+    DS.Rho_Max_Pos_Angle = DS.Rho_Min_Pos_Angle = DS.Rho_Max_Neg_Angle = DS.Rho_Min_Neg_Angle = 0;
+    for (int i = 0; i <= DS.Num_Points; ++i) {
+        const float rho = DS.Cam_Data(6, i), theta = DS.Cam_Data(0, i);
+        if (rho > 0) {
+            if (!any_pos || rho > DS.Rho_Max_Pos) DS.Rho_Max_Pos = rho, DS.Rho_Max_Pos_Angle = theta;
+            if (!any_pos || rho < DS.Rho_Min_Pos)
+                DS.Rho_Min_Pos = rho, DS.Rho_Min_Pos_Angle = theta, Rho_Min_Pos_Point = i;
+            any_pos = true;
+        } else {
+            const float mag = std::fabs(rho);
+            if (!any_neg || std::fabs(DS.Rho_Max_Neg) < mag)
+                DS.Rho_Max_Neg = rho, DS.Rho_Max_Neg_Angle = theta;
+            if (!any_neg || std::fabs(DS.Rho_Min_Neg) > mag)
+                DS.Rho_Min_Neg = rho, DS.Rho_Min_Neg_Angle = theta;
+            any_neg = true;
+        }
+    }
+    // Radii beyond 99999 are the markers of straight stretches.
+    auto text = [](float rho, int decimals, const char* infinite) -> std::string {
+        return std::fabs(rho) > 99999 ? infinite : FNRoundStr(rho, decimals);
+    };
+    DS.Rho_Pos_Angle_Text = any_pos ? text(DS.Rho_Min_Pos, 2, "+ Infinity") : "None";
+    DS.Rho_Pos_Min_Text = any_pos ? text(DS.Rho_Max_Pos, 1, "+ Infinity") : "None";
+    DS.Rho_Neg_Angle_Text = any_neg ? text(DS.Rho_Min_Neg, 2, "- Infinity") : "None";
+    DS.Rho_Neg_Min_Text = any_neg ? text(DS.Rho_Max_Neg, 1, "- Infinity") : "None";
+}
+
+void Min_Rho(float limit) {
+    for (int i = 0; i <= DS.Num_Points; ++i) {
+        float& rho = DS.Cam_Data(6, i);
+        if (rho > limit) rho = limit;
+        if (rho < -limit) rho = -limit;
+    }
+}
+
+void MinBasecircle() {
+    Trap("MinBasecircle", [] {
+        float amax = 0, amin = 0;
+        int imax = 0, imin = 0;
+        MaxMin2(DS.Cam_Data, 3, 0, DS.Num_Points, amax, amin, imax, imin);
+        float a = amin;
+        Per_Radian(amin, 2, a);
+        const float rb = To_Single(-static_cast<double>(a) - DS.Cam_Data(1, imin));
+        if (DS.File_Loaded) return;
+        MsgBox("The minimum base circle radius for no negative Radius of Curvature is " +
+                   FNRoundStr(rb, 2) + "  " + DS.Unit_Labels[1],
+               vbOKOnly + vbInformation);
+    });
+}
+
+void Check_Follower_Radius(float radius, bool& ok) {
+    ok = true;
+    if (!(radius < DS.Prime_Rad)) {
+        MsgBox("Something is wrong\r\n\r\nThe follower radius is greater than the prime circle "
+               "radius\r\n\r\nPlease check your data.",
+               vbOKOnly + vbExclamation);
+        ok = false;
+    } else if (radius < 0) {
+        MsgBox("The follower radius must be zero or positive", vbOKOnly + vbExclamation);
+        ok = false;
+    }
+}
+
+bool Check_Roller_Fits() {
+    if (DS.Camtype != "Radial" || DS.Followtype != 1 || DS.Follow_Rad <= 0) return true;
+    if (DS.Rho_Pos_Angle_Text == "None" || DS.Rho_Min_Pos > 99999) return true;
+    // Only a surface on the inner side of the pitch curve wraps round the convex stretches.
+    const int i = Rho_Min_Pos_Point;
+    const double pitch = std::hypot(DS.Cam_Data(9, i), DS.Cam_Data(10, i));
+    const double surface = std::hypot(DS.Cam_Data(36, i), DS.Cam_Data(37, i));
+    if (!(surface < pitch)) return true;
+    if (DS.Follow_Rad < DS.Rho_Min_Pos) return true;
+    MsgBox("The follower radius is not smaller than the smallest positive radius of curvature (" +
+               DS.Rho_Pos_Angle_Text + " " + DS.Unit_Labels[6] + " at " +
+               FNRoundStr(DS.Rho_Min_Pos_Angle, 2) +
+               " deg):\r\nthe cam would be undercut.\r\n\r\nPlease use a smaller follower or a "
+               "larger prime circle.",
+           vbOKOnly + vbExclamation);
+    DS.Calc_Cancel = true;
+    return false;
+}

@@ -1,0 +1,198 @@
+// The pressure angle: translating followers from the offset and the slope of the motion,
+// oscillating followers from the arm triangle, barrel and linear cams from the developed track.
+#include "sizing/pressure_angle.h"
+
+#include "sizing/arm_geometry.h"
+#include "sizing/barrel_profile.h"
+#include "sizing/cam_profile.h"
+#include "sizing/sizing_point.h"
+#include "state/constants.h"
+#include "state/numeric.h"
+#include "state/ui_port.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+// pi/2 as the single-precision constant the oscillating formula was defined with.
+constexpr double Half_Pi_Single = 1.570796371;
+
+// The cam angle as the warning shows it: the number's shortest form after a blank.
+std::string Angle_Text(float theta) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%s%.7g", theta < 0 ? "" : " ", static_cast<double>(theta));
+    return buf;
+}
+
+void Fill_Column(int col, float value) {
+    for (int i = 0; i <= DS.Num_Points; ++i) DS.Cam_Data(col, i) = value;
+}
+
+void Translating_Radial_Roller() {
+    const Motion_Columns m = Motion_Source();
+    const float d0 = To_Single(Checked_Sqrt(DS.Prime_Rad * DS.Prime_Rad - DS.Offset * DS.Offset));
+    for (int i = 0; i <= DS.Num_Points; ++i) {
+        const float s = Conjugate_S(DS.Cam_Data(m.S, i));
+        float v = 0;
+        if (!Per_Radian(Conjugate_D(DS.Cam_Data(m.V, i)), 1, v)) continue;
+        const double t = Checked_Div(v - DS.Offset, s + d0);
+        DS.Cam_Data(5, i) = To_Single(std::atan(t) * Rad_To_Deg);
+    }
+}
+
+void Translating_Developed() {
+    const Motion_Columns m = Motion_Source();
+    for (int i = 0; i <= DS.Num_Points; ++i) {
+        float v = 0;
+        if (!Per_Radian(DS.Cam_Data(m.V, i), 1, v)) continue;
+        DS.Cam_Data(5, i) = To_Single(std::atan(Checked_Div(v, DS.Prime_Rad)) * Rad_To_Deg);
+    }
+}
+
+void Oscillating_Developed() {
+    for (int i = 0; i <= DS.Num_Points; ++i) {
+        float beta0 = 0, arm = 0;
+        Barrel_Phi(i, DS.ArmX, DS.ArmY, DS.ArmRad, DS.Cam_Data(5, i), beta0, arm);
+        if (DS.Calc_Cancel) return;
+    }
+}
+} // namespace
+
+void Autopress(int F) {
+    Sizing_Run run;
+    const bool ok = Sizing_Trap("Autopress", [&] {
+        const bool radial = DS.Camtype == "Radial";
+        if (radial && F == 2) {
+            Fill_Column(5, 0.0f);
+        } else if (radial && F == 1) {
+            if (DS.Translating) {
+                Translating_Radial_Roller();
+            } else {
+                Arm_Geometry(DS.Pivot_Distance, DS.Arm_Start_Angle, DS.Pivot_Roller_Angle,
+                             DS.Pivot_Angle, DS.Roller_Start_Radius, DS.Roller_Start_Angle,
+                             DS.Roller_Start_X, DS.Roller_Start_Y);
+                if (!DS.Calc_Cancel) Press_Angle_Oscillating();
+            }
+        } else if (!radial) {
+            if (DS.Translating)
+                Translating_Developed();
+            else
+                Oscillating_Developed();
+        }
+    });
+    // A failed run rebuilds nothing from a partly written column.
+    if (!ok || DS.Calc_Cancel) return;
+    if (!DS.Example_Loaded) CamProfile();
+    if (DS.Calc_Cancel) return;
+    Pressure_Angle_MaxMin();
+}
+
+void Press_Angle_Oscillating() {
+    const int s = DS.Rotflag * DS.ArmDirect;
+    const Motion_Columns m = Motion_Source();
+    const double pd = DS.Pivot_Distance, arm = DS.ArmRad;
+    for (int i = 0; i <= DS.Num_Points; ++i) {
+        DS.Point_Index = i;
+        const Link_Ratios r = Link_Ratios_At(i);
+        const float theta = DS.Cam_Data(0, i);
+        const float S = Conjugate_S(DS.Cam_Data(m.S, i));
+        const float V = Conjugate_D(DS.Cam_Data(m.V, i));
+
+        const float psi_deg = To_Single(S / r.R1 + DS.Arm_Start_Angle);
+        const float pivot_deg = To_Single(DS.Pivot_Angle - DS.Rotflag * theta / r.R1);
+        float gamma_deg = 0, rr = 0, roller_deg = 0, px = 0, py = 0, rx = 0, ry = 0;
+        Arm_Contour(psi_deg, pivot_deg, gamma_deg, rr, roller_deg, px, py, rx, ry);
+
+        const double psi = psi_deg * Deg_To_Rad;
+        const double gamma = gamma_deg * Deg_To_Rad;
+        const double delta = Pi - psi - gamma;
+
+        float dpsi = V / r.R2;
+        if (DS.Time_Base == 1)
+            dpsi = To_Single(dpsi * Checked_Div(Pi, DS.Omega * 180.0));
+        else if (DS.Time_Base == 3)
+            dpsi = To_Single(dpsi * Pi / 180.0);
+
+        const float d1 = To_Single(pd * arm * std::sin(psi) * dpsi);
+        double phi = 0;
+        if (d1 == 0.0f) {
+            if (s == 0) continue;
+            phi = s < 0 ? Half_Pi_Single - delta : delta - Half_Pi_Single;
+        } else {
+            const float k1 = To_Single(static_cast<double>(rr) * rr / d1);
+            const float d2 = To_Single(2.0 * rr * pd * std::sin(gamma));
+            if (d2 == 0.0f) {
+                Press_Angle_Div0_Warning("Denom2");
+                continue;
+            }
+            const float k2 = To_Single((pd * pd - static_cast<double>(rr) * rr - arm * arm) / d2);
+            if (s == 0) continue;
+            const float t = s < 0 ? k1 - k2 : k2 + k1;
+            if (t == 0.0f) {
+                Press_Angle_Div0_Warning(s < 0 ? "Term3c  in K1" : "Term3  in K2");
+                continue;
+            }
+            phi = (s < 0 ? Half_Pi_Single - delta : delta - Half_Pi_Single) + std::atan(1.0 / t);
+        }
+        DS.Cam_Data(5, i) = To_Single(phi * Rad_To_Deg);
+    }
+}
+
+void Press_Angle_Div0_Warning(const std::string& term) {
+    const float theta = DS.Cam_Data(0, DS.Point_Index);
+    MsgBox("An attempt to divide by zero was detected in Autopress when calculating\r\n"
+           "the pressure angle at theta = " +
+               Angle_Text(theta) +
+               "\r\nWill continue to attempt calculation at other points" + term,
+           vbOKOnly + vbExclamation);
+}
+
+void Barrel_Phi(int i, float x, float y, float L, float& phi, float& beta0, float& A) {
+    if (DS.Starting_Up) return;
+    Sizing_Trap("Barrel_Phi", [&] {
+        const Motion_Columns m = Motion_Source();
+        float w = DS.Cam_Data(m.V, i);
+        switch (DS.Time_Base) {
+        case 1: w = To_Single(w * Deg_To_Rad); break;
+        case 2: w = To_Single(static_cast<double>(w) * DS.Omega); break;
+        case 3: w = To_Single(w * Pi / 180.0 * DS.Omega); break;
+        default: break;
+        }
+        if (L == 0.0f) {
+            DS.Calc_Cancel = true;
+            return;
+        }
+        const Barrel_Arm g = Barrel_Arm_At(i, x, y, L, DS.Prime_Rad);
+        beta0 = g.Beta0;
+        A = g.A;
+        const float R = g.R;
+        const float a = g.a;
+        const int sgn_x = (x > 0) - (x < 0);
+        const float N = To_Single(Checked_Div(sgn_x * DS.Rotflag * static_cast<double>(L) * w,
+                                              DS.Omega) -
+                                  R * std::sin(a));
+        const float D = To_Single(R * std::cos(a));
+        if (std::fabs(D) <= 1E-9f)
+            phi = 1000000.0f;
+        else
+            phi = To_Single(-DS.Rotflag * std::atan(static_cast<double>(N) / D) * Rad_To_Deg);
+    });
+}
+
+void Pressure_Angle_MaxMin() {
+    // The extremes start from the first point, so a column without positive (or without
+    // negative) angles reports its own largest (smallest) value and that value's angle.
+    DS.Phi_Max = DS.Phi_Min = DS.Cam_Data(5, 0);
+    DS.Phi_Max_Angle = DS.Phi_Min_Angle = DS.Cam_Data(0, 0);
+    for (int i = 1; i <= DS.Num_Points; ++i) {
+        const float phi = DS.Cam_Data(5, i);
+        if (phi > DS.Phi_Max) {
+            DS.Phi_Max = phi;
+            DS.Phi_Max_Angle = DS.Cam_Data(0, i);
+        }
+        if (phi < DS.Phi_Min) {
+            DS.Phi_Min = phi;
+            DS.Phi_Min_Angle = DS.Cam_Data(0, i);
+        }
+    }
+}

@@ -1,0 +1,21 @@
+// Pressure angle of the cam-follower pair at every point of the cycle (column 5 of Cam_Data) for
+// radial, barrel and linear cams with translating or oscillating, roller or flat-faced followers,
+// and its extremes.
+#pragma once
+
+#include <string>
+
+// Fills column 5 for follower type F (1 roller, 2 flat-faced), rebuilds the profile unless an
+// example is being loaded, then the extremes. A failure is reported, sets Calc_Cancel and leaves
+// the profile and the extremes as they were.
+void Autopress(int F);
+// Column 5 for an oscillating roller follower on a radial cam; the arm triangle must be current.
+void Press_Angle_Oscillating();
+// The warning for a zero divisor of the oscillating formula at point Point_Index.
+void Press_Angle_Div0_Warning(const std::string& term);
+// One point of an oscillating follower on a barrel or linear cam: pressure angle phi, the arm's
+// angle at zero displacement beta0 and the arm angle A (degrees). Sets Calc_Cancel and leaves phi
+// alone for a zero arm length; an arcsine argument outside -1..1 sets Calc_Cancel too.
+void Barrel_Phi(int i, float x, float y, float L, float& phi, float& beta0, float& A);
+// Extremes of column 5 and the cam angles where they first occur.
+void Pressure_Angle_MaxMin();

@@ -1,0 +1,10 @@
+// The calculation chain of the size-cam screen without the screen: pressure angle, curvature,
+// then the drawing the caller passes, and Sized only when every step completed.
+#pragma once
+
+#include <functional>
+
+// Runs Autopress and AutoRad for follower type F, stopping at the first failure. On success runs
+// draw (when given) and sets Sized; returns true. On failure returns false with Calc_Cancel set,
+// the sizing results as they were before the run and Sized unchanged.
+bool Calculate_Sizing(int F, const std::function<void()>& draw = {});

@@ -1,0 +1,80 @@
+// The shared per-point conventions of the sizing loops and the trap of the sizing chain.
+#include "sizing/sizing_point.h"
+
+#include "state/constants.h"
+#include "state/error_reporter.h"
+
+#include <utility>
+
+namespace {
+int Run_Depth = 0;
+
+// What a sizing run may write, kept by the outermost run so a failed run leaves the design as
+// it was: the results table, the pivot track and the sizing results.
+struct Sizing_Snapshot {
+    VB_Array2<float> Cam_Data;
+    VB_Array1<float> Profile_Work_1, Profile_Work_2;
+    Sizing_State Sizing;
+    int Keyway_Clockangle = 0;
+};
+Sizing_Snapshot Snapshot;
+
+void Take_Snapshot() {
+    Snapshot.Cam_Data = DS.Cam_Data;
+    Snapshot.Profile_Work_1 = DS.Profile_Work_1;
+    Snapshot.Profile_Work_2 = DS.Profile_Work_2;
+    Snapshot.Sizing = static_cast<const Sizing_State&>(DS);
+    Snapshot.Keyway_Clockangle = DS.Keyway_Clockangle;
+}
+
+void Restore_Snapshot() {
+    std::swap(DS.Cam_Data, Snapshot.Cam_Data);
+    std::swap(DS.Profile_Work_1, Snapshot.Profile_Work_1);
+    std::swap(DS.Profile_Work_2, Snapshot.Profile_Work_2);
+    static_cast<Sizing_State&>(DS) = Snapshot.Sizing;
+    DS.Keyway_Clockangle = Snapshot.Keyway_Clockangle;
+}
+
+float Ratio_Or_One(const VB_Array1<float>& ratios, int i) {
+    const float r = ratios(i);
+    return r == 0.0f ? 1.0f : r;
+}
+} // namespace
+
+Link_Ratios Link_Ratios_At(int i) {
+    if (!DS.Drive_End_Effector) return {};
+    return {Ratio_Or_One(DS.Link_Ratio_1, i), Ratio_Or_One(DS.Link_Ratio_2, i),
+            Ratio_Or_One(DS.Link_Ratio_3, i)};
+}
+
+bool Per_Radian(float value, int order, float& out) {
+    switch (DS.Time_Base) {
+    case 1:
+        out = To_Single(Checked_Div(value, order == 1 ? DS.Omega : Omega_Sq()));
+        return true;
+    case 2:
+        out = To_Single(value * 180.0 / Pi);
+        return true;
+    case 3:
+        out = value;
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool Sizing_Trap(const std::string& procedure, const std::function<void()>& body) {
+    if (Trap(procedure, body)) return true;
+    DS.Calc_Cancel = true;
+    return false;
+}
+
+Sizing_Run::Sizing_Run() {
+    if (Run_Depth++ > 0) return;
+    DS.Calc_Cancel = false;
+    Take_Snapshot();
+}
+
+Sizing_Run::~Sizing_Run() {
+    if (--Run_Depth == 0 && DS.Calc_Cancel) Restore_Snapshot();
+}

@@ -1,0 +1,267 @@
+// Pressure angle and radius of curvature against the geometry of closed-form pitch curves: the
+// pressure angle from the tangent of the curve and the follower's direction of motion, the
+// radius from the curve's numerical derivatives, for radial, barrel and linear cams.
+#include "sizing/sizing_fixture.h"
+
+#include "sizing/curvature.h"
+#include "sizing/pressure_angle.h"
+#include "sizing/sizing_chain.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+constexpr double Deg = M_PI / 180;
+
+void Rotate_By(double a, double& x, double& y) {
+    const double c = std::cos(a), s = std::sin(a), x0 = x;
+    x = c * x0 - s * y;
+    y = s * x0 + c * y;
+}
+
+// The column-6 value the program keeps: limited to +-10 prime radii.
+double Limited(double rho) {
+    const double lim = 10 * DS.Prime_Rad;
+    return std::max(-lim, std::min(lim, rho));
+}
+
+void Expect_Rho(double expected, int i) {
+    const double got = DS.Cam_Data(6, i);
+    const double want = Limited(expected);
+    EXPECT_NEAR(got, want, 2e-3 * std::max(1.0, std::fabs(want))) << "theta " << DS.Cam_Data(0, i);
+}
+
+struct Translating_Case {
+    int Rotflag;
+    float Offset;
+    int Time_Base;
+};
+
+class Translating_Roller : public Sizing_Test,
+                           public ::testing::WithParamInterface<Translating_Case> {};
+
+TEST_P(Translating_Roller, AgreesWithThePitchCurveGeometry) {
+    const auto p = GetParam();
+    DS.Rotflag = p.Rotflag;
+    DS.Offset = p.Offset;
+    Load_Motion(1.0, p.Time_Base, 20.0f);
+    ASSERT_TRUE(Calculate_Sizing(1));
+    EXPECT_TRUE(Port->Boxes.empty());
+
+    const double rp = DS.Prime_Rad, e = p.Offset, rot = p.Rotflag;
+    // The roller centre: on the follower's line of motion, e off the cam centre, turned with the
+    // cam frame.
+    const Curve pitch = [&](double th, double& x, double& y) {
+        x = std::sqrt(rp * rp - e * e) + DRDF_Motion(th, 1.0).S;
+        y = -rot * e;
+        Rotate_By(-rot * th * Deg, x, y);
+    };
+    const double orient = Differentiate(pitch, 150).Kappa > 0 ? 1 : -1; // a dwell is convex
+    for (int i = 0; i <= DS.Num_Points; i += 5) {
+        const double th = DS.Cam_Data(0, i);
+        double x, y;
+        pitch(th, x, y);
+        EXPECT_NEAR(DS.Cam_Data(9, i), x, 1e-5);
+        EXPECT_NEAR(DS.Cam_Data(10, i), y, 1e-5);
+
+        Curve_Local c = Differentiate(pitch, th);
+        Rotate_By(rot * th * Deg, c.Tx, c.Ty); // tangent in the follower's frame
+        const double phi = std::atan(c.Tx / std::fabs(c.Ty)) / Deg;
+        EXPECT_NEAR(DS.Cam_Data(5, i), phi, 2e-3) << "theta " << th;
+        Expect_Rho(orient / c.Kappa, i);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Translating_Roller,
+                         ::testing::Values(Translating_Case{1, 0.0f, 3},
+                                           Translating_Case{-1, 0.0f, 3},
+                                           Translating_Case{1, 0.4f, 3},
+                                           Translating_Case{-1, 0.4f, 1},
+                                           Translating_Case{1, -0.4f, 2}));
+
+TEST_F(Sizing_Test, TranslatingFlatFaceHasRadiusBasePlusSPlusA) {
+    DS.Followtype = 2;
+    DS.Follow_Rad = 0;
+    DS.Prime_Rad = 2;
+    Load_Motion(0.5, 1, 15.0f);
+    ASSERT_TRUE(Calculate_Sizing(2));
+    // The contact point lies v along the face from the line of motion, behind it as the cam
+    // turns (the envelope of the face lines).
+    const Curve contact = [](double th, double& x, double& y) {
+        const Motion_Value m = DRDF_Motion(th, 0.5);
+        x = 2 + m.S;
+        y = -m.S1;
+        Rotate_By(-th * Deg, x, y);
+    };
+    const double orient = Differentiate(contact, 150).Kappa > 0 ? 1 : -1;
+    for (int i = 0; i <= DS.Num_Points; i += 3) {
+        const double th = DS.Cam_Data(0, i);
+        const Motion_Value m = DRDF_Motion(th, 0.5);
+        EXPECT_EQ(DS.Cam_Data(5, i), 0.0f);
+        EXPECT_NEAR(DS.Cam_Data(6, i), Limited(2 + m.S + m.S2), 1e-4);
+        Expect_Rho(orient / Differentiate(contact, th).Kappa, i);
+        double x, y;
+        contact(th, x, y);
+        EXPECT_NEAR(DS.Cam_Data(36, i), x, 1e-5);
+        EXPECT_NEAR(DS.Cam_Data(37, i), y, 1e-5);
+    }
+}
+
+struct Oscillating_Case {
+    int Rotflag, ArmDirect, Time_Base;
+};
+
+class Oscillating_Roller : public Sizing_Test,
+                           public ::testing::WithParamInterface<Oscillating_Case> {};
+
+TEST_P(Oscillating_Roller, AgreesWithTheArmGeometry) {
+    const auto p = GetParam();
+    DS.Translating = false;
+    DS.Rotflag = p.Rotflag;
+    DS.ArmDirect = p.ArmDirect;
+    DS.ArmX = 4, DS.ArmY = 1, DS.ArmRad = 3.5f, DS.Prime_Rad = 2.5f;
+    DS.Follow_Rad = 0.25f;
+    const double swing = 12; // degrees of arm swing
+    Load_Motion(swing, p.Time_Base, 10.0f);
+    ASSERT_TRUE(Calculate_Sizing(1));
+    EXPECT_TRUE(Port->Boxes.empty());
+
+    const double px = 4, py = 1, L = 3.5, rp = 2.5, pd = std::hypot(px, py);
+    const double pivot = std::atan2(py, px);
+    // The arm's angle at the pivot between the cam centre and the roller on the prime circle.
+    const double psi0 = std::acos((pd * pd + L * L - rp * rp) / (2 * pd * L));
+    const double k = p.ArmDirect;
+    // Roller centre: from the pivot, the arm turned psi off the line to the cam centre.
+    auto roller = [&](double th, double& x, double& y, double& ax, double& ay) {
+        const double psi = psi0 + DRDF_Motion(th, swing).S * Deg;
+        ax = std::cos(pivot + M_PI + k * psi), ay = std::sin(pivot + M_PI + k * psi);
+        x = px + L * ax, y = py + L * ay;
+        Rotate_By(-p.Rotflag * th * Deg, x, y);
+        Rotate_By(-p.Rotflag * th * Deg, ax, ay);
+    };
+    const Curve pitch = [&](double th, double& x, double& y) {
+        double ax, ay;
+        roller(th, x, y, ax, ay);
+    };
+    const double orient = Differentiate(pitch, 150).Kappa > 0 ? 1 : -1;
+    for (int i = 0; i <= DS.Num_Points; i += 5) {
+        const double th = DS.Cam_Data(0, i);
+        double x, y, ax, ay;
+        roller(th, x, y, ax, ay);
+        EXPECT_NEAR(DS.Cam_Data(9, i), x, 1e-4);
+        EXPECT_NEAR(DS.Cam_Data(10, i), y, 1e-4);
+        // The roller moves square to the arm; the pressure angle lies between that motion and
+        // the normal of the pitch curve.
+        const Curve_Local c = Differentiate(pitch, th);
+        const double t = std::hypot(c.Tx, c.Ty);
+        const double phi = std::acos(std::fabs(c.Tx * ax + c.Ty * ay) / t) / Deg;
+        EXPECT_NEAR(std::fabs(DS.Cam_Data(5, i)), phi, 5e-3) << "theta " << th;
+        Expect_Rho(orient / c.Kappa, i);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Oscillating_Roller,
+                         ::testing::Values(Oscillating_Case{1, 1, 3}, Oscillating_Case{-1, 1, 3},
+                                           Oscillating_Case{1, -1, 1},
+                                           Oscillating_Case{-1, -1, 2}));
+
+class Developed_Track : public Sizing_Test, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(Developed_Track, FollowsTheSlopeAndCurvatureOfTheTrack) {
+    DS.Camtype = GetParam();
+    DS.Prime_Rad = 2;
+    Load_Motion(0.8, 1, 30.0f);
+    ASSERT_TRUE(Calculate_Sizing(1));
+    // The track developed onto the plane: circumferential length against axial displacement.
+    const Curve track = [](double th, double& x, double& y) {
+        x = 2 * th * Deg;
+        y = DRDF_Motion(th, 0.8).S;
+    };
+    for (int i = 0; i <= DS.Num_Points; i += 4) {
+        const double th = DS.Cam_Data(0, i);
+        const Curve_Local c = Differentiate(track, th);
+        EXPECT_NEAR(DS.Cam_Data(5, i), std::atan(c.Ty / c.Tx) / Deg, 2e-3) << th;
+        // A straight stretch is marked 100000 before the column is limited.
+        const double rho = std::fabs(c.Kappa) < 1e-5 ? 100000 : -1 / c.Kappa;
+        Expect_Rho(rho, i);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cams, Developed_Track, ::testing::Values("Barrel", "Linear"));
+
+TEST_F(Sizing_Test, ExtremesStartFromTheFirstPointAndTiesNameTheEarlierAngle) {
+    DS.Num_Points = 4;
+    Dimension_Arrays(DS.Max_Cols, 4);
+    const float phi[] = {-3, -1, -5, -1, -5};
+    const float rho[] = {4, 2, 7, 2, 7};
+    for (int i = 0; i <= 4; ++i) {
+        DS.Cam_Data(0, i) = 10.0f * i;
+        DS.Cam_Data(5, i) = phi[i];
+        DS.Cam_Data(6, i) = rho[i];
+    }
+    DS.Phi_Max_Angle = 99;
+    Pressure_Angle_MaxMin();
+    EXPECT_EQ(DS.Phi_Max, -1);
+    EXPECT_EQ(DS.Phi_Max_Angle, 10);
+    EXPECT_EQ(DS.Phi_Min, -5);
+    EXPECT_EQ(DS.Phi_Min_Angle, 20);
+
+    DS.Rho_Neg_Angle_Text = "-1.00";
+    Rho_Min_Text();
+    EXPECT_EQ(DS.Rho_Min_Pos, 2);
+    EXPECT_EQ(DS.Rho_Min_Pos_Angle, 10);
+    EXPECT_EQ(DS.Rho_Max_Pos_Angle, 20);
+    EXPECT_EQ(DS.Rho_Pos_Angle_Text, "2.00");
+    EXPECT_EQ(DS.Rho_Pos_Min_Text, "7.0");
+    EXPECT_EQ(DS.Rho_Neg_Angle_Text, "None");
+    EXPECT_EQ(DS.Rho_Neg_Min_Text, "None");
+    EXPECT_EQ(DS.Rho_Min_Neg_Angle, 0);
+
+    DS.Cam_Data(6, 3) = 0; // a radius of 0 counts with the concave ones
+    DS.Cam_Data(6, 4) = 100000;
+    Rho_Min_Text();
+    EXPECT_EQ(DS.Rho_Neg_Angle_Text, "0.00");
+    EXPECT_EQ(DS.Rho_Min_Neg_Angle, 30);
+    EXPECT_EQ(DS.Rho_Pos_Min_Text, "+ Infinity");
+}
+
+TEST_F(Sizing_Test, FollowerRadiusChecksAndMinimumBaseCircle) {
+    struct Case {
+        float Radius;
+        bool Ok;
+        const char* Text;
+    };
+    const Case cases[] = {
+        {0.5f, true, nullptr},
+        {3.0f, false,
+         "Something is wrong\r\n\r\nThe follower radius is greater than the prime circle "
+         "radius\r\n\r\nPlease check your data."},
+        {-0.1f, false, "The follower radius must be zero or positive"},
+    };
+    for (const Case& c : cases) {
+        Port->Boxes.clear();
+        bool ok = !c.Ok;
+        Check_Follower_Radius(c.Radius, ok);
+        EXPECT_EQ(ok, c.Ok);
+        ASSERT_EQ(Port->Boxes.size(), c.Text ? 1u : 0u);
+        if (c.Text) {
+            EXPECT_EQ(Port->Boxes[0].Text, c.Text);
+        }
+    }
+
+    // Smallest acceleration of the cycloidal fall: -2 pi h / beta^2 at its quarter, S = h - 1/4
+    // + 1/(2 pi) there; rb = -a - S.
+    Port->Boxes.clear();
+    MinBasecircle();
+    const double beta = 2 * M_PI / 3;
+    const double rb = 2 * M_PI / (beta * beta) - (0.75 + 1 / (2 * M_PI));
+    ASSERT_EQ(Port->Boxes.size(), 1u);
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "%.2f", rb);
+    EXPECT_EQ(Port->Boxes[0].Text,
+              std::string("The minimum base circle radius for no negative Radius of Curvature is ") +
+                  expected + "  in");
+    DS.File_Loaded = true;
+    MinBasecircle();
+    EXPECT_EQ(Port->Boxes.size(), 1u);
+}
+} // namespace

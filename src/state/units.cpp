@@ -11,9 +11,9 @@
 #include "state/numeric.h"
 #include "state/plot_tables.h"
 #include "state/run_time_error.h"
+#include "state/text_codec.h"
 
 #include <charconv>
-#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -156,41 +156,6 @@ const Route Routes[6][6] = {
 
 // ---- Conversion ----
 
-// The leading number of a stored number text: blanks skipped, optional sign, digits, one point,
-// optional exponent; anything else ends it and no number reads 0. These texts are held with a
-// point, so a comma can only be a grouping mark and is skipped.
-double Number_Of(const std::string& text) {
-    std::string s;
-    size_t i = text.find_first_not_of(" \t");
-    if (i == std::string::npos) return 0;
-    auto digits = [&] {
-        for (; i < text.size(); ++i) {
-            if (text[i] >= '0' && text[i] <= '9') s += text[i];
-            else if (text[i] != ',') break;
-        }
-    };
-    if (text[i] == '-') s += text[i];
-    if (text[i] == '+' || text[i] == '-') ++i;
-    digits();
-    if (i < text.size() && text[i] == '.') {
-        s += text[i++];
-        digits();
-    }
-    if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
-        std::string exponent = "e";
-        size_t j = i + 1;
-        if (j < text.size() && (text[j] == '+' || text[j] == '-')) exponent += text[j++];
-        const size_t first = j;
-        while (j < text.size() && text[j] >= '0' && text[j] <= '9') exponent += text[j++];
-        if (j > first) s += exponent;
-    }
-    double value = 0; // no digits: stays 0
-    const auto read = std::from_chars(s.data(), s.data() + s.size(), value);
-    // Past the range of a double: infinity (refused by the caller) or, for a tiny one, 0.
-    if (read.ec == std::errc::result_out_of_range) value = std::strtod(s.c_str(), nullptr);
-    return value;
-}
-
 int Places(int decimals) { return decimals >= 0 && decimals <= 6 ? decimals : 6; }
 
 // Every converted value and text, computed before any of them is stored.
@@ -203,10 +168,11 @@ public:
     void Scaled(float& x, float factor) {
         Values.push_back({&x, To_Single(static_cast<double>(x) * factor)});
     }
-    // An empty text stays empty unless empty_is_zero.
+    // Number texts of the design are held with a point, so a comma in one can only be a grouping
+    // mark. An empty text stays empty unless empty_is_zero.
     void Text(std::string& text, float factor, int decimals, bool empty_is_zero) {
         if (text.empty() && !empty_is_zero) return;
-        const double value = FNRound(Number_Of(text) * factor, decimals);
+        const double value = FNRound(Val_Grouped(text) * factor, decimals);
         To_Single(value); // the text must read back as a single
         char buffer[64];
         const auto end = std::to_chars(buffer, buffer + sizeof buffer, value + 0.0,

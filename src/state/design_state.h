@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dynamics/dynamics_state.h"
+#include "engine/input_model.h"
 #include "engine/motion_state.h"
 #include "files/files_state.h"
 #include "linkage/linkage_state.h"
@@ -16,7 +17,8 @@ struct Design_State : Common_State,
                       Plot_State,
                       Files_State,
                       Dynamics_State,
-                      Linkage_State {};
+                      Linkage_State,
+                      Input_Model_State {};
 
 extern Design_State DS;
 

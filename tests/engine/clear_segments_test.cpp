@@ -1,0 +1,135 @@
+// Clearing the motion program and showing the design on the screens' input models.
+#include "support/fresh_state.h"
+
+#include "engine/clear_segments.h"
+#include "engine/examples.h"
+#include "engine/screen_sync.h"
+
+using Clear_Segments_Test = Fresh_State;
+
+TEST_F(Clear_Segments_Test, ClearSegs_Empties_Every_Row_And_Segment) {
+    Reset_All();
+    ASSERT_TRUE(Build_Example(3)); // eight segments with texts and a full table
+    Input_Data_Model& in = DS.InputData;
+    for (int i = 0; i < Input_Rows; ++i) {
+        DS.SegDone[i] = true;
+        in.txt_Beta[i] = in.lbl_End[i] = in.cmb_Motion[i] = in.txt_High[i] = "x";
+        in.cmd_CalcSeg_Enabled[i] = in.cmd_PlotSeg_Enabled[i] = in.cmd_PrntSeg_Enabled[i] = true;
+        in.lbl_Segment_Color[i] = Row_Calculated_Color;
+    }
+    in.cmd_CalcAll_Enabled = in.cmd_Done_Enabled = true;
+    for (int s = 1; s <= Max_Segments; ++s) {
+        DS.Orders[s] = 9;
+        DS.EvenKnots[s] = false;
+        DS.Splines_Calculated[s] = DS.Polydone[s] = true;
+        DS.No_of_Conditions[s] = "4";
+        for (int a = 0; a <= 9; ++a) DS.S_boundary_cond(s, a) = DS.Pbound(s, a) = "1";
+    }
+    DS.Example_Loaded = DS.Calculated = DS.Sized = DS.Dynamicflag = DS.Modelflag =
+        DS.Polydyne_Calc = true;
+
+    ClearSegs();
+
+    for (int i = 0; i < Input_Rows; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(DS.SegDone[i]);
+        EXPECT_TRUE(in.txt_Beta[i].empty());
+        EXPECT_TRUE(in.cmb_Motion[i].empty());
+        EXPECT_TRUE(in.txt_High[i].empty());
+        EXPECT_EQ(in.lbl_End[i], "");
+        EXPECT_EQ(in.lbl_Start[i], i == 0 ? "0" : "");
+        EXPECT_FALSE(in.cmd_CalcSeg_Enabled[i] || in.cmd_PlotSeg_Enabled[i] ||
+                     in.cmd_PrntSeg_Enabled[i]);
+        EXPECT_EQ(in.lbl_Segment_Color[i], Row_Needs_Calc_Color);
+    }
+    EXPECT_FALSE(in.cmd_CalcAll_Enabled || in.cmd_Done_Enabled);
+    for (int s = 1; s <= Max_Segments; ++s) {
+        SCOPED_TRACE(s);
+        EXPECT_EQ(DS.Orders[s], 6);
+        EXPECT_TRUE(DS.EvenKnots[s]);
+        EXPECT_FALSE(DS.Splines_Calculated[s] || DS.Polydone[s]);
+        EXPECT_TRUE(DS.No_of_Conditions[s].empty());
+        EXPECT_TRUE(DS.Seg_Low_Text[s].empty() && DS.Seg_High_Text[s].empty());
+        EXPECT_TRUE(DS.Rise_Fall_Dwell[s].empty());
+        for (int a = 0; a <= 9; ++a) {
+            EXPECT_TRUE(DS.S_boundary_cond(s, a).empty());
+            EXPECT_TRUE(DS.Pbound(s, a).empty()); // ping conditions go too
+        }
+    }
+    // The angle column is refilled and the motion cleared.
+    EXPECT_FLOAT_EQ(DS.Cam_Data(0, 90), 90.0f);
+    EXPECT_FLOAT_EQ(DS.Cam_Data(1, 90), 0.0f);
+    EXPECT_FLOAT_EQ(DS.Cam_Data(2, 25), 0.0f);
+    EXPECT_FALSE(DS.Example_Loaded || DS.Calculated || DS.Sized || DS.Dynamicflag ||
+                 DS.Modelflag || DS.Polydyne_Calc);
+    EXPECT_FALSE(DS.Clearing_Segments);
+    EXPECT_EQ(DS.Seg, 1);
+}
+
+TEST_F(Clear_Segments_Test, Clear_All_Shows_A_One_Segment_Table) {
+    struct Case {
+        const char *Format, *Step;
+    };
+    for (const Case& c : {Case{"USA", "1.0"}, Case{"Europe", "1,0"}}) {
+        SCOPED_TRACE(c.Format);
+        DS.Number_Format = c.Format;
+        DS.Num_Segments = 5;
+        DS.InputData.txt_Omega = "300";
+        Clear_All();
+        EXPECT_EQ(DS.InputData.txt_Omega, "1");
+        EXPECT_EQ(DS.InputData.txt_Segmts, "1");
+        EXPECT_EQ(DS.InputData.cmb_Delta, c.Step);
+        EXPECT_EQ(DS.InputData.txt_ShiftAng, "0");
+        EXPECT_TRUE(DS.InputData.Field_Changed);
+        EXPECT_EQ(DS.Num_Segments, 1);
+        EXPECT_EQ(DS.InputData.lbl_Start[0], "0");
+        EXPECT_FALSE(DS.Calculated);
+    }
+}
+
+TEST_F(Clear_Segments_Test, Update_Sizecam_Writes_The_Arm_Only_For_An_Oscillating_Follower) {
+    DS.SizeCam.txt_ArmRadius = "kept";
+    DS.Translating = true;
+    DS.Rotflag = 1;
+    DS.Camtype = "Barrel";
+    DS.Prime_Rad = 3.5f;
+    DS.Follow_Rad = 0.5f;
+    DS.Offset = -0.25f;
+    DS.ArmDirect = -1;
+    DS.Followtype = 2;
+    Update_Sizecam();
+    const Size_Cam_Input& sc = DS.SizeCam;
+    EXPECT_EQ(sc.opt_Rotate, 0);
+    EXPECT_EQ(sc.opt_Camtype, 1);
+    EXPECT_EQ(sc.opt_Folmotion, 0);
+    EXPECT_EQ(sc.opt_ArmRotate, 1);
+    EXPECT_EQ(sc.opt_Foltype, 1);
+    EXPECT_EQ(sc.txt_Prime, "3.5");
+    EXPECT_EQ(sc.txt_Offset, "-0.25");
+    EXPECT_EQ(sc.txt_follower, "0.500");
+    EXPECT_EQ(DS.Follower_Radius_Text, "0.500");
+    EXPECT_EQ(sc.txt_ArmRadius, "kept");
+
+    DS.Translating = false;
+    DS.ArmRad = 6;
+    DS.ArmX = 6;
+    DS.ArmY = -3;
+    DS.Rotflag = -1;
+    DS.ArmDirect = 1;
+    Update_Sizecam();
+    EXPECT_EQ(sc.opt_Rotate, 1);
+    EXPECT_EQ(sc.opt_Folmotion, 1);
+    EXPECT_EQ(sc.opt_ArmRotate, 0);
+    EXPECT_EQ(sc.txt_ArmRadius, "6");
+    EXPECT_EQ(sc.txt_CLx, "6");
+    EXPECT_EQ(sc.txt_CLy, "-3");
+}
+
+TEST_F(Clear_Segments_Test, PlaceOmega_Shows_Rpm_With_Decimals_Below_1000) {
+    DS.Omega = 15;
+    PlaceOmega();
+    EXPECT_EQ(DS.InputData.txt_Omega, "143.24");
+    DS.Omega = 150;
+    PlaceOmega();
+    EXPECT_EQ(DS.InputData.txt_Omega, "1432");
+}

@@ -3,9 +3,9 @@
 
 #include "state/design_state.h"
 #include "state/error_reporter.h"
+#include "state/text_codec.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 struct Unit_Defaults {
@@ -29,9 +29,7 @@ std::string Regional(std::string text) {
 }
 
 std::string Regional(float value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.7g", static_cast<double>(value));
-    return Regional(std::string(text));
+    return Regional(CStr(value));
 }
 } // namespace
 

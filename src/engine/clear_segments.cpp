@@ -5,7 +5,9 @@
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 
-const char* One_Degree_Step_Text() { return DS.Number_Format == "Europe" ? "1,0" : "1.0"; }
+const char* One_Degree_Step_Text() {
+    return DS.Number_Format == "Europe" ? "1,0" : "1.0";
+}
 
 void Clear_All() {
     Trap("Clear_All", [] {

@@ -18,7 +18,7 @@
 #include <string>
 
 const std::array<const char*, Num_Examples> Example_Names = {
-    "Single Dwell", "Double Dwell",  "Flat Follower", "Four Dwell",  "Oscillating",
+    "Single Dwell",  "Double Dwell", "Flat Follower", "Four Dwell",  "Oscillating",
     "4-bar Linkage", "4-bar Slider", "6-bar Linkage", "6-bar Slider"};
 
 namespace {
@@ -86,7 +86,9 @@ void Translating_Setup(int segments, float roller_factor, float omega, float pri
 }
 
 // The rise text of the translating examples: the lift with a blank before it (" 1", " 25").
-std::string Rise_Text() { return Str(DS.Lift); }
+std::string Rise_Text() {
+    return Str(DS.Lift);
+}
 
 void Linkage_Values() {
     DS.ArmRad = 6;
@@ -152,7 +154,8 @@ void Example_Single_Dwell() {
     DS.SizeCam.txt_Offset = CStr(DS.Offset);
     DS.Input_Changed = false;
     DS.Rotflag = -1;
-    static constexpr Example_Segment program[] = {{'R', "DH", 90}, {'F', "DH", 90}, {'D', "DW", 180}};
+    static constexpr Example_Segment program[] = {
+        {'R', "DH", 90}, {'F', "DH", 90}, {'D', "DW", 180}};
     Build_Program(program, Rise_Text());
 }
 
@@ -221,8 +224,12 @@ bool Build_Example(int index) {
         {0, 4, false, false}, {2, 4, true, false}, {1, 6, false, false}, {3, 6, false, true}};
 
     switch (index) {
-    case 0: Example_Single_Dwell(); break;
-    case 1: Example_Double_Dwell(); break;
+    case 0:
+        Example_Single_Dwell();
+        break;
+    case 1:
+        Example_Double_Dwell();
+        break;
     case 2: {
         Example_Single_Dwell();
         DS.Followtype = 2;
@@ -232,7 +239,9 @@ bool Build_Example(int index) {
         if (DS.WhichUnit >= 1 && DS.WhichUnit <= 5) DS.Prime_Rad = flat_prime[DS.WhichUnit - 1];
         break;
     }
-    case 3: Example_Four_Dwell(); break;
+    case 3:
+        Example_Four_Dwell();
+        break;
     case 4:
     case 5:
     case 6:
@@ -252,7 +261,8 @@ bool Build_Example(int index) {
         CamUnits(DS.WhichUnit, DS.Unit_Labels, DS.Max_Plot_Vars + 1);
         Set_Unit_Decimals(DS.WhichUnit);
         break;
-    default: return false;
+    default:
+        return false;
     }
     return true;
 }

@@ -50,7 +50,6 @@ struct Sizing_State {
     std::string Keyway_Location = "12 O'clock";
     float Cam_Start_Angle = 0, Keyway_Draw_Angle = 0;
 
-    std::string Follower_Radius_Text; // the follower size as header text
     // Extremes of the displacement column over the cycle, kept when a program is accepted.
     float Max_Pos_Disp = 0, Max_Neg_Disp = 0;
 

@@ -60,8 +60,8 @@ TEST_F(Clear_Segments_Test, ClearSegs_Empties_Every_Row_And_Segment) {
     EXPECT_FLOAT_EQ(DS.Cam_Data(0, 90), 90.0f);
     EXPECT_FLOAT_EQ(DS.Cam_Data(1, 90), 0.0f);
     EXPECT_FLOAT_EQ(DS.Cam_Data(2, 25), 0.0f);
-    EXPECT_FALSE(DS.Example_Loaded || DS.Calculated || DS.Sized || DS.Dynamicflag ||
-                 DS.Modelflag || DS.Polydyne_Calc);
+    EXPECT_FALSE(DS.Example_Loaded || DS.Calculated || DS.Sized || DS.Dynamicflag || DS.Modelflag ||
+                 DS.Polydyne_Calc);
     EXPECT_FALSE(DS.Clearing_Segments);
     EXPECT_EQ(DS.Seg, 1);
 }

@@ -206,8 +206,8 @@ TEST_F(Examples_Test, Oscillating_Arm_Geometry) {
     const double pd = std::sqrt(45.0);
     EXPECT_NEAR(DS.Pivot_Distance, pd, 1e-5);
     EXPECT_NEAR(DS.Pivot_Angle, -std::atan(0.5) * 180 / True_Pi, 1e-4);
-    EXPECT_NEAR(DS.Arm_Start_Angle,
-                std::acos((45 + 36 - 6.25) / (2 * pd * 6)) * 180 / True_Pi, 1e-4);
+    EXPECT_NEAR(DS.Arm_Start_Angle, std::acos((45 + 36 - 6.25) / (2 * pd * 6)) * 180 / True_Pi,
+                1e-4);
     EXPECT_NEAR(std::hypot(DS.Roller_Start_X, DS.Roller_Start_Y), 2.5, 1e-5);
     EXPECT_NEAR(std::hypot(DS.Roller_Start_X - 6, DS.Roller_Start_Y + 3), 6.0, 1e-5);
     EXPECT_FALSE(DS.Calc_Cancel);

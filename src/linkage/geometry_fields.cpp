@@ -14,7 +14,10 @@ namespace {
 // display rounds (O4x to one decimal), the design does not.
 void Read_Field(const Linkage_Screen_Input& frm, int n, float& value) {
     const std::string& text = frm.txt_Linkout[n];
-    if (!frm.Shown_Text[n].empty() && text == frm.Shown_Text[n]) return;
+    if (!frm.Shown_Text[n].empty() && text == frm.Shown_Text[n]) {
+        value = frm.Shown_Value[n];
+        return;
+    }
     const bool europe = DS.Number_Format == "Europe";
     value = To_Single(Leading_Number(text, europe ? ',' : '.', europe ? '.' : ','));
 }
@@ -27,13 +30,14 @@ void Read_Length(const Linkage_Screen_Input& frm, int n, float& value) {
     value = static_cast<float>(v);
 }
 
-void Show(Linkage_Screen_Input& frm, int n, const std::string& text) {
+void Show(Linkage_Screen_Input& frm, int n, float value, const std::string& text) {
     frm.txt_Linkout[n] = text;
     frm.Shown_Text[n] = text;
+    frm.Shown_Value[n] = value;
 }
 
 void Show(Linkage_Screen_Input& frm, int n, float value, int decimals) {
-    Show(frm, n, FNRoundStr(value, decimals));
+    Show(frm, n, value, FNRoundStr(value, decimals));
 }
 
 void Length_Labels(Linkage_Screen_Input& frm, int first, int last) {
@@ -132,7 +136,7 @@ void Put_Fourslide_Geometry() {
         auto& frm = s.CamSlider4;
         Show(frm, 0, s.Delta2, 2);
         for (int n = 1; n <= 3; ++n) Show(frm, n, s.Link_Params[n + 1], 3);
-        Show(frm, 4, Single_Text(s.Theta1));
+        Show(frm, 4, s.Theta1, Single_Text(s.Theta1));
         Length_Labels(frm, 1, 3);
         frm.lbl_Units[4] = "deg";
     });

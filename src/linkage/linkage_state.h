@@ -15,9 +15,10 @@
 struct Linkage_Screen_Input {
     static constexpr int Field_Count = 22;
     std::array<std::string, Field_Count> txt_Linkout;
-    // The text each field was last given by a Put. A field still showing it was not edited, so
-    // the reader keeps the design's full-precision value instead of the rounded display.
+    // The text each field was last given and the full-precision value behind it. A field still
+    // showing that text was not edited, so the reader takes the value, not the rounded display.
     std::array<std::string, Field_Count> Shown_Text;
+    std::array<float, Field_Count> Shown_Value{};
     std::array<std::string, 13> lbl_Units;
     std::array<bool, 2> opt_OpenCross1{true, false}; // 0 "Open", 1 "Crossed"
     std::array<bool, 2> opt_OpenCross2{true, false};

@@ -56,7 +56,7 @@ void Fixed_Polynomial(const char* name, std::initializer_list<std::pair<int, flo
                                  k.h / k.b3 * d[3], k.h / k.b4 * d[4]};
             },
             true);
-        if (degree) Set_Description_Tail(DS.Seg, std::string(" ") + degree);
+        if (degree) Set_Description_Tail(DS.Seg, degree);
     });
 }
 
@@ -76,10 +76,10 @@ void Peak_Law(const Term* terms, int count) {
         false);
 }
 
-std::string Number_Text(double v) {
-    if (v == std::floor(v) && std::fabs(v) < 1e9) return std::to_string(static_cast<long long>(v));
+// A law's number as the tail of its description: " 14".
+std::string Number_Tail(double v) {
     char text[32];
-    std::snprintf(text, sizeof text, "%.7g", v);
+    std::snprintf(text, sizeof text, " %.7g", v);
     return text;
 }
 
@@ -105,18 +105,18 @@ void Harmonic_Family(const char* name, double a, double b) {
 } // namespace
 
 void Poly_345() {
-    Fixed_Polynomial("Poly_345", {{3, 10}, {4, -15}, {5, 6}}, "5");
+    Fixed_Polynomial("Poly_345", {{3, 10}, {4, -15}, {5, 6}}, " 5");
 }
 void Poly_3456() {
     Fixed_Polynomial("Poly_3456", {{3, 64}, {4, -192}, {5, 192}, {6, -64}}, nullptr);
 }
 void Poly_4567() {
-    Fixed_Polynomial("Poly_4567", {{4, 35}, {5, -84}, {6, 70}, {7, -20}}, "7");
+    Fixed_Polynomial("Poly_4567", {{4, 35}, {5, -84}, {6, 70}, {7, -20}}, " 7");
 }
 void Poly_11() {
     Fixed_Polynomial(
         "Poly_11", {{5, 336}, {6, -1890}, {7, 4740}, {8, -6615}, {9, 5320}, {10, -2310}, {11, 420}},
-        "11");
+        " 11");
 }
 void Berzak_D() {
     Fixed_Polynomial("Berzak_D", {{3, 12.1f}, {4, -25.5f}, {5, 24.9f}, {6, -14.7f}, {7, 4.2f}},
@@ -139,7 +139,7 @@ void Dudley(float& p) {
         const std::array<double, 4> C = Dudley_Coefficients(p);
         const Term terms[] = {{1, 0}, {C[0], 2}, {C[1], p}, {C[2], p + 2.0}, {C[3], p + 4.0}};
         Peak_Law(terms, 5);
-        Set_Description_Tail(DS.Seg, " " + Number_Text(p + 4.0));
+        Set_Description_Tail(DS.Seg, Number_Tail(p + 4.0));
     });
 }
 
@@ -164,7 +164,7 @@ void Thoren(float& p1, float& p2, float& p3, float& p4) {
         const Term terms[] = {{1, 0},       {C[0], 2},    {C[1], p[0]},
                               {C[2], p[1]}, {C[3], p[2]}, {C[4], p[3]}};
         Peak_Law(terms, 6);
-        Set_Description_Tail(DS.Seg, " " + Number_Text(p3));
+        Set_Description_Tail(DS.Seg, Number_Tail(p3));
     });
 }
 

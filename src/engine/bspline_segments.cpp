@@ -1,0 +1,248 @@
+// B-spline segments.
+#include "engine/bspline_segments.h"
+
+#include "engine/motion_state.h"
+#include "engine/segment_driver.h"
+#include "state/design_state.h"
+#include "state/error_reporter.h"
+#include "state/numeric.h"
+#include "state/time_base.h"
+#include "state/ui_port.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <initializer_list>
+#include <vector>
+
+namespace {
+constexpr double R = 57.29577950560105; // degrees per radian
+
+// A quotient whose denominator is exactly 0 counts as 0 (repeated knots).
+double Ratio(double num, double den) {
+    return den == 0 ? 0.0 : num / den;
+}
+
+// The recursion table of one angle: W(i, m, d), i 1..41, m 0..26, d 0..4; entry n + 1 stays 0.
+class Recursion_Table {
+public:
+    double& operator()(int i, int m, int d) {
+        return Cells[(i * (Max_Spline_Order + 1) + m) * 5 + d];
+    }
+
+private:
+    std::vector<double> Cells =
+        std::vector<double>(static_cast<size_t>(Max_Conditions + 2) * (Max_Spline_Order + 1) * 5);
+};
+
+double New_B_Spline(const VB_Array1<float>& T, double x, int i, int m, Recursion_Table& W) {
+    return Ratio((x - T(i)) * W(i, m - 1, 0), T(i + m - 1) - T(i)) +
+           Ratio((T(i + m) - x) * W(i + 1, m - 1, 0), T(i + m) - T(i + 1));
+}
+
+double MakeDerivs(const VB_Array1<float>& T, int m, int i, int d, Recursion_Table& W) {
+    return (m - 1) * (Ratio(W(i, m - 1, d - 1), T(i + m - 1) - T(i)) -
+                      Ratio(W(i + 1, m - 1, d - 1), T(i + m) - T(i + 1)));
+}
+
+std::string Angle_Text(float v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(v));
+    return text;
+}
+} // namespace
+
+double B_Spline(const VB_Array1<float>& T, float x, int m, int i, int n, float end_angle) {
+    if (i > n) return 0.0;
+    if (m == 1) {
+        if (T(i) <= x && x < T(i + 1)) return 1.0;
+        return i == n && x == end_angle ? 1.0 : 0.0;
+    }
+    return Ratio((x - T(i)) * B_Spline(T, x, m - 1, i, n, end_angle), T(i + m - 1) - T(i)) +
+           Ratio((T(i + m) - x) * B_Spline(T, x, m - 1, i + 1, n, end_angle), T(i + m) - T(i + 1));
+}
+
+void Boundary_Knots() {
+    Trap("Boundary_Knots", [] {
+        const int s = DS.Seg, k = DS.Orders[s], N = DS.Number_of_Knots[s];
+        const float beta = DS.Gamma[s] - DS.Shift[s];
+        for (int i = 1; i <= k; ++i) {
+            DS.Knots(i, s) = 0;
+            DS.Knots(N + 1 - i, s) = beta;
+        }
+    });
+}
+
+void Even_Knots() {
+    Trap("Even_Knots", [] {
+        const int s = DS.Seg, k = DS.Orders[s], interior = DS.Interior_Knots[s];
+        const float beta = DS.Gamma[s] - DS.Shift[s];
+        for (int j = k + 1; j <= k + interior; ++j)
+            DS.Knots(j, s) =
+                static_cast<float>((j - k) * static_cast<double>(beta) / (interior + 1));
+        DS.EvenKnots[s] = true;
+    });
+}
+
+void New_Spline() {
+    Trap("New_Spline", [] {
+        DS.Calculated = DS.Modelflag = DS.Polydyne_Calc = false;
+        DS.Splines_Calculated.at(DS.Seg) = false;
+        Boundary_Knots();
+        Even_Knots();
+    });
+}
+
+std::string Knot_Fault(int seg) {
+    if (seg < 1 || seg > Max_Segments) return "There is no segment " + std::to_string(seg);
+    const int k = DS.Orders[seg], n = DS.Num_Conds;
+    const int top = std::min(n, Max_Spline_Order);
+    if (n < 2 || n > Max_Conditions)
+        return "The number of boundary conditions must be between 2 and 40";
+    if (k < 1 || k > top)
+        return "Order must be an integer from 1 to " + std::to_string(top) + " for this design";
+    if (n - k > Max_Interior_Knots)
+        return "Order must be at least " + std::to_string(n - Max_Interior_Knots) +
+               " for this design: at most 17 interior knots are allowed";
+    if (DS.Number_of_Knots[seg] != k + n || DS.Interior_Knots[seg] != n - k)
+        return "The knots do not match the order and the number of boundary conditions";
+    const float beta = DS.Gamma[seg] - DS.Shift[seg];
+    float previous = 0;
+    for (int j = 1; j <= k + n; ++j) {
+        const float t = DS.Knots(j, seg);
+        if (!(t >= 0 && t <= beta) || t < previous)
+            return "Knot locations must lie between 0 and " + Angle_Text(beta) +
+                   " degrees, in ascending order from left to right";
+        previous = t;
+    }
+    return {};
+}
+
+void CalcSplines(int& flag) {
+    Trap("CalcSplines", [&] {
+        const int s = DS.Seg;
+        const std::string fault = Knot_Fault(s);
+        if (!fault.empty()) {
+            MsgBox(fault, vbOKOnly + vbExclamation);
+            return;
+        }
+        if (!Check_Segment_Beta(s)) return;
+        const int k = DS.Orders[s], n = DS.Num_Conds;
+        const float dtheta = DS.Deltatheta, shift = DS.Shift[s], end_angle = DS.Gamma[s];
+
+        VB_Array1<float> T(0, k + n);
+        for (int j = 1; j <= k + n; ++j) T(j) = DS.Knots(j, s) + shift;
+
+        // The conditions: absolute angle, order, and value as a derivative per degree.
+        std::vector<float> angle(n + 1);
+        std::vector<int> order(n + 1);
+        VB_Array1<double> b(1, n);
+        for (int j = 1; j <= n; ++j) {
+            angle[j] = DS.Constraints(j, 1) + shift;
+            order[j] = To_Integer(DS.Constraints(j, 2));
+            if (order[j] < 0 || order[j] > 4) throw Run_Time_Error(Err_Subscript);
+            const double per_radian =
+                Typed_To_Per_Radian(DS.Constraints(j, 3), order[j], DS.Time_Base, DS.Omega);
+            b(j) = per_radian / std::pow(R, order[j]);
+        }
+
+        // The basis and its derivatives at every row of the segment, bottom-up by order.
+        Get_Segment_Params();
+        const int points = To_Integer(DS.Beta_Cur / dtheta);
+        Recursion_Table W;
+        float x = shift;
+        for (int p = 0; p <= points; ++p, x += dtheta) {
+            const int r = Nearest_Row(x);
+            for (int i = 1; i <= n; ++i) W(i, 1, 0) = B_Spline(T, x, 1, i, n, end_angle);
+            for (int m = 2; m <= k; ++m)
+                for (int i = n; i >= 1; --i) W(i, m, 0) = New_B_Spline(T, x, i, m, W);
+            for (int d = 1; d <= 4; ++d)
+                for (int m = 2; m <= k; ++m)
+                    for (int i = n; i >= 1; --i) W(i, m, d) = MakeDerivs(T, m, i, d, W);
+            for (int d = 0; d <= 4; ++d)
+                for (int i = 1; i <= n; ++i)
+                    DS.Spline_Work(d, i, r) = static_cast<float>(W(i, k, d));
+        }
+
+        // Collocation: each condition at the table point nearest its angle.
+        VB_Array2<double> A(1, n, 1, n);
+        for (int j = 1; j <= n; ++j) {
+            const int row = Nearest_Row(angle[j]);
+            for (int i = 1; i <= n; ++i) A(j, i) = DS.Spline_Work(order[j], i, row);
+        }
+        int err = 0;
+        SimQ(n, A, b, err);
+        for (int i = 1; err == 0 && i <= n; ++i)
+            if (!std::isfinite(b(i))) err = i;
+        flag = err;
+        if (err > 0) return;
+
+        // Evaluation: D(d) per degree, times R^d per radian, then the table's time base.
+        const Table_Factors f = Table_Factors_For(DS.Time_Base, DS.Omega);
+        const double scale[5] = {1, R * f.V, R * R * f.A, R * R * R * f.J, R * R * R * R * f.P};
+        const int column[5] = {1, 2, 3, 4, 17};
+        x = shift;
+        for (int p = 0; p <= points; ++p, x += dtheta) {
+            const int r = Nearest_Row(x);
+            float value[5];
+            for (int d = 0; d <= 4; ++d) {
+                double D = 0;
+                for (int i = 1; i <= n; ++i) D += b(i) * DS.Spline_Work(d, i, r);
+                value[d] = To_Single(D * scale[d]);
+            }
+            DS.Cam_Data(0, r) = x;
+            for (int d = 0; d <= 4; ++d) DS.Cam_Data(column[d], r) = value[d];
+            if (!DS.Motion) {
+                DS.Data_Row44(r) = value[0];
+                DS.Cam_Data(44, r) = value[0];
+                DS.Ext_Force_Calc = true;
+            }
+        }
+        Segment_Results();
+        DS.Splines_Calculated[s] = true;
+        DS.Calculated = true;
+        DS.Units_Changed = false;
+    });
+}
+
+namespace {
+// Lines joined by line breaks, the text ending with one.
+std::string Help_Text(std::initializer_list<std::string> lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r";
+    return text;
+}
+} // namespace
+
+void Order_Help() {
+    MsgBox(Help_Text({"Order must be an integer, and should be four or greater for practical cams.",
+                      "Order must also be <= the number of boundary conditions, which for this "
+                      "design is " +
+                          std::to_string(DS.Num_Conds) + ". ",
+                      "The resulting spline functions will be continuous through derivatives up "
+                      "to order minus 2.",
+                      "", "Lower orders than the maximum allowed may give better results.",
+                      "Changing the order of the spline will default the interior knots to even "
+                      "spacing.",
+                      "Moving the interior knot locations can make significant improvements in "
+                      "the result.",
+                      "Interior knot locations must be in ascending order from left to right.", "",
+                      "You must hit 'Enter' or move off a (yellow) text box for your input value "
+                      "to be accepted."}),
+           vbOKOnly + vbQuestion);
+}
+
+void Knot_Help() {
+    MsgBox(
+        Help_Text({"To move the interior knot locations you may:", "",
+                   "   1.  Type the new location of a knot in its yellow box at right of form, "
+                   "or",
+                   "", "   2.  Select a knot by clicking on the dot to the left of its yellow box,",
+                   "       or select it by 'shift-clicking' near the knot's vertical magenta "
+                   "line on any plot.",
+                   "",
+                   "   3.  Then, clicking on any plot where you want that knot to be will "
+                   "move it there.",
+                   "", "Note that knots must be in ascending order left to right."}),
+        vbOKOnly + vbQuestion);
+}

@@ -1,0 +1,32 @@
+// B-spline segments: the knot vector of a segment (end knots repeated by the order, interior
+// knots even or placed), the basis functions and their first four derivatives by Cox-de Boor,
+// the collocation of the segment's conditions (Constraints) and the evaluation into the table.
+#pragma once
+
+#include "state/vb_array.h"
+
+#include <string>
+
+// Starts the spline of Seg afresh: clears Calculated, Modelflag, Polydyne_Calc and
+// Splines_Calculated(Seg), then Boundary_Knots and Even_Knots.
+void New_Spline();
+// Knots 1..k are 0 and knots n+1..n+k the segment's beta (Number_of_Knots must be k + n).
+void Boundary_Knots();
+// Interior knots evenly over the segment; sets EvenKnots(Seg).
+void Even_Knots();
+// Why the spline of segment seg cannot be computed with Orders, Num_Conds and Knots as they
+// are; empty when it can: an order from 1 to the number of conditions and at most 26, at most 17
+// interior knots, and knots within 0..beta in ascending order.
+std::string Knot_Fault(int seg);
+// Computes the spline of Seg into the results table from Constraints (filled by
+// Poly_Bounds_Setup). flag: 0 on success, the failing column when the solve fails (the table then
+// keeps its rows); untouched when the calculation is refused or fails before the solve.
+void CalcSplines(int& flag);
+
+// Value at x of basis function i of order m on the knots T (1-based), n basis functions; the
+// last one is 1 at the segment's end angle end_angle. Order 1 directly, higher orders recursively.
+double B_Spline(const VB_Array1<float>& T, float x, int m, int i, int n, float end_angle);
+
+// The knot editor's two help boxes (question icon, OK).
+void Order_Help();
+void Knot_Help();

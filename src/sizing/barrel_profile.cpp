@@ -68,34 +68,41 @@ bool Barrel(int i, float Rp, float x, float y, float L, float& A, float& z, floa
         DS.Calc_Cancel = true;
         return false;
     }
-    return Sizing_Trap("Barrel", [&] {
-        const Barrel_Arm g = Barrel_Arm_At(i, x, y, L, Rp);
-        if (DS.Calc_Cancel) return;
-        A = g.A;
-        const float delta = To_Single(Checked_Div(L, g.R) * std::cos(g.a) * Rad_To_Deg);
-        z = To_Single(DS.ArmDirect * static_cast<double>(L) * std::sin(g.a));
-        t = DS.Camtype == "Linear" ? DS.Cam_Data(0, i) : DS.Rotflag * delta + DS.Cam_Data(0, i);
-        if (t > 360.0f) t -= 360.0f;
-    }) && !DS.Calc_Cancel;
+    return Sizing_Trap("Barrel",
+                       [&] {
+                           const Barrel_Arm g = Barrel_Arm_At(i, x, y, L, Rp);
+                           if (DS.Calc_Cancel) return;
+                           A = g.A;
+                           const float delta =
+                               To_Single(Checked_Div(L, g.R) * std::cos(g.a) * Rad_To_Deg);
+                           z = To_Single(DS.ArmDirect * static_cast<double>(L) * std::sin(g.a));
+                           t = DS.Camtype == "Linear" ? DS.Cam_Data(0, i)
+                                                      : DS.Rotflag * delta + DS.Cam_Data(0, i);
+                           if (t > 360.0f) t -= 360.0f;
+                       }) &&
+           !DS.Calc_Cancel;
 }
 
 bool Barrel_Surface(int side, int i, float z, float t, float n, float rr, float& zs, float& ts) {
     if (DS.Starting_Up) return true;
-    return Sizing_Trap("Barrel_Surface", [&] {
-        const double tr = t * Deg_To_Rad;
-        double m = n * Deg_To_Rad;
-        if (!DS.Translating) {
-            float phi = 0, beta0 = 0, A = 0;
-            Barrel_Phi(i, DS.ArmX, DS.ArmY, DS.ArmRad, phi, beta0, A);
-            m = -DS.Rotflag * phi * Deg_To_Rad + (A * Deg_To_Rad - Pi);
-        }
-        zs = To_Single(DS.Rotflag * side * rr * std::cos(m) + z);
-        if (DS.Prime_Rad == 0.0f) {
-            MsgBox(Zero_Prime_Text, vbOKOnly + vbInformation);
-            DS.Calc_Cancel = true;
-            return;
-        }
-        ts = To_Single((DS.Prime_Rad * tr - DS.Rotflag * side * rr * std::sin(m)) / DS.Prime_Rad *
-                       Rad_To_Deg);
-    }) && !DS.Calc_Cancel;
+    return Sizing_Trap("Barrel_Surface",
+                       [&] {
+                           const double tr = t * Deg_To_Rad;
+                           double m = n * Deg_To_Rad;
+                           if (!DS.Translating) {
+                               float phi = 0, beta0 = 0, A = 0;
+                               Barrel_Phi(i, DS.ArmX, DS.ArmY, DS.ArmRad, phi, beta0, A);
+                               m = -DS.Rotflag * phi * Deg_To_Rad + (A * Deg_To_Rad - Pi);
+                           }
+                           zs = To_Single(DS.Rotflag * side * rr * std::cos(m) + z);
+                           if (DS.Prime_Rad == 0.0f) {
+                               MsgBox(Zero_Prime_Text, vbOKOnly + vbInformation);
+                               DS.Calc_Cancel = true;
+                               return;
+                           }
+                           ts = To_Single(
+                               (DS.Prime_Rad * tr - DS.Rotflag * side * rr * std::sin(m)) /
+                               DS.Prime_Rad * Rad_To_Deg);
+                       }) &&
+           !DS.Calc_Cancel;
 }

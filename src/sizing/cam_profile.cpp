@@ -72,12 +72,19 @@ void Translating_Point(int i, float S, float& v, Profile_Point& pt) {
     DS.Spoke_Offset_Angle = -DS.Cam_Start_Angle;
 }
 
-// False when the arm cannot reach the cam (the profile ends there).
-bool Oscillating_Point(int i, float S, Profile_Point& pt) {
+// The arm triangle at the start of the cycle; false when the arm cannot reach the cam.
+bool Refresh_Arm() {
     Arm_Geometry(DS.Pivot_Distance, DS.Arm_Start_Angle, DS.Pivot_Roller_Angle, DS.Pivot_Angle,
                  DS.Roller_Start_Radius, DS.Roller_Start_Angle, DS.Roller_Start_X,
                  DS.Roller_Start_Y);
-    if (DS.Calc_Cancel) return false;
+    return !DS.Calc_Cancel;
+}
+
+// False when the arm cannot reach the cam (the profile ends there). A flat face rewrites the
+// pivot and start angles at every point, so its arm triangle is refreshed first each time; a
+// roller's stays as the run started.
+bool Oscillating_Point(int i, float S, Profile_Point& pt) {
+    if (DS.Followtype == 2 && !Refresh_Arm()) return false;
     const float theta = DS.Cam_Data(0, i);
     const int side = -(DS.In_Out * DS.Show_Sign) * DS.ArmDirect;
     float centre = 0, r = 0, angle = 0;
@@ -91,15 +98,15 @@ bool Oscillating_Point(int i, float S, Profile_Point& pt) {
         pt.P = roller;
         const float beta = To_Single(Atan2D(pivot.X - roller.X, pivot.Y - roller.Y));
         const float n = DS.Rotflag * DS.Cam_Data(5, i) + beta + 90.0f;
-        Surface(side, i, pt.P.X, pt.P.Y, n, DS.Follow_Rad, pt.Q.X, pt.Q.Y, DS.Cutter_Radius,
-                pt.C.X, pt.C.Y);
+        Surface(side, i, pt.P.X, pt.P.Y, n, DS.Follow_Rad, pt.Q.X, pt.Q.Y, DS.Cutter_Radius, pt.C.X,
+                pt.C.Y);
         pt.Key_P = To_Keyway(pt.P);
         pt.Key_Q = To_Keyway(pt.Q);
     } else if (DS.Followtype == 2) {
         Point2 foot, contact;
         float face = 0, direction = 0;
-        if (!Flatsurface(i, DS.ArmX, DS.ArmY, foot.X, foot.Y, contact.X, contact.Y,
-                         DS.Pivot_Angle, DS.Arm_Start_Angle, face, direction))
+        if (!Flatsurface(i, DS.ArmX, DS.ArmY, foot.X, foot.Y, contact.X, contact.Y, DS.Pivot_Angle,
+                         DS.Arm_Start_Angle, face, direction))
             return false;
         const float psi = DS.Arm_Start_Angle + S;
         Arm_Contour(psi, DS.Pivot_Angle - DS.Rotflag * theta, centre, r, angle, pivot.X, pivot.Y,
@@ -137,6 +144,7 @@ void Radial_Profile() {
     const Motion_Columns m = Motion_Source();
     Profile_Point pt;
     float v = 0;
+    if (!DS.Translating && DS.Followtype != 2 && !Refresh_Arm()) return;
     for (int i = 0; i <= DS.Num_Points; ++i) {
         DS.Point_Index = i;
         const float S = Conjugate_S(DS.Cam_Data(m.S, i) / Link_Ratios_At(i).R1);
@@ -162,8 +170,8 @@ void CamProfile() {
     });
 }
 
-void Surface(int side, int i, float xc, float yc, float n, float rr, float& xs, float& ys,
-             float rc, float& xk, float& yk) {
+void Surface(int side, int i, float xc, float yc, float n, float rr, float& xs, float& ys, float rc,
+             float& xk, float& yk) {
     (void)i;
     if (DS.Starting_Up) return;
     Sizing_Trap("Surface", [&] {
@@ -194,7 +202,8 @@ bool Flatsurface(int i, float x, float y, float& fx, float& fy, float& qx, float
         else if (DS.Time_Base == 3)
             dpsi = To_Single(V * Pi / 180.0);
 
-        const float D = To_Single(std::sqrt(static_cast<double>(x) * x + static_cast<double>(y) * y));
+        const float D =
+            To_Single(std::sqrt(static_cast<double>(x) * x + static_cast<double>(y) * y));
         pivot_angle = To_Single(Atan2D(x, y));
         if (D == 0.0f) {
             DS.Calc_Cancel = true;
@@ -205,10 +214,11 @@ bool Flatsurface(int i, float x, float y, float& fx, float& fy, float& qx, float
         face_angle = DS.Show_Sign * DS.Cam_Data(m.S, i) + start_angle;
         const double lam = face_angle * Deg_To_Rad;
         const float c = To_Single(Checked_Div(D * std::cos(lam), 1.0 - dpsi));
-        const float d = To_Single(std::sqrt(static_cast<double>(c) * c +
-                                            static_cast<double>(DS.Offset) * DS.Offset));
+        const float d = To_Single(
+            std::sqrt(static_cast<double>(c) * c + static_cast<double>(DS.Offset) * DS.Offset));
         const float eps = To_Single(std::atan(Checked_Div(DS.Offset, d)) * Rad_To_Deg);
-        direction = To_Single((eps + face_angle) * DS.ArmDirect * DS.Show_Sign + pivot_angle + 180.0);
+        direction =
+            To_Single((eps + face_angle) * DS.ArmDirect * DS.Show_Sign + pivot_angle + 180.0);
         const double dk = direction * Deg_To_Rad;
         const float to_cam = DS.Rotflag * theta;
         const float f0x = To_Single(x + c * std::cos(dk)), f0y = To_Single(y + c * std::sin(dk));

@@ -9,8 +9,8 @@
 void CamProfile();
 // Surface point (xs, ys) at roller radius rr from the centre (xc, yc) along the normal n
 // (degrees) on the given side, and the centre (xk, yk) of a cutter of radius rc on that surface.
-void Surface(int side, int i, float xc, float yc, float n, float rr, float& xs, float& ys,
-             float rc, float& xk, float& yk);
+void Surface(int side, int i, float xc, float yc, float n, float rr, float& xs, float& ys, float rc,
+             float& xk, float& yk);
 // An oscillating flat-faced follower with its pivot at (x, y) at point i: foot point (fx, fy) and
 // contact point (qx, qy) in the cam's frame, the pivot angle, the start angle, the face angle and
 // the direction of the face normal (degrees). False, with Calc_Cancel set, on failure (a pivot at

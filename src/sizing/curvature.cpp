@@ -67,8 +67,8 @@ bool Oscillating_Radial(int F) {
         if (F == 1) {
             if (c.D1 == 0.0f) {
                 float centre = 0, rr = 0, angle = 0, px = 0, py = 0, rx = 0, ry = 0;
-                Arm_Contour(psi_deg, DS.Pivot_Angle - DS.Rotflag * theta, centre, rr, angle, px,
-                            py, rx, ry);
+                Arm_Contour(psi_deg, DS.Pivot_Angle - DS.Rotflag * theta, centre, rr, angle, px, py,
+                            rx, ry);
                 c.Rho = rr;
             } else {
                 const float p = To_Single(pd * std::sin(psi));
@@ -110,7 +110,8 @@ bool Oscillating_Developed(bool& failed) {
 void Translating_Radial(int F) {
     const Motion_Columns m = Motion_Source();
     const double e = DS.Offset;
-    const double d0 = F == 1 ? To_Single(Checked_Sqrt(DS.Prime_Rad * DS.Prime_Rad - DS.Offset * DS.Offset)) : 0.0;
+    const double d0 =
+        F == 1 ? To_Single(Checked_Sqrt(DS.Prime_Rad * DS.Prime_Rad - DS.Offset * DS.Offset)) : 0.0;
     float d1 = 0, d2 = 0;
     for (int i = 0; i <= DS.Num_Points; ++i) {
         DS.Point_Index = i;
@@ -151,7 +152,8 @@ void Translating_Developed() {
         case 3:
             y1 = Checked_Div(y1, rp), y2 = Checked_Div(y2, rp * rp);
             break;
-        default: break;
+        default:
+            break;
         }
         DS.Cam_Data(6, i) = std::fabs(static_cast<float>(y2)) <= 1E-7f
                                 ? 100000.0f
@@ -199,10 +201,17 @@ bool Barrel_Rho(int i, float x, float y, float L, float& rho) {
         const double om = DS.Omega, om2 = Omega_Sq();
         double w = DS.Cam_Data(m.V, i), al = DS.Cam_Data(m.A, i);
         switch (DS.Time_Base) {
-        case 1: w *= Deg_To_Rad, al *= Deg_To_Rad; break;
-        case 2: w *= om, al *= om2; break;
-        case 3: w *= Deg_To_Rad * om, al *= Deg_To_Rad * om2; break;
-        default: break;
+        case 1:
+            w *= Deg_To_Rad, al *= Deg_To_Rad;
+            break;
+        case 2:
+            w *= om, al *= om2;
+            break;
+        case 3:
+            w *= Deg_To_Rad * om, al *= Deg_To_Rad * om2;
+            break;
+        default:
+            break;
         }
         w = To_Single(w), al = To_Single(al);
         if (L == 0.0f) {
@@ -214,7 +223,8 @@ bool Barrel_Rho(int i, float x, float y, float L, float& rho) {
         const double R = g.R, sa = std::sin(g.a), ca = std::cos(g.a), dir = DS.ArmDirect;
         const double base = R * R * om * om + 2 * dir * R * L * om * w * sa + L * L * w * w;
         const double num = std::pow(std::max(base, 0.0), 1.5);
-        const double den = (-om * R * sa * w * w + dir * L * w * w * w + dir * R * om * ca * al) * L;
+        const double den =
+            (-om * R * sa * w * w + dir * L * w * w * w + dir * R * om * ca * al) * L;
         if (std::fabs(static_cast<float>(den)) <= 1E-9f)
             rho = 1000000.0f;
         else
@@ -233,7 +243,8 @@ void Rho_Min_Text() {
     for (int i = 0; i <= DS.Num_Points; ++i) {
         const float rho = DS.Cam_Data(6, i), theta = DS.Cam_Data(0, i);
         if (rho > 0) {
-            if (!any_pos || rho > DS.Rho_Max_Pos) DS.Rho_Max_Pos = rho, DS.Rho_Max_Pos_Angle = theta;
+            if (!any_pos || rho > DS.Rho_Max_Pos)
+                DS.Rho_Max_Pos = rho, DS.Rho_Max_Pos_Angle = theta;
             if (!any_pos || rho < DS.Rho_Min_Pos)
                 DS.Rho_Min_Pos = rho, DS.Rho_Min_Pos_Angle = theta, Rho_Min_Pos_Point = i;
             any_pos = true;

@@ -142,8 +142,8 @@ void Press_Angle_Div0_Warning(const std::string& term) {
     const float theta = DS.Cam_Data(0, DS.Point_Index);
     MsgBox("An attempt to divide by zero was detected in Autopress when calculating\r\n"
            "the pressure angle at theta = " +
-               Angle_Text(theta) +
-               "\r\nWill continue to attempt calculation at other points" + term,
+               Angle_Text(theta) + "\r\nWill continue to attempt calculation at other points" +
+               term,
            vbOKOnly + vbExclamation);
 }
 
@@ -153,10 +153,17 @@ void Barrel_Phi(int i, float x, float y, float L, float& phi, float& beta0, floa
         const Motion_Columns m = Motion_Source();
         float w = DS.Cam_Data(m.V, i);
         switch (DS.Time_Base) {
-        case 1: w = To_Single(w * Deg_To_Rad); break;
-        case 2: w = To_Single(static_cast<double>(w) * DS.Omega); break;
-        case 3: w = To_Single(w * Pi / 180.0 * DS.Omega); break;
-        default: break;
+        case 1:
+            w = To_Single(w * Deg_To_Rad);
+            break;
+        case 2:
+            w = To_Single(static_cast<double>(w) * DS.Omega);
+            break;
+        case 3:
+            w = To_Single(w * Pi / 180.0 * DS.Omega);
+            break;
+        default:
+            break;
         }
         if (L == 0.0f) {
             DS.Calc_Cancel = true;
@@ -168,9 +175,9 @@ void Barrel_Phi(int i, float x, float y, float L, float& phi, float& beta0, floa
         const float R = g.R;
         const float a = g.a;
         const int sgn_x = (x > 0) - (x < 0);
-        const float N = To_Single(Checked_Div(sgn_x * DS.Rotflag * static_cast<double>(L) * w,
-                                              DS.Omega) -
-                                  R * std::sin(a));
+        const float N =
+            To_Single(Checked_Div(sgn_x * DS.Rotflag * static_cast<double>(L) * w, DS.Omega) -
+                      R * std::sin(a));
         const float D = To_Single(R * std::cos(a));
         if (std::fabs(D) <= 1E-9f)
             phi = 1000000.0f;

@@ -24,7 +24,9 @@ struct Link_Ratios {
 Link_Ratios Link_Ratios_At(int i);
 
 // Omega squared as the single-precision product the design keeps.
-inline float Omega_Sq() { return DS.Omega * DS.Omega; }
+inline float Omega_Sq() {
+    return DS.Omega * DS.Omega;
+}
 
 // A translating follower's derivative of order 1 or 2 per radian of cam angle: V / Omega or
 // A / Omega^2 per second, times 180/pi per degree, as is per radian. False for any other time
@@ -32,8 +34,12 @@ inline float Omega_Sq() { return DS.Omega * DS.Omega; }
 bool Per_Radian(float value, int order, float& out);
 
 // The conjugate cam's follower motion while the draw-cam screen shows it.
-inline float Conjugate_S(float s) { return DS.Show_Option ? DS.Liftmax - s : s; }
-inline float Conjugate_D(float d) { return DS.Show_Option ? -d : d; }
+inline float Conjugate_S(float s) {
+    return DS.Show_Option ? DS.Liftmax - s : s;
+}
+inline float Conjugate_D(float d) {
+    return DS.Show_Option ? -d : d;
+}
 
 // The failure trap of a sizing procedure: reports through Error under its name and sets
 // Calc_Cancel, so no caller can take a failed run for a sized cam. False on failure.

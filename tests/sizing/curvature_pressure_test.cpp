@@ -257,9 +257,10 @@ TEST_F(Sizing_Test, FollowerRadiusChecksAndMinimumBaseCircle) {
     ASSERT_EQ(Port->Boxes.size(), 1u);
     char expected[64];
     std::snprintf(expected, sizeof expected, "%.2f", rb);
-    EXPECT_EQ(Port->Boxes[0].Text,
-              std::string("The minimum base circle radius for no negative Radius of Curvature is ") +
-                  expected + "  in");
+    EXPECT_EQ(
+        Port->Boxes[0].Text,
+        std::string("The minimum base circle radius for no negative Radius of Curvature is ") +
+            expected + "  in");
     DS.File_Loaded = true;
     MinBasecircle();
     EXPECT_EQ(Port->Boxes.size(), 1u);

@@ -13,13 +13,11 @@
 // ---------------------------------------------------------------------------------------------
 // Decimal digits of a value
 
-Decimal_Digits Decimal_Digits_Of(double magnitude, int digits) {
+namespace {
+
+// The digits of a to_chars scientific text of a positive magnitude ("1.250000e-03").
+Decimal_Digits Parse_Scientific(std::string_view s) {
     Decimal_Digits d;
-    if (magnitude == 0) return d;
-    char buffer[64];
-    const auto r = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                 std::chars_format::scientific, digits - 1);
-    const std::string_view s(buffer, static_cast<std::size_t>(r.ptr - buffer));
     const std::size_t e = s.find('e');
     d.Digits.clear();
     for (std::size_t i = 0; i < e; ++i)
@@ -29,6 +27,20 @@ Decimal_Digits Decimal_Digits_Of(double magnitude, int digits) {
     return d;
 }
 
+template <class T> std::string_view Scientific(char (&buffer)[64], T magnitude, int digits) {
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                 std::chars_format::scientific, digits - 1);
+    return {buffer, static_cast<std::size_t>(r.ptr - buffer)};
+}
+
+} // namespace
+
+Decimal_Digits Decimal_Digits_Of(double magnitude, int digits) {
+    if (magnitude == 0) return {};
+    char buffer[64];
+    return Parse_Scientific(Scientific(buffer, magnitude, digits));
+}
+
 namespace {
 
 std::string Non_Finite_Text(double value) {
@@ -36,10 +48,9 @@ std::string Non_Finite_Text(double value) {
     return value > 0 ? "Inf" : "-Inf";
 }
 
-// The general form of a non-negative magnitude with the given significant digits.
-std::string General_Magnitude(double magnitude, int digits, bool leading_zero) {
-    if (magnitude == 0) return "0";
-    const Decimal_Digits d = Decimal_Digits_Of(magnitude, digits);
+// The general form of a magnitude's digits: fixed while the exponent lies in -5 < e < digits.
+std::string Layout(const Decimal_Digits& d, int digits, bool leading_zero) {
+    if (d.Digits == "0") return "0";
     const int e = d.Exponent;
     const int n = static_cast<int>(d.Digits.size());
     std::string out;
@@ -64,10 +75,15 @@ std::string General_Magnitude(double magnitude, int digits, bool leading_zero) {
     return out + exponent;
 }
 
+std::string Signed(bool negative, std::string magnitude) {
+    if (negative && magnitude != "0") magnitude.insert(magnitude.begin(), '-');
+    return magnitude;
+}
+
 std::string General(double value, int digits, bool leading_zero) {
     if (!std::isfinite(value)) return Non_Finite_Text(value);
-    const std::string magnitude = General_Magnitude(std::fabs(value), digits, leading_zero);
-    return (value < 0 && magnitude != "0" ? "-" : "") + magnitude;
+    return Signed(value < 0,
+                  Layout(Decimal_Digits_Of(std::fabs(value), digits), digits, leading_zero));
 }
 
 std::string With_Blank(std::string text) {
@@ -268,17 +284,26 @@ bool Item_Boolean(std::string_view item) {
 
 // Texts for Write #: the shortest of 7, 8 or 9 digits (15, 16 or 17 for a Double) that reads back
 // to the very same value; 9 and 17 digits always do.
+// Each candidate is checked on the to_chars text itself, which from_chars reads directly.
 namespace {
 template <class T> std::string Exact_Text(T value, int digits) {
     if (!std::isfinite(value)) throw Run_Time_Error(Err_Overflow);
-    std::string text;
-    for (const int last = digits + 2; digits <= last; ++digits) {
-        text = General(value, digits, false);
-        if (Item_Number<T>(text) == value) break;
+    if (value == 0) return "0";
+    const T magnitude = std::fabs(value);
+    char buffer[64];
+    std::string_view text;
+    for (const int last = digits + 2;; ++digits) {
+        text = Scientific(buffer, magnitude, digits);
+        T back{};
+        std::from_chars(text.data(), text.data() + text.size(), back);
+        if (back == magnitude || digits == last) break;
     }
-    return text;
+    return Signed(value < 0, Layout(Parse_Scientific(text), digits, false));
 }
 } // namespace
-
-std::string Write_Text(float value) { return Exact_Text(value, 7); }
-std::string Write_Text(double value) { return Exact_Text(value, 15); }
+std::string Write_Text(float value) {
+    return Exact_Text(value, 7);
+}
+std::string Write_Text(double value) {
+    return Exact_Text(value, 15);
+}

@@ -178,7 +178,10 @@ void Seq_Writer::Print_Item(double v) {
 }
 
 void Seq_Writer::Print_Item(long long v) {
-    Put((v < 0 ? "" : " ") + std::to_string(v) + ' ');
+    std::string text = std::to_string(v);
+    if (v >= 0) text.insert(text.begin(), ' ');
+    text += ' ';
+    Put(text);
 }
 
 void Seq_Writer::Print_Item(Print_Zone) {

@@ -177,7 +177,7 @@ std::string Render(const Section& s, const Rounded& r, Number_Symbols symbols) {
     frac_shown = std::max(frac_shown, s.Frac_Minimum);
 
     std::string out;
-    bool whole_done = false;
+    bool whole_done = false, exponent_done = false;
     int frac_index = 0;
     for (const Token& t : s.Tokens) {
         switch (t.Kind) {
@@ -205,7 +205,9 @@ std::string Render(const Section& s, const Rounded& r, Number_Symbols symbols) {
                 out += '+';
             break;
         case Token_Kind::Exp_Digit:
-            if (!t.Text.empty()) break;
+            // The first exponent place writes all its digits; the others stay silent.
+            if (exponent_done) break;
+            exponent_done = true;
             {
                 std::string e = std::to_string(std::abs(r.Exponent));
                 if (static_cast<int>(e.size()) < s.Exp_Minimum)
@@ -223,17 +225,7 @@ std::string Format_With(double value, int digits, std::string_view pattern,
     if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value > 0 ? "Inf" : "-Inf");
     if (pattern.empty()) return digits == 7 ? CStr(static_cast<float>(value)) : CStr(value);
     const std::vector<std::string_view> sections = Split_Sections(pattern);
-    auto parsed = [&](std::size_t i) {
-        Section s = Parse_Section(sections[i]);
-        // Only the first exponent digit place writes the exponent; the others stay silent.
-        bool first = true;
-        for (Token& t : s.Tokens)
-            if (t.Kind == Token_Kind::Exp_Digit) {
-                if (!first) t.Text = "-";
-                first = false;
-            }
-        return s;
-    };
+    auto parsed = [&](std::size_t i) { return Parse_Section(sections[i]); };
     const double magnitude = std::fabs(value);
     const Section positive = parsed(0);
     const Rounded r = Round_For(positive, magnitude, digits);

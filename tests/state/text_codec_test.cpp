@@ -3,6 +3,8 @@
 // atomic save) and the Input # / Line Input # reader with its failure numbers.
 #include "state/text_codec.h"
 
+#include "support/error_number.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -18,15 +20,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-template <class F> int Error_Number_Of(F&& f) {
-    try {
-        f();
-    } catch (const Run_Time_Error& e) {
-        return e.Number;
-    }
-    return 0;
-}
 
 std::string Read_Whole(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);

@@ -63,6 +63,8 @@ void Build_Program(std::span<const Example_Segment> program, const std::string& 
         DS.Seg_High_Text[s] = ends_at_top ? top_text : "0";
     }
     Label_Rise_Fall();
+    // Every row of the example is computed and current, and no row beyond it is.
+    for (int i = 0; i < Input_Rows; ++i) DS.SegDone[i] = i < DS.Num_Segments;
 
     DS.Plot_Start_Angle = 0;
     DS.Plot_End_Angle = 360;

@@ -1,6 +1,8 @@
 // Showing the design on the size-cam screen's model and the shaft speed on the input screen's.
 #include "engine/screen_sync.h"
 
+#include "engine/program_codes.h"
+#include "engine/segment_driver.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/numeric.h"
@@ -30,6 +32,56 @@ void Update_Sizecam() {
             sc.txt_CLx = CStr(DS.ArmX);
             sc.txt_CLy = CStr(DS.ArmY);
         }
+    });
+}
+
+namespace {
+// The motion list's text for a motion letter; a letter the list lacks shows as written.
+std::string Motion_List_Text(const std::string& letter) {
+    static const char* const Texts[] = {"Rise", "Fall", "Poly", "Dwell", "Spline"};
+    for (const char* text : Texts)
+        if (!letter.empty() && letter[0] == text[0]) return text;
+    return letter;
+}
+
+// Decimals of the angle labels: one more for each halving of the step.
+int Angle_Decimals() {
+    if (DS.Deltatheta == 0.5f) return 1;
+    if (DS.Deltatheta == 0.25f) return 2;
+    if (DS.Deltatheta == 0.125f) return 3;
+    return 0;
+}
+} // namespace
+
+// The row boxes' change handling would re-derive each segment from the texts written here and in
+// doing so strip the " rise"/" fall" of the descriptions; the design already matches its texts,
+// so only the model is written, as the handling would leave the screen.
+void Put_Input_Data() {
+    Trap("Put_Input_Data", [] {
+        Input_Data_Model& in = DS.InputData;
+        const int n = DS.Num_Segments;
+        in.txt_Segmts = CStr(n);
+        for (int s = 1; s <= n; ++s) in.txt_Beta[s - 1].clear();
+        Segment_Start_Angles();
+        bool all_done = n >= 1;
+        for (int s = 1; s <= n; ++s) {
+            const int i = s - 1;
+            in.txt_Beta[i] = CStr(DS.Beta_Deg[s]);
+            in.cmb_Motion[i] = Motion_List_Text(DS.Rise_Fall_Dwell[s]);
+            const int entry = Program_Entry_Of(DS.Prog_Code[s]);
+            in.cmb_Program[i] = entry >= 0 ? Program_List_Text(entry) : DS.Prog_Code[s];
+            in.txt_Low[i] = DS.Seg_Low_Text[s];
+            in.txt_High[i] = DS.Seg_High_Text[s];
+            in.lbl_Start[i] = FNRoundStr(DS.Shift[s], Angle_Decimals());
+            in.lbl_End[i] = FNRoundStr(DS.Gamma[s], Angle_Decimals());
+            const bool done = DS.SegDone[i];
+            in.cmd_CalcSeg_Enabled[i] = !done;
+            in.cmd_PlotSeg_Enabled[i] = in.cmd_PrntSeg_Enabled[i] = done;
+            in.lbl_Segment_Color[i] = done ? Row_Calculated_Color : Row_Needs_Calc_Color;
+            all_done = all_done && done && !DS.Seg_High_Text[s].empty();
+        }
+        in.cmd_CalcAll_Enabled = true;
+        in.cmd_Done_Enabled = all_done;
     });
 }
 

@@ -133,3 +133,42 @@ TEST_F(Clear_Segments_Test, PlaceOmega_Shows_Rpm_With_Decimals_Below_1000) {
     PlaceOmega();
     EXPECT_EQ(DS.InputData.txt_Omega, "1432");
 }
+
+TEST_F(Clear_Segments_Test, Put_Input_Data_Shows_A_Built_Example_In_Its_Rows_Only) {
+    Reset_All();
+    Input_Data_Model& in = DS.InputData;
+    for (int i = 3; i < Input_Rows; ++i) in.txt_Beta[i] = in.txt_High[i] = "kept";
+    ASSERT_TRUE(Build_Example(0)); // 3 segments, 25 mm rise
+    Put_Input_Data();
+    EXPECT_EQ(in.txt_Segmts, "3");
+    const char* beta[] = {"90", "90", "180"};
+    const char* motion[] = {"Rise", "Fall", "Dwell"};
+    const char* program[] = {"DH - Double Harmonic", "DH - Double Harmonic", "DW - Dwell"};
+    const char* low[] = {"0", " 25", "0"};
+    const char* high[] = {" 25", "0", "0"};
+    // FNRoundStr with no decimals keeps the point of its pattern.
+    const char* start[] = {"0.", "90.", "180."};
+    const char* end[] = {"90.", "180.", "360."};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(in.txt_Beta[i], beta[i]);
+        EXPECT_EQ(in.cmb_Motion[i], motion[i]);
+        EXPECT_EQ(in.cmb_Program[i], program[i]);
+        EXPECT_EQ(in.txt_Low[i], low[i]);
+        EXPECT_EQ(in.txt_High[i], high[i]);
+        EXPECT_EQ(in.lbl_Start[i], start[i]);
+        EXPECT_EQ(in.lbl_End[i], end[i]);
+        EXPECT_TRUE(DS.SegDone[i]);
+        EXPECT_TRUE(in.cmd_PlotSeg_Enabled[i] && in.cmd_PrntSeg_Enabled[i]);
+        EXPECT_FALSE(in.cmd_CalcSeg_Enabled[i]);
+        EXPECT_EQ(in.lbl_Segment_Color[i], Row_Calculated_Color);
+    }
+    EXPECT_TRUE(in.cmd_Done_Enabled);
+    EXPECT_TRUE(DS.Seg_Description[1].ends_with(" rise")); // the design keeps its descriptions
+    for (int i = 3; i < Input_Rows; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(DS.SegDone[i]);
+        EXPECT_EQ(in.txt_Beta[i], "kept");
+        EXPECT_EQ(in.txt_High[i], "kept");
+    }
+}

@@ -4,6 +4,7 @@
 
 #include "sizing/pressure_angle.h"
 #include "sizing/sizing_point.h"
+#include "state/columns.h"
 #include "state/constants.h"
 #include "state/numeric.h"
 #include "state/ui_port.h"
@@ -15,7 +16,9 @@ const char* const Zero_Prime_Text =
     " Your prime circle radius is zero - Please provide a positive value.";
 
 void Zero_Planar_Columns(int i) {
-    for (int col : {9, 10, 13, 14, 34, 35, 38, 39, 40, 41}) DS.Cam_Data(col, i) = 0.0f;
+    for (int col : {Col_X_coord, Col_Y_coord, Col_X_vs_key, Col_Y_vs_key, Col_Radius_key,
+                    Col_Theta_key, Col_X_Surf_key, Col_Y_Surf_key, Col_X_Cutter, Col_Y_Cutter})
+        DS.Cam_Data(col, i) = 0.0f;
 }
 } // namespace
 
@@ -23,7 +26,7 @@ Barrel_Arm Barrel_Arm_At(int i, float x, float y, float L, float Rp) {
     Barrel_Arm g{};
     g.Beta0 = To_Single(FNArcSin(To_Single(y / static_cast<double>(L))) * Rad_To_Deg);
     if (x > 0) g.Beta0 = 180.0f - g.Beta0;
-    g.A = To_Single(DS.ArmDirect * DS.Cam_Data(1, i) + g.Beta0);
+    g.A = To_Single(DS.ArmDirect * DS.Cam_Data(Col_Displacement, i) + g.Beta0);
     g.a = To_Single(g.A * Deg_To_Rad);
     g.X = To_Single(L * std::cos(g.a) + x);
     g.R = To_Single(std::sqrt(static_cast<double>(g.X) * g.X + static_cast<double>(Rp) * Rp));
@@ -40,19 +43,19 @@ void Developed_Profile() {
     const bool linear = DS.Camtype == "Linear";
     const float to_length = To_Single(Two_Pi * DS.Prime_Rad / 360.0);
     for (int i = 0; i <= DS.Num_Points; ++i) {
-        float& z = DS.Cam_Data(11, i);
-        float& t = DS.Cam_Data(12, i);
-        float& zs = DS.Cam_Data(36, i);
-        float& ts = DS.Cam_Data(37, i);
-        const float phi = DS.Cam_Data(5, i);
+        float& z = DS.Cam_Data(Col_Radius, i);
+        float& t = DS.Cam_Data(Col_Theta, i);
+        float& zs = DS.Cam_Data(Col_X_Surface, i);
+        float& ts = DS.Cam_Data(Col_Y_Surface, i);
+        const float phi = DS.Cam_Data(Col_Pressure_Angle, i);
         if (!DS.Translating) {
             float A = 0;
             if (!Barrel(i, DS.Prime_Rad, DS.ArmX, DS.ArmY, DS.ArmRad, A, z, t)) return;
             const int side = -((DS.ArmX > 0) - (DS.ArmX < 0)) * DS.Top_Bot;
             if (!Barrel_Surface(side, i, z, t, A + phi - 180.0f, DS.Follow_Rad, zs, ts)) return;
         } else {
-            z = DS.Cam_Data(1, i);
-            t = DS.Cam_Data(0, i);
+            z = DS.Cam_Data(Col_Displacement, i);
+            t = DS.Cam_Data(Col_Cam_Angle, i);
             if (!Barrel_Surface(DS.Top_Bot, i, z, t, phi, DS.Follow_Rad, zs, ts)) return;
         }
         if (linear) {
@@ -76,8 +79,9 @@ bool Barrel(int i, float Rp, float x, float y, float L, float& A, float& z, floa
                            const float delta =
                                To_Single(Checked_Div(L, g.R) * std::cos(g.a) * Rad_To_Deg);
                            z = To_Single(DS.ArmDirect * static_cast<double>(L) * std::sin(g.a));
-                           t = DS.Camtype == "Linear" ? DS.Cam_Data(0, i)
-                                                      : DS.Rotflag * delta + DS.Cam_Data(0, i);
+                           t = DS.Camtype == "Linear"
+                                   ? DS.Cam_Data(Col_Cam_Angle, i)
+                                   : DS.Rotflag * delta + DS.Cam_Data(Col_Cam_Angle, i);
                            if (t > 360.0f) t -= 360.0f;
                        }) &&
            !DS.Calc_Cancel;

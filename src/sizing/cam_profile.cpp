@@ -7,6 +7,7 @@
 #include "sizing/arm_geometry.h"
 #include "sizing/barrel_profile.h"
 #include "sizing/sizing_point.h"
+#include "state/columns.h"
 #include "state/constants.h"
 #include "state/numeric.h"
 
@@ -39,7 +40,7 @@ void Polar(Point2 p, float& r, float& theta) {
 
 void Translating_Point(int i, float S, float& v, Profile_Point& pt) {
     const Motion_Columns m = Motion_Source();
-    const float theta = DS.Cam_Data(0, i);
+    const float theta = DS.Cam_Data(Col_Cam_Angle, i);
     Per_Radian(DS.Show_Sign * DS.Cam_Data(m.V, i), 1, v); // another time base keeps the last v
     const float d = To_Single(
         Checked_Sqrt(DS.Prime_Rad * DS.Prime_Rad - DS.Show_Sign * DS.Offset * DS.Offset) + S);
@@ -55,7 +56,7 @@ void Translating_Point(int i, float S, float& v, Profile_Point& pt) {
     const double a = pt.Theta * Deg_To_Rad;
     pt.P = {To_Single(rho * std::cos(a)), To_Single(-DS.Rotflag * rho * std::sin(a))};
     if (DS.Followtype == 1) {
-        const float n = DS.Rotflag * (DS.Cam_Data(5, i) - theta);
+        const float n = DS.Rotflag * (DS.Cam_Data(Col_Pressure_Angle, i) - theta);
         Surface(DS.In_Out, i, pt.P.X, pt.P.Y, n, DS.Follow_Rad, pt.Q.X, pt.Q.Y, DS.Cutter_Radius,
                 pt.C.X, pt.C.Y);
     } else {
@@ -85,7 +86,7 @@ bool Refresh_Arm() {
 // roller's stays as the run started.
 bool Oscillating_Point(int i, float S, Profile_Point& pt) {
     if (DS.Followtype == 2 && !Refresh_Arm()) return false;
-    const float theta = DS.Cam_Data(0, i);
+    const float theta = DS.Cam_Data(Col_Cam_Angle, i);
     const int side = -(DS.In_Out * DS.Show_Sign) * DS.ArmDirect;
     float centre = 0, r = 0, angle = 0;
     Point2 pivot, roller;
@@ -97,7 +98,7 @@ bool Oscillating_Point(int i, float S, Profile_Point& pt) {
         pt.Theta = angle;
         pt.P = roller;
         const float beta = To_Single(Atan2D(pivot.X - roller.X, pivot.Y - roller.Y));
-        const float n = DS.Rotflag * DS.Cam_Data(5, i) + beta + 90.0f;
+        const float n = DS.Rotflag * DS.Cam_Data(Col_Pressure_Angle, i) + beta + 90.0f;
         Surface(side, i, pt.P.X, pt.P.Y, n, DS.Follow_Rad, pt.Q.X, pt.Q.Y, DS.Cutter_Radius, pt.C.X,
                 pt.C.Y);
         pt.Key_P = To_Keyway(pt.P);
@@ -112,7 +113,7 @@ bool Oscillating_Point(int i, float S, Profile_Point& pt) {
         Arm_Contour(psi, DS.Pivot_Angle - DS.Rotflag * theta, centre, r, angle, pivot.X, pivot.Y,
                     roller.X, roller.Y);
         const float beta = To_Single(Atan2D(pivot.X - foot.X, pivot.Y - foot.Y));
-        const float n = DS.Rotflag * DS.Cam_Data(1, i) + beta + 90.0f;
+        const float n = DS.Rotflag * DS.Cam_Data(Col_Displacement, i) + beta + 90.0f;
         Point2 unused;
         Surface(side, i, contact.X, contact.Y, n, 0.0f, unused.X, unused.Y, DS.Cutter_Radius,
                 pt.C.X, pt.C.Y);
@@ -131,13 +132,13 @@ bool Oscillating_Point(int i, float S, Profile_Point& pt) {
 
 void Store(int i, const Profile_Point& pt) {
     auto& c = DS.Cam_Data;
-    c(9, i) = pt.P.X, c(10, i) = pt.P.Y;
-    c(11, i) = pt.Radius, c(12, i) = pt.Theta;
-    c(13, i) = pt.Key_P.X, c(14, i) = pt.Key_P.Y;
-    Polar(pt.Key_P, c(34, i), c(35, i));
-    c(36, i) = pt.Q.X, c(37, i) = pt.Q.Y;
-    c(38, i) = pt.Key_Q.X, c(39, i) = pt.Key_Q.Y;
-    c(40, i) = pt.C.X, c(41, i) = pt.C.Y;
+    c(Col_X_coord, i) = pt.P.X, c(Col_Y_coord, i) = pt.P.Y;
+    c(Col_Radius, i) = pt.Radius, c(Col_Theta, i) = pt.Theta;
+    c(Col_X_vs_key, i) = pt.Key_P.X, c(Col_Y_vs_key, i) = pt.Key_P.Y;
+    Polar(pt.Key_P, c(Col_Radius_key, i), c(Col_Theta_key, i));
+    c(Col_X_Surface, i) = pt.Q.X, c(Col_Y_Surface, i) = pt.Q.Y;
+    c(Col_X_Surf_key, i) = pt.Key_Q.X, c(Col_Y_Surf_key, i) = pt.Key_Q.Y;
+    c(Col_X_Cutter, i) = pt.C.X, c(Col_Y_Cutter, i) = pt.C.Y;
 }
 
 void Radial_Profile() {
@@ -192,7 +193,7 @@ bool Flatsurface(int i, float x, float y, float& fx, float& fy, float& qx, float
     DS.Calc_Cancel = false;
     Sizing_Trap("Flatsurface", [&] {
         const Motion_Columns m = Motion_Source();
-        const float theta = DS.Cam_Data(0, i);
+        const float theta = DS.Cam_Data(Col_Cam_Angle, i);
         const float V = DS.Cam_Data(m.V, i);
         float dpsi = 0;
         if (DS.Time_Base == 1)
@@ -234,9 +235,9 @@ bool Flatsurface(int i, float x, float y, float& fx, float& fy, float& qx, float
 void World_Coordinates() {
     for (int i = 0; i <= DS.Num_Points; ++i) {
         DS.Point_Index = i;
-        float& wy = DS.Cam_Data(47, i);
-        Rotate(DS.Cam_Data(13, i), DS.Cam_Data(14, i), DS.Cam_Data(0, i), DS.Rotflag,
-               DS.Cam_Data(46, i), wy);
+        float& wy = DS.Cam_Data(Col_World_Y, i);
+        Rotate(DS.Cam_Data(Col_X_vs_key, i), DS.Cam_Data(Col_Y_vs_key, i),
+               DS.Cam_Data(Col_Cam_Angle, i), DS.Rotflag, DS.Cam_Data(Col_World_X, i), wy);
         // Only rounding noise about the axis is cleared; real negative values stay.
         if (std::fabs(wy) < 1E-5f) wy = 0.0f;
     }

@@ -3,10 +3,12 @@
 // linear cams, where 100000 (translating) or 1000000 (oscillating) marks a straight stretch.
 #include "sizing/curvature.h"
 
+#include "engine/segment_driver.h"
 #include "sizing/arm_geometry.h"
 #include "sizing/barrel_profile.h"
 #include "sizing/cam_profile.h"
 #include "sizing/sizing_point.h"
+#include "state/columns.h"
 #include "state/constants.h"
 #include "state/error_reporter.h"
 #include "state/numeric.h"
@@ -30,7 +32,7 @@ bool Arm_Derivatives(float w, float al, Carry& c) {
     switch (DS.Time_Base) {
     case 1:
         c.D1 = To_Single(Checked_Div(w * Deg_To_Rad, DS.Omega));
-        c.D2 = To_Single(Checked_Div(al * Deg_To_Rad, Omega_Sq()));
+        c.D2 = To_Single(Checked_Div(al * Deg_To_Rad, DS.Omega_Squared));
         return true;
     case 2:
         c.D1 = w, c.D2 = al;
@@ -58,10 +60,10 @@ bool Oscillating_Radial(int F) {
     for (int i = 0; i <= DS.Num_Points; ++i) {
         DS.Point_Index = i;
         const Link_Ratios r = Link_Ratios_At(i);
-        const float theta = DS.Cam_Data(0, i);
+        const float theta = DS.Cam_Data(Col_Cam_Angle, i);
         const float psi_deg = To_Single(DS.Cam_Data(m.S, i) / r.R1 + DS.Arm_Start_Angle);
         const double psi = psi_deg * Deg_To_Rad;
-        const double phi = sense * DS.Cam_Data(5, i) * Deg_To_Rad;
+        const double phi = sense * DS.Cam_Data(Col_Pressure_Angle, i) * Deg_To_Rad;
         Arm_Derivatives(DS.Cam_Data(m.V, i) / r.R2, DS.Cam_Data(m.A, i) / r.R3, c);
         const double d2 = c.D2;
         if (F == 1) {
@@ -91,7 +93,7 @@ bool Oscillating_Radial(int F) {
                 Checked_Div(d2 * std::cos(lam), 1 - d1) + (1 - 2 * d1) * std::sin(lam);
             c.Rho = To_Single(Checked_Div(pd * bracket, (1 + d1) * (1 + d1)) + DS.Offset);
         }
-        DS.Cam_Data(6, i) = c.Rho;
+        DS.Cam_Data(Col_Radius_Of_Curvature, i) = c.Rho;
     }
     return true;
 }
@@ -100,7 +102,8 @@ bool Oscillating_Radial(int F) {
 bool Oscillating_Developed(bool& failed) {
     for (int i = 0; i <= DS.Num_Points; ++i) {
         DS.Point_Index = i;
-        if (Barrel_Rho(i, DS.ArmX, DS.ArmY, DS.ArmRad, DS.Cam_Data(6, i))) continue;
+        if (Barrel_Rho(i, DS.ArmX, DS.ArmY, DS.ArmRad, DS.Cam_Data(Col_Radius_Of_Curvature, i)))
+            continue;
         failed = true;
         if (MsgBox(Retry_Text, vbRetryCancel + vbInformation) != vbRetry) return false;
     }
@@ -128,11 +131,11 @@ void Translating_Radial(int F) {
             const double slip = static_cast<double>(d1) - e;
             const double num = std::pow(R * R + slip * slip, 1.5);
             const double den = R * R + slip * (2.0 * d1 - e) - R * d2;
-            DS.Cam_Data(6, i) = To_Single(Checked_Div(num, den));
+            DS.Cam_Data(Col_Radius_Of_Curvature, i) = To_Single(Checked_Div(num, den));
         } else if (F == 2) {
             float a = 0;
             if (!Per_Radian(Conjugate_D(DS.Cam_Data(m.A, i)), 2, a)) continue;
-            DS.Cam_Data(6, i) = To_Single(Conjugate_S(S) + DS.Prime_Rad + a);
+            DS.Cam_Data(Col_Radius_Of_Curvature, i) = To_Single(Conjugate_S(S) + DS.Prime_Rad + a);
         }
     }
 }
@@ -144,7 +147,7 @@ void Translating_Developed() {
         double y1 = DS.Cam_Data(m.V, i), y2 = DS.Cam_Data(m.A, i);
         switch (DS.Time_Base) {
         case 1:
-            y1 = Checked_Div(y1, DS.Omega * rp), y2 = Checked_Div(y2, rp * rp * Omega_Sq());
+            y1 = Checked_Div(y1, DS.Omega * rp), y2 = Checked_Div(y2, rp * rp * DS.Omega_Squared);
             break;
         case 2:
             y1 = Checked_Div(y1 * 180.0 / Pi, rp), y2 = Checked_Div(y2 * 180.0 / Pi, rp * rp);
@@ -155,15 +158,16 @@ void Translating_Developed() {
         default:
             break;
         }
-        DS.Cam_Data(6, i) = std::fabs(static_cast<float>(y2)) <= 1E-7f
-                                ? 100000.0f
-                                : To_Single(-std::pow(1 + y1 * y1, 1.5) / y2);
+        DS.Cam_Data(Col_Radius_Of_Curvature, i) = std::fabs(static_cast<float>(y2)) <= 1E-7f
+                                                      ? 100000.0f
+                                                      : To_Single(-std::pow(1 + y1 * y1, 1.5) / y2);
     }
 }
 } // namespace
 
 void AutoRad(int F) {
     Sizing_Run run;
+    Omega_Powers();
     bool cancelled = false, point_failed = false;
     const bool ok = Trap("AutoRad", [&] {
         const bool radial = DS.Camtype == "Radial";
@@ -198,7 +202,7 @@ bool Barrel_Rho(int i, float x, float y, float L, float& rho) {
     DS.Calc_Cancel = false;
     Sizing_Trap("Barrel_Rho", [&] {
         const Motion_Columns m = Motion_Source();
-        const double om = DS.Omega, om2 = Omega_Sq();
+        const double om = DS.Omega, om2 = DS.Omega_Squared;
         double w = DS.Cam_Data(m.V, i), al = DS.Cam_Data(m.A, i);
         switch (DS.Time_Base) {
         case 1:
@@ -241,7 +245,8 @@ void Rho_Min_Text() {
     DS.Rho_Max_Pos = DS.Rho_Min_Pos = DS.Rho_Max_Neg = DS.Rho_Min_Neg = 0;
     DS.Rho_Max_Pos_Angle = DS.Rho_Min_Pos_Angle = DS.Rho_Max_Neg_Angle = DS.Rho_Min_Neg_Angle = 0;
     for (int i = 0; i <= DS.Num_Points; ++i) {
-        const float rho = DS.Cam_Data(6, i), theta = DS.Cam_Data(0, i);
+        const float rho = DS.Cam_Data(Col_Radius_Of_Curvature, i),
+                    theta = DS.Cam_Data(Col_Cam_Angle, i);
         if (rho > 0) {
             if (!any_pos || rho > DS.Rho_Max_Pos)
                 DS.Rho_Max_Pos = rho, DS.Rho_Max_Pos_Angle = theta;
@@ -269,7 +274,7 @@ void Rho_Min_Text() {
 
 void Min_Rho(float limit) {
     for (int i = 0; i <= DS.Num_Points; ++i) {
-        float& rho = DS.Cam_Data(6, i);
+        float& rho = DS.Cam_Data(Col_Radius_Of_Curvature, i);
         if (rho > limit) rho = limit;
         if (rho < -limit) rho = -limit;
     }
@@ -282,7 +287,7 @@ void MinBasecircle() {
         MaxMin2(DS.Cam_Data, 3, 0, DS.Num_Points, amax, amin, imax, imin);
         float a = amin;
         Per_Radian(amin, 2, a);
-        const float rb = To_Single(-static_cast<double>(a) - DS.Cam_Data(1, imin));
+        const float rb = To_Single(-static_cast<double>(a) - DS.Cam_Data(Col_Displacement, imin));
         if (DS.File_Loaded) return;
         MsgBox("The minimum base circle radius for no negative Radius of Curvature is " +
                    FNRoundStr(rb, 2) + "  " + DS.Unit_Labels[1],
@@ -308,8 +313,8 @@ bool Check_Roller_Fits() {
     if (DS.Rho_Pos_Angle_Text == "None" || DS.Rho_Min_Pos > 99999) return true;
     // Only a surface on the inner side of the pitch curve wraps round the convex stretches.
     const int i = Rho_Min_Pos_Point;
-    const double pitch = std::hypot(DS.Cam_Data(9, i), DS.Cam_Data(10, i));
-    const double surface = std::hypot(DS.Cam_Data(36, i), DS.Cam_Data(37, i));
+    const double pitch = std::hypot(DS.Cam_Data(Col_X_coord, i), DS.Cam_Data(Col_Y_coord, i));
+    const double surface = std::hypot(DS.Cam_Data(Col_X_Surface, i), DS.Cam_Data(Col_Y_Surface, i));
     if (!(surface < pitch)) return true;
     if (DS.Follow_Rad < DS.Rho_Min_Pos) return true;
     MsgBox("The follower radius is not smaller than the smallest positive radius of curvature (" +

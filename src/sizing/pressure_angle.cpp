@@ -6,23 +6,17 @@
 #include "sizing/barrel_profile.h"
 #include "sizing/cam_profile.h"
 #include "sizing/sizing_point.h"
+#include "state/columns.h"
 #include "state/constants.h"
 #include "state/numeric.h"
+#include "state/text_codec.h"
 #include "state/ui_port.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace {
 // pi/2 as the single-precision constant the oscillating formula was defined with.
 constexpr double Half_Pi_Single = 1.570796371;
-
-// The cam angle as the warning shows it: the number's shortest form after a blank.
-std::string Angle_Text(float theta) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%s%.7g", theta < 0 ? "" : " ", static_cast<double>(theta));
-    return buf;
-}
 
 void Fill_Column(int col, float value) {
     for (int i = 0; i <= DS.Num_Points; ++i) DS.Cam_Data(col, i) = value;
@@ -36,7 +30,7 @@ void Translating_Radial_Roller() {
         float v = 0;
         if (!Per_Radian(Conjugate_D(DS.Cam_Data(m.V, i)), 1, v)) continue;
         const double t = Checked_Div(v - DS.Offset, s + d0);
-        DS.Cam_Data(5, i) = To_Single(std::atan(t) * Rad_To_Deg);
+        DS.Cam_Data(Col_Pressure_Angle, i) = To_Single(std::atan(t) * Rad_To_Deg);
     }
 }
 
@@ -45,14 +39,15 @@ void Translating_Developed() {
     for (int i = 0; i <= DS.Num_Points; ++i) {
         float v = 0;
         if (!Per_Radian(DS.Cam_Data(m.V, i), 1, v)) continue;
-        DS.Cam_Data(5, i) = To_Single(std::atan(Checked_Div(v, DS.Prime_Rad)) * Rad_To_Deg);
+        DS.Cam_Data(Col_Pressure_Angle, i) =
+            To_Single(std::atan(Checked_Div(v, DS.Prime_Rad)) * Rad_To_Deg);
     }
 }
 
 void Oscillating_Developed() {
     for (int i = 0; i <= DS.Num_Points; ++i) {
         float beta0 = 0, arm = 0;
-        Barrel_Phi(i, DS.ArmX, DS.ArmY, DS.ArmRad, DS.Cam_Data(5, i), beta0, arm);
+        Barrel_Phi(i, DS.ArmX, DS.ArmY, DS.ArmRad, DS.Cam_Data(Col_Pressure_Angle, i), beta0, arm);
         if (DS.Calc_Cancel) return;
     }
 }
@@ -63,7 +58,7 @@ void Autopress(int F) {
     const bool ok = Sizing_Trap("Autopress", [&] {
         const bool radial = DS.Camtype == "Radial";
         if (radial && F == 2) {
-            Fill_Column(5, 0.0f);
+            Fill_Column(Col_Pressure_Angle, 0.0f);
         } else if (radial && F == 1) {
             if (DS.Translating) {
                 Translating_Radial_Roller();
@@ -94,7 +89,7 @@ void Press_Angle_Oscillating() {
     for (int i = 0; i <= DS.Num_Points; ++i) {
         DS.Point_Index = i;
         const Link_Ratios r = Link_Ratios_At(i);
-        const float theta = DS.Cam_Data(0, i);
+        const float theta = DS.Cam_Data(Col_Cam_Angle, i);
         const float S = Conjugate_S(DS.Cam_Data(m.S, i));
         const float V = Conjugate_D(DS.Cam_Data(m.V, i));
 
@@ -134,16 +129,15 @@ void Press_Angle_Oscillating() {
             }
             phi = (s < 0 ? Half_Pi_Single - delta : delta - Half_Pi_Single) + std::atan(1.0 / t);
         }
-        DS.Cam_Data(5, i) = To_Single(phi * Rad_To_Deg);
+        DS.Cam_Data(Col_Pressure_Angle, i) = To_Single(phi * Rad_To_Deg);
     }
 }
 
 void Press_Angle_Div0_Warning(const std::string& term) {
-    const float theta = DS.Cam_Data(0, DS.Point_Index);
+    const float theta = DS.Cam_Data(Col_Cam_Angle, DS.Point_Index);
     MsgBox("An attempt to divide by zero was detected in Autopress when calculating\r\n"
            "the pressure angle at theta = " +
-               Angle_Text(theta) + "\r\nWill continue to attempt calculation at other points" +
-               term,
+               Str(theta) + "\r\nWill continue to attempt calculation at other points" + term,
            vbOKOnly + vbExclamation);
 }
 
@@ -189,17 +183,17 @@ void Barrel_Phi(int i, float x, float y, float L, float& phi, float& beta0, floa
 void Pressure_Angle_MaxMin() {
     // The extremes start from the first point, so a column without positive (or without
     // negative) angles reports its own largest (smallest) value and that value's angle.
-    DS.Phi_Max = DS.Phi_Min = DS.Cam_Data(5, 0);
-    DS.Phi_Max_Angle = DS.Phi_Min_Angle = DS.Cam_Data(0, 0);
+    DS.Phi_Max = DS.Phi_Min = DS.Cam_Data(Col_Pressure_Angle, 0);
+    DS.Phi_Max_Angle = DS.Phi_Min_Angle = DS.Cam_Data(Col_Cam_Angle, 0);
     for (int i = 1; i <= DS.Num_Points; ++i) {
-        const float phi = DS.Cam_Data(5, i);
+        const float phi = DS.Cam_Data(Col_Pressure_Angle, i);
         if (phi > DS.Phi_Max) {
             DS.Phi_Max = phi;
-            DS.Phi_Max_Angle = DS.Cam_Data(0, i);
+            DS.Phi_Max_Angle = DS.Cam_Data(Col_Cam_Angle, i);
         }
         if (phi < DS.Phi_Min) {
             DS.Phi_Min = phi;
-            DS.Phi_Min_Angle = DS.Cam_Data(0, i);
+            DS.Phi_Min_Angle = DS.Cam_Data(Col_Cam_Angle, i);
         }
     }
 }

@@ -50,7 +50,7 @@ Link_Ratios Link_Ratios_At(int i) {
 bool Per_Radian(float value, int order, float& out) {
     switch (DS.Time_Base) {
     case 1:
-        out = To_Single(Checked_Div(value, order == 1 ? DS.Omega : Omega_Sq()));
+        out = To_Single(Checked_Div(value, order == 1 ? DS.Omega : DS.Omega_Squared));
         return true;
     case 2:
         out = To_Single(value * 180.0 / Pi);

@@ -3,6 +3,7 @@
 // and the failure trap of the sizing chain (a trapped failure always stops the run).
 #pragma once
 
+#include "state/columns.h"
 #include "state/design_state.h"
 
 #include <functional>
@@ -13,7 +14,8 @@ struct Motion_Columns {
     int S, V, A;
 };
 inline Motion_Columns Motion_Source() {
-    return DS.Polydyne_Calc ? Motion_Columns{22, 23, 24} : Motion_Columns{1, 2, 3};
+    return DS.Polydyne_Calc ? Motion_Columns{Col_Polydyne_S, Col_Polydyne_V, Col_Polydyne_A}
+                            : Motion_Columns{Col_Displacement, Col_Velocity, Col_Acceleration};
 }
 
 // r1, r2, r3 of a point: the linkage's ratios while its end effector drives the cam, a ratio of
@@ -23,14 +25,9 @@ struct Link_Ratios {
 };
 Link_Ratios Link_Ratios_At(int i);
 
-// Omega squared as the single-precision product the design keeps.
-inline float Omega_Sq() {
-    return DS.Omega * DS.Omega;
-}
-
 // A translating follower's derivative of order 1 or 2 per radian of cam angle: V / Omega or
-// A / Omega^2 per second, times 180/pi per degree, as is per radian. False for any other time
-// base (each routine then applies its own rule for the point).
+// A / Omega_Squared per second, times 180/pi per degree (one factor whatever the order), as is per
+// radian. False for any other time base (each routine then applies its own rule for the point).
 bool Per_Radian(float value, int order, float& out);
 
 // The conjugate cam's follower motion while the draw-cam screen shows it.

@@ -1,0 +1,40 @@
+// Prime radius and eccentricity checks.
+#include "sizing/prime_radius.h"
+
+#include "state/constants.h"
+#include "state/design_state.h"
+#include "state/text_codec.h"
+#include "state/ui_port.h"
+
+#include <cmath>
+
+const char* const Prime_Radius_Refused =
+    "Prime radius cannot be zero or negative or less than the offset";
+const char* const Eccentricity_Refused =
+    "Cannot compute - Eccentricity is >= Prime Radius.  Try a smaller absolute value of "
+    "eccentricity";
+
+bool Prime_Radius_Fits(float p) {
+    return p > 0 && p > std::fabs(DS.Offset);
+}
+
+bool Eccentricity_Fits(float e) {
+    return std::fabs(e) < DS.Prime_Rad;
+}
+
+void Read_Prime_Radius() {
+    std::string& box = DS.SizeCam.txt_Prime;
+    const float p = static_cast<float>(Val(box));
+    if (DS.Camtype == "Radial") {
+        if (Prime_Radius_Fits(p)) {
+            DS.Prime_Rad = p;
+        } else {
+            MsgBox(Prime_Radius_Refused, vbOKOnly + vbExclamation);
+            box = Str(DS.Prime_Rad);
+        }
+    } else if (DS.Camtype == "Barrel") {
+        DS.Prime_Rad = p;
+    } else if (DS.Camtype == "Linear") {
+        DS.Prime_Rad = static_cast<float>(p / Two_Pi);
+    }
+}

@@ -214,10 +214,17 @@ bool Flatsurface(int i, float x, float y, float& fx, float& fy, float& qx, float
         if (DS.Show_Option) start_angle += DS.Lift;
         face_angle = DS.Show_Sign * DS.Cam_Data(m.S, i) + start_angle;
         const double lam = face_angle * Deg_To_Rad;
-        const float c = To_Single(Checked_Div(D * std::cos(lam), 1.0 - dpsi));
+        // The contact lies where the face meets the line from the cam centre through the
+        // instant centre of face and cam: its distance from the pivot grows with the arm's speed
+        // relative to the cam's, which adds to the cam's when the arm turns against it.
+        const int sense = DS.Rotflag * DS.ArmDirect;
+        const float c = To_Single(Checked_Div(D * std::cos(lam), 1.0 - sense * dpsi));
         const float d = To_Single(
             std::sqrt(static_cast<double>(c) * c + static_cast<double>(DS.Offset) * DS.Offset));
-        const float eps = To_Single(std::atan(Checked_Div(DS.Offset, d)) * Rad_To_Deg);
+        // The face stands Offset nearer the cam centre than the arm's line (so a dwell touches
+        // the prime circle): the contact point is c along the arm and Offset across, turned
+        // toward the centre.
+        const float eps = To_Single(-std::atan(Checked_Div(DS.Offset, c)) * Rad_To_Deg);
         direction =
             To_Single((eps + face_angle) * DS.ArmDirect * DS.Show_Sign + pivot_angle + 180.0);
         const double dk = direction * Deg_To_Rad;

@@ -88,10 +88,12 @@ bool Oscillating_Radial(int F) {
             if (!Flatsurface(i, DS.ArmX, DS.ArmY, fx, fy, qx, qy, pivot_angle, start_angle, face,
                              direction))
                 return false;
-            const double lam = face * Deg_To_Rad, d1 = c.D1;
+            // The radius of the envelope of the face lines, p + p'' of their distance from the
+            // cam centre taken over the turning angle of the face, whose rate is 1 - q.
+            const double lam = face * Deg_To_Rad, q = sense * c.D1;
             const double bracket =
-                Checked_Div(d2 * std::cos(lam), 1 - d1) + (1 - 2 * d1) * std::sin(lam);
-            c.Rho = To_Single(Checked_Div(pd * bracket, (1 + d1) * (1 + d1)) + DS.Offset);
+                Checked_Div(d2 * std::cos(lam), 1 - q) + (1 - 2 * q) * std::sin(lam);
+            c.Rho = To_Single(Checked_Div(pd * bracket, (1 - q) * (1 - q)) - DS.Offset);
         }
         DS.Cam_Data(Col_Radius_Of_Curvature, i) = c.Rho;
     }

@@ -108,6 +108,7 @@ TEST_F(Sizing_Test, TranslatingFlatFaceHasRadiusBasePlusSPlusA) {
 
 struct Oscillating_Case {
     int Rotflag, ArmDirect, Time_Base;
+    float Offset = 0; // of a flat face: the face stands this much nearer the cam centre
 };
 
 class Oscillating_Roller : public Sizing_Test,
@@ -265,4 +266,66 @@ TEST_F(Sizing_Test, FollowerRadiusChecksAndMinimumBaseCircle) {
     MinBasecircle();
     EXPECT_EQ(Port->Boxes.size(), 1u);
 }
+} // namespace
+
+namespace {
+class Oscillating_Flat : public Sizing_Test,
+                         public ::testing::WithParamInterface<Oscillating_Case> {};
+
+// The cam surface of a flat-faced arm is the envelope of the face lines: each line through the
+// pivot turned lambda = start + S off the line to the cam centre, seen from the turning cam.
+TEST_P(Oscillating_Flat, SurfaceIsTheEnvelopeOfTheFaceLines) {
+    const auto p = GetParam();
+    DS.Translating = false;
+    DS.Followtype = 2;
+    DS.Follow_Rad = 0;
+    DS.Rotflag = p.Rotflag;
+    DS.ArmDirect = p.ArmDirect;
+    DS.ArmX = 4, DS.ArmY = 1, DS.ArmRad = 3.5f, DS.Prime_Rad = 1.5f;
+    DS.Offset = p.Offset;
+    const double swing = 8;
+    Load_Motion(swing, p.Time_Base, 10.0f);
+    ASSERT_TRUE(Calculate_Sizing(2)) << (Port->Boxes.empty() ? "" : Port->Boxes[0].Text);
+
+    const double px = 4, py = 1, d = std::hypot(px, py), pivot = std::atan2(py, px);
+    const double e = p.Offset, start = std::asin((1.5 + e) / d);
+    // Unit normal n and distance c of the face line X . n = c in the cam's frame.
+    auto line = [&](double th, double& nx, double& ny, double& c) {
+        const double lam = start + DRDF_Motion(th, swing).S * Deg;
+        const double dir = pivot + M_PI + p.ArmDirect * lam;
+        nx = -std::sin(dir), ny = std::cos(dir);
+        double ox = px, oy = py;
+        Rotate_By(-p.Rotflag * th * Deg, nx, ny);
+        Rotate_By(-p.Rotflag * th * Deg, ox, oy);
+        c = ox * nx + oy * ny;
+        c -= (c > 0 ? 1 : -1) * e;
+    };
+    const Curve envelope = [&](double th, double& x, double& y) {
+        const double h = 1e-4;
+        double n0x, n0y, c0, n1x, n1y, c1, n2x, n2y, c2;
+        line(th, n0x, n0y, c0);
+        line(th + h, n1x, n1y, c1);
+        line(th - h, n2x, n2y, c2);
+        const double dnx = n1x - n2x, dny = n1y - n2y, dc = c1 - c2;
+        const double det = n0x * dny - n0y * dnx;
+        x = (c0 * dny - n0y * dc) / det;
+        y = (n0x * dc - c0 * dnx) / det;
+    };
+    const double orient = Differentiate(envelope, 150).Kappa > 0 ? 1 : -1;
+    for (int i = 0; i <= DS.Num_Points; i += 5) {
+        const double th = DS.Cam_Data(0, i);
+        double x, y;
+        envelope(th, x, y);
+        EXPECT_NEAR(DS.Cam_Data(36, i), x, 2e-4) << "theta " << th;
+        EXPECT_NEAR(DS.Cam_Data(37, i), y, 2e-4) << "theta " << th;
+        EXPECT_EQ(DS.Cam_Data(5, i), 0.0f);
+        Expect_Rho(orient / Differentiate(envelope, th).Kappa, i);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Oscillating_Flat,
+                         ::testing::Values(Oscillating_Case{1, 1, 3}, Oscillating_Case{-1, 1, 3},
+                                           Oscillating_Case{1, -1, 1}, Oscillating_Case{-1, -1, 2},
+                                           Oscillating_Case{1, 1, 3, 0.2f},
+                                           Oscillating_Case{-1, 1, 1, -0.2f}));
 } // namespace

@@ -3,10 +3,10 @@
 
 #include "engine/motion_state.h"
 #include "engine/segment_driver.h"
-#include "engine/typed_number.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/numeric.h"
+#include "state/text_codec.h"
 #include "state/time_base.h"
 #include "state/ui_port.h"
 
@@ -15,6 +15,11 @@
 
 namespace {
 const char* const Box_Title = "VELMORA";
+
+// An empty condition box: nothing but blanks.
+bool Is_Blank(const std::string& text) {
+    return text.find_first_not_of(" \t") == std::string::npos;
+}
 
 // The five value columns of a row, in the order of collection.
 const VB_Array2<std::string>& Column_Texts(int order) {
@@ -47,7 +52,7 @@ void Collect_Row(int row, double x, int& k) {
         if (Is_Blank(text)) continue;
         ++k;
         if (k > Max_Conditions) continue; // more boxes than the table holds: a count mismatch
-        const double v = Leading_Number(text);
+        const double v = Val_Grouped(text);
         const float typed = To_Single(v);
         DS.Boundary(k, s) = typed;
         DS.BC(k, s) = typed;
@@ -56,7 +61,7 @@ void Collect_Row(int row, double x, int& k) {
                 MsgBox("Something wrong - Beta is zero for this segment", vbOKOnly);
                 continue;
             }
-            x = Leading_Number(DS.T_boundary_cond(s, row)) / DS.Beta_Deg[s];
+            x = Val_Grouped(DS.T_boundary_cond(s, row)) / DS.Beta_Deg[s];
         }
         DS.Theta_Normalized(k, s) = static_cast<float>(x);
         DS.Eq(k, s) = static_cast<float>(order);
@@ -186,7 +191,8 @@ void CalPoly() {
 bool Solve_Polynomial_Segment(int seg) {
     if (seg < 1 || seg > Max_Segments) return false;
     DS.Seg = seg;
-    if (!Is_Blank(DS.No_of_Conditions[seg])) DS.Num_Conds = Leading_Count(DS.No_of_Conditions[seg]);
+    if (!Is_Blank(DS.No_of_Conditions[seg]))
+        DS.Num_Conds = CInt(Val_Grouped(DS.No_of_Conditions[seg]));
     Poly_Bounds_Setup();
     return DS.Bounds_Solved && Solve_Poly();
 }

@@ -3,9 +3,9 @@
 
 #include "engine/cam_laws.h"
 #include "engine/program_codes.h"
-#include "engine/typed_number.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
+#include "state/text_codec.h"
 #include "state/time_base.h"
 #include "state/ui_port.h"
 
@@ -229,7 +229,7 @@ void Segment_Start_Angles() {
 }
 
 void Check_Omega(const std::string& txt_Omega) {
-    DS.Omega = static_cast<float>(Leading_Number(txt_Omega) * 3.141592654 / 30);
+    DS.Omega = static_cast<float>(Val(txt_Omega) * 3.141592654 / 30);
     if (DS.Omega == 0) {
         MsgBox(" Shaft Omega cannot be zero - Please check", vbOKOnly + vbExclamation);
         DS.Omega = DS.Omega_Squared = DS.Omega_Cubed = 1.0f;

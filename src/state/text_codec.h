@@ -112,8 +112,9 @@ struct Spc {
 //  carries a NaN.
 //  Saving is atomic: the constructor creates a temporary file beside the target, Close() writes
 //  it out, syncs it and renames it over the target. A writer destroyed before Close(), or a failed
-//  Close(), removes the temporary and leaves the target as it was. Failures are Run_Time_Error:
-//  52 bad name, 76 path not found, 75 access refused, 61 disk full, 57 device I/O.
+//  Close(), removes the temporary and leaves the target as it was. A read-only target is refused
+//  (75); a link at the target is followed, so the link survives the save. Failures are
+//  Run_Time_Error: 52 bad name, 76 path not found, 75 access refused, 61 disk full, 57 device I/O.
 //  A default-constructed writer keeps its text in memory (Text()), for tests and clipboard text.
 class Seq_Writer {
 public:
@@ -189,7 +190,8 @@ private:
     void Put(std::string_view text);
     void Flush();
 
-    std::string target_;
+    std::string target_; // the path as given
+    std::string file_;   // the file replaced: the target, or the file a link at the target names
     std::string temp_;
     int fd_ = -1;
     bool in_memory_ = true;

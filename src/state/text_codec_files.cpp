@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -63,19 +65,27 @@ constexpr int Zone_Width = 14;
 
 Seq_Writer::Seq_Writer() = default;
 
-Seq_Writer::Seq_Writer(const std::string& path) : target_(path), in_memory_(false) {
+Seq_Writer::Seq_Writer(const std::string& path) : target_(path), file_(path), in_memory_(false) {
     if (path.empty() || path.back() == '/' || path.find('\0') != std::string::npos)
         throw Run_Time_Error(Err_Bad_File_Name_Or_Number);
+    // A link is followed: the file it names is replaced and the link stays a link.
     struct stat info {};
-    if (stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+    if (lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+        char resolved[PATH_MAX];
+        if (realpath(path.c_str(), resolved) != nullptr) file_ = resolved;
+    }
+    const bool exists = stat(file_.c_str(), &info) == 0;
+    if (exists && S_ISDIR(info.st_mode)) throw Run_Time_Error(Err_Path_File_Access);
+    // A read-only file is refused, as opening it for output always was, even for the superuser.
+    if (exists && ((info.st_mode & 0222) == 0 || access(file_.c_str(), W_OK) != 0))
         throw Run_Time_Error(Err_Path_File_Access);
-    std::string pattern = path + ".tmp-XXXXXX";
+    std::string pattern = file_ + ".tmp-XXXXXX";
     fd_ = mkstemp(pattern.data());
     if (fd_ < 0) throw Run_Time_Error(File_Error_Number(errno));
     temp_ = pattern;
-    // mkstemp makes the file private; a saved design gets the target's mode, or the usual one.
+    // mkstemp makes the file private; a saved design gets the old file's mode, or the usual one.
     mode_t mode = 0666;
-    if (stat(path.c_str(), &info) == 0) {
+    if (exists) {
         mode = info.st_mode & 07777;
     } else {
         const mode_t mask = umask(0);
@@ -144,8 +154,14 @@ void Seq_Writer::Close() {
     const int closed = ::close(fd_);
     fd_ = -1;
     if (closed != 0) fail(errno);
-    if (std::rename(temp_.c_str(), target_.c_str()) != 0) fail(errno);
+    if (std::rename(temp_.c_str(), file_.c_str()) != 0) fail(errno);
     temp_.clear();
+    // The rename itself reaches the disk with its folder.
+    const int folder = ::open(Folder_Of(file_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
 }
 
 void Seq_Writer::Write_Item(float v) {

@@ -451,6 +451,24 @@ TEST_F(Seq_Files, OpeningFailuresCarryTheOldNumbers) {
     EXPECT_EQ(Entries(), 0u);
 }
 
+TEST_F(Seq_Files, AReadOnlyFileIsRefusedAndALinkSurvivesTheSave) {
+    const fs::path locked = dir / "locked.cam";
+    std::ofstream(locked, std::ios::binary) << "kept\r\n";
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::group_read);
+    EXPECT_EQ(Error_Number_Of([&] { Seq_Writer w(locked.string()); }), Err_Path_File_Access);
+    EXPECT_EQ(Read_Whole(locked), "kept\r\n");
+
+    const fs::path real = dir / "real.cam", link = dir / "link.cam";
+    std::ofstream(real, std::ios::binary) << "old\r\n";
+    fs::create_symlink(real, link);
+    Seq_Writer w(link.string());
+    w.Write("new");
+    w.Close();
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(Read_Whole(real), "\"new\"\r\n");
+    EXPECT_EQ(Entries(), 3u);
+}
+
 TEST(Seq_Files_Errors, SystemFailuresMapToTheOldNumbers) {
     const std::pair<int, int> cases[] = {{ENOSPC, 61},      {EDQUOT, 61}, {EIO, 57},
                                          {ENOENT, 76},      {EACCES, 75}, {EROFS, 75},

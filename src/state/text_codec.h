@@ -29,6 +29,7 @@
 std::string Str(double value);
 std::string Str(float value);
 std::string Str(int value);
+std::string Str(bool) = delete; // a Boolean has no number text here
 // Without the leading blank and with the leading zero: "0.025", "12", "-3.5", "1E-05".
 std::string CStr(double value);
 std::string CStr(float value);

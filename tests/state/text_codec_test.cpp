@@ -9,6 +9,7 @@
 
 #include <bit>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include <limits>
 #include <random>
 #include <sstream>
+#include <sys/resource.h>
 
 namespace fs = std::filesystem;
 
@@ -435,6 +437,28 @@ TEST_F(Seq_Files, AnUnfinishedOrFailedSaveKeepsTheOldFile) {
     // The saved file keeps the mode the old one had.
     EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(Entries(), 1u);
+}
+
+TEST_F(Seq_Files, ADiskThatFillsUpDuringTheSaveKeepsTheOldFile) {
+    const fs::path target = dir / "design.cam";
+    std::ofstream(target, std::ios::binary) << "old design\r\n";
+    // A file-size limit makes the writes fail part-way, as a full disk would.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 100000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const int number = Error_Number_Of([&] {
+        Seq_Writer w(target.string());
+        for (int i = 0; i < 100000; ++i) w.Write("Cam data", static_cast<float>(i));
+        w.Close();
+    });
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, old_handler);
+    EXPECT_EQ(number, Err_Disk_Full);
+    EXPECT_EQ(Read_Whole(target), "old design\r\n");
     EXPECT_EQ(Entries(), 1u);
 }
 

@@ -107,8 +107,9 @@ struct Spc {
 //  those read back to the same Single, else 8, else 9 (which always do); a Double with 15, 16 or
 //  17. Write() alone writes an empty line.
 //  Print #: Print(items...) continues the current line (items joined as by ";"), Print_Line ends
-//  it. Texts are written as they are, numbers in print form (Str followed by one blank: " 1.5 ",
-//  "-2 "), Booleans "True" / "False"; Zone, Tab and Spc move along the line.
+//  it. Texts are written as they are, numbers in print form (a blank or the minus sign, the digits
+//  Write # would write, one blank: " 1.5 ", "-2 ", " 1.0000001 "), Booleans "True" / "False";
+//  Zone, Tab and Spc move along the line.
 //  Every line ends with CR LF. Non-finite numbers are refused with Run_Time_Error(6): a file never
 //  carries a NaN.
 //  Saving is atomic: the constructor creates a temporary file beside the target, Close() writes

@@ -183,21 +183,24 @@ void Seq_Writer::Write_Item(std::string_view s) {
     Put(quoted);
 }
 
+// The print form: a blank or the minus sign, the digits, a blank. The digits are those of Write #,
+// so an exported Single reads back as the same Single.
+namespace {
+std::string Print_Form(std::string digits) {
+    if (digits.front() != '-') digits.insert(digits.begin(), ' ');
+    digits += ' ';
+    return digits;
+}
+} // namespace
+
 void Seq_Writer::Print_Item(float v) {
-    if (!std::isfinite(v)) throw Run_Time_Error(Err_Overflow);
-    Put(Str(v) + ' ');
+    Put(Print_Form(Write_Text(v)));
 }
-
 void Seq_Writer::Print_Item(double v) {
-    if (!std::isfinite(v)) throw Run_Time_Error(Err_Overflow);
-    Put(Str(v) + ' ');
+    Put(Print_Form(Write_Text(v)));
 }
-
 void Seq_Writer::Print_Item(long long v) {
-    std::string text = std::to_string(v);
-    if (v >= 0) text.insert(text.begin(), ' ');
-    text += ' ';
-    Put(text);
+    Put(Print_Form(std::to_string(v)));
 }
 
 void Seq_Writer::Print_Item(Print_Zone) {

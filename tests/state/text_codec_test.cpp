@@ -270,6 +270,7 @@ TEST(Print, ZonesTabsAndNumbersInPrintForm) {
     const std::string path = "/data/VELMORA/a1.txt"; // 20 characters
     w.Print_Line("File: ", path, Zone, Zone, "Design #", 1);
     w.Print_Line(1.5f, -2, 0, "x", true);
+    w.Print_Line(std::nextafter(1.0f, 2.0f), -0.25, 1e-5f); // exports read back exact too
     w.Print_Line(Zone, "x");
     w.Print_Line("12345678901234", Zone, "y"); // at a zone start already: on to the next
     w.Print_Line("abc", Tab{10}, "x", Spc{3}, "y");
@@ -278,9 +279,10 @@ TEST(Print, ZonesTabsAndNumbersInPrintForm) {
     w.Print("b");
     w.End_Line();
     const std::string expected = "File: " + path + "  " + std::string(14, ' ') + "Design # 1 \r\n" +
-                                 " 1.5 -2  0 xTrue\r\n" + std::string(14, ' ') + "x\r\n" +
-                                 "12345678901234" + std::string(14, ' ') + "y\r\n" +
-                                 "abc      x   y\r\n" + "abcdefghij\r\n    z\r\n" + "a\tb\r\n";
+                                 " 1.5 -2  0 xTrue\r\n" + " 1.0000001 -.25  1E-05 \r\n" +
+                                 std::string(14, ' ') + "x\r\n" + "12345678901234" +
+                                 std::string(14, ' ') + "y\r\n" + "abc      x   y\r\n" +
+                                 "abcdefghij\r\n    z\r\n" + "a\tb\r\n";
     EXPECT_EQ(w.Text(), expected);
     // "Design #" starts at column 43, the fourth zone.
     EXPECT_EQ(expected.find("Design #"), 42u);

@@ -6,7 +6,6 @@
 
 #include "state/run_time_error.h"
 
-#include <concepts>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -15,7 +14,7 @@
 // ---------------------------------------------------------------------------------------------
 // Number texts
 //
-// The general form of a number, as the old run time's Str$ made it:
+// The general form of a number, as the old run time's Str made it:
 //  - a Single keeps 7 significant digits, a Double 15, rounded to nearest; trailing zeros and a
 //    trailing point are dropped;
 //  - the fixed form serves while the decimal exponent e of the rounded value lies in -5 < e < P
@@ -219,7 +218,8 @@ private:
 //  nothing but the end remains.
 class Seq_Reader {
 public:
-    // 53 file not found, 76 path not found, 75 access refused, 52 bad name.
+    // 53 file not found, 76 path not found, 75 access refused, 52 bad name, 7 a file too large to
+    // be any file of the program (over 256 MiB; the largest design file is a few MiB).
     static Seq_Reader Open(const std::string& path);
     static Seq_Reader From_Text(std::string text);
 

@@ -57,6 +57,7 @@ int Cells(std::string_view text) {
 
 constexpr std::size_t Flush_Size = 1 << 18;
 constexpr int Zone_Width = 14;
+constexpr off_t Largest_Input = off_t{256} << 20;
 
 } // namespace
 
@@ -248,6 +249,10 @@ Seq_Reader Seq_Reader::Open(const std::string& path) {
         ::close(fd);
         throw Run_Time_Error(Err_Path_File_Access);
     }
+    if (info.st_size > Largest_Input) {
+        ::close(fd);
+        throw Run_Time_Error(Err_Out_Of_Memory);
+    }
     if (info.st_size > 0) text.reserve(static_cast<std::size_t>(info.st_size));
     char chunk[1 << 16];
     for (;;) {
@@ -260,6 +265,10 @@ Seq_Reader Seq_Reader::Open(const std::string& path) {
         }
         if (n == 0) break;
         text.append(chunk, static_cast<std::size_t>(n));
+        if (text.size() > static_cast<std::size_t>(Largest_Input)) { // a growing or endless file
+            ::close(fd);
+            throw Run_Time_Error(Err_Out_Of_Memory);
+        }
     }
     ::close(fd);
     return Seq_Reader(std::move(text));

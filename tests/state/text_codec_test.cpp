@@ -474,6 +474,11 @@ TEST_F(Seq_Files, OpeningFailuresCarryTheOldNumbers) {
     EXPECT_EQ(Error_Number_Of([&] { Seq_Reader::Open((dir / "no/missing.cam").string()); }),
               Err_Path_Not_Found);
     EXPECT_EQ(Error_Number_Of([&] { Seq_Reader::Open(dir.string()); }), Err_Path_File_Access);
+    const fs::path huge = dir / "huge.cam"; // sparse: no disk is used
+    std::ofstream(huge).put('x');
+    fs::resize_file(huge, std::uintmax_t{300} << 20);
+    EXPECT_EQ(Error_Number_Of([&] { Seq_Reader::Open(huge.string()); }), Err_Out_Of_Memory);
+    fs::remove(huge);
     EXPECT_EQ(Entries(), 0u);
 }
 

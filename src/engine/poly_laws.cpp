@@ -27,16 +27,24 @@ double Power(double u, double e) {
     return std::pow(u, e);
 }
 
-// d[k] = k-th derivative of sum c u^n at u, k = 0..4; a term whose factor is 0 is left out.
+// d[k] = k-th derivative of sum c u^n at u, k = 0..4; a term whose factor is 0 is left out. One
+// power per term: the lowest power it needs, multiplied up by u for the others.
 void Poly_Derivatives(const Term* terms, int count, double u, double d[5]) {
     for (int k = 0; k < 5; ++k) d[k] = 0;
     for (int t = 0; t < count; ++t) {
-        double factor = terms[t].c;
-        for (int k = 0; k < 5; ++k) {
-            if (k > 0) factor *= terms[t].n - (k - 1);
-            if (factor == 0) break;
-            d[k] += factor * Power(u, terms[t].n - k);
+        const double n = terms[t].n;
+        double factor[5];
+        int top = 0; // the highest derivative whose factor is not 0
+        factor[0] = terms[t].c;
+        for (int k = 1; k < 5 && factor[k - 1] != 0; ++k) {
+            factor[k] = factor[k - 1] * (n - (k - 1));
+            if (factor[k] != 0)
+                top = k;
+            else
+                break;
         }
+        double power = Power(u, n - top);
+        for (int k = top; k >= 0; --k, power *= u) d[k] += factor[k] * power;
     }
 }
 

@@ -55,6 +55,9 @@ bool Calc_Segment(int seg) {
     const bool has_law =
         code >= 1 && code <= 19 && code != Code_Polynomial && code != Code_B_Spline;
     if (has_law && !Check_Segment_Beta(seg)) return false;
+    // An open end position belongs to the polynomial segment whose conditions left it open; a law
+    // always reaches its own end, so its lift must not be taken from the table.
+    if (has_law) DS.End_Position_Open = false;
     const auto halves = [&](void (*full)(), void (*first)(), void (*second)()) {
         if (DS.Full_Half[seg] == 1)
             full();
@@ -190,10 +193,14 @@ void Column_Extremes(const VB_Array2<float>& table, int column, double first, do
                      float& result) {
     float largest = table(column, 1), smallest = largest;
     const int from = To_Integer(first), to = To_Integer(last);
-    for (int r = from; r <= to; ++r) {
-        const float v = table(column, r);
-        if (v > largest) largest = v;
-        if (v < smallest) smallest = v;
+    if (from <= to) {
+        // Both ends are checked; the points of one column lie side by side in between.
+        const float* row = &table(column, from);
+        const float* const end = &table(column, to) + 1;
+        for (; row != end; ++row) {
+            if (*row > largest) largest = *row;
+            if (*row < smallest) smallest = *row;
+        }
     }
     result = largest - smallest;
 }

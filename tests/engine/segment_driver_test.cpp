@@ -257,3 +257,16 @@ TEST_F(Driver_Test, DescriptionsTakeTheirRiseFallWordAndLawNumberOnce) {
     EXPECT_EQ(DS.Seg_Description[3], "DW - Dwell");
 }
 } // namespace
+
+namespace {
+TEST_F(Driver_Test, AnOpenPolynomialEndDoesNotLeakIntoTheNextLawSegment) {
+    Use_Step(1);
+    Use_Speed(3, 1);
+    Lay_Out({{"R", "CF", 90, 1}, {"D", "DW", 270, 1}});
+    DS.End_Position_Open = true; // left by an earlier polynomial segment
+    DS.Cam_Data(1, 90) = 5;
+    Calc(1);
+    EXPECT_FLOAT_EQ(DS.Lift, 1);
+    EXPECT_FALSE(DS.End_Position_Open);
+}
+} // namespace

@@ -72,9 +72,11 @@ void CosineLaw_Angle(double a, double b, double c, double& angle, double& angle_
 }
 
 namespace {
-double Atan2_Rule(double x, double y) {
+// The ratio keeps the precision of the arguments: a single ratio for single coordinates.
+template <class T> double Atan2_Rule(T x, T y) {
     if (x == 0) return y > 0 ? Half_Pi : (y < 0 ? -Half_Pi : 0.0);
-    double a = std::atan(y / x);
+    const T ratio = y / x;
+    double a = std::atan(static_cast<double>(ratio));
     if (x < 0) a += Pi;
     return a;
 }

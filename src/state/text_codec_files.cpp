@@ -222,7 +222,58 @@ void Seq_Writer::Print_Item(Spc s) {
 // ---------------------------------------------------------------------------------------------
 // Reader
 
+namespace {
+
+// Lead and continuation bytes only; enough to tell UTF-8 from a single-byte code page, whose
+// accented letters almost never form valid sequences.
+bool Valid_Utf8(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        const std::size_t extra = c < 0x80   ? 0
+                                  : c < 0xC2 ? 9
+                                  : c < 0xE0 ? 1
+                                  : c < 0xF0 ? 2
+                                  : c < 0xF5 ? 3
+                                             : 9;
+        if (extra == 9 || i + extra >= s.size() + (extra == 0 ? 1 : 0)) return false;
+        for (std::size_t k = 1; k <= extra; ++k)
+            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+        i += extra + 1;
+    }
+    return true;
+}
+
+// Files written on older systems carry their texts in the Windows Latin-1 code page; they are
+// read as such so that a name like "Müller" survives instead of turning into invalid text.
+std::string Utf8_From_Cp1252(std::string_view s) {
+    static constexpr char16_t High[32] = {
+        0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0x8D,   0x017D, 0x8F,   0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
+    std::string out;
+    out.reserve(s.size() + s.size() / 8);
+    for (const char ch : s) {
+        const auto c = static_cast<unsigned char>(ch);
+        const char16_t u = c < 0x80 ? c : c < 0xA0 ? High[c - 0x80] : c;
+        if (u < 0x80) {
+            out += static_cast<char>(u);
+        } else if (u < 0x800) {
+            out += static_cast<char>(0xC0 | (u >> 6));
+            out += static_cast<char>(0x80 | (u & 0x3F));
+        } else {
+            out += static_cast<char>(0xE0 | (u >> 12));
+            out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (u & 0x3F));
+        }
+    }
+    return out;
+}
+
+} // namespace
+
 Seq_Reader::Seq_Reader(std::string text) : text_(std::move(text)) {
+    if (!Valid_Utf8(text_)) text_ = Utf8_From_Cp1252(text_);
     if (text_.compare(0, 3, "\xEF\xBB\xBF") == 0) pos_ = 3; // a byte-order mark is no item
 }
 

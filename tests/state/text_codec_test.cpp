@@ -363,6 +363,16 @@ TEST(Input, TypedReadsRefuseWhatTheTargetCannotTake) {
     EXPECT_TRUE(b);
 }
 
+TEST(Input, TextsOfAnOlderCodePageBecomeUtf8) {
+    // "M\xfcller" and the euro sign in the Windows Latin-1 code page; UTF-8 stays as it is.
+    std::string user, price, same;
+    Seq_Reader::From_Text("\"M\xfcller\",\"5 \x80\"").Input(user, price);
+    EXPECT_EQ(user, "Müller");
+    EXPECT_EQ(price, "5 €");
+    Seq_Reader::From_Text("\"Müller €\"").Input(same);
+    EXPECT_EQ(same, "Müller €");
+}
+
 TEST(Input, LineInputAndEndOfFile) {
     Seq_Reader r = Seq_Reader::From_Text("abc, \"def\"\r\n\r\nxyz\n12,13");
     std::string line;

@@ -215,7 +215,9 @@ private:
 //                anything else 13.
 //  Reading past the last item raises Run_Time_Error(62) and leaves the target as it was.
 //  Line_Input reads the rest of the current line (62 at the end of the file). Eof() is true when
-//  nothing but the end remains.
+//  nothing at all remains (a last empty line is still a line to Line_Input).
+//  A file that is not valid UTF-8 is taken as written in the Windows Latin-1 code page and its
+//  texts are read as UTF-8.
 class Seq_Reader {
 public:
     // 53 file not found, 76 path not found, 75 access refused, 52 bad name, 7 a file too large to
@@ -231,11 +233,8 @@ public:
 
 private:
     explicit Seq_Reader(std::string text);
-    struct Item {
-        std::string_view Text;
-        bool Quoted;
-    };
-    Item Next_Item();
+    // The next item's text, without its quotes; it stays valid until the reader is destroyed.
+    std::string_view Next_Item();
     void Read_Item(std::string& target);
     void Read_Item(double& target);
     void Read_Item(float& target);

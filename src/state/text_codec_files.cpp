@@ -334,17 +334,17 @@ bool Is_Space(char c) {
 }
 } // namespace
 
-Seq_Reader::Item Seq_Reader::Next_Item() {
+std::string_view Seq_Reader::Next_Item() {
     const std::size_t n = text_.size();
     std::size_t p = pos_;
     // Blanks and blank lines before an item belong to no item.
     while (p < n && (Is_Space(text_[p]) || Is_Line_End(text_[p]))) ++p;
     if (p >= n) throw Run_Time_Error(Err_Input_Past_End);
-    Item item{};
+    std::string_view item;
     if (text_[p] == '"') {
         const std::size_t close = text_.find('"', p + 1);
         const std::size_t end = close == std::string::npos ? n : close;
-        item = {std::string_view(text_).substr(p + 1, end - p - 1), true};
+        item = std::string_view(text_).substr(p + 1, end - p - 1);
         p = close == std::string::npos ? n : close + 1;
         while (p < n && text_[p] != ',' && !Is_Line_End(text_[p])) ++p;
     } else {
@@ -352,7 +352,7 @@ Seq_Reader::Item Seq_Reader::Next_Item() {
         while (p < n && text_[p] != ',' && !Is_Line_End(text_[p])) ++p;
         std::size_t end = p;
         while (end > start && Is_Space(text_[end - 1])) --end;
-        item = {std::string_view(text_).substr(start, end - start), false};
+        item = std::string_view(text_).substr(start, end - start);
     }
     // One delimiter ends the item: a comma, or a line end (CR LF counts as one).
     if (p < n) {
@@ -366,21 +366,21 @@ Seq_Reader::Item Seq_Reader::Next_Item() {
 }
 
 void Seq_Reader::Read_Item(std::string& target) {
-    target = std::string(Next_Item().Text);
+    target = std::string(Next_Item());
 }
 
 // A target keeps its value when its item fails: the position moves on, the value does not.
 void Seq_Reader::Read_Item(double& target) {
-    target = Item_Double(Next_Item().Text);
+    target = Item_Double(Next_Item());
 }
 void Seq_Reader::Read_Item(float& target) {
-    target = Item_Single(Next_Item().Text);
+    target = Item_Single(Next_Item());
 }
 void Seq_Reader::Read_Item(int& target) {
-    target = Item_Integer(Next_Item().Text);
+    target = Item_Integer(Next_Item());
 }
 void Seq_Reader::Read_Item(bool& target) {
-    target = Item_Boolean(Next_Item().Text);
+    target = Item_Boolean(Next_Item());
 }
 
 void Seq_Reader::Skip_Items(int count) {

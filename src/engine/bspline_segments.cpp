@@ -35,14 +35,38 @@ private:
         std::vector<double>(static_cast<size_t>(Max_Conditions + 2) * (Max_Spline_Order + 1) * 5);
 };
 
-double New_B_Spline(const VB_Array1<float>& T, double x, int i, int m, Recursion_Table& W) {
-    return Ratio((x - T(i)) * W(i, m - 1, 0), T(i + m - 1) - T(i)) +
-           Ratio((T(i + m) - x) * W(i + 1, m - 1, 0), T(i + m) - T(i + 1));
+// The knots of one calculation with the reciprocals of their spans, 1 / (T(i + m - 1) - T(i))
+// and 1 / (T(i + m) - T(i + 1)) for every basis function i and order m, taken once: the
+// recursion then multiplies at every point instead of dividing. A zero span gives 0.
+class Knot_Spans {
+public:
+    Knot_Spans(const VB_Array1<float>& T, int n, int k)
+        : Order(k), Knot(static_cast<size_t>(n + k + 1)), Left(Size(n, k)), Right(Size(n, k)) {
+        for (int j = 1; j <= n + k; ++j) Knot[j] = T(j);
+        for (int i = 1; i <= n; ++i)
+            for (int m = 2; m <= k; ++m) {
+                Left[Cell(i, m)] = Ratio(1.0, Knot[i + m - 1] - Knot[i]);
+                Right[Cell(i, m)] = Ratio(1.0, Knot[i + m] - Knot[i + 1]);
+            }
+    }
+    double T(int j) const { return Knot[j]; }
+    double L(int i, int m) const { return Left[Cell(i, m)]; }
+    double R(int i, int m) const { return Right[Cell(i, m)]; }
+
+private:
+    static size_t Size(int n, int k) { return static_cast<size_t>(n + 1) * (k + 1); }
+    size_t Cell(int i, int m) const { return static_cast<size_t>(i) * (Order + 1) + m; }
+    int Order;
+    std::vector<double> Knot, Left, Right;
+};
+
+double New_B_Spline(const Knot_Spans& K, double x, int i, int m, Recursion_Table& W) {
+    return (x - K.T(i)) * W(i, m - 1, 0) * K.L(i, m) +
+           (K.T(i + m) - x) * W(i + 1, m - 1, 0) * K.R(i, m);
 }
 
-double MakeDerivs(const VB_Array1<float>& T, int m, int i, int d, Recursion_Table& W) {
-    return (m - 1) * (Ratio(W(i, m - 1, d - 1), T(i + m - 1) - T(i)) -
-                      Ratio(W(i + 1, m - 1, d - 1), T(i + m) - T(i + 1)));
+double MakeDerivs(const Knot_Spans& K, int m, int i, int d, Recursion_Table& W) {
+    return (m - 1) * (W(i, m - 1, d - 1) * K.L(i, m) - W(i + 1, m - 1, d - 1) * K.R(i, m));
 }
 
 std::string Angle_Text(float v) {
@@ -150,15 +174,16 @@ void CalcSplines(int& flag) {
         Get_Segment_Params();
         const int points = To_Integer(DS.Beta_Cur / dtheta);
         Recursion_Table W;
+        const Knot_Spans spans(T, n, k);
         float x = shift;
         for (int p = 0; p <= points; ++p, x += dtheta) {
             const int r = Nearest_Row(x);
             for (int i = 1; i <= n; ++i) W(i, 1, 0) = B_Spline(T, x, 1, i, n, end_angle);
             for (int m = 2; m <= k; ++m)
-                for (int i = n; i >= 1; --i) W(i, m, 0) = New_B_Spline(T, x, i, m, W);
+                for (int i = n; i >= 1; --i) W(i, m, 0) = New_B_Spline(spans, x, i, m, W);
             for (int d = 1; d <= 4; ++d)
                 for (int m = 2; m <= k; ++m)
-                    for (int i = n; i >= 1; --i) W(i, m, d) = MakeDerivs(T, m, i, d, W);
+                    for (int i = n; i >= 1; --i) W(i, m, d) = MakeDerivs(spans, m, i, d, W);
             for (int d = 0; d <= 4; ++d)
                 for (int i = 1; i <= n; ++i)
                     DS.Spline_Work(d, i, r) = static_cast<float>(W(i, k, d));

@@ -243,6 +243,10 @@ void Check_Omega(const std::string& txt_Omega) {
     }
 }
 
+void Check_Omega() {
+    Check_Omega(DS.InputData.txt_Omega);
+}
+
 void Omega_Powers() {
     DS.Omega_Squared = DS.Omega * DS.Omega;
     DS.Omega_Cubed = DS.Omega_Squared * DS.Omega;

@@ -29,9 +29,11 @@ void Column_Extremes(const VB_Array2<float>& table, int column, double first, do
 // is replaced, so repeated calls leave one.
 void Label_Rise_Fall();
 void Segment_Start_Angles();
-// Omega from the shaft speed typed in rpm (the input screen's txt_Omega); zero gives a warning
-// and 1 rad/s.
+// Omega from a shaft speed typed in rpm: the txt_Omega text of the screen that holds it; zero
+// gives a warning and 1 rad/s. Without an argument, the motion program screen's (its model,
+// DS.InputData.txt_Omega).
 void Check_Omega(const std::string& txt_Omega);
+void Check_Omega();
 void Omega_Powers();
 void Fill_Cam_Angles(int n, int last);
 void Clear_Columns(int n, int last, int first);

@@ -192,7 +192,8 @@ TEST_F(Driver_Test, HalfLawsNeedAKnownHalf) {
 }
 
 TEST_F(Driver_Test, ShaftSpeedComesFromTheTypedRpmAndZeroIsReplaced) {
-    Check_Omega("100");
+    DS.InputData.txt_Omega = "100";
+    Check_Omega();
     EXPECT_NEAR(DS.Omega, 10.47197551, 1e-5);
     EXPECT_TRUE(Port->Boxes.empty());
     for (const char* text : {"abc", "0", ""}) {

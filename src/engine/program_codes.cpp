@@ -46,6 +46,7 @@ int Program_Entry_Of(const std::string& code) {
 }
 
 void Apply_Program(int seg, int entry) {
+    if (seg < 0 || seg > Max_Segments) throw Run_Time_Error(Err_Subscript);
     if (entry < 0 || entry >= Num_Programs) return;
     const Program_Entry& e = Program_Table[entry];
     DS.Prog_Code[seg] = e.Prog_Code;

@@ -43,5 +43,6 @@ extern const std::array<Program_Entry, Num_Programs> Program_Table;
 std::string Program_List_Text(int entry);
 // The list entry of a stored code: its first two characters in capitals; -1 when none matches.
 int Program_Entry_Of(const std::string& code);
-// Choosing list entry i for segment seg: code, description, motion code, half and side.
+// Choosing list entry i for segment seg (0..20, else error 9): code, description, motion code,
+// half and side; an entry outside the list changes nothing.
 void Apply_Program(int seg, int entry);

@@ -82,9 +82,9 @@ struct Law_Case {
     double Tolerance;          // relative, for the published four-digit coefficients
 };
 
-std::vector<Law_Case> Law_Cases() {
+// The dwell aside, the trigonometric family.
+std::vector<Law_Case> Trigonometric_Laws() {
     const double p = PI, p2 = PI * PI, p3 = p2 * PI;
-    const double sqrt5 = std::sqrt(5.0);
     return {
         {"CF", 1, {2, 2 * p, 4 * p2}, true, true, 1e-4},
         {"C1", 1, {2, p, p2}, true, false, 1e-4},
@@ -95,6 +95,13 @@ std::vector<Law_Case> Law_Cases() {
         {"DH", 1, Of_Double_Harmonic(), true, true, 1e-4},
         {"MS", 1, {1.7596, 5.5280, 69.47}, true, true, 2e-4},
         {"MT", 1, {2.0, 4.8881, 61.43}, true, true, 2e-4},
+    };
+}
+
+// The polynomial laws and the harmonic families.
+std::vector<Law_Case> Polynomial_Laws() {
+    const double sqrt5 = std::sqrt(5.0);
+    return {
         {"45", 1, {1.875, 5.7735, 60}, true, true, 1e-4},
         {"56", 0, {12 * 0.64 / sqrt5, 24, 384}, true, true, 1e-4},
         {"67", 1, {2.1875, 420 * 0.64 / (16 * sqrt5), 52.5}, true, true, 1e-4},
@@ -132,15 +139,20 @@ double Factor(int n, int time_base, double omega) {
     return 1;
 }
 
-class Law_Test : public Engine_Test {};
+class Law_Test : public Engine_Test {
+protected:
+    void Check_Laws(const std::vector<Law_Case>& cases);
+};
 
-TEST_F(Law_Test, EveryLawStartsEndsAndPeaksAsPublishedInEveryTimeBaseRiseAndFall) {
+// Each law, rise and fall, in each time base: lift 2 from a base of 0.5 over 120 degrees at the
+// finest step, at 100 rpm per second.
+void Law_Test::Check_Laws(const std::vector<Law_Case>& cases) {
     Use_Step(0.125f);
     const float beta = 120, h = 2, base = 0.5f;
     const double b = beta / 57.29577950560105;
     const double omega = static_cast<float>(100 * 3.141592654 / 30);
     const int last = 960;
-    for (const Law_Case& c : Law_Cases())
+    for (const Law_Case& c : cases)
         for (int tb = 1; tb <= 3; ++tb)
             for (const char* letter : {"R", "F"}) {
                 SCOPED_TRACE(std::string(c.Code) + " " + letter + " time base " +
@@ -174,6 +186,14 @@ TEST_F(Law_Test, EveryLawStartsEndsAndPeaksAsPublishedInEveryTimeBaseRiseAndFall
                     EXPECT_EQ(Cell(2, last / 2) > 0, rise);
                 }
             }
+}
+
+TEST_F(Law_Test, TrigonometricLawsStartEndAndPeakAsPublishedInEveryTimeBaseRiseAndFall) {
+    Check_Laws(Trigonometric_Laws());
+}
+
+TEST_F(Law_Test, PolynomialLawsStartEndAndPeakAsPublishedInEveryTimeBaseRiseAndFall) {
+    Check_Laws(Polynomial_Laws());
 }
 
 TEST_F(Law_Test, FiveElevenPolynomialRestsToPingAtBothEnds) {

@@ -9,7 +9,9 @@
 #include <QPrinter>
 
 namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 // The old boxes broke lines with a bare carriage return; Qt wants line feeds.
 QString Box_Text(const std::string& s) {
@@ -19,7 +21,9 @@ QString Box_Text(const std::string& s) {
     return text;
 }
 
-QWidget* Active_Parent() { return QApplication::activeWindow(); }
+QWidget* Active_Parent() {
+    return QApplication::activeWindow();
+}
 } // namespace
 
 QString Qt_Filter_From(const std::string& filter) {
@@ -35,11 +39,21 @@ int Qt_Ui_Port::Message_Box(const std::string& text, int style, const std::strin
     box.setWindowTitle(Q(title.empty() ? Default_Box_Title : title));
     box.setText(Box_Text(text));
     switch (Msg_Icon(style)) {
-    case vbCritical: box.setIcon(QMessageBox::Critical); break;
-    case vbQuestion: box.setIcon(QMessageBox::Question); break;
-    case vbExclamation: box.setIcon(QMessageBox::Warning); break;
-    case vbInformation: box.setIcon(QMessageBox::Information); break;
-    default: box.setIcon(QMessageBox::NoIcon); break;
+    case vbCritical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case vbQuestion:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case vbExclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case vbInformation:
+        box.setIcon(QMessageBox::Information);
+        break;
+    default:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
     }
     struct Button {
         QMessageBox::StandardButton Qt;
@@ -47,16 +61,27 @@ int Qt_Ui_Port::Message_Box(const std::string& text, int style, const std::strin
     };
     std::vector<Button> buttons;
     switch (Msg_Buttons(style)) {
-    case vbOKCancel: buttons = {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}}; break;
+    case vbOKCancel:
+        buttons = {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}};
+        break;
     case vbAbortRetryIgnore:
-        buttons = {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
+        buttons = {{QMessageBox::Abort, vbAbort},
+                   {QMessageBox::Retry, vbRetry},
+                   {QMessageBox::Ignore, vbIgnore}};
         break;
     case vbYesNoCancel:
-        buttons = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
+        buttons = {
+            {QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
         break;
-    case vbYesNo: buttons = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}}; break;
-    case vbRetryCancel: buttons = {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}}; break;
-    default: buttons = {{QMessageBox::Ok, vbOK}}; break;
+    case vbYesNo:
+        buttons = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}};
+        break;
+    case vbRetryCancel:
+        buttons = {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}};
+        break;
+    default:
+        buttons = {{QMessageBox::Ok, vbOK}};
+        break;
     }
     QMessageBox::StandardButtons set;
     for (const auto& b : buttons) set |= b.Qt;
@@ -74,11 +99,13 @@ int Qt_Ui_Port::Message_Box(const std::string& text, int style, const std::strin
     return buttons.front().Result;
 }
 
-std::optional<std::string> Qt_Ui_Port::Input_Box(const std::string& prompt, const std::string& title,
+std::optional<std::string> Qt_Ui_Port::Input_Box(const std::string& prompt,
+                                                 const std::string& title,
                                                  const std::string& default_text) {
     bool ok = false;
-    const QString text = QInputDialog::getText(Active_Parent(), Q(title.empty() ? Default_Box_Title : title),
-                                               Box_Text(prompt), QLineEdit::Normal, Q(default_text), &ok);
+    const QString text =
+        QInputDialog::getText(Active_Parent(), Q(title.empty() ? Default_Box_Title : title),
+                              Box_Text(prompt), QLineEdit::Normal, Q(default_text), &ok);
     if (!ok) return std::nullopt;
     return text.toStdString();
 }
@@ -93,9 +120,8 @@ void Qt_Ui_Port::Set_Hourglass(bool busy) {
 }
 
 std::optional<std::string> Qt_Ui_Port::Open_File_Dialog(const File_Dialog_Request& r) {
-    const QString path = QFileDialog::getOpenFileName(Active_Parent(), Q(r.Title),
-                                                      Q(r.Initial_Dir + r.Initial_Name),
-                                                      Qt_Filter_From(r.Filter));
+    const QString path = QFileDialog::getOpenFileName(
+        Active_Parent(), Q(r.Title), Q(r.Initial_Dir + r.Initial_Name), Qt_Filter_From(r.Filter));
     if (path.isEmpty()) return std::nullopt;
     return path.toStdString();
 }
@@ -103,9 +129,9 @@ std::optional<std::string> Qt_Ui_Port::Open_File_Dialog(const File_Dialog_Reques
 std::optional<std::string> Qt_Ui_Port::Save_File_Dialog(const File_Dialog_Request& r) {
     QFileDialog::Options options;
     if (!r.Overwrite_Prompt) options |= QFileDialog::DontConfirmOverwrite;
-    const QString path = QFileDialog::getSaveFileName(Active_Parent(), Q(r.Title),
-                                                      Q(r.Initial_Dir + r.Initial_Name),
-                                                      Qt_Filter_From(r.Filter), nullptr, options);
+    const QString path =
+        QFileDialog::getSaveFileName(Active_Parent(), Q(r.Title), Q(r.Initial_Dir + r.Initial_Name),
+                                     Qt_Filter_From(r.Filter), nullptr, options);
     if (path.isEmpty()) return std::nullopt;
     return path.toStdString();
 }

@@ -30,8 +30,9 @@ void Print_cam_data(Print_Data_Screen& frm) {
         Grid_Port& grid = Grid(frm);
         const int previous = DS.Print_Rows;
         // Time tables start at the first saved point, so they need one row less.
-        DS.Print_Rows = DS.Time_Mode ? DS.Kount + 4
-                                     : Round_Even(Checked_Div(DS.Num_Points, std::max(DS.Printstep, 1)) + 5);
+        DS.Print_Rows = DS.Time_Mode
+                            ? DS.Kount + 4
+                            : Round_Even(Checked_Div(DS.Num_Points, std::max(DS.Printstep, 1)) + 5);
         DS.Print_Rows = std::max(DS.Print_Rows, Needed_Rows());
         DS.Print_Cols = DS.Num_Print_Vars + 1;
         grid.Set_Cols(DS.Print_Cols);
@@ -58,16 +59,21 @@ void Print_to_Form(Print_Data_Screen& frm) {
         grid.Set_Text(0, 0, DS.FFT_Mode ? "Harmonic" : DS.Time_Mode ? "Time" : "Angle");
         static const char* const motion_names[] = {"Displcmt", "Velocity", "Accel", "Jerk *E3"};
         for (int j = 1; j <= n; ++j) {
-            if (DS.Plot_Source == 0) grid.Set_Text(0, j, DS.PrintSelect.lbl_Function[j - 1]);
+            if (DS.Plot_Source == 0)
+                grid.Set_Text(0, j, DS.PrintSelect.lbl_Function[j - 1]);
             else if (DS.Plot_Source == 1)
                 grid.Set_Text(0, j, j == 4 && DS.Time_Base != 1 ? "Jerk" : motion_names[j - 1]);
         }
-        if (DS.FFT_Mode) grid.Set_Text(1, 0, "Number");
-        else if (DS.Time_Mode) grid.Set_Text(1, 0, "sec");
-        else grid.Set_Text(1, 0, Checked_At(DS.Unit_Labels, DS.Plot_Slot_Codes[0]));
+        if (DS.FFT_Mode)
+            grid.Set_Text(1, 0, "Number");
+        else if (DS.Time_Mode)
+            grid.Set_Text(1, 0, "sec");
+        else
+            grid.Set_Text(1, 0, Checked_At(DS.Unit_Labels, DS.Plot_Slot_Codes[0]));
         for (int j = 1; j <= n; ++j)
-            grid.Set_Text(1, j, DS.FFT_Mode ? DS.FFT_Var_Text
-                                            : Checked_At(DS.Unit_Labels, DS.Plot_Slot_Codes[j]));
+            grid.Set_Text(1, j,
+                          DS.FFT_Mode ? DS.FFT_Var_Text
+                                      : Checked_At(DS.Unit_Labels, DS.Plot_Slot_Codes[j]));
         const int step = Print_Range();
         auto value = [&](int j, int r) {
             return DS.Time_Mode ? DS.Y_Array(Checked_At(DS.Plot_Var_Index, j), r)
@@ -82,8 +88,8 @@ void Print_to_Form(Print_Data_Screen& frm) {
                 MaxMin2(DS.Y_Array, DS.Plot_Var_Index[j], DS.Print_First, DS.Print_Last, max, min,
                         imax, imin);
             else
-                MaxMin2(DS.Cam_Data, DS.Plot_Slot_Codes[j], DS.Print_First, DS.Print_Last, max,
-                        min, imax, imin);
+                MaxMin2(DS.Cam_Data, DS.Plot_Slot_Codes[j], DS.Print_First, DS.Print_Last, max, min,
+                        imax, imin);
             const int d = DS.Print_Decimals[static_cast<size_t>(j - 1)];
             grid.Set_Text(2, j, FNRoundStr(min, d));
             grid.Set_Text(3, j, FNRoundStr(max, d));
@@ -91,11 +97,15 @@ void Print_to_Form(Print_Data_Screen& frm) {
         grid.Set_Rows(DS.Print_Rows);
         int g = 4;
         for (int r = DS.Print_First; r <= DS.Print_Last; r += step, ++g) {
-            if (DS.FFT_Mode) grid.Set_Text(g, 0, std::to_string(r));
-            else if (DS.Time_Mode) grid.Set_Text(g, 0, FNRoundStr(DS.Time_Array(r), 3));
-            else grid.Set_Text(g, 0, FNRoundStr(DS.Cam_Data(0, r), 3));
+            if (DS.FFT_Mode)
+                grid.Set_Text(g, 0, std::to_string(r));
+            else if (DS.Time_Mode)
+                grid.Set_Text(g, 0, FNRoundStr(DS.Time_Array(r), 3));
+            else
+                grid.Set_Text(g, 0, FNRoundStr(DS.Cam_Data(0, r), 3));
             for (int j = 1; j <= n; ++j)
-                grid.Set_Text(g, j, FNRoundStr(value(j, r), DS.Print_Decimals[static_cast<size_t>(j - 1)]));
+                grid.Set_Text(
+                    g, j, FNRoundStr(value(j, r), DS.Print_Decimals[static_cast<size_t>(j - 1)]));
         }
     });
 }

@@ -12,7 +12,8 @@ struct Print_Data_Screen {
     Grid_Port* grd_Data = nullptr;
     std::string lbl_Header;
     Cam_Data_Labels Data;
-    // Shows the screen modally (the Qt screen installs it); Print_cam_data calls it for OutputDest 0.
+    // Shows the screen modally (the Qt screen installs it); Print_cam_data calls it for OutputDest
+    // 0.
     std::function<void()> Show_Modal;
 };
 

@@ -1,0 +1,45 @@
+// The picture-box surface on any Qt paint device: an image (the persistent picture of a canvas
+// widget, a clipboard copy) or a printer / PDF page. User coordinates map onto the device's pixels.
+#pragma once
+
+#include "plots/canvas.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPen>
+
+class Painter_Canvas : public Canvas {
+public:
+    // The device must outlive the surface; painting starts at once and ends with End().
+    explicit Painter_Canvas(QPaintDevice* device);
+    ~Painter_Canvas() override;
+    void End();
+    // Starts painting on a new device of the same kind (an image re-made at a new size).
+    void Restart(QPaintDevice* device);
+
+    int Pixel_Width() const override { return Device ? Device->width() : 1; }
+    int Pixel_Height() const override { return Device ? Device->height() : 1; }
+    QFont Font;
+
+protected:
+    void Do_Clear(int32_t back) override;
+    void Do_Line(double x1, double y1, double x2, double y2, int32_t color) override;
+    void Do_Box(double x1, double y1, double x2, double y2, int32_t color, bool filled) override;
+    void Do_Point(double x, double y, int32_t color) override;
+    void Do_Arc(double x, double y, double r, int32_t color, double start, double end) override;
+    void Do_Text(double x, double y, const std::string& text, int32_t color) override;
+    double Pixel_Text_Width(const std::string& text) const override;
+    double Pixel_Text_Height() const override;
+    void Window_Changed() override;
+
+private:
+    void Use_Pen(int32_t color);
+    QPointF Map(double x, double y) const { return {Ax * x + Bx, Ay * y + By}; }
+    QPaintDevice* Device = nullptr;
+    QPainter Painter;
+    double Ax = 1, Bx = 0, Ay = 1, By = 0;
+    int32_t Pen_Color = -1;
+    int Pen_Width = -1, Pen_Style = -1;
+};
+
+QColor To_QColor(int32_t rgb);

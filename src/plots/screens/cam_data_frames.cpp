@@ -1,0 +1,107 @@
+// The cam data frames of the plot windows and the data grid screen.
+#include "plots/screens/cam_data_frames.h"
+
+#include "platform/painter_canvas.h"
+
+#include <QGridLayout>
+#include <QVBoxLayout>
+
+QString Element_Name(const char* array, int index) {
+    return QString("%1(%2)").arg(array).arg(index);
+}
+
+namespace {
+
+QLabel* Make_Label(QWidget* parent, const char* array, int index, const QString& text) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(Element_Name(array, index));
+    return l;
+}
+
+QLabel* Value_Label(QWidget* parent, const char* array, int index) {
+    QLabel* l = Make_Label(parent, array, index, "");
+    l->setAutoFillBackground(true);
+    l->setMinimumWidth(36);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+
+} // namespace
+
+Cam_Data_Frames::Cam_Data_Frames(QWidget* parent) : QWidget(parent) {
+    QFont small = font();
+    small.setPointSizeF(std::max(6.0, small.pointSizeF() * 0.75));
+    setFont(small);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    fra_Links = new QGroupBox("Cam Basic Data", this);
+    fra_Links->setObjectName("fra_Links");
+    Fra_Camsize = new QGroupBox("Cam Size Data", this);
+    Fra_Camsize->setObjectName("Fra_Camsize");
+    outer->addWidget(fra_Links);
+    outer->addWidget(Fra_Camsize);
+    outer->addStretch();
+
+    lbl_Unit.resize(11);
+    const char* left_caps[] = {"Cam Omega",   "Cam Rotates", "Segment",
+                               "Start Theta", "End Theta",   "Delta Theta"};
+    const char* left_units[] = {"rad/s", "", "", "deg", "deg", "deg"};
+    auto* g1 = new QGridLayout(fra_Links);
+    g1->setContentsMargins(2, 2, 2, 2);
+    g1->setSpacing(1);
+    int unit = 0;
+    for (int i = 0; i < 6; ++i) {
+        lbl_Left2.push_back(Make_Label(fra_Links, "lbl_Left2", i, left_caps[i]));
+        lbl_Left.push_back(Value_Label(fra_Links, "lbl_Left", i));
+        g1->addWidget(lbl_Left2.back(), i, 0);
+        g1->addWidget(lbl_Left.back(), i, 1);
+        if (i == 0 || i >= 3) {
+            lbl_Unit[unit] = Make_Label(fra_Links, "lbl_Unit", unit, left_units[i]);
+            g1->addWidget(lbl_Unit[unit], i, 2);
+            ++unit;
+        }
+    }
+    const char* right_caps[] = {"Prime Radius", "Offset",    "Max Phi",  "Min Phi",
+                                "Min Rho +",    "Min Rho -", "Folwr Rad"};
+    const char* right_units[] = {"length", "length", "deg", "deg", "length", "length", "length"};
+    // Units 4 to 10 follow the rows prime radius, offset, follower radius, the two angles and the
+    // two radii, as the labels routine numbers them.
+    const int unit_of_row[] = {4, 5, 7, 8, 9, 10, 6};
+    auto* g2 = new QGridLayout(Fra_Camsize);
+    g2->setContentsMargins(2, 2, 2, 2);
+    g2->setSpacing(1);
+    for (int i = 0; i < 7; ++i) {
+        QLabel* cap = i < 6 ? Make_Label(Fra_Camsize, "lbl_Right2", i, right_caps[i])
+                            : (lbl_Follower = new QLabel(right_caps[i], Fra_Camsize));
+        if (i < 6)
+            lbl_Right2.push_back(cap);
+        else
+            lbl_Follower->setObjectName("lbl_Follower");
+        lbl_Right.push_back(Value_Label(Fra_Camsize, "lbl_Right", i));
+        const int u = unit_of_row[i];
+        lbl_Unit[u] = Make_Label(Fra_Camsize, "lbl_Unit", u, right_units[i]);
+        g2->addWidget(cap, i, 0);
+        g2->addWidget(lbl_Right.back(), i, 1);
+        g2->addWidget(lbl_Unit[u], i, 2);
+    }
+}
+
+void Cam_Data_Frames::Show(const Cam_Data_Labels& L) {
+    auto paint = [](QLabel* l, int32_t back, bool background) {
+        QPalette p = l->palette();
+        p.setColor(background ? QPalette::Window : QPalette::WindowText, To_QColor(back));
+        l->setPalette(p);
+    };
+    for (int i = 0; i < 6; ++i) {
+        lbl_Left[i]->setText(QString::fromStdString(L.lbl_Left[i]));
+        paint(lbl_Left[i], L.Back_Color, true);
+    }
+    for (int i = 0; i < 7; ++i) {
+        lbl_Right[i]->setText(QString::fromStdString(L.lbl_Right[i]));
+        paint(lbl_Right[i], L.Back_Color, true);
+    }
+    for (int u = 0; u < 11; ++u) {
+        lbl_Unit[u]->setText(QString::fromStdString(L.lbl_Unit[u]));
+        paint(lbl_Unit[u], L.Unit_Color, false);
+    }
+}

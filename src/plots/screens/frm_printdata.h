@@ -1,0 +1,40 @@
+// The data grid screen: the printed table on screen, with the design header and the cam data
+// frames, Back to the print selection, Next to close, Print Form and Copy.
+#pragma once
+
+#include "plots/print_data.h"
+#include "plots/screens/cam_data_frames.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <functional>
+
+class Data_Grid;
+
+class frm_PrintData : public QDialog {
+    Q_OBJECT
+public:
+    explicit frm_PrintData(QWidget* parent = nullptr);
+    // Prepares, fills and (for the screen destination) shows the grid modally.
+    void Print_cam_data();
+    // Shows the labels of the model after a fill.
+    void Show_Model();
+
+    QLabel* lbl_Header;
+    QLineEdit* Text1;
+    Data_Grid* grd_Data;
+    Cam_Data_Frames* Frames;
+    QPushButton *cmd_Reprint, *cmd_Return, *cmd_PrintForm, *cmd_Copy;
+    Print_Data_Screen Model;
+    // Shows the print selection screen again (installed by its owner).
+    std::function<void()> On_Back;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+};
+
+frm_PrintData& PrintData_Screen();

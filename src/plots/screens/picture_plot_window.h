@@ -1,0 +1,76 @@
+// The picture plot windows: two (frm_Myplot2) or four (frm_MyPlot3) plots stacked, with the cam
+// data frames, colour options, the three decoration check boxes and Replot, Copy, Print, Back,
+// Next.
+#pragma once
+
+#include "plots/picture_plot_screen.h"
+#include "plots/screens/cam_data_frames.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <functional>
+#include <vector>
+
+class Canvas_Widget;
+
+class Picture_Plot_Window : public QDialog {
+    Q_OBJECT
+public:
+    // Draws all plots of the window and shows the labels.
+    void Replot();
+    void Set_Plot_Colors();
+
+    std::vector<Canvas_Widget*> pct_Plot;
+    std::vector<QLabel*> pnl_LeftTitle, pnl_Units, pnl_Ymax, pnl_zero, pnl_Ymin, pnl_Xmin, pnl_X1,
+        pnl_X2, pnl_X3, pnl_Xmax, pnl_BottomTitle, lbl_Min, lbl_Max, lbl_Peak;
+    QLabel* lbl_Header;
+    Cam_Data_Frames* Frames;
+    std::vector<QRadioButton*> opt_Color;
+    QCheckBox *chk_Vertline, *chk_Segline, *chk_Circles;
+    QPushButton *cmd_Back, *cmd_PlotDone, *cmd_PlotPrint, *cmd_Copy, *cmd_Replot;
+    QLineEdit* Text1 = nullptr; // the strip under the plots of the two-plot window
+
+    Picture_Plot_Screen Model;
+    // Shows the selection screen again (installed by the screen that owns it).
+    std::function<void()> On_Back;
+
+protected:
+    Picture_Plot_Window(int plots, const char* name, QWidget* parent);
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    virtual void Activate() {}
+    virtual void Color_Changed() {}
+
+private:
+    void Build_Plot(int i, int left, int top, int width, int height);
+    void Show_Model();
+    int Plots;
+    int32_t Label_Color;
+};
+
+class frm_Myplot2 : public Picture_Plot_Window {
+    Q_OBJECT
+public:
+    explicit frm_Myplot2(QWidget* parent = nullptr);
+
+protected:
+    void Color_Changed() override;
+};
+
+class frm_MyPlot3 : public Picture_Plot_Window {
+    Q_OBJECT
+public:
+    explicit frm_MyPlot3(QWidget* parent = nullptr);
+
+protected:
+    void Activate() override;
+};
+
+// The windows' one instance each, created on first use.
+frm_Myplot2& Myplot2_Screen();
+frm_MyPlot3& MyPlot3_Screen();

@@ -46,7 +46,8 @@ void Painter_Canvas::Use_Pen(int32_t color) {
     if (color == Pen_Color && DrawWidth == Pen_Width && DrawStyle == Pen_Style) return;
     QPen pen(To_QColor(color));
     pen.setWidth(std::max(DrawWidth, 1));
-    pen.setStyle(DrawStyle == Pen_Dash_Dot ? Qt::DashDotLine : Qt::SolidLine);
+    static const Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine};
+    pen.setStyle(DrawStyle >= 0 && DrawStyle <= 3 ? styles[DrawStyle] : Qt::SolidLine);
     pen.setCapStyle(Qt::FlatCap);
     Painter.setPen(pen);
     Pen_Color = color, Pen_Width = DrawWidth, Pen_Style = DrawStyle;

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-// Pen styles the pictures use.
-enum Draw_Style : int { Pen_Solid = 0, Pen_Dash_Dot = 3 };
+// Pen styles of the pictures and the chart's line patterns.
+enum Draw_Style : int { Pen_Solid = 0, Pen_Dash = 1, Pen_Dot = 2, Pen_Dash_Dot = 3 };
 
 // The state (window, current point, colours, pen) lives here so every surface behaves alike; the
 // surfaces implement only the Do_ primitives, which receive user coordinates.

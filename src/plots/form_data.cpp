@@ -12,14 +12,6 @@ constexpr int32_t Rgb(int r, int g, int b) {
 }
 } // namespace
 
-std::string Delta_Text() {
-    const bool europe = DS.Number_Format == "Europe";
-    if (DS.Deltatheta == 0.5f) return europe ? "0,50" : "0.50";
-    if (DS.Deltatheta == 0.25f) return europe ? "0,25" : "0.25";
-    if (DS.Deltatheta == 0.125f) return europe ? "0,125" : "0.125";
-    return europe ? "1,0" : "1.0";
-}
-
 void Update_Form_Data(Cam_Data_Labels& L) {
     Trap("Update_Form_Data", [&] {
         if (DS.Color_Plots) {
@@ -41,7 +33,7 @@ void Update_Form_Data(Cam_Data_Labels& L) {
             L.lbl_Left[3] = "0";
             L.lbl_Left[4] = "360";
         }
-        L.lbl_Left[5] = Delta_Text();
+        L.lbl_Left[5] = DS.InputData.cmb_Delta;
         if (DS.FFT_Mode) L.lbl_Left[2] = DS.FFT_Seg_Choice;
         L.lbl_Right[0] = FNRoundStr(DS.Prime_Rad, 2);
         L.lbl_Unit[4] = DS.Unit_Labels[6];

@@ -17,7 +17,5 @@ struct Cam_Data_Labels {
 
 // Fills the labels from the design state; failures are reported as "Update_Form_Data".
 void Update_Form_Data(Cam_Data_Labels& labels);
-// The text the motion program screen's angle-step box shows for the current step.
-std::string Delta_Text();
 // Colour-mode value of the check in Check_Color_Switch: the window's opt_Color(0).
 void Check_Color_Switch(bool opt_color_0);

@@ -3,6 +3,8 @@
 #include "plot_gui_fixture.h"
 
 #include "platform/canvas_widget.h"
+#include "platform/graph_widget.h"
+#include "plots/chart_plots.h"
 #include "platform/painter_canvas.h"
 #include "plots/picture_plots.h"
 #include "plots/screens/picture_plot_window.h"
@@ -118,4 +120,20 @@ TEST_F(Plot_Windows_Test, Measure_Four_Stacked_Plots_Into_An_Image) {
     std::printf("[ measure ] four stacked plots of 2881 points, 1600x1000: %.2f ms\n", best);
     image.save(Picture_Path("four_plots_1600x1000.png"));
     EXPECT_TRUE(Port->Boxes.empty());
+}
+
+TEST_F(Plot_Windows_Test, Chart_Widget_Draws_Its_Model) {
+    Fill_Sine(1.0f);
+    Graph_Widget chart;
+    chart.resize(640, 400);
+    Chart_Screen screen;
+    screen.grf_Plot.assign(1, Graph());
+    DS.Num_Sets = 2;
+    CamPlotsubs_PlotSetup(screen, 1, 0, 360);
+    MultiPlot(screen);
+    chart.Attach(screen.grf_Plot[0]);
+    const QImage picture = chart.Picture();
+    EXPECT_GT(Count_Color(picture, qRgb(0, 0, 255)), 200); // set 1, light blue
+    EXPECT_GT(Count_Color(picture, qRgb(255, 0, 0)), 200); // set 2, light red
+    picture.save(Picture_Path("chart_multiplot.png"));
 }

@@ -20,6 +20,7 @@ TEST_F(Picture_Plots_Test, Label_Decimals_Follow_The_Amplitude) {
 TEST_F(Picture_Plots_Test, Horizontal_Labels_At_Half_Degree_Step) {
     Fill_Sine(0.5f);
     Make_Screen(2);
+    DS.InputData.cmb_Delta = "0.50";
     Myplots_PlotSetup(Screen, 2, 0, 720);
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(Screen.pnl_Xmin[i], "0.0");

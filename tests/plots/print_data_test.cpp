@@ -31,11 +31,15 @@ TEST_F(Print_Data_Test, Whole_Cycle_Fills_Every_Row) {
     EXPECT_EQ(Shown, 1);
     ASSERT_EQ(Grid.Rows(), 365);
     ASSERT_EQ(Grid.Cols(), 5);
-    EXPECT_EQ(Grid.Cells[0], (std::vector<std::string>{"Angle", "Displcmnt", "Velocity", "Accel", "Jerk *E3"}));
-    EXPECT_EQ(Grid.Cells[1], (std::vector<std::string>{"Degrees", "in", "in/s", "in/s^2", "in/s^3"}));
-    EXPECT_EQ(Grid.Cells[2], (std::vector<std::string>{"Min", "-10.00", "-10.00", "-10.00", "-10.00"}));
+    EXPECT_EQ(Grid.Cells[0],
+              (std::vector<std::string>{"Angle", "Displcmnt", "Velocity", "Accel", "Jerk *E3"}));
+    EXPECT_EQ(Grid.Cells[1],
+              (std::vector<std::string>{"Degrees", "in", "in/s", "in/s^2", "in/s^3"}));
+    EXPECT_EQ(Grid.Cells[2],
+              (std::vector<std::string>{"Min", "-10.00", "-10.00", "-10.00", "-10.00"}));
     EXPECT_EQ(Grid.Cells[3], (std::vector<std::string>{"Max", "10.00", "10.00", "10.00", "10.00"}));
-    EXPECT_EQ(Grid.Cells[4 + 30], (std::vector<std::string>{"30.000", "5.00", "8.66", "-5.00", "-8.66"}));
+    EXPECT_EQ(Grid.Cells[4 + 30],
+              (std::vector<std::string>{"30.000", "5.00", "8.66", "-5.00", "-8.66"}));
     EXPECT_EQ(Grid.Cells[364][0], "360.000");
     EXPECT_EQ(Grid.Col_Widths[0], 1692); // 0.94 of 9000 twips over five columns
     EXPECT_EQ(Grid.Col_Alignments[3], Align_Right);
@@ -64,7 +68,8 @@ TEST_F(Print_Data_Test, Motion_Screen_Names_And_No_Screen_For_Other_Destinations
     DS.OutputDest = 1;
     Print_cam_data(Frm);
     EXPECT_EQ(Shown, 0);
-    EXPECT_EQ(Grid.Cells[0], (std::vector<std::string>{"Angle", "Displcmt", "Velocity", "Accel", "Jerk *E3"}));
+    EXPECT_EQ(Grid.Cells[0],
+              (std::vector<std::string>{"Angle", "Displcmt", "Velocity", "Accel", "Jerk *E3"}));
     DS.Time_Base = 2;
     Print_cam_data(Frm);
     EXPECT_EQ(Grid.Cells[0][4], "Jerk");
@@ -76,7 +81,8 @@ TEST_F(Print_Data_Test, Fourier_And_Time_Tables) {
     DS.FFT_Var_Text = "Accel";
     Slots(18, 19, 20, 21);
     Print_cam_data(Frm);
-    EXPECT_EQ(Grid.Cells[1], (std::vector<std::string>{"Number", "Accel", "Accel", "Accel", "Accel"}));
+    EXPECT_EQ(Grid.Cells[1],
+              (std::vector<std::string>{"Number", "Accel", "Accel", "Accel", "Accel"}));
     EXPECT_EQ(Grid.Cells[0][0], "Harmonic");
     EXPECT_EQ(Grid.Cells[4][0], "0");
     EXPECT_EQ(Grid.Cells[19][0], "15");

@@ -1,0 +1,220 @@
+// The chart renderer: plot area inside margins for the titles, value axis with round steps, point
+// axis with ticks and labels every so many points, grid, curves or sticks, legend at the right.
+#include "plots/graph_renderer.h"
+
+#include "state/constants.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+constexpr int32_t Black = 0;
+
+std::string Axis_Text(double v, double step) {
+    char buf[32];
+    // Round away the sums' binary residue; the steps are 1, 2, 2.5 or 5 times a power of ten.
+    const double q = std::round(v / step * 2) / 2 * step;
+    std::snprintf(buf, sizeof buf, "%.6g", std::abs(q) < step * 1e-6 ? 0.0 : q);
+    return buf;
+}
+
+void Text_At(Canvas& c, double x, double y, const std::string& s, int32_t color) {
+    c.ForeColor = color;
+    c.CurrentX = x;
+    c.CurrentY = y;
+    c.Print(s, false);
+}
+
+struct Extent {
+    double Lo = 0, Hi = 0;
+    bool Any = false;
+    void Add(double v) {
+        if (!std::isfinite(v)) return;
+        if (!Any) Lo = Hi = v, Any = true;
+        Lo = std::min(Lo, v), Hi = std::max(Hi, v);
+    }
+};
+
+void Draw_Legend(const Graph& g, Canvas& c, double x, double y) {
+    const double h = c.Text_Height();
+    for (const auto& s : g.Sets) {
+        if (s.Legend.empty()) continue;
+        c.DrawStyle = g.PatternedLines ? s.Pattern : Pen_Solid;
+        c.DrawWidth = g.ThickLines ? 3 : 2;
+        c.Line(x, y + h / 2, x + 24, y + h / 2, Palette_Color(s.Color));
+        c.DrawStyle = Pen_Solid;
+        c.DrawWidth = 1;
+        Text_At(c, x + 28, y, s.Legend, Black);
+        y += h * 1.3;
+    }
+}
+
+double Legend_Width(const Graph& g, const Canvas& c) {
+    double w = 0;
+    for (const auto& s : g.Sets)
+        if (!s.Legend.empty()) w = std::max(w, c.Text_Width(s.Legend) + 36);
+    return w;
+}
+
+void Render_Line(const Graph& g, Canvas& c, double W, double H) {
+    const double th = c.Text_Height();
+    Extent y;
+    for (const auto& s : g.Sets)
+        for (size_t p = 0; p < s.Data.size(); ++p)
+            if (s.Has_Data[p]) y.Add(s.Data[p]);
+    if (!y.Any) y.Add(0), y.Add(1);
+    const Value_Axis ax = Nice_Axis(y.Lo, y.Hi);
+    double label_w = 0;
+    for (double v = ax.Min; v <= ax.Max + ax.Step * 0.5; v += ax.Step)
+        label_w = std::max(label_w, c.Text_Width(Axis_Text(v, ax.Step)));
+    const double left = label_w + 8 + (g.LeftTitle.empty() ? 0 : th * 1.2) + 4;
+    const double right = W - 10 - Legend_Width(g, c);
+    const double top = th * (g.Title.empty() ? 1 : 2.4);
+    const double bottom = H - th * (g.BottomTitle.empty() ? 2 : 3.4);
+    if (right - left < 10 || bottom - top < 10) return;
+    const int n = g.NumPoints();
+    auto px = [&](double point) {
+        return left + (n > 1 ? (point - 1) / (n - 1) : 0.5) * (right - left);
+    };
+    auto py = [&](double v) { return bottom - (v - ax.Min) / (ax.Max - ax.Min) * (bottom - top); };
+
+    c.Box(left, top, right, bottom, 0xFFFFFF, true);
+    if (g.Background != 15) c.Box(left, top, right, bottom, Palette_Color(g.Background), true);
+    const int32_t grid =
+        g.Background == 0 || g.Background == 1 ? Palette_Color(7) : Palette_Color(8);
+    // Value axis: ticks, labels and horizontal grid.
+    for (double v = ax.Min; v <= ax.Max + ax.Step * 0.5; v += ax.Step) {
+        const double yy = py(v);
+        if (g.GridStyle & 1) c.Line(left, yy, right, yy, grid);
+        c.Line(left - 4, yy, left, yy, Black);
+        const std::string t = Axis_Text(v, ax.Step);
+        Text_At(c, left - 6 - c.Text_Width(t), yy - th / 2, t, Black);
+    }
+    // Point axis: ticks every TickEvery points, labels every LabelEvery points.
+    const int tick = std::max(1, g.TickEvery), label = std::max(1, g.LabelEvery);
+    for (int p = 1; p <= n; p += tick) {
+        const double xx = px(p);
+        if (g.GridStyle & 2) c.Line(xx, top, xx, bottom, grid);
+        c.Line(xx, bottom, xx, bottom + 4, Black);
+    }
+    const auto& labels = g.Sets.front().Labels;
+    for (int p = 1; p <= n; p += label) {
+        const std::string& t = labels[static_cast<size_t>(p - 1)];
+        Text_At(c, px(p) - c.Text_Width(t) / 2, bottom + 6, t, Black);
+    }
+    c.Box(left, top, right, bottom, Black, false);
+    // Curves: lines between the points that have data, sticks from the zero line (or the axis).
+    const bool lines = g.GraphStyle == 0 || g.GraphStyle == 4 || g.GraphStyle == 6;
+    const bool sticks = g.GraphStyle == 2 || g.GraphStyle == 6;
+    const double base = py(std::clamp(0.0, ax.Min, ax.Max));
+    c.DrawWidth = g.ThickLines ? 3 : 1;
+    for (const auto& s : g.Sets) {
+        const int32_t color = Palette_Color(s.Color);
+        c.DrawStyle = g.PatternedLines ? s.Pattern : Pen_Solid;
+        bool started = false;
+        for (size_t p = 0; p < s.Data.size(); ++p) {
+            if (!s.Has_Data[p]) continue;
+            const double xx = px(static_cast<double>(p + 1)), yy = py(s.Data[p]);
+            if (sticks) c.Line(xx, base, xx, yy, color);
+            if (lines) {
+                if (started)
+                    c.Line_To(xx, yy, color);
+                else
+                    c.PSet(xx, yy, color);
+                started = true;
+                c.CurrentX = xx, c.CurrentY = yy;
+            }
+        }
+    }
+    c.DrawStyle = Pen_Solid;
+    c.DrawWidth = 1;
+    Draw_Legend(g, c, right + 8, top);
+    if (!g.BottomTitle.empty())
+        Text_At(c, (left + right) / 2 - c.Text_Width(g.BottomTitle) / 2, bottom + th * 1.6,
+                g.BottomTitle, Black);
+    if (!g.LeftTitle.empty())
+        Text_At(c, 2, top - th * 1.1 < 0 ? 0 : top - th * 1.1, g.LeftTitle, Black);
+    if (!g.Title.empty()) Text_At(c, W / 2 - c.Text_Width(g.Title) / 2, th * 0.4, g.Title, Black);
+}
+
+void Render_Polar(const Graph& g, Canvas& c, double W, double H) {
+    const double th = c.Text_Height();
+    double rmax = 0;
+    for (const auto& s : g.Sets)
+        for (size_t p = 0; p < s.Data.size(); ++p)
+            if (s.Has_Data[p] && std::isfinite(s.Data[p]))
+                rmax = std::max(rmax, double(std::abs(s.Data[p])));
+    if (rmax == 0) rmax = 1;
+    const Value_Axis ax = Nice_Axis(0, rmax);
+    const double size = std::min(W - 20 - Legend_Width(g, c), H - th * 4);
+    if (size < 20) return;
+    const double cx = 10 + size / 2, cy = th * 1.2 + size / 2, scale = size / 2 / ax.Max;
+    const int32_t grid = Palette_Color(8);
+    if (g.GridStyle & 1)
+        for (double r = ax.Step; r <= ax.Max + ax.Step * 0.5; r += ax.Step)
+            c.Circle(cx, cy, r * scale, grid);
+    if (g.GridStyle & 2)
+        for (int a = 0; a < 360; a += 30) {
+            const double rad = a * Deg_To_Rad;
+            c.Line(cx, cy, cx + ax.Max * scale * std::cos(rad), cy - ax.Max * scale * std::sin(rad),
+                   grid);
+        }
+    c.Circle(cx, cy, ax.Max * scale, Black);
+    c.Line(cx - ax.Max * scale, cy, cx + ax.Max * scale, cy, Black);
+    c.Line(cx, cy - ax.Max * scale, cx, cy + ax.Max * scale, Black);
+    c.DrawWidth = g.ThickLines ? 3 : 1;
+    for (const auto& s : g.Sets) {
+        const int32_t color = Palette_Color(s.Color);
+        c.DrawStyle = g.PatternedLines ? s.Pattern : Pen_Solid;
+        bool started = false;
+        for (size_t p = 0; p < s.Data.size(); ++p) {
+            if (!s.Has_Data[p]) continue;
+            const double rad = s.XPos[p] * Deg_To_Rad;
+            const double xx = cx + s.Data[p] * scale * std::cos(rad),
+                         yy = cy - s.Data[p] * scale * std::sin(rad);
+            if (started)
+                c.Line_To(xx, yy, color);
+            else
+                c.PSet(xx, yy, color);
+            started = true;
+        }
+    }
+    c.DrawStyle = Pen_Solid;
+    c.DrawWidth = 1;
+    Draw_Legend(g, c, size + 24, th * 1.2);
+    if (!g.BottomTitle.empty())
+        Text_At(c, cx - c.Text_Width(g.BottomTitle) / 2, cy + size / 2 + th * 0.8, g.BottomTitle,
+                Black);
+}
+
+} // namespace
+
+Value_Axis Nice_Axis(double lo, double hi) {
+    if (hi - lo < 1e-30) {
+        const double pad = std::max(std::abs(hi) * 0.1, 1e-6);
+        lo -= pad, hi += pad;
+    }
+    const double raw = (hi - lo) / 8;
+    const double mag = std::pow(10.0, std::floor(std::log10(raw)));
+    double step = mag;
+    for (double f : {1.0, 2.0, 2.5, 5.0, 10.0})
+        if (f * mag >= raw) {
+            step = f * mag;
+            break;
+        }
+    return {std::floor(lo / step) * step, std::ceil(hi / step) * step, step};
+}
+
+void Render_Graph(const Graph& g, Canvas& c) {
+    const double W = c.Pixel_Width(), H = c.Pixel_Height();
+    c.Scale(0, 0, W, H);
+    c.BackColor = Palette_Color(15);
+    c.Cls();
+    if (g.Sets.empty()) return;
+    if (g.Kind == Polar_Graph)
+        Render_Polar(g, c, W, H);
+    else
+        Render_Line(g, c, W, H);
+}

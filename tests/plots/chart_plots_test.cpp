@@ -1,0 +1,201 @@
+// The chart routines fill the chart model as the windows rely on (points, ticks, labels, colours,
+// patterns, ranges), and the renderer draws that model: curves, ticks and labels.
+#include "plot_fixture.h"
+
+#include "plots/chart_plots.h"
+#include "plots/graph_renderer.h"
+
+class Chart_Plots_Test : public Plot_Fixture {
+protected:
+    Chart_Screen Screen_With(int charts) {
+        Chart_Screen s;
+        s.grf_Plot.assign(static_cast<size_t>(charts), Graph());
+        return s;
+    }
+    static std::vector<std::string> Labels(const Graph& g) { return g.Sets[0].Labels; }
+};
+
+TEST_F(Chart_Plots_Test, Whole_Cycle_At_Half_Degree) {
+    Fill_Sine(0.5f);
+    Chart_Screen s = Screen_With(2);
+    float first = -1, last = -1;
+    Get_Plot_Segment(s, first, last);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(last, 720);
+    DS.Num_Sets = 2;
+    Slots(1, 2);
+    CamPlotsubs_PlotSetup(s, 2, first, last);
+    EXPECT_EQ(s.grf_Plot[1].NumPoints(), 361);
+    EXPECT_EQ(s.grf_Plot[1].TickEvery, 30);
+    EXPECT_EQ(s.grf_Plot[1].LabelEvery, 60);
+    EXPECT_EQ(s.grf_Plot[0].BottomTitle, "Cam Angle (Deg)");
+    CamPlotsubs_Plot(s, 2, first, last);
+    const Graph& g = s.grf_Plot[0];
+    ASSERT_EQ(g.NumPoints(), 361);
+    EXPECT_EQ(Labels(g)[0], "0");
+    EXPECT_EQ(Labels(g)[1], "1");
+    EXPECT_EQ(Labels(g)[360], "360");
+    EXPECT_NEAR(g.Sets[0].Data[90], 10, 1e-5); // row 180 is 90 degrees
+    EXPECT_EQ(g.Sets[0].Legend, DS.Unit_Labels[1]);
+    EXPECT_TRUE(s.chk_Line);
+    EXPECT_FALSE(s.chk_Sticks);
+    EXPECT_TRUE(Port->Boxes.empty());
+}
+
+TEST_F(Chart_Plots_Test, Segment_Range_And_Tick_Spacing) {
+    Fill_Sine(0.5f);
+    DS.Num_Segments = 12;
+    DS.Shift[12] = 60, DS.Gamma[12] = 150;
+    Chart_Screen s = Screen_With(1);
+    s.cmb_Segment = "12 - Mod Sine Rise";
+    float first = 0, last = 0;
+    Get_Plot_Segment(s, first, last);
+    EXPECT_EQ(DS.Seg, 12);
+    EXPECT_EQ(first, 60);
+    EXPECT_EQ(last, 300);
+    DS.Num_Sets = 1;
+    Slots(1, 2);
+    CamPlotsubs_PlotSetup(s, 1, first, last);
+    EXPECT_EQ(s.grf_Plot[0].NumPoints(), 91);
+    EXPECT_EQ(s.grf_Plot[0].TickEvery, 8); // 7.5 rounds to the even 8
+    CamPlotsubs_Plot(s, 1, first, last);
+    EXPECT_EQ(Labels(s.grf_Plot[0]).front(), "60");
+    EXPECT_EQ(Labels(s.grf_Plot[0]).back(), "150");
+    // A 5-degree range still ticks every point.
+    CamPlotsubs_PlotSetup(s, 1, 0, 10);
+    EXPECT_EQ(s.grf_Plot[0].TickEvery, 1);
+    EXPECT_EQ(s.grf_Plot[0].LabelEvery, 2);
+    // A segment number beyond the table is reported and leaves the range.
+    s.cmb_Segment = "25 - x";
+    Get_Plot_Segment(s, first, last);
+    EXPECT_EQ(first, 60);
+    ASSERT_EQ(Port->Boxes.size(), 1u);
+    EXPECT_NE(Port->Boxes[0].Text.find("Get_Plot_Segment"), std::string::npos);
+}
+
+TEST_F(Chart_Plots_Test, Fourier_Charts_Tick_Every_Point_At_Least) {
+    Fill_Sine(0.25f);
+    DS.FFT_Mode = true;
+    DS.FFT_Var_Text = "Accel";
+    DS.Num_Sets = 1;
+    Slots(20, 21);
+    for (int nh : {15, 5}) {
+        DS.Num_Harmonics = nh;
+        Chart_Screen s = Screen_With(1);
+        s.cmb_Segment = "3 - x";
+        float first = 1, last = 1;
+        Get_Plot_Segment(s, first, last);
+        EXPECT_EQ(first, 0);
+        EXPECT_EQ(last, nh);
+        CamPlotsubs_PlotSetup(s, 1, first, last);
+        EXPECT_EQ(s.grf_Plot[0].NumPoints(), nh + 1);
+        EXPECT_EQ(s.grf_Plot[0].TickEvery, 1);
+        EXPECT_EQ(s.grf_Plot[0].LabelEvery, 2);
+        EXPECT_EQ(s.grf_Plot[0].BottomTitle, "Harmonic Number");
+        CamPlotsubs_Plot(s, 1, first, last);
+        EXPECT_EQ(Labels(s.grf_Plot[0]).back(), std::to_string(nh));
+        EXPECT_EQ(s.grf_Plot[0].Sets[0].Legend, "FFT of Accel");
+        EXPECT_TRUE(s.chk_Sticks);
+        EXPECT_FALSE(s.chk_Line);
+    }
+    EXPECT_TRUE(Port->Boxes.empty());
+}
+
+TEST_F(Chart_Plots_Test, Multiplot_Colours_And_Patterns) {
+    Fill_Sine();
+    DS.Num_Sets = 3;
+    Slots(1, 2, 3);
+    DS.Plot_Symbols[0] = "S", DS.Plot_Symbols[1] = "V", DS.Plot_Symbols[2] = "A";
+    for (bool colour : {false, true}) {
+        DS.Color_Plots = colour;
+        Chart_Screen s = Screen_With(1);
+        CamPlotsubs_PlotSetup(s, 1, 0, 360);
+        MultiPlot(s);
+        const Graph& g = s.grf_Plot[0];
+        ASSERT_EQ(g.NumSets(), 3);
+        const int expect[3] = {9, 12, 10};
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(g.Sets[k].Color, colour ? expect[k] : 0);
+            EXPECT_EQ(g.Sets[k].Pattern, k);
+        }
+        EXPECT_EQ(g.Sets[1].Legend, "V");
+        EXPECT_EQ(g.NumPoints(), 361);
+    }
+}
+
+TEST_F(Chart_Plots_Test, Plot_Step_Left_By_A_Linkage_Screen_Stays_Inside_The_Chart) {
+    Fill_Sine();
+    DS.Plot_Step = 5;
+    DS.Num_Sets = 1;
+    Slots(1, 2);
+    Chart_Screen s = Screen_With(1);
+    CamPlotsubs_PlotSetup(s, 1, 0, 360);
+    CamPlotsubs_Plot(s, 1, 0, 360);
+    EXPECT_EQ(s.grf_Plot[0].NumPoints(), 73);
+    EXPECT_EQ(Labels(s.grf_Plot[0])[1], "5");
+    for (int i = 0; i <= 360; ++i)
+        DS.Cam_Data(11, i) = 2, DS.Cam_Data(12, i) = static_cast<float>(i);
+    Chart_Screen p = Screen_With(1);
+    p.grf_Plot[0] = Graph(Polar_Graph);
+    CamPlotsubs_PlotSetup(p, 1, 0, 90);
+    PolarPlot(p);
+    EXPECT_EQ(p.grf_Plot[0].NumPoints(), 73);
+    EXPECT_EQ(p.grf_Plot[0].Sets[0].XPos[72], 360);
+    EXPECT_EQ(p.grf_Plot[0].Sets[0].Color, 1);
+    EXPECT_TRUE(Port->Boxes.empty());
+}
+
+TEST_F(Chart_Plots_Test, Grid_And_Graph_Styles_From_The_Check_Boxes) {
+    Chart_Screen s = Screen_With(2);
+    struct Case {
+        bool h, v, line, sticks;
+        int grid, graph;
+    };
+    for (const Case c :
+         {Case{false, false, false, false, 0, 0}, Case{true, false, false, true, 1, 2},
+          Case{false, true, true, false, 2, 4}, Case{true, true, true, true, 3, 6}}) {
+        s.chk_HGrid = c.h, s.chk_VGrid = c.v, s.chk_Line = c.line, s.chk_Sticks = c.sticks;
+        SetGridstyle(s, 2);
+        for (const Graph& g : s.grf_Plot) {
+            EXPECT_EQ(g.GridStyle, c.grid);
+            EXPECT_EQ(g.GraphStyle, c.graph);
+        }
+    }
+}
+
+TEST_F(Chart_Plots_Test, Renderer_Draws_Curves_Ticks_And_Labels) {
+    Graph g;
+    g.Set_NumSets(2);
+    g.Set_NumPoints(13);
+    g.TickEvery = 2, g.LabelEvery = 4;
+    g.BottomTitle = "Cam Angle (Deg)";
+    for (int s = 1; s <= 2; ++s) {
+        g.ThisSet = s;
+        g.Set_ColorData(s == 1 ? 9 : 12);
+        g.Set_LegendText(s == 1 ? "S" : "V");
+        for (int p = 1; p <= 13; ++p) {
+            g.ThisPoint = p;
+            g.Set_GraphData(static_cast<float>(s * (p - 7)));
+            g.Set_LabelText(std::to_string(30 * (p - 1)));
+        }
+    }
+    Recording_Canvas c(800, 400);
+    Render_Graph(g, c);
+    const int32_t light_blue = Palette_Color(9), light_red = Palette_Color(12);
+    EXPECT_EQ(light_blue, 0xFF0000); // RGB(0, 0, 255)
+    // 12 segments per curve plus the legend line.
+    EXPECT_EQ(c.Of(Prim_Kind::Line, light_blue).size(), 13u);
+    EXPECT_EQ(c.Of(Prim_Kind::Line, light_red).size(), 13u);
+    std::vector<std::string> texts;
+    for (const auto& p : c.Of(Prim_Kind::Text)) texts.push_back(p.Text);
+    for (const char* t : {"0", "120", "240", "360", "S", "V", "Cam Angle (Deg)"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), t), texts.end()) << t;
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), "30"), texts.end()); // not a label point
+    // The curve rises monotonically: y in pixels falls from point to point.
+    auto blue = c.Of(Prim_Kind::Line, light_blue);
+    for (size_t k = 1; k < 12; ++k) EXPECT_LT(blue[k].Y2, blue[k].Y1);
+    const Value_Axis a = Nice_Axis(-12, 12);
+    EXPECT_EQ(a.Step, 5);
+    EXPECT_EQ(a.Min, -15);
+    EXPECT_EQ(a.Max, 15);
+}

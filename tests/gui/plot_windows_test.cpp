@@ -4,6 +4,7 @@
 
 #include "platform/canvas_widget.h"
 #include "platform/graph_widget.h"
+#include "platform/redraw_timer.h"
 #include "plots/chart_plots.h"
 #include "platform/painter_canvas.h"
 #include "plots/picture_plots.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 #include <memory>
@@ -136,4 +138,21 @@ TEST_F(Plot_Windows_Test, Chart_Widget_Draws_Its_Model) {
     EXPECT_GT(Count_Color(picture, qRgb(0, 0, 255)), 200); // set 1, light blue
     EXPECT_GT(Count_Color(picture, qRgb(255, 0, 0)), 200); // set 2, light red
     picture.save(Picture_Path("chart_multiplot.png"));
+}
+
+TEST_F(Plot_Windows_Test, Redraw_Timer_Runs_Its_Action_Once) {
+    QObject screen;
+    int runs = 0;
+    QTimer* timer = Start_Redraw_Timer(&screen, 0, [&] { ++runs; });
+    EXPECT_EQ(timer->interval(), 250);
+    EXPECT_EQ(runs, 0);
+    QTest::qWait(700);
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(timer->isActive());
+    // Restarting replaces the action; the same timer serves the screen.
+    int other = 0;
+    EXPECT_EQ(Start_Redraw_Timer(&screen, 0, [&] { ++other; }), timer);
+    QTest::qWait(400);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(other, 1);
 }

@@ -1,0 +1,63 @@
+// The home screen: the main window with one button per stage of the work flow, gated by the
+// result levels, the status strip, the compensating-cam notice and the menu bar.
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <functional>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class Status_Strip;
+
+class frm_HomeScreen : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frm_HomeScreen(QWidget* parent = nullptr);
+
+    // Activate: gating, menus, unit labels, status strip, the first-start path notice.
+    void Activate();
+    // Set_Homeform_Buttons, Menu_Update and Update_Status on this screen.
+    void Refresh();
+    // The quit procedure: an unsaved computed design is offered for saving, then the quit question.
+    void Quit_Procedure();
+    // Opens a screen of the work flow by its name (a frame until the screen is built).
+    void Open_Screen(const QString& name);
+    void Run_Example(int list_index);
+    void Unit_Picked(int unit_code);
+    void New_Design();
+
+    QPushButton *cmd_Input, *cmd_Size, *cmd_Draw, *cmd_Force, *cmd_Model, *cmd_Stress,
+        *cmd_Linkage, *cmd_Plot, *cmd_Print, *cmd_Quit;
+    Status_Strip* Pnl_Status;
+    QLabel* pnl_compcam;
+    QAction *mnu_New, *mnu_Open, *mnu_Save, *mnu_Quit, *mnu_CalcFFT, *mnu_profile_data;
+    QMenu *mnu_Saveas, *mnu_Export, *mnu_Linkage_Data, *mnu_Import, *mnu_Examples;
+    std::array<QAction*, 6> mnu_pick{};    // 1..5
+    std::array<QAction*, 9> Example_Items{}; // by list index
+
+    // How a screen is shown modally; tests replace it so nothing blocks.
+    static std::function<void(QDialog&)> Show_Modal;
+    // How the program ends (Terminate); tests replace it.
+    static std::function<void()> Terminate;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void Build_Menus();
+    QPushButton* Add_Button(const char* name, const char* caption, const char* tip);
+    bool Confirm_Discard(const char* question);
+    bool Compcam_Check();
+    void Vibration_Clicked();
+    void Linkage_Clicked();
+};
+
+// The home screen's one instance, created on first use.
+frm_HomeScreen& Home_Screen();
+bool Home_Screen_Exists();
+// Caption of a screen by its name: the title line and the screen's own name.
+QString Screen_Caption(const QString& name);

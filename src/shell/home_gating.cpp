@@ -1,0 +1,53 @@
+// Gating of the home screen's buttons and menus and the status strip's labels from the result
+// levels; applied in the order the work flow defines, later levels only adding to earlier ones.
+#include "shell/home_gating.h"
+
+#include "state/design_state.h"
+#include "state/units.h"
+
+const std::array<const char*, 11> Status_Captions = {
+    "S-V-A-J", "Sized",   "Dynamics", "Linkage",   "Vibration", "Stress",
+    "Polydyne", "FFT Done", "Ext Force", "Torq Comp", "Units"};
+
+Home_Buttons Home_Gating() {
+    Home_Buttons b;
+    b.Plot = b.Print = b.Size = DS.Calculated;
+    if (DS.Sized) {
+        b.Force = b.Linkage = true;
+        b.Draw = DS.Camtype == "Radial";
+    }
+    if (DS.Dynamicflag) b.Model = b.Stress = true;
+    b.Input = !DS.Data_Imported;
+    return b;
+}
+
+Status_Labels Status_Of() {
+    Status_Labels s;
+    if (DS.Calculated || DS.File_Loaded || DS.Data_Imported) {
+        s.Visible[0] = true;
+        s.Source = DS.Data_Imported ? "Imported" : DS.File_Loaded ? "DiskFile" : "S-V-A-J";
+    }
+    const std::array<bool, 9> lamps = {DS.Sized,      DS.Dynamicflag,   DS.Linkageflag,
+                                       DS.Modelflag,  DS.Stressflag,    DS.Polydyne_Calc,
+                                       DS.FFT_Done,   DS.Ext_Force_Calc, DS.CompCam_Calc};
+    for (int i = 0; i < 9; ++i) s.Visible[i + 1] = lamps[i];
+    s.Visible[10] = true;
+    s.Unit_Text = Unit_System_Name(DS.WhichUnit);
+    return s;
+}
+
+Menu_States Menu_Gating() {
+    Menu_States m;
+    m.New = m.Save = m.Saveas = m.CalcFFT = DS.Calculated;
+    m.Export = DS.Sized;
+    m.Linkage_Export = DS.Linkageflag;
+    m.Unit_Checked = DS.WhichUnit;
+    if (DS.Time_Base == 0) DS.Time_Base = 1;
+    m.Time_Base_Checked = DS.Time_Base;
+    return m;
+}
+
+std::string Build_Program_Title() {
+    return DS.Program_Name + " Release " + DS.Release + "  Rev " + DS.Revision + "   " +
+           DS.Release_Date + DS.Title_Tail;
+}

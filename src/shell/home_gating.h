@@ -1,0 +1,33 @@
+// What the home screen, its menus and every status strip show for the current result levels.
+// Pure functions of the design state, so the work-flow gating is tested without a screen.
+#pragma once
+
+#include <array>
+#include <string>
+
+struct Home_Buttons {
+    bool Input = true, Size = false, Draw = false, Force = false, Model = false, Stress = false,
+         Linkage = false, Plot = false, Print = false, Quit = true;
+};
+Home_Buttons Home_Gating();
+
+// The eleven status labels: index 0 the motion's source, 1..9 lamps, 10 the unit system.
+struct Status_Labels {
+    std::array<bool, 11> Visible{};
+    std::string Source;     // caption of label 0 when shown
+    std::string Unit_Text;  // caption of label 10; empty leaves it unchanged
+};
+Status_Labels Status_Of();
+extern const std::array<const char*, 11> Status_Captions;
+
+struct Menu_States {
+    bool New = false, Save = false, Saveas = false, CalcFFT = false, Export = false,
+         Linkage_Export = false;
+    int Unit_Checked = 5;
+    int Time_Base_Checked = 1;
+};
+// Sets Time_Base to 1 when it is 0, as the menu update does.
+Menu_States Menu_Gating();
+
+// The program's title line and the caption of a screen behind it.
+std::string Build_Program_Title();

@@ -1,0 +1,35 @@
+// Status strip widget; its captions and visibility come from the headless gating rules.
+#include "shell/status_strip.h"
+
+#include "shell/home_gating.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+
+Status_Strip::Status_Strip(QWidget* parent) : QGroupBox(" Status:", parent) {
+    setObjectName("Pnl_Status");
+    setToolTip("Shows what has been calculated so far");
+    auto* row = new QHBoxLayout(this);
+    for (int i = 0; i < 11; ++i) {
+        Labels[i] = new QLabel(Status_Captions[i], this);
+        Labels[i]->setObjectName(QString("lbl_Status(%1)").arg(i));
+        Labels[i]->setFrameShape(QFrame::Panel);
+        Labels[i]->setFrameShadow(QFrame::Sunken);
+        row->addWidget(Labels[i]);
+    }
+    row->addStretch();
+    Refresh();
+}
+
+void Status_Strip::Refresh() {
+    const Status_Labels s = Status_Of();
+    if (s.Visible[0]) Labels[0]->setText(QString::fromStdString(s.Source));
+    for (int i = 0; i < 10; ++i) Labels[i]->setVisible(s.Visible[i]);
+    if (!s.Unit_Text.empty()) Labels[10]->setText(QString::fromStdString(s.Unit_Text));
+}
+
+void Refresh_All_Status_Strips() {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        for (Status_Strip* strip : top->findChildren<Status_Strip*>()) strip->Refresh();
+}

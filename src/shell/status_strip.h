@@ -1,0 +1,23 @@
+// The status strip every screen carries: the panel " Status:" with the eleven labels lbl_Status
+// 0 to 10 that show which results exist and the unit system.
+#pragma once
+
+#include <QGroupBox>
+#include <array>
+
+class QLabel;
+
+class Status_Strip : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit Status_Strip(QWidget* parent = nullptr);
+    // Update_Status for this strip.
+    void Refresh();
+    QLabel* lbl_Status(int index) const { return Labels[index]; }
+
+private:
+    std::array<QLabel*, 11> Labels{};
+};
+
+// Update_Status on every strip of every open screen.
+void Refresh_All_Status_Strips();

@@ -1,0 +1,8 @@
+// Who runs the program: the login account's name and whether it has administrator rights
+// (effective user id 0).
+#pragma once
+
+#include <string>
+
+std::string Get_User_Name();
+bool Check_Administrator();

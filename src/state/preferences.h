@@ -1,0 +1,20 @@
+// The user's preferences file: where the data folder is, and the nine labelled lines of
+// Preferences.txt that carry the unit system, number format, cam and follower type, screen and
+// start-up flags and the time base from one run to the next.
+#pragma once
+
+#include <string>
+
+// The user's documents folder (XDG) followed by "VELMORA/"; empty when no home is known.
+std::string Data_Folder_Path();
+
+// Fixes the data folder (Data_Folder, Data_Path), sets path to its Preferences.txt and reads it,
+// or creates the folder and writes the defaults when there is no file. Out-of-range values fall
+// back to the built-in defaults with a message, and the file is rewritten with sound values.
+void Read_Pref_File(std::string& path);
+// Rewrites the whole file from the current values; err_text receives the stage of a failure.
+// True when the file was written.
+bool Write_Pref_File(const std::string& path, std::string& err_text);
+
+// Shown when a damaged file held out-of-range values.
+extern const char* const Pref_Refused_Message;

@@ -1,0 +1,291 @@
+// The home screen as a new user meets it: start-up, the gating of buttons and menus by result
+// level, the status strip, the checks before vibration and linkage, the examples and quitting.
+#include "shell/frm_home_screen.h"
+#include "shell/home_gating.h"
+#include "shell/shell_start.h"
+#include "shell/status_strip.h"
+#include "state/preferences.h"
+#include "support/fresh_state.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+
+#include <cmath>
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+class Shell : public Fresh_State {
+protected:
+    void SetUp() override {
+        Fresh_State::SetUp();
+        Docs = std::filesystem::temp_directory_path() /
+               ("velmora_shell_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(Docs);
+        ::setenv("XDG_DOCUMENTS_DIR", Docs.c_str(), 1);
+        frm_HomeScreen::Show_Modal = [this](QDialog& d) {
+            Opened.push_back(d.objectName().toStdString());
+            Captions.push_back(d.windowTitle().toStdString());
+        };
+        frm_HomeScreen::Terminate = [this] { ++Terminated; };
+        DS.Program_Title = Build_Program_Title();
+        DS.Starting_Up = false;
+        // Created before the levels are set: its load clears them, as a screen created late would.
+        Home_Screen();
+        DS.Starting_Up = false;
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(Docs);
+        ::unsetenv("XDG_DOCUMENTS_DIR");
+        Fresh_State::TearDown();
+    }
+    frm_HomeScreen& Home() { return Home_Screen(); }
+    std::filesystem::path Docs;
+    std::vector<std::string> Opened, Captions;
+    int Terminated = 0;
+};
+
+struct Level_Case {
+    bool Calculated, Sized, Dynamicflag, Data_Imported;
+    const char* Camtype;
+    // S-V-A-J, Size, Draw, Dynamics, Vibration, Stress, Linkage, Plot, Print
+    std::array<bool, 9> Enabled;
+};
+
+} // namespace
+
+TEST_F(Shell, ButtonsFollowTheResultLevels) {
+    const Level_Case cases[] = {
+        {false, false, false, false, "Radial", {1, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {true, false, false, false, "Radial", {1, 1, 0, 0, 0, 0, 0, 1, 1}},
+        {true, true, false, false, "Radial", {1, 1, 1, 1, 0, 0, 1, 1, 1}},
+        {true, true, false, false, "Barrel", {1, 1, 0, 1, 0, 0, 1, 1, 1}},
+        {true, true, false, false, "Linear", {1, 1, 0, 1, 0, 0, 1, 1, 1}},
+        {true, true, true, false, "Radial", {1, 1, 1, 1, 1, 1, 1, 1, 1}},
+        {true, false, true, false, "Radial", {1, 1, 0, 0, 1, 1, 0, 1, 1}},
+        {true, true, true, true, "Radial", {0, 1, 1, 1, 1, 1, 1, 1, 1}},
+    };
+    frm_HomeScreen& h = Home();
+    for (const Level_Case& c : cases) {
+        DS.Calculated = c.Calculated;
+        DS.Sized = c.Sized;
+        DS.Dynamicflag = c.Dynamicflag;
+        DS.Data_Imported = c.Data_Imported;
+        DS.Camtype = c.Camtype;
+        h.Refresh();
+        const std::array<QPushButton*, 9> buttons = {h.cmd_Input, h.cmd_Size,    h.cmd_Draw,
+                                                     h.cmd_Force, h.cmd_Model,   h.cmd_Stress,
+                                                     h.cmd_Linkage, h.cmd_Plot, h.cmd_Print};
+        for (int i = 0; i < 9; ++i)
+            EXPECT_EQ(buttons[i]->isEnabled(), c.Enabled[i])
+                << buttons[i]->objectName().toStdString() << " calc " << c.Calculated << " sized "
+                << c.Sized << " dyn " << c.Dynamicflag << " imported " << c.Data_Imported << " "
+                << c.Camtype;
+        EXPECT_TRUE(h.cmd_Quit->isEnabled());
+        EXPECT_EQ(h.mnu_New->isEnabled(), c.Calculated);
+        EXPECT_EQ(h.mnu_Save->isEnabled(), c.Calculated);
+        EXPECT_EQ(h.mnu_CalcFFT->isEnabled(), c.Calculated);
+        EXPECT_EQ(h.mnu_Export->isEnabled(), c.Sized);
+        EXPECT_TRUE(h.mnu_Open->isEnabled());
+    }
+}
+
+TEST_F(Shell, StatusStripShowsLevelsAndUnitSystem) {
+    Status_Strip strip;
+    strip.Refresh();
+    for (int i = 0; i < 10; ++i) EXPECT_TRUE(strip.lbl_Status(i)->isHidden()) << i;
+    EXPECT_EQ(strip.lbl_Status(10)->text().toStdString(), "mm-kg-N-s");
+
+    DS.File_Loaded = true;
+    DS.Sized = true;
+    DS.FFT_Done = true;
+    DS.WhichUnit = 3;
+    strip.Refresh();
+    EXPECT_FALSE(strip.lbl_Status(0)->isHidden());
+    EXPECT_EQ(strip.lbl_Status(0)->text().toStdString(), "DiskFile");
+    EXPECT_FALSE(strip.lbl_Status(1)->isHidden());
+    EXPECT_TRUE(strip.lbl_Status(2)->isHidden());
+    EXPECT_FALSE(strip.lbl_Status(7)->isHidden());
+    EXPECT_EQ(strip.lbl_Status(10)->text().toStdString(), "m-kg-N-s");
+
+    DS.Data_Imported = true;
+    strip.Refresh();
+    EXPECT_EQ(strip.lbl_Status(0)->text().toStdString(), "Imported");
+    DS.Data_Imported = DS.File_Loaded = false;
+    DS.Calculated = true;
+    strip.Refresh();
+    EXPECT_EQ(strip.lbl_Status(0)->text().toStdString(), "S-V-A-J");
+}
+
+TEST_F(Shell, ButtonsOpenTheirScreensWithCaptions) {
+    DS.Calculated = DS.Sized = DS.Dynamicflag = true;
+    DS.Translating = false;
+    DS.Rise_Fall_Dwell[1] = "R";
+    DS.Closure = "Force";
+    Home().Refresh();
+    for (QPushButton* b : {Home().cmd_Size, Home().cmd_Plot, Home().cmd_Model, Home().cmd_Linkage})
+        b->click();
+    const std::vector<std::string> expected = {"frm_SizeCam", "frm_PlotType", "frm_ModelType",
+                                               "frm_LinkageType"};
+    EXPECT_EQ(Opened, expected);
+    EXPECT_EQ(Captions[0], DS.Program_Title + "Size Cam");
+    EXPECT_TRUE(Port->Boxes.empty());
+}
+
+TEST_F(Shell, VibrationAndLinkageRefusals) {
+    DS.Calculated = DS.Sized = DS.Dynamicflag = true;
+    DS.Rise_Fall_Dwell[1] = "D";
+    DS.Translating = true;
+    Home().Refresh();
+    Home().cmd_Model->click();
+    Home().cmd_Linkage->click();
+    EXPECT_TRUE(Opened.empty());
+    ASSERT_EQ(Port->Boxes.size(), 2u);
+    EXPECT_EQ(Port->Boxes[0].Text.rfind("Your current SVAJ program starts with a dwell segment.\r\r"
+                                        "This arrangement",
+                                        0),
+              0u);
+    EXPECT_EQ(Port->Boxes[1].Text, " This feature requires an oscillating follower. \r"
+                                   " Your cam currently has a translating follower.");
+
+    DS.Rise_Fall_Dwell[1] = "R";
+    DS.Closure = "Form";
+    Home().cmd_Model->click();
+    EXPECT_EQ(Opened, std::vector<std::string>{"frm_Model"});
+    EXPECT_EQ(DS.Model_Type, 1);
+}
+
+TEST_F(Shell, ClosingTheWindowLeadsToTheQuitQuestion) {
+    Port->Answers = {vbNo};
+    QCloseEvent close;
+    QApplication::sendEvent(&Home(), &close);
+    EXPECT_FALSE(close.isAccepted());
+    ASSERT_EQ(Port->Boxes.size(), 1u);
+    EXPECT_EQ(Port->Boxes[0].Text, "Do you really want to Quit?");
+    EXPECT_EQ(Terminated, 0);
+    Port->Answers = {vbYes};
+    Home().cmd_Quit->click();
+    EXPECT_EQ(Terminated, 1);
+}
+
+TEST_F(Shell, FirstActivationShowsThePathNoticeOnlyToNonAdministrators) {
+    DS.Data_Path = "/home/someone/Documents/VELMORA/";
+    DS.Starting_Up = true;
+    DS.Is_Administrator = false;
+    Home().Activate();
+    Home().Activate();
+    ASSERT_EQ(Port->Boxes.size(), 1u);
+    EXPECT_EQ(Port->Boxes[0].Text,
+              "Your default path for saved files is: /home/someone/Documents/VELMORA/");
+    EXPECT_EQ(Port->Boxes[0].Style, vbOKOnly + vbInformation);
+    EXPECT_FALSE(DS.Starting_Up);
+
+    Port->Boxes.clear();
+    DS.Starting_Up = true;
+    DS.Is_Administrator = true;
+    Home().Activate();
+    EXPECT_TRUE(Port->Boxes.empty());
+}
+
+TEST_F(Shell, EveryExampleEndsCalculatedAndSized) {
+    struct Example_Case {
+        int List_Index;
+        int Segments;
+        float Omega;
+        float Prime_Rad;
+        int Unit;
+    };
+    // Lengths in millimetres (the default system) or inches for the oscillating family.
+    const Example_Case cases[] = {
+        {0, 3, 15.0f, 3 * 25.4f, 5},     {1, 4, 18.0f, 4 * 25.4f, 5},
+        {2, 3, 15.0f, 100.0f, 5},        {3, 8, 10.471975f, 4 * 25.4f, 5},
+        {4, 4, 21.0f, 2.5f, 1},          {5, 4, 21.0f, 2.5f, 1},
+        {6, 4, 21.0f, 2.5f, 1},          {7, 4, 21.0f, 2.5f, 1},
+        {8, 4, 21.0f, 2.5f, 1},
+    };
+    for (const Example_Case& c : cases) {
+        Reset_Design_State_For_Test();
+        Main_Values();
+        Initialize();
+        DS.Program_Title = Build_Program_Title();
+        DS.Starting_Up = false;
+        Home().Run_Example(c.List_Index);
+        SCOPED_TRACE(c.List_Index);
+        EXPECT_TRUE(DS.Calculated);
+        EXPECT_TRUE(DS.Sized);
+        EXPECT_FALSE(DS.File_Saved);
+        EXPECT_EQ(DS.Num_Segments, c.Segments);
+        EXPECT_FLOAT_EQ(DS.Omega, c.Omega);
+        EXPECT_NEAR(DS.Prime_Rad, c.Prime_Rad, 1e-4f * c.Prime_Rad);
+        EXPECT_EQ(DS.WhichUnit, c.Unit);
+        EXPECT_EQ(DS.Linkageflag, c.List_Index >= 5);
+        EXPECT_TRUE(Home().cmd_Size->isEnabled());
+        EXPECT_TRUE(Home().cmd_Plot->isEnabled());
+        EXPECT_TRUE(Home().mnu_pick[c.Unit]->isChecked());
+    }
+    EXPECT_TRUE(Port->Boxes.empty()) << Port->Boxes[0].Text;
+}
+
+TEST_F(Shell, ExampleOverAnUnsavedDesignAsksFirst) {
+    Home().Run_Example(0);
+    Port->Boxes.clear();
+    DS.Omega = 99.0f;
+    Port->Answers = {vbYes};
+    Home().Run_Example(1);
+    ASSERT_GE(Port->Boxes.size(), 1u);
+    EXPECT_EQ(Port->Boxes[0].Text,
+              "The current data has not been saved.  Do you want to save it before resetting?");
+    // The save cannot be made: the design stays as it was.
+    EXPECT_FLOAT_EQ(DS.Omega, 99.0f);
+    Port->Boxes.clear();
+    Port->Answers = {vbNo};
+    Home().Run_Example(1);
+    EXPECT_EQ(DS.Num_Segments, 4);
+}
+
+TEST_F(Shell, NewAsksAndResetsToTheDataFolder) {
+    Home().Run_Example(0);
+    DS.Data_Folder = "/tmp/VELMORA/";
+    DS.Data_Path = "/tmp/elsewhere/old.cam";
+    DS.File_Saved = true;
+    Port->Answers = {vbCancel};
+    Home().New_Design();
+    EXPECT_TRUE(DS.Calculated);
+    Port->Answers = {vbOK};
+    Home().New_Design();
+    EXPECT_FALSE(DS.Calculated);
+    EXPECT_FALSE(DS.File_Saved);
+    EXPECT_EQ(DS.Data_Path, "/tmp/VELMORA/");
+    EXPECT_FALSE(Home().cmd_Size->isEnabled());
+}
+
+TEST_F(Shell, StartUpAsANewUser) {
+    Reset_Design_State_For_Test();
+    char name[] = "velmora";
+    char* argv[] = {name};
+    ASSERT_TRUE(Start_Program(nullptr, 1, argv));
+    EXPECT_EQ(DS.Program_Title, "VELMORA Release 9  Rev 9.0   11/30/08          ");
+    EXPECT_EQ(Home().windowTitle().toStdString(), DS.Program_Title + "Home Screen");
+    EXPECT_TRUE(std::filesystem::exists(Docs / "VELMORA" / "Preferences.txt"));
+    EXPECT_EQ(DS.Data_Path, (Docs / "VELMORA").string() + "/");
+    EXPECT_TRUE(DS.Starting_Up);
+    Show_Title_Screen();
+    QWidget* title = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "frm_Title" && w->isVisible()) title = w;
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->windowTitle().toStdString(), DS.Program_Title);
+    DS.Is_Administrator = false;
+    title->findChild<QPushButton*>("cmd_Start")->click();
+    EXPECT_TRUE(Home().isVisible());
+    EXPECT_FALSE(DS.Starting_Up);
+    ASSERT_EQ(Port->Boxes.size(), 1u);
+    EXPECT_EQ(Port->Boxes[0].Text, "Your default path for saved files is: " + DS.Data_Path);
+    Home().hide();
+}

@@ -5,6 +5,7 @@
 #include "engine/examples.h"
 #include "engine/screen_sync.h"
 #include "shell/frames/screen_frame.h"
+#include "shell/frm_preferences.h"
 #include "shell/home_gating.h"
 #include "shell/status_strip.h"
 #include "sizing/cam_profile.h"
@@ -206,6 +207,14 @@ void frm_HomeScreen::Build_Menus() {
     QMenu* fft = menuBar()->addMenu("&FFT");
     mnu_CalcFFT = fft->addAction("&Calculate FFT", this, [this] { Open_Screen("frm_FFT"); });
     mnu_CalcFFT->setObjectName("mnu_CalcFFT");
+
+    QMenu* preferences = menuBar()->addMenu("Preferences");
+    preferences->addAction("Set Preferences", this, [this] {
+        static frm_Preferences* screen = new frm_Preferences(this);
+        screen->Show_State();
+        Show_Modal(*screen);
+        Activate();
+    });
 
     QMenu* about = menuBar()->addMenu("&About");
     about->addAction("&About Velmora", this, [] {

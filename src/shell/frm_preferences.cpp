@@ -6,6 +6,7 @@
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/preferences.h"
+#include "state/registry_store.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -92,7 +93,10 @@ frm_Preferences::frm_Preferences(QWidget* parent) : QDialog(parent) {
     connect(chk_Aspect_ratio, &QCheckBox::toggled, this,
             [](bool on) { DS.Aspect_Ratio_Correction = on; });
     connect(chk_clickstart, &QCheckBox::toggled, this,
-            [](bool on) { DS.Open_Clicked_File_Flag = on; });
+            [](bool on) {
+                DS.Open_Clicked_File_Flag = on;
+                CreateAssociation(on ? "Velmora" : "Notepad", "cam");
+            });
     connect(cmd_Save, &QPushButton::clicked, this, [this] {
         std::string stage;
         if (Write_Pref_File(DS.Pref_File, stage)) accept();

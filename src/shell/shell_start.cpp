@@ -11,6 +11,7 @@
 #include "state/identity.h"
 #include "state/initialize.h"
 #include "state/preferences.h"
+#include "state/registry_store.h"
 #include "state/units.h"
 
 #include <QApplication>
@@ -48,6 +49,7 @@ bool Start_Program(Qt_Ui_Port* port, int argc, char** argv) {
             };
             port->On_Show_Home_Screen = [] { Home_Screen().show(); };
         }
+        CreateAssociation(DS.Open_Clicked_File_Flag ? "Velmora" : "Notepad", "cam");
         if (!DS.Command_Line.empty() && DS.Open_Clicked_File_Flag)
             MsgBox("The design file " + DS.Command_Line +
                        " cannot be opened: design files cannot be read by this version of the "

@@ -29,6 +29,7 @@ protected:
                ("velmora_shell_" + std::to_string(::getpid()));
         std::filesystem::remove_all(Docs);
         ::setenv("XDG_DOCUMENTS_DIR", Docs.c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", (Docs / "config").c_str(), 1);
         frm_HomeScreen::Show_Modal = [this](QDialog& d) {
             Opened.push_back(d.objectName().toStdString());
             Captions.push_back(d.windowTitle().toStdString());
@@ -43,6 +44,7 @@ protected:
     void TearDown() override {
         std::filesystem::remove_all(Docs);
         ::unsetenv("XDG_DOCUMENTS_DIR");
+        ::unsetenv("XDG_CONFIG_HOME");
         Fresh_State::TearDown();
     }
     frm_HomeScreen& Home() { return Home_Screen(); }

@@ -22,13 +22,18 @@ protected:
         File = std::filesystem::temp_directory_path() /
                ("velmora_pref_screen_" + std::to_string(::getpid()) + ".txt");
         DS.Pref_File = File.string();
+        Config = File.string() + ".config";
+        ::setenv("XDG_CONFIG_HOME", Config.c_str(), 1);
         Screen.Show_State();
     }
     void TearDown() override {
         std::filesystem::remove(File);
+        std::filesystem::remove_all(Config);
+        ::unsetenv("XDG_CONFIG_HOME");
         Fresh_State::TearDown();
     }
     std::filesystem::path File;
+    std::string Config;
     frm_Preferences Screen;
 };
 

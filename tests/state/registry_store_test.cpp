@@ -1,0 +1,75 @@
+// The per-user registry store: key paths, values surviving a reload, deleting keys, and the
+// design-file association written for either application.
+#include "state/registry_store.h"
+
+#include "support/fresh_state.h"
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace {
+
+class Registry : public Fresh_State {
+protected:
+    void SetUp() override {
+        Fresh_State::SetUp();
+        Config = std::filesystem::temp_directory_path() /
+                 ("velmora_registry_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(Config);
+        ::setenv("XDG_CONFIG_HOME", Config.c_str(), 1);
+    }
+    void TearDown() override {
+        ::unsetenv("XDG_CONFIG_HOME");
+        std::filesystem::remove_all(Config);
+        Fresh_State::TearDown();
+    }
+    std::filesystem::path Config;
+};
+
+} // namespace
+
+TEST_F(Registry, KeysValuesAndReload) {
+    EXPECT_EQ(Registry_Store::Default_Path(), (Config / "velmora" / "registry.ini").string());
+    Registry_Store store;
+    EXPECT_FALSE(store.Key_Exists("Software\\Velmora"));
+    store.Set_Value("/Software/Velmora/", "Owner", "a = b");
+    store.Set_Value("Software\\Velmora", "", "default");
+    store.Set_Value("Software\\Velmora\\Sub", "x", "1");
+    EXPECT_TRUE(store.Key_Exists("Software/Velmora"));
+    EXPECT_FALSE(store.Read_Value("Software\\Velmora", "Missing").has_value());
+    EXPECT_THROW(store.Set_Value("Software", "n", "two\nlines"), Run_Time_Error);
+    store.Save();
+
+    Registry_Store again;
+    EXPECT_EQ(again.Read_Value("Software\\Velmora", "Owner"), "a = b");
+    EXPECT_EQ(again.Read_Value("Software\\Velmora", ""), "default");
+    again.Delete_Key("Software\\Velmora");
+    EXPECT_FALSE(again.Key_Exists("Software\\Velmora\\Sub"));
+}
+
+TEST_F(Registry, AssociationForEitherApplication) {
+    ASSERT_TRUE(CreateAssociation("Velmora", "cam"));
+    Registry_Store store;
+    EXPECT_EQ(store.Read_Value("Classes\\.cam", ""), "Velmora.Document");
+    EXPECT_EQ(store.Read_Value("Classes\\Velmora.Document", ""), "Velmora File");
+    const std::string command =
+        store.Read_Value("Classes\\Velmora.Document\\shell\\open\\command", "").value_or("");
+    ASSERT_GE(command.size(), 5u);
+    EXPECT_EQ(command.front(), '"');
+    EXPECT_EQ(command.substr(command.size() - 4), "\" %1");
+
+    ASSERT_TRUE(CreateAssociation("Notepad", "cam"));
+    EXPECT_EQ(Registry_Store().Read_Value("Classes\\.cam", ""), "Notepad.Document");
+    EXPECT_TRUE(Port->Boxes.empty());
+}
+
+TEST_F(Registry, UnwritableStoreIsReported) {
+    std::filesystem::create_directories(Config);
+    // A plain file where the store's folder should be: the folder cannot be made.
+    std::ofstream(Config / "velmora") << "x";
+    EXPECT_FALSE(CreateAssociation("Velmora", "cam"));
+    ASSERT_EQ(Port->Boxes.size(), 1u);
+    EXPECT_NE(Port->Boxes[0].Text.find("CreateAssociation"), std::string::npos)
+        << Port->Boxes[0].Text;
+}

@@ -6,6 +6,7 @@
 #include "engine/screen_sync.h"
 #include "shell/frames/screen_frame.h"
 #include "shell/frm_preferences.h"
+#include "shell/help_topics.h"
 #include "shell/home_gating.h"
 #include "shell/status_strip.h"
 #include "sizing/cam_profile.h"
@@ -207,6 +208,34 @@ void frm_HomeScreen::Build_Menus() {
     QMenu* fft = menuBar()->addMenu("&FFT");
     mnu_CalcFFT = fft->addAction("&Calculate FFT", this, [this] { Open_Screen("frm_FFT"); });
     mnu_CalcFFT->setObjectName("mnu_CalcFFT");
+
+    QMenu* help = menuBar()->addMenu("Help");
+    help->setObjectName("mnu_Help");
+    struct Topic {
+        const char* Name;
+        const char* Caption;
+        const char* Path;
+    };
+    static const Topic topics[] = {
+        {"mnu_Manual", "Velmora Manual", "/helpfiles/velmora/Velmora_Manual.pdf"},
+        {"mnu_CopyHelp", "Copy to Clipboard", "/helpfiles/general/CopyHelp.pdf"},
+        {"mnu_FileGeneral", "File", "/helpfiles/general/Filemenu_help.pdf"},
+        {"mnu_UnitsHelp", "Units", "/helpfiles/general/UnitsHelp.pdf"},
+        {"mnu_SVAJ_Verbal", "S-V-A-J", "/helpfiles/velmora/Input_Help.pdf"},
+        {"mnu_Sizecamhelp", "Size Cam", "/helpfiles/velmora/SizeCam_Help.pdf"},
+        {"mnu_Dynamicshelp", "Dynamics", "/helpfiles/velmora/Dynamic_Help.pdf"},
+        {"mnu_Vibrationhelp", "Vibration", "/helpfiles/velmora/Vibration_Help.pdf"},
+        {"mnu_Stresshelp", "Stress", "/helpfiles/velmora/Stress_Help.pdf"},
+        {"mnu_Plothelp", "Plot", "/helpfiles/velmora/Plot_Help.pdf"},
+        {"mnu_PrintHelp", "Print", "/helpfiles/velmora/CamPrintHelp.pdf"},
+        {"mnu_ExamplesHelp", "Examples", "/helpfiles/velmora/Examples_Help.pdf"},
+        {"mnu_FFTHelp", "FFT", "/helpfiles/velmora/FFT_Help.pdf"},
+        {"mnu_Importhelp", "Import Profile", "/helpfiles/velmora/Import_Help.pdf"},
+        {"mnu_ExportHelp", "Cam Profile", "/helpfiles/velmora/ExportHelp.pdf"},
+    };
+    for (const Topic& t : topics)
+        help->addAction(t.Caption, this, [path = t.Path] { Open_Help_Topic(path); })
+            ->setObjectName(t.Name);
 
     QMenu* preferences = menuBar()->addMenu("Preferences");
     preferences->addAction("Set Preferences", this, [this] {

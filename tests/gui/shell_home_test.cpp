@@ -1,6 +1,7 @@
 // The home screen as a new user meets it: start-up, the gating of buttons and menus by result
 // level, the status strip, the checks before vibration and linkage, the examples and quitting.
 #include "shell/frm_home_screen.h"
+#include "shell/help_topics.h"
 #include "shell/home_gating.h"
 #include "shell/shell_start.h"
 #include "shell/status_strip.h"
@@ -17,6 +18,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <unistd.h>
 
 namespace {
@@ -290,4 +292,22 @@ TEST_F(Shell, StartUpAsANewUser) {
     ASSERT_EQ(Port->Boxes.size(), 1u);
     EXPECT_EQ(Port->Boxes[0].Text, "Your default path for saved files is: " + DS.Data_Path);
     Home().hide();
+}
+
+TEST_F(Shell, HelpTopicsOpenLocalDocumentsOrSaySoPlainly) {
+    const std::filesystem::path folder = Docs / "help";
+    std::filesystem::create_directories(folder / "helpfiles" / "velmora");
+    std::ofstream(folder / "helpfiles" / "velmora" / "Plot_Help.pdf") << "%PDF";
+    Help_Folder = QString::fromStdString(folder.string());
+    std::vector<std::string> shown;
+    Show_Help_Document = [&shown](const QString& file) { shown.push_back(file.toStdString()); };
+    Home().findChild<QAction*>("mnu_Plothelp")->trigger();
+    Home().findChild<QAction*>("mnu_Stresshelp")->trigger();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], (folder / "helpfiles" / "velmora" / "Plot_Help.pdf").string());
+    ASSERT_EQ(Port->Boxes.size(), 1u);
+    EXPECT_EQ(Port->Boxes[0].Text, "The help document " + folder.string() +
+                                       "/helpfiles/velmora/Stress_Help.pdf is not installed on "
+                                       "this computer.");
+    Help_Folder.clear();
 }

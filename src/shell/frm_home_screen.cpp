@@ -197,6 +197,17 @@ void frm_HomeScreen::Build_Menus() {
         mnu_pick[code]->setCheckable(true);
     }
 
+    units->addSeparator();
+    QMenu* time_base = units->addMenu("Time Base");
+    int base = 1;
+    for (const char* caption : {"Seconds", "Degrees", "Radians"}) {
+        mnu_Sec_Deg[base] =
+            time_base->addAction(caption, this, [this, base] { Time_Base_Picked(base); });
+        mnu_Sec_Deg[base]->setObjectName(QString("mnu_Sec_Deg(%1)").arg(base));
+        mnu_Sec_Deg[base]->setCheckable(true);
+        ++base;
+    }
+
     mnu_Examples = menuBar()->addMenu("&Examples");
     mnu_Examples->setObjectName("mnu_Examples");
     for (int i = 0; i < 9; ++i) {
@@ -280,6 +291,7 @@ void frm_HomeScreen::Refresh() {
         mnu_Linkage_Data->setEnabled(m.Linkage_Export);
         mnu_Open->setEnabled(true);
         for (int code = 1; code <= 5; ++code) mnu_pick[code]->setChecked(code == m.Unit_Checked);
+        for (int b = 1; b <= 3; ++b) mnu_Sec_Deg[b]->setChecked(b == m.Time_Base_Checked);
     });
     Refresh_All_Status_Strips();
     pnl_compcam->setVisible(DS.CompCam_Calc);
@@ -425,5 +437,14 @@ void frm_HomeScreen::Unit_Picked(int unit_code) {
         CamUnits(DS.WhichUnit, DS.Unit_Labels, DS.Max_Plot_Vars + 1);
         Set_Unit_Decimals(DS.WhichUnit);
     });
+    Refresh();
+}
+
+// The derivative columns are stored per second, degree or radian: a new time base invalidates
+// every result rather than relabelling numbers computed under the old one.
+void frm_HomeScreen::Time_Base_Picked(int time_base) {
+    DS.Time_Base = time_base;
+    CamUnits(DS.WhichUnit, DS.Unit_Labels, DS.Max_Plot_Vars + 1);
+    Reset_Status_Flags();
     Refresh();
 }

@@ -27,6 +27,7 @@ public:
     void Open_Screen(const QString& name);
     void Run_Example(int list_index);
     void Unit_Picked(int unit_code);
+    void Time_Base_Picked(int time_base);
     void New_Design();
 
     QPushButton *cmd_Input, *cmd_Size, *cmd_Draw, *cmd_Force, *cmd_Model, *cmd_Stress,
@@ -36,6 +37,7 @@ public:
     QAction *mnu_New, *mnu_Open, *mnu_Save, *mnu_Quit, *mnu_CalcFFT, *mnu_profile_data;
     QMenu *mnu_Saveas, *mnu_Export, *mnu_Linkage_Data, *mnu_Import, *mnu_Examples;
     std::array<QAction*, 6> mnu_pick{};    // 1..5
+    std::array<QAction*, 4> mnu_Sec_Deg{}; // 1..3
     std::array<QAction*, 9> Example_Items{}; // by list index
 
     // How a screen is shown modally; tests replace it so nothing blocks.

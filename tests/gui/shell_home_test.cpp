@@ -311,3 +311,23 @@ TEST_F(Shell, HelpTopicsOpenLocalDocumentsOrSaySoPlainly) {
                                        "this computer.");
     Help_Folder.clear();
 }
+
+TEST_F(Shell, UnitsAndTimeBaseMenus) {
+    Home().Run_Example(0);
+    const float prime_mm = DS.Prime_Rad;
+    Home().mnu_pick[1]->trigger();
+    EXPECT_EQ(DS.WhichUnit, 1);
+    EXPECT_NEAR(DS.Prime_Rad, prime_mm / 25.4f, 1e-3f);
+    EXPECT_TRUE(Home().mnu_pick[1]->isChecked());
+    EXPECT_FALSE(Home().mnu_pick[5]->isChecked());
+    EXPECT_EQ(Home().Pnl_Status->lbl_Status(10)->text().toStdString(), "in-lb-bl-s");
+
+    Home().Run_Example(0);
+    EXPECT_TRUE(DS.Calculated);
+    Home().mnu_Sec_Deg[2]->trigger();
+    EXPECT_EQ(DS.Time_Base, 2);
+    EXPECT_FALSE(DS.Calculated);
+    EXPECT_TRUE(Home().mnu_Sec_Deg[2]->isChecked());
+    EXPECT_FALSE(Home().mnu_Sec_Deg[1]->isChecked());
+    EXPECT_FALSE(Home().cmd_Plot->isEnabled());
+}

@@ -1,0 +1,340 @@
+// The boundary-condition screen: the count check, the condition counter, interior angles, the
+// grid kept per segment in the design's texts, and Next / Back / Clear.
+#include "input/frm_bounds.h"
+
+#include "engine/poly_segments.h"
+#include "input/frm_knots.h"
+#include "input/frm_poly.h"
+#include "input/screen_numbers.h"
+#include "state/design_state.h"
+#include "state/error_reporter.h"
+#include "state/text_codec.h"
+#include "state/ui_port.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace {
+const char* const Column_Names[] = {"txt_Sbound", "txt_Vbound", "txt_Abound", "txt_Jbound",
+                                    "txt_Pbound"};
+const char* const Column_Captions[] = {"S", "V", "A", "J", "P"};
+const QString Grey = "background-color: #c0c0c0;";
+const QString Yellow = "background-color: #ffff00;";
+const QString Cyan = "background-color: #00ffff;";
+
+// The design's text of column c, row r of segment s.
+std::string& Stored_Text(int c, int s, int r) {
+    switch (c) {
+    case 0: return DS.S_boundary_cond(s, r);
+    case 1: return DS.V_boundary_cond(s, r);
+    case 2: return DS.A_boundary_cond(s, r);
+    case 3: return DS.J_boundary_cond(s, r);
+    default: return DS.Pbound(s, r);
+    }
+}
+
+double Number_Of(const QString& screen_text) { return Val(Model_Text(screen_text)); }
+} // namespace
+
+frm_Bounds::frm_Bounds(QWidget* parent) : QDialog(parent) {
+    setObjectName("frm_Bounds");
+    setWindowTitle("Boundary Conditions");
+    setModal(true);
+    auto* outer = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    auto caption = [&](const char* text, QWidget* w) {
+        auto* label = new QLabel(text, this);
+        label->setBuddy(w);
+        w->setAccessibleName(text);
+        top->addWidget(label);
+        top->addWidget(w);
+    };
+    lbl_Segment = new QLabel(this);
+    lbl_Segment->setObjectName("lbl_Segment");
+    caption("Segment Number", lbl_Segment);
+    txt_NoConds = new QLineEdit(this);
+    txt_NoConds->setObjectName("txt_NoConds");
+    caption("Number of Conditions Requested", txt_NoConds);
+    lbl_Selected = new QLabel(this);
+    lbl_Selected->setObjectName("lbl_Selected");
+    caption("Number of Conditions Selected", lbl_Selected);
+    lbl_End = new QLabel(this);
+    lbl_End->setObjectName("lbl_End");
+    caption("Beta (deg)", lbl_End);
+    outer->addLayout(top);
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(new QLabel("Local Theta (deg)", this), 0, 0);
+    grid->addWidget(new QLabel("Global Theta (deg)", this), 0, 1);
+    for (int c = 0; c < Columns; ++c)
+        grid->addWidget(new QLabel(QString("Boundary Condition %1").arg(Column_Captions[c]), this),
+                        0, 2 + c);
+    for (int r = 0; r < Grid_Rows; ++r) {
+        if (r >= 1 && r <= 8) {
+            txt_Theta[r] = new QLineEdit(this);
+            txt_Theta[r]->setObjectName(QString("txt_Theta(%1)").arg(r));
+            txt_Theta[r]->setAccessibleName(QString("Local Theta (deg) %1").arg(r));
+            grid->addWidget(txt_Theta[r], r + 1, 0);
+            connect(txt_Theta[r], &QLineEdit::textChanged, this, [this, r] { Fill_Bounds_Row(r); });
+            connect(txt_Theta[r], &QLineEdit::editingFinished, this,
+                    [this, r] { Check_Bound_Value(r); });
+        }
+        lbl_Segangle[r] = new QLabel(this);
+        lbl_Segangle[r]->setObjectName(QString("lbl_Segangle(%1)").arg(r));
+        grid->addWidget(lbl_Segangle[r], r + 1, 1);
+        for (int c = 0; c < Columns; ++c) {
+            QLineEdit* box = Bound(c, r) = new QLineEdit(this);
+            box->setObjectName(QString("%1(%2)").arg(Column_Names[c]).arg(r));
+            box->setAccessibleName(QString("%1 %2").arg(Column_Captions[c]).arg(r));
+            grid->addWidget(box, r + 1, 2 + c);
+            connect(box, &QLineEdit::editingFinished, this, [this] { CheckBounds(); });
+        }
+    }
+    outer->addLayout(grid);
+    auto* buttons = new QHBoxLayout;
+    cmd_Cancel = new QPushButton("< &Back", this);
+    cmd_ClearBounds = new QPushButton("Clea&r", this);
+    cmd_Done = new QPushButton("&Next >", this);
+    cmd_Cancel->setObjectName("cmd_Cancel");
+    cmd_ClearBounds->setObjectName("cmd_ClearBounds");
+    cmd_Done->setObjectName("cmd_Done");
+    for (QPushButton* b : {cmd_Cancel, cmd_ClearBounds, cmd_Done}) {
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+    }
+    outer->addLayout(buttons);
+    resize(11850 / 15, 8950 / 15);
+
+    connect(txt_NoConds, &QLineEdit::textChanged, this, [this] { NoConds_Changed = true; });
+    connect(txt_NoConds, &QLineEdit::editingFinished, this, [this] { txt_NoConds_LostFocus(); });
+    connect(cmd_Done, &QPushButton::clicked, this, [this] { Done_Click(); });
+    connect(cmd_Cancel, &QPushButton::clicked, this, [this] { Cancel_Click(); });
+    connect(cmd_ClearBounds, &QPushButton::clicked, this, [this] { ClearBounds(); });
+    DisableBounds();
+}
+
+void frm_Bounds::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    Trap("frm_Bounds.form_activate", [this] {
+        ClearMostBounds();
+        if (DS.Polydone[DS.Seg]) PlaceBounds(), EnableBounds();
+        NoConds_Changed = false;
+    });
+}
+
+// The window's close button abandons the calculation as Back does, after the user confirms.
+void frm_Bounds::closeEvent(QCloseEvent* e) {
+    if (Closing_By_Code) return QDialog::closeEvent(e);
+    const int answer = MsgBox(
+        "Closing this form with the control box as you have done will abort the calculation.\r"
+        "You must click the Next button to complete the calculation.\r\r"
+        "Do you wish to close the form without completing the calculation?",
+        vbOKCancel + vbInformation);
+    if (answer != vbOK) return e->ignore();
+    e->ignore();
+    Cancel_Click();
+}
+
+void frm_Bounds::txt_NoConds_LostFocus() {
+    Trap("txt_NoConds_LostFocus", [this] {
+        const std::string text = Model_Text(txt_NoConds->text());
+        if (text.empty()) return DisableBounds(), CheckBounds();
+        const double v = Val(text);
+        const int n = v > -1e9 && v < 1e9 ? CInt(v) : 0;
+        if (n >= 2 && n <= Max_Conditions && Is_Number_Text(text)) {
+            DS.Num_Conds = n;
+            EnableBounds();
+            CheckBounds();
+        } else {
+            DisableBounds();
+            MsgBox("Number of boundary conditions must be between 2 and 40 - please re-enter",
+                   vbOKOnly, "VELMORA");
+        }
+    });
+}
+
+void frm_Bounds::CheckBounds() {
+    Trap("CheckBounds", [this] {
+        int count = 0;
+        for (const auto& column : Value_Boxes)
+            for (QLineEdit* box : column) count += !box->text().isEmpty();
+        lbl_Selected->setText(QString::number(count));
+        if (count < DS.Num_Conds) {
+            cmd_Done->setEnabled(false);
+            More_Warned = false;
+        } else if (count == DS.Num_Conds) {
+            cmd_Done->setEnabled(true);
+            cmd_Done->setFocus();
+            More_Warned = false;
+        } else {
+            if (!More_Warned)
+                MsgBox("You have input more boundary conditions than specified", vbOKOnly,
+                       "VELMORA");
+            More_Warned = true;
+            cmd_Done->setEnabled(false);
+        }
+    });
+}
+
+void frm_Bounds::Check_Bound_Value(int r) {
+    const QString text = txt_Theta[r]->text();
+    if (text.isEmpty()) {
+        lbl_Segangle[r]->clear();
+        for (int c = 0; c < Columns; ++c) Bound(c, r)->clear();
+        return Fill_Bounds_Row2(r);
+    }
+    const double t = Number_Of(text), e = Number_Of(lbl_End->text());
+    if (t > 0 && t < e && Is_Number_Text(Model_Text(text))) {
+        const double global = t + Number_Of(lbl_Segangle[0]->text());
+        lbl_Segangle[r]->setText(Screen_Text(CStr(static_cast<float>(global))));
+        return Fill_Bounds_Row(r);
+    }
+    MsgBox(" Value must be between zero and " + lbl_End->text().toStdString(), vbOKOnly,
+           "VELMORA");
+    lbl_Segangle[r]->clear();
+    txt_Theta[r]->clear();
+    Fill_Bounds_Row2(r);
+}
+
+void frm_Bounds::Fill_Bounds_Row(int r) {
+    for (int c = 0; c < Columns; ++c) {
+        Bound(c, r)->setEnabled(true);
+        Bound(c, r)->setStyleSheet(Yellow);
+    }
+}
+
+void frm_Bounds::Fill_Bounds_Row2(int r) {
+    for (int c = 0; c < Columns; ++c) {
+        Bound(c, r)->setEnabled(false);
+        Bound(c, r)->setStyleSheet(Grey);
+    }
+}
+
+void frm_Bounds::EnableBounds() {
+    Trap("EnableBounds", [this] {
+        for (int r = 0; r < Grid_Rows; ++r) {
+            // Interior rows open once their angle is accepted.
+            if (r == 0 || r == 9 || !lbl_Segangle[r]->text().isEmpty()) Fill_Bounds_Row(r);
+            if (r >= 1 && r <= 8) {
+                txt_Theta[r]->setEnabled(true);
+                txt_Theta[r]->setStyleSheet(Yellow);
+                lbl_Segangle[r]->setStyleSheet(Cyan);
+            }
+        }
+        Bound(1, 0)->setFocus();
+    });
+}
+
+void frm_Bounds::DisableBounds() {
+    Trap("DisableBounds", [this] {
+        for (int r = 0; r < Grid_Rows; ++r) {
+            Fill_Bounds_Row2(r);
+            if (r >= 1 && r <= 8) {
+                txt_Theta[r]->setEnabled(false);
+                txt_Theta[r]->setStyleSheet(Grey);
+                lbl_Segangle[r]->setStyleSheet(Grey);
+            }
+        }
+        cmd_Done->setEnabled(false);
+    });
+}
+
+void frm_Bounds::ClearMostBounds() {
+    Trap("frm_Bounds.ClearMostBounds", [this] {
+        for (int r = 0; r < Grid_Rows; ++r)
+            for (int c = 0; c < Columns; ++c)
+                if (c > 0 || (r >= 1 && r <= 8)) Bound(c, r)->clear();
+        for (int r = 1; r <= 8; ++r) txt_Theta[r]->clear(), lbl_Segangle[r]->clear();
+        DisableBounds();
+        txt_NoConds->setEnabled(true);
+        txt_NoConds->setFocus();
+    });
+}
+
+void frm_Bounds::ClearBounds() {
+    Trap("frm_Bounds.ClearBounds", [this] {
+        txt_NoConds->clear();
+        for (auto& column : Value_Boxes)
+            for (QLineEdit* box : column) box->clear();
+        for (int r = 1; r <= 8; ++r) txt_Theta[r]->clear(), lbl_Segangle[r]->clear();
+        DisableBounds();
+        txt_NoConds->setEnabled(true);
+        txt_NoConds->setFocus();
+    });
+}
+
+void frm_Bounds::Save_Bounds_Text() {
+    const int s = DS.Seg;
+    DS.No_of_Conditions[s] = Model_Text(txt_NoConds->text());
+    for (int r = 1; r <= 8; ++r) DS.T_boundary_cond(s, r) = Model_Text(txt_Theta[r]->text());
+    for (int r = 0; r < Grid_Rows; ++r)
+        for (int c = 0; c < Columns; ++c) Stored_Text(c, s, r) = Model_Text(Bound(c, r)->text());
+}
+
+void frm_Bounds::PlaceBounds() {
+    Trap("frm_Bounds.PlaceBounds", [this] {
+        const int s = DS.Seg;
+        txt_NoConds->setText(Screen_Text(DS.No_of_Conditions[s]));
+        for (int r = 1; r <= 8; ++r) {
+            if (!DS.T_boundary_cond(s, r).empty())
+                txt_Theta[r]->setText(Screen_Text(DS.T_boundary_cond(s, r)));
+            Check_Bound_Value(r);
+        }
+        for (int r = 0; r < Grid_Rows; ++r)
+            for (int c = 0; c < Columns; ++c)
+                if (!Stored_Text(c, s, r).empty())
+                    Bound(c, r)->setText(Screen_Text(Stored_Text(c, s, r)));
+    });
+}
+
+void frm_Bounds::Done_Click() {
+    Trap("frm_Bounds.cmd_Done", [this] {
+        const int s = DS.Seg;
+        Save_Bounds_Text();
+        if (DS.Seg_Program[s] == 6) {
+            Poly_Bounds_Setup();
+            if (!DS.Bounds_Solved) return;
+            // A failed solve leaves Bounds_Solved False: the row is then not marked computed.
+            Solve_Poly();
+            DS.Polydone[s] = true;
+            Closing_By_Code = true;
+            hide();
+            Closing_By_Code = false;
+            if (DS.Bounds_Solved && Show_Poly_Table)
+                Show_Poly_Table();
+            else if (DS.Bounds_Solved)
+                Poly_Screen().exec();
+        } else if (DS.Seg_Program[s] == 11) {
+            Poly_Bounds_Setup();
+            if (!DS.Bounds_Solved) return;
+            DS.Knots_Changed = NoConds_Changed;
+            DS.Seg_Num_Conds[s] = DS.Num_Conds;
+            if (DS.Orders[s] > DS.Num_Conds) DS.Orders[s] = DS.Num_Conds;
+            Closing_By_Code = true;
+            hide();
+            Closing_By_Code = false;
+            DS.Polydone[s] = true;
+            if (Show_Knots)
+                Show_Knots();
+            else
+                Knots_Screen().exec();
+        } else {
+            MsgBox("Something is wrong - Data are corrupted");
+        }
+    });
+}
+
+void frm_Bounds::Cancel_Click() {
+    ClearBounds();
+    Closing_By_Code = true;
+    hide();
+    Closing_By_Code = false;
+    DS.Bounds_Solved = false;
+}
+
+frm_Bounds& Bounds_Screen() {
+    static frm_Bounds* screen = new frm_Bounds;
+    return *screen;
+}

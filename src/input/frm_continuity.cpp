@@ -1,0 +1,152 @@
+// The continuity report screen: the first and last values of every segment, and the check of
+// the joints when the user leaves it.
+#include "input/frm_continuity.h"
+
+#include "engine/continuity.h"
+#include "input/frm_inputdata.h"
+#include "input/screen_numbers.h"
+#include "plots/picture_plots.h"
+#include "state/design_state.h"
+#include "state/error_reporter.h"
+#include "state/numeric.h"
+#include "state/ui_port.h"
+
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+// Zero after rounding to d decimals, halves to even (nearbyint under the default rounding mode).
+bool Vanishes(float jump, int d) { return std::nearbyint(jump * std::pow(10.0, d)) == 0; }
+const char* const Line_End = "\r\n";
+} // namespace
+
+std::string Discontinuity_Text(const float jump[3], const float peak[3]) {
+    static const char* const Names[] = {"S", "V", "A"};
+    static const int Decimals[] = {3, 2, 1};
+    std::string lines;
+    for (int q = 0; q < 3; ++q) {
+        if (Vanishes(jump[q], Decimals[q])) continue;
+        const double percent = peak[q] == 0 ? 0.0 : jump[q] / peak[q] * 100.0;
+        lines += std::string("The largest discontinuity between adjacent ") + Names[q] +
+                 " values is: " + FNRoundStr(jump[q], 6) + ",   or  " + FNRoundStr(percent, 6) +
+                 " % of maximum value." + Line_End;
+        if (q == 2) lines += Line_End;
+    }
+    if (lines.empty()) return lines;
+    return std::string("There may be a problem with your cam design.") + Line_End + Line_End +
+           "One or more of your segment boundaries is discontinuous." + Line_End + Line_End +
+           lines + "If the percent errors are very small it is due to computational roundoff error." +
+           Line_End + "Click OK to ignore these discontinuities." + Line_End +
+           "Click Cancel to return to the SVAJ screen for redesign of the cam program." + Line_End;
+}
+
+frm_Continuity::frm_Continuity(QWidget* parent) : QDialog(parent) {
+    setObjectName("frm_Continuity");
+    setWindowTitle("Continuity");
+    setModal(true);
+    auto* outer = new QVBoxLayout(this);
+    lbl_Header = new QLabel(this);
+    lbl_Header->setObjectName("lbl_Header");
+    lbl_Explanation = new QLabel(
+        "The function values at the beginning and ends of adjacent cam segments are grouped "
+        "together so that the continuity (or lack thereof) can be easily seen for each of the cam "
+        "functions, S, V, A, and J.  They must be continuous through acceleration (A) for good "
+        "dynamic performance.",
+        this);
+    lbl_Explanation->setObjectName("lbl_Explanation");
+    lbl_Explanation->setWordWrap(true);
+    pct_Continuity = new QLabel(this);
+    pct_Continuity->setObjectName("pct_Continuity");
+    pct_Continuity->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    pct_Continuity->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    outer->addWidget(lbl_Header);
+    outer->addWidget(lbl_Explanation);
+    outer->addWidget(pct_Continuity, 1);
+    auto* buttons = new QHBoxLayout;
+    cmd_Back = new QPushButton("< &Back", this);
+    cmd_Redraw = new QPushButton("Redraw", this);
+    cmd_Done = new QPushButton("&Next >", this);
+    cmd_Back->setObjectName("cmd_Back");
+    cmd_Redraw->setObjectName("cmd_Redraw");
+    cmd_Done->setObjectName("cmd_Done");
+    for (QPushButton* b : {cmd_Back, cmd_Redraw, cmd_Done}) buttons->addWidget(b);
+    outer->addLayout(buttons);
+    resize(11850 / 15, 8950 / 15);
+    connect(cmd_Back, &QPushButton::clicked, this, [this] { Back_Click(); });
+    connect(cmd_Redraw, &QPushButton::clicked, this, [this] { Continuity_Form(); });
+    connect(cmd_Done, &QPushButton::clicked, this, [this] { Done_Click(); });
+}
+
+void frm_Continuity::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    lbl_Header->setText(QString::fromStdString(Titlebox_Text()));
+    Continuity_Form();
+    cmd_Done->setFocus();
+}
+
+// Closing the window is the leaving check, and is never refused.
+void frm_Continuity::closeEvent(QCloseEvent* e) {
+    if (!Leaving) Done_Click();
+    QDialog::closeEvent(e);
+}
+
+void frm_Continuity::Continuity_Form() {
+    QString text = QString("%1 %2 %3 %4 %5 %6\n")
+                       .arg("Seg", 4)
+                       .arg("Point", 6)
+                       .arg("S", 14)
+                       .arg("V", 14)
+                       .arg("A", 14)
+                       .arg("J", 14);
+    for (int s = 1; s <= DS.Num_Segments; ++s)
+        for (int place = 1; place <= 2; ++place) {
+            text += QString("%1 %2").arg(s, 4).arg(place == 1 ? "first" : "last", 6);
+            for (int q = 0; q < 4; ++q)
+                text += QString(" %1").arg(Screen_Text(FNRoundStr(DS.Firstlast(s, place, q), 6)), 14);
+            text += "\n";
+        }
+    pct_Continuity->setText(text);
+}
+
+bool frm_Continuity::Done_Click() {
+    bool go_on = true;
+    Trap("frm_Continuity.cmd_Done", [this, &go_on] {
+        std::array<float, 3> jump{};
+        ContinuityCheck(DS.Firstlast, Continuity_OK, jump);
+        float peak[3] = {};
+        for (int q = 0; q < 3; ++q) Get_Plot_Peak(q + 1, 0, DS.Num_Points, peak[q]);
+        const std::string text = Discontinuity_Text(jump.data(), peak);
+        if (text.empty()) {
+            if (!Continuity_OK)
+                MsgBox(std::string("The small discontinuities seen in S, V, and A") + Line_End +
+                           "are due to computational roundoff error" + Line_End +
+                           "and can be safely ignored.  Jerk discontinuities" + Line_End +
+                           "are not critical to proper function." + Line_End,
+                       vbInformation);
+        } else if (MsgBox(text, vbOKCancel + vbInformation) == vbCancel) {
+            go_on = false;
+            Back_Click();
+            return;
+        }
+        Leaving = true;
+        hide();
+        Leaving = false;
+    });
+    return go_on;
+}
+
+void frm_Continuity::Back_Click() {
+    Leaving = true;
+    hide();
+    Leaving = false;
+    Input_Data_Screen().show();
+}
+
+frm_Continuity& Continuity_Screen() {
+    static frm_Continuity* screen = new frm_Continuity;
+    return *screen;
+}

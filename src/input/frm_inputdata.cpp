@@ -1,0 +1,301 @@
+// The motion program screen: building the table, showing the input model, and the screen-level
+// handlers (segment count, shaft speed, labels, completeness). The row entry chain is in
+// input_rows.cpp and Calc, Calc All and Next in input_calc.cpp.
+#include "input/frm_inputdata.h"
+
+#include "engine/clear_segments.h"
+#include "engine/program_codes.h"
+#include "input/screen_numbers.h"
+#include "state/design_state.h"
+#include "state/error_reporter.h"
+#include "state/initialize.h"
+#include "state/text_codec.h"
+#include "state/ui_port.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace {
+const char* const Motion_Texts[] = {"Rise", "Fall", "Poly", "Dwell", "Spline"};
+
+// A row's number colour as a style sheet.
+QString Color_Style(int32_t color) {
+    return QString("color: #%1%2%3;")
+        .arg(color & 255, 2, 16, QLatin1Char('0'))
+        .arg((color >> 8) & 255, 2, 16, QLatin1Char('0'))
+        .arg((color >> 16) & 255, 2, 16, QLatin1Char('0'));
+}
+
+// Writes a control only when its text differs, so the cursor of the box being typed in stays.
+void Show_Text(QLineEdit* box, const std::string& model_text) {
+    const QString text = Screen_Text(model_text);
+    if (box->text() != text) box->setText(text);
+}
+void Show_Text(QComboBox* box, const std::string& model_text) {
+    const QString text = Screen_Text(model_text);
+    if (box->currentText() != text) box->setEditText(text);
+}
+} // namespace
+
+frm_InputData::frm_InputData(QWidget* parent) : QDialog(parent) {
+    setObjectName("frm_InputData");
+    setWindowTitle("Motion Program");
+    auto* outer = new QVBoxLayout(this);
+
+    auto* top = new QHBoxLayout;
+    auto make_box = [&](QLineEdit*& box, const char* name, const char* caption, const char* tip) {
+        auto* label = new QLabel(caption, this);
+        box = new QLineEdit(this);
+        box->setObjectName(name);
+        box->setToolTip(tip);
+        label->setBuddy(box);
+        box->setAccessibleName(caption);
+        top->addWidget(label);
+        top->addWidget(box);
+        return label;
+    };
+    make_box(txt_Segmts, "txt_Segmts", "No. Segments", "Segments in cam program");
+    lbl_OmegaUnit = make_box(txt_Omega, "txt_Omega", "Cam Omega (rpm)", "Cam Omega (rpm)");
+    lbl_OmegaUnit->setObjectName("lbl_OmegaUnit");
+    chk_ClearOnOpen = new QCheckBox("Clear", this);
+    chk_ClearOnOpen->setObjectName("chk_ClearOnOpen");
+    top->addWidget(chk_ClearOnOpen);
+    outer->addLayout(top);
+
+    auto* grid = new QGridLayout;
+    auto heading = [&](QLabel*& label, const char* name, int column) {
+        label = new QLabel(this);
+        label->setObjectName(name);
+        grid->addWidget(label, 0, column);
+    };
+    heading(lbl_RFD, "lbl_RFD", 2);
+    heading(lbl_Motion, "lbl_Motion", 3);
+    heading(lbl_Function, "lbl_Function", 6);
+    heading(lbl_Unit, "lbl_Unit", 7);
+    heading(lbl_Contour, "lbl_Contour", 8);
+    const char* const fixed[][2] = {{"Seg", "0"}, {"Beta", "1"}, {"Start", "4"}, {"End", "5"}};
+    for (const auto& f : fixed)
+        grid->addWidget(new QLabel(f[0], this), 1, QString(f[1]).toInt());
+    grid->addWidget(new QLabel("Angles", this), 0, 4, 1, 2);
+    for (int i = 0; i < Rows; ++i) Build_Row(i, grid);
+    outer->addLayout(grid);
+
+    auto* buttons = new QHBoxLayout;
+    cmd_CalcAll = new QPushButton("Ca&lc All", this);
+    cmd_CalcAll->setObjectName("cmd_CalcAll");
+    cmd_CalcAll->setToolTip("Calculate all segments");
+    cmd_Done = new QPushButton("&Next >", this);
+    cmd_Done->setObjectName("cmd_Done");
+    buttons->addStretch();
+    buttons->addWidget(cmd_CalcAll);
+    buttons->addWidget(cmd_Done);
+    outer->addLayout(buttons);
+    resize(11850 / 15, 9480 / 15);
+
+    for (int i = 0; i < Rows; ++i) Connect_Row(i);
+    // Enter in a box leaves the box; it presses no button.
+    for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
+    Input_Data_Model& in = DS.InputData;
+    connect(txt_Segmts, &QLineEdit::textChanged, this, [this, &in](const QString& text) {
+        if (!Showing) Typed([&] { in.txt_Segmts = Model_Text(text), txt_Segmts_Change(); });
+    });
+    connect(txt_Omega, &QLineEdit::textChanged, this, [this, &in](const QString& text) {
+        if (!Showing) in.txt_Omega = Model_Text(text), in.Field_Changed = true;
+    });
+    // A new shaft speed invalidates every computed row and every result.
+    connect(txt_Omega, &QLineEdit::editingFinished, this, [this, &in] {
+        if (!in.Field_Changed) return;
+        in.Field_Changed = false;
+        Typed([this] { All_Segments_Changed(), Reset_Status_Flags(); });
+    });
+    connect(chk_ClearOnOpen, &QCheckBox::toggled, this, [this](bool on) { ClearOnOpen = on; });
+    connect(cmd_CalcAll, &QPushButton::clicked, this, [this] { Typed([this] { cmd_CalcAll_Click(); }); });
+    connect(cmd_Done, &QPushButton::clicked, this, [this] { cmd_Done_Click(); });
+
+    // Load: the first row alone, with its beta box.
+    for (int i = 0; i < Rows; ++i) in.lbl_Segment_Color[i] = Row_Needs_Calc_Color;
+    Show_Model();
+}
+
+void frm_InputData::Build_Row(int i, QGridLayout* grid) {
+    const int r = i + 2;
+    const QString n = QString::number(i + 1);
+    auto named = [&](QWidget* w, const char* name, const QString& accessible, int column) {
+        w->setObjectName(QString("%1(%2)").arg(name).arg(i));
+        w->setAccessibleName(accessible + " " + n);
+        grid->addWidget(w, r, column);
+    };
+    lbl_Segment[i] = new QLabel(n, this);
+    named(lbl_Segment[i], "lbl_Segment", "Segment", 0);
+    txt_Beta[i] = new QLineEdit(this);
+    txt_Beta[i]->setToolTip("Anglular duration of segment");
+    named(txt_Beta[i], "txt_Beta", "Beta", 1);
+    cmb_Motion[i] = new QComboBox(this);
+    cmb_Motion[i]->setEditable(true);
+    cmb_Motion[i]->setInsertPolicy(QComboBox::NoInsert);
+    for (const char* text : Motion_Texts) cmb_Motion[i]->addItem(text);
+    cmb_Motion[i]->setCurrentIndex(-1);
+    cmb_Motion[i]->setToolTip("Select from dropdown or type first letter of list member");
+    named(cmb_Motion[i], "cmb_Motion", "Motion", 2);
+    cmb_Program[i] = new QComboBox(this);
+    cmb_Program[i]->setEditable(true);
+    cmb_Program[i]->setInsertPolicy(QComboBox::NoInsert);
+    for (int e = 0; e < Num_Programs; ++e)
+        cmb_Program[i]->addItem(QString::fromStdString(Program_List_Text(e)));
+    cmb_Program[i]->setCurrentIndex(-1); // nothing picked: every pick is then a change
+    cmb_Program[i]->setToolTip("Select from dropdown or type first 2 letter code of list member");
+    named(cmb_Program[i], "cmb_Program", "Program", 3);
+    lbl_Start[i] = new QLabel(this);
+    lbl_Start[i]->setToolTip("Initial angle of segment (global)");
+    named(lbl_Start[i], "lbl_Start", "Start", 4);
+    lbl_End[i] = new QLabel(this);
+    lbl_End[i]->setToolTip("Final angle of segment (global)");
+    named(lbl_End[i], "lbl_End", "End", 5);
+    txt_Low[i] = new QLineEdit(this);
+    txt_Low[i]->setToolTip("Do not include prime circle radius in these data");
+    named(txt_Low[i], "txt_Low", "Start position", 6);
+    txt_High[i] = new QLineEdit(this);
+    txt_High[i]->setToolTip("Do not include prime circle radius in these data");
+    named(txt_High[i], "txt_High", "End position", 7);
+    cmd_CalcSeg[i] = new QPushButton("Calc", this);
+    cmd_CalcSeg[i]->setToolTip("Calculate this segment ");
+    named(cmd_CalcSeg[i], "cmd_CalcSeg", "Calc", 8);
+    cmd_PlotSeg[i] = new QPushButton("Plot", this);
+    cmd_PlotSeg[i]->setToolTip("Plot this segment and return to this screen");
+    named(cmd_PlotSeg[i], "cmd_PlotSeg", "Plot", 9);
+    cmd_PrntSeg[i] = new QPushButton("Print", this);
+    cmd_PrntSeg[i]->setToolTip("Print this segment and return to this screen");
+    named(cmd_PrntSeg[i], "cmd_PrntSeg", "Print", 10);
+}
+
+void frm_InputData::Typed(const std::function<void()>& logic) {
+    logic();
+    Show_Model();
+}
+
+void frm_InputData::Show_Model() {
+    const Input_Data_Model& in = DS.InputData;
+    Showing = true;
+    const int n = DS.Num_Segments;
+    for (int i = 0; i < Rows; ++i) {
+        const bool shown = i < n;
+        lbl_Segment[i]->setEnabled(shown);
+        lbl_Segment[i]->setStyleSheet(shown ? Color_Style(in.lbl_Segment_Color[i]) : QString());
+        Show_Text(txt_Beta[i], in.txt_Beta[i]);
+        Show_Text(cmb_Motion[i], in.cmb_Motion[i]);
+        Show_Text(cmb_Program[i], in.cmb_Program[i]);
+        lbl_Start[i]->setText(Screen_Text(in.lbl_Start[i]));
+        lbl_End[i]->setText(Screen_Text(in.lbl_End[i]));
+        Show_Text(txt_Low[i], in.txt_Low[i]);
+        Show_Text(txt_High[i], in.txt_High[i]);
+        cmb_Motion[i]->setEnabled(Motion_Enabled[i]);
+        cmb_Program[i]->setEnabled(Program_Enabled[i]);
+        txt_Low[i]->setEnabled(Low_Enabled[i]);
+        txt_High[i]->setEnabled(High_Enabled[i]);
+        cmd_CalcSeg[i]->setEnabled(in.cmd_CalcSeg_Enabled[i]);
+        cmd_PlotSeg[i]->setEnabled(in.cmd_PlotSeg_Enabled[i]);
+        cmd_PrntSeg[i]->setEnabled(in.cmd_PrntSeg_Enabled[i]);
+        for (QWidget* w : {static_cast<QWidget*>(txt_Beta[i]), static_cast<QWidget*>(cmb_Motion[i]),
+                           static_cast<QWidget*>(cmb_Program[i]), static_cast<QWidget*>(lbl_Start[i]),
+                           static_cast<QWidget*>(lbl_End[i]), static_cast<QWidget*>(txt_Low[i]),
+                           static_cast<QWidget*>(txt_High[i]), static_cast<QWidget*>(cmd_CalcSeg[i]),
+                           static_cast<QWidget*>(cmd_PlotSeg[i]), static_cast<QWidget*>(cmd_PrntSeg[i])})
+            w->setVisible(shown);
+    }
+    Show_Text(txt_Segmts, in.txt_Segmts);
+    Show_Text(txt_Omega, in.txt_Omega);
+    chk_ClearOnOpen->setChecked(ClearOnOpen);
+    cmd_CalcAll->setEnabled(in.cmd_CalcAll_Enabled);
+    cmd_Done->setEnabled(in.cmd_Done_Enabled);
+    Showing = false;
+}
+
+void frm_InputData::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    Activate();
+}
+
+void frm_InputData::Activate() {
+    DS.Input_Changed = true;
+    Update_Labels();
+    Done_Yet();
+    if (DS.Units_Changed) DS.Calculated = false;
+    if (DS.Units_Changed || DS.File_Loaded || DS.Example_Loaded) {
+        Put_Input_Data_Rows();
+        DS.InputData.cmd_Done_Enabled = DS.Calculated && !DS.Units_Changed && !DS.File_Loaded;
+    }
+    Update_Status();
+    DS.InputData.Field_Changed = false;
+    DS.CompCam_Calc = false;
+    Show_Model();
+}
+
+// A program written into the model by core code (a file, an example): its rows are entered.
+void frm_InputData::Put_Input_Data_Rows() {
+    for (int i = 0; i < DS.Num_Segments; ++i) {
+        const int motion = Motion_Index_Of(i);
+        Motion_Enabled[i] = true;
+        Program_Enabled[i] = motion == 0 || motion == 1;
+        Low_Enabled[i] = true;
+        High_Enabled[i] = motion != 3;
+    }
+}
+
+int frm_InputData::Motion_Index_Of(int i) const {
+    for (int k = 0; k < 5; ++k)
+        if (DS.InputData.cmb_Motion[i] == Motion_Texts[k]) return k;
+    return -1;
+}
+
+int frm_InputData::Program_Index_Of(int i) const {
+    for (int e = 0; e < Num_Programs; ++e)
+        if (DS.InputData.cmb_Program[i] == Program_List_Text(e)) return e;
+    return -1;
+}
+
+void frm_InputData::Update_Labels() {
+    Trap("Update_Labels", [this] {
+        const bool m = DS.Motion;
+        lbl_Unit->setText(QString::fromStdString("(" + DS.Unit_Labels[m ? 1 : 44] + ")"));
+        lbl_Function->setText(m ? "Position" : "Force");
+        lbl_Contour->setText(m ? "Cam Contour" : "Force Contour");
+        lbl_RFD->setText(m ? "Motion" : "Force");
+        lbl_Motion->setText(m ? "Program" : "Shape");
+    });
+}
+
+void frm_InputData::Done_Yet() {
+    Trap("Done_Yet", [] {
+        Input_Data_Model& in = DS.InputData;
+        const int n = DS.Num_Segments;
+        // Next needs every row computed since its last edit, not only its end position typed.
+        bool complete = n > 0;
+        for (int i = 0; i < n && i < Rows; ++i)
+            complete = complete && !in.txt_High[i].empty() && DS.SegDone[i];
+        in.cmd_Done_Enabled = complete;
+        DS.Calculated = complete;
+    });
+}
+
+void frm_InputData::txt_Segmts_Change() {
+    Trap("txt_Segmts_Change", [this] {
+        Input_Data_Model& in = DS.InputData;
+        Ui().Set_Hourglass(true);
+        double v = Val_Grouped(in.txt_Segmts);
+        if (v < 1) in.txt_Segmts = "1", v = 1;
+        if (v > 20) in.txt_Segmts = "20", v = 20;
+        DS.Num_Segments = CInt(v);
+        if (ClearOnOpen) {
+            ClearSegs();
+            Motion_Enabled = Program_Enabled = Low_Enabled = High_Enabled = {};
+        }
+        Done_Yet(); // rows beyond the count are hidden by Show_Model, their texts kept
+        Ui().Set_Hourglass(false);
+    });
+}
+
+frm_InputData& Input_Data_Screen() {
+    static frm_InputData* screen = new frm_InputData;
+    return *screen;
+}

@@ -1,0 +1,93 @@
+// The motion program screen: a table of up to 20 segment rows (beta, motion, program, start and
+// end angles and positions, Calc / Plot / Print), the segment count, shaft speed, Calc All and
+// Next. The texts live in the design state's input model (DS.InputData); the screen shows them
+// under the number format and runs the row logic on every edit, typed or written by code.
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <array>
+#include <functional>
+#include <string>
+
+class frm_InputData : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int Rows = 20;
+    template <class T> using Row_Array = std::array<T, Rows>;
+
+    explicit frm_InputData(QWidget* parent = nullptr);
+
+    // Row logic, on the model; each write of a row text below runs that box's change logic.
+    void txt_Beta_LostFocus(int i);
+    void cmb_Motion_Change(int i);
+    void cmb_Program_Change(int i);
+    void cmb_Program_Click(int i);
+    void Get_Program(int s);
+    void txt_Low_Change(int i);
+    void txt_High_Change(int i);
+    void Segment_Changed(int i);
+    void All_Segments_Changed();
+    void Update_Segment_Labels(int i);
+    void Update_Labels();
+    void Done_Yet();
+    void txt_Segmts_Change();
+
+    // Calculation and completion.
+    // True when the row was computed (a refused or unsolved row is not marked).
+    bool cmd_CalcSeg_Click(int i);
+    void cmd_CalcAll_Click();
+    void cmd_Done_Click();
+    void Segment_Calculated(int i);
+    // The boundary-condition screen for a polynomial or B-spline row, modal; true when the
+    // segment was computed from it.
+    bool Setup_Bounds(int i);
+
+    // Writes from code into the model, running the box's change logic as a typed edit would.
+    void Set_Low(int i, const std::string& text);
+    void Set_High(int i, const std::string& text);
+    void Set_Motion_Index(int i, int index);
+    void Set_Program_Index(int i, int index);
+
+    // Shows the model in the controls (texts under the number format, enabled states, colours).
+    void Show_Model();
+
+    Row_Array<QLabel*> lbl_Segment, lbl_Start, lbl_End;
+    Row_Array<QLineEdit*> txt_Beta, txt_Low, txt_High;
+    Row_Array<QComboBox*> cmb_Motion, cmb_Program;
+    Row_Array<QPushButton*> cmd_CalcSeg, cmd_PlotSeg, cmd_PrntSeg;
+    QLineEdit *txt_Segmts, *txt_Omega;
+    QCheckBox* chk_ClearOnOpen;
+    QPushButton *cmd_CalcAll, *cmd_Done;
+    QLabel *lbl_Function, *lbl_Unit, *lbl_Contour, *lbl_RFD, *lbl_Motion, *lbl_OmegaUnit;
+
+    // Row state the design does not hold: which boxes of a row the entry chain has reached.
+    Row_Array<bool> Motion_Enabled{}, Program_Enabled{}, Low_Enabled{}, High_Enabled{};
+    bool ClearOnOpen = false;
+    // Shows the continuity report after Next (installed by its owner).
+    std::function<void()> Show_Continuity;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    // A click in a start box opens the row's end box.
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void Build_Row(int i, class QGridLayout* grid);
+    void Connect_Row(int i);
+    void Activate();
+    bool Is_Dwell_Row(int i) const;
+    int Motion_Index_Of(int i) const;
+    int Program_Index_Of(int i) const;
+    void Put_Input_Data_Rows();
+    // A typed edit: reads the control into the model, runs the logic, shows the model again.
+    void Typed(const std::function<void()>& logic);
+    bool Showing = false; // Show_Model is writing the controls: their signals are not edits
+};
+
+frm_InputData& Input_Data_Screen();

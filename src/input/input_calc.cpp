@@ -1,0 +1,166 @@
+// Calc of a row, Calc All and Next on the motion program screen: lift and base of each segment
+// from its row, the segment driver (or the boundary-condition screen for polynomial and B-spline
+// rows), the row marks, and Next stamping the design and deriving the total lift.
+#include "input/frm_inputdata.h"
+
+#include "engine/segment_driver.h"
+#include "input/frm_bounds.h"
+#include "input/frm_continuity.h"
+#include "input/screen_numbers.h"
+#include "state/design_state.h"
+#include "state/error_reporter.h"
+#include "state/initialize.h"
+#include "state/numeric.h"
+#include "state/text_codec.h"
+#include "state/ui_port.h"
+
+#include <cmath>
+#include <ctime>
+
+namespace {
+// A program of several segments must close the cycle; the segment labels test only one row.
+bool Covers_One_Cycle() {
+    Segment_Start_Angles();
+    if (std::fabs(DS.Gamma[DS.Num_Segments] - 360.0) <= 0.0005) return true;
+    MsgBox("Cam must contain exactly 360 degrees", vbInformation);
+    return false;
+}
+
+std::string Now_Text(const char* pattern) {
+    const std::time_t t = std::time(nullptr);
+    char text[32];
+    std::strftime(text, sizeof text, pattern, std::localtime(&t));
+    return text;
+}
+} // namespace
+
+bool frm_InputData::cmd_CalcSeg_Click(int i) {
+    bool computed = false;
+    Trap("cmd_CalcSeg_Click", [this, i, &computed] {
+        const Input_Data_Model& in = DS.InputData;
+        const int s = i + 1;
+        DS.Seg = s;
+        Segment_Start_Angles();
+        DS.Plot_Start_Angle = DS.Shift[s];
+        DS.Plot_End_Angle = DS.Gamma[s];
+        Check_Omega();
+        Omega_Powers();
+        const float low = static_cast<float>(Val(in.txt_Low[i]));
+        const float high = static_cast<float>(Val(in.txt_High[i]));
+        const std::string& letter = DS.Rise_Fall_Dwell[s];
+        DS.Total_Displacement[s] = letter == "D" ? high : std::fabs(high - low);
+        DS.Lift = DS.Total_Displacement[s];
+        DS.Base_Shift[s] = letter == "R" ? low : letter == "F" ? high : 0.0f;
+        if (letter == "P" || letter == "S") {
+            // A polynomial or B-spline row is computed only by a solved boundary-condition screen.
+            computed = Check_Segment_Beta(s) && Setup_Bounds(i);
+            if (letter == "S" && DS.File_Loaded)
+                DS.Seg_Num_Conds[s] = CInt(Val(DS.No_of_Conditions[s]));
+        } else {
+            computed = Calc_Segment(s);
+        }
+        if (computed) Segment_Calculated(i);
+        DS.Example_Loaded = false;
+        Reset_Status_Flags();
+        Done_Yet();
+        Update_Status();
+        DS.Units_Changed = false;
+    });
+    return computed;
+}
+
+void frm_InputData::Segment_Calculated(int i) {
+    Input_Data_Model& in = DS.InputData;
+    in.cmd_CalcSeg_Enabled[i] = false;
+    in.cmd_PlotSeg_Enabled[i] = in.cmd_PrntSeg_Enabled[i] = true;
+    in.lbl_Segment_Color[i] = Row_Calculated_Color;
+    DS.SegDone[i] = true;
+    if (i == DS.Num_Segments - 1) in.cmd_CalcAll_Enabled = true;
+}
+
+bool frm_InputData::Setup_Bounds(int i) {
+    bool computed = false;
+    Trap("Setup_Bounds", [this, i, &computed] {
+        Input_Data_Model& in = DS.InputData;
+        const int s = DS.Seg;
+        frm_Bounds& b = Bounds_Screen();
+        b.lbl_Segment->setText(QString::number(s));
+        b.lbl_Segangle[0]->setText(lbl_Start[i]->text());
+        b.lbl_Segangle[9]->setText(lbl_End[i]->text());
+        b.lbl_End->setText(Screen_Text(in.txt_Beta[i]));
+        const std::string low = in.txt_Low[i], high = in.txt_High[i];
+        DS.S_boundary_cond(s, 0) = low;
+        DS.S_boundary_cond(s, 9) = high;
+        DS.Num_Conds = DS.Seg_Num_Conds[s] != 0 ? DS.Seg_Num_Conds[s] : 2;
+        const QString count = QString::fromStdString(DS.Seg_Num_Conds[s] != 0 ? Str(DS.Num_Conds) : "2");
+        b.txt_NoConds->setText(count);
+        b.lbl_Selected->setText(count);
+        b.Bound(0, 0)->setText(Screen_Text(low));
+        b.Bound(0, 9)->setText(Screen_Text(high));
+        DS.Bounds_Solved = false;
+        b.exec();
+        if (!DS.Bounds_Solved) {
+            in.cmd_Done_Enabled = false;
+            return;
+        }
+        const std::string new_low = Model_Text(b.Bound(0, 0)->text());
+        const std::string new_high = Model_Text(b.Bound(0, 9)->text());
+        if (new_low != low) Set_Low(i, new_low);
+        if (new_high != high) Set_High(i, new_high);
+        // A spline row is computed only when the knot editor computed its spline.
+        computed = DS.Seg_Program[s] != 11 || DS.Splines_Calculated[s];
+    });
+    return computed;
+}
+
+void frm_InputData::cmd_CalcAll_Click() {
+    if (!Covers_One_Cycle()) return;
+    for (int i = 0; i < DS.Num_Segments; ++i) cmd_CalcSeg_Click(i);
+    Reset_Status_Flags();
+    Done_Yet();
+    Update_Status();
+    if (DS.InputData.cmd_Done_Enabled) {
+        Show_Model();
+        cmd_Done->setFocus();
+    }
+}
+
+void frm_InputData::cmd_Done_Click() {
+    Done_Yet();
+    if (!DS.Calculated || !Covers_One_Cycle()) return;
+    Trap("cmd_Done_Click", [this] {
+        Check_Omega();
+        DS.Num_Segments = CInt(Val(DS.InputData.txt_Segmts));
+        if (DS.Example_Loaded) {
+            DS.Sized = DS.Dynamicflag = true;
+        } else {
+            DS.Sized = DS.Dynamicflag = false;
+            if (DS.Motion) Clear_Columns(DS.Num_Points, DS.Max_Cols, 5);
+        }
+        ++DS.Design_No;
+        DS.Calculated = true;
+        DS.CompCam_Calc = DS.Units_Changed = DS.Polydyne_Calc = false;
+        DS.Modelflag = false;
+        DS.File_Saved = DS.FFT_Done = false;
+        DS.Design_Time = Now_Text("%H:%M:%S");
+        DS.Design_Date = Now_Text("%m-%d-%Y");
+        Set_Homeform_Buttons();
+        Update_Status();
+        Menu_Update();
+        hide();
+        if (Show_Continuity)
+            Show_Continuity();
+        else
+            Continuity_Screen().exec();
+        DS.Example_Loaded = DS.Input_Changed = DS.File_Loaded = false;
+        DS.Plot_Source = 0;
+        DS.Linkageflag = false;
+        DS.Drive_End_Effector = false;
+        float largest = 0, smallest = 0;
+        int at_max = 0, at_min = 0;
+        MaxMin2(DS.Cam_Data, 1, 0, static_cast<int>(360 / DS.Deltatheta), largest, smallest,
+                at_max, at_min);
+        DS.MaxLift = largest - smallest;
+        DS.Max_Neg_Disp = smallest;
+    });
+}

@@ -1,0 +1,286 @@
+// The entry chain of one row of the motion program screen: beta, motion, program, start and end
+// positions, each enabling the next; the end position carried into the next row's start; a dwell
+// keeping its positions equal; an edit of a computed row marking it for recalculation.
+#include "input/frm_inputdata.h"
+
+#include "engine/program_codes.h"
+#include "engine/segment_driver.h"
+#include "input/screen_numbers.h"
+#include "state/design_state.h"
+#include "state/error_reporter.h"
+#include "state/numeric.h"
+#include "state/text_codec.h"
+#include "state/ui_port.h"
+
+#include <QEvent>
+
+#include <cctype>
+
+namespace {
+const char* const Motion_Texts[] = {"Rise", "Fall", "Poly", "Dwell", "Spline"};
+Input_Data_Model& In() { return DS.InputData; }
+
+char Letter(const std::string& text) {
+    return text.empty() ? '\0' : static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+}
+
+// Decimals of the angle labels: one more for each halving of the step.
+int Angle_Decimals() {
+    if (DS.Deltatheta == 0.5f) return 1;
+    if (DS.Deltatheta == 0.25f) return 2;
+    if (DS.Deltatheta == 0.125f) return 3;
+    return 0;
+}
+} // namespace
+
+void frm_InputData::Connect_Row(int i) {
+    connect(txt_Beta[i], &QLineEdit::textChanged, this, [this, i](const QString& text) {
+        if (Showing) return;
+        const std::string model = Model_Text(text);
+        if (Is_Number_Text(model)) In().txt_Beta[i] = model; // text is refused on leaving
+    });
+    connect(txt_Beta[i], &QLineEdit::editingFinished, this, [this, i] {
+        if (!Is_Number_Text(Model_Text(txt_Beta[i]->text()))) {
+            MsgBox("Beta cannot be > 360 or < 0", vbOKOnly + vbExclamation);
+            Show_Model(); // the last good text again
+            return;
+        }
+        Typed([this, i] { txt_Beta_LostFocus(i); });
+    });
+    connect(cmb_Motion[i], &QComboBox::editTextChanged, this, [this, i](const QString& text) {
+        if (Showing) return;
+        Typed([this, i, text] { In().cmb_Motion[i] = text.toStdString(), cmb_Motion_Change(i); });
+    });
+    connect(cmb_Program[i], &QComboBox::editTextChanged, this, [this, i](const QString& text) {
+        if (Showing) return;
+        Typed([this, i, text] {
+            In().cmb_Program[i] = text.toStdString();
+            // A pick from the list is a Click; typing is a Change.
+            if (Program_Index_Of(i) >= 0)
+                cmb_Program_Click(i);
+            else
+                cmb_Program_Change(i);
+        });
+    });
+    auto position = [this, i](QLineEdit* box, void (frm_InputData::*set)(int, const std::string&)) {
+        connect(box, &QLineEdit::textChanged, this, [this, i, set](const QString& text) {
+            if (Showing) return;
+            const std::string model = Model_Text(text);
+            if (Is_Number_Text(model)) Typed([&] { (this->*set)(i, model); });
+        });
+        connect(box, &QLineEdit::editingFinished, this, [this, box] {
+            if (Is_Number_Text(Model_Text(box->text()))) return;
+            MsgBox("Please type a number", vbOKOnly + vbExclamation);
+            Show_Model();
+        });
+    };
+    position(txt_Low[i], &frm_InputData::Set_Low);
+    txt_Low[i]->installEventFilter(this);
+    position(txt_High[i], &frm_InputData::Set_High);
+    connect(cmd_CalcSeg[i], &QPushButton::clicked, this,
+            [this, i] { Typed([this, i] { cmd_CalcSeg_Click(i); }); });
+}
+
+bool frm_InputData::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonPress)
+        for (int i = 0; i < Rows; ++i)
+            if (watched == txt_Low[i] && txt_Low[i]->isEnabled()) {
+                High_Enabled[i] = true;
+                Show_Model();
+            }
+    return QDialog::eventFilter(watched, e);
+}
+
+bool frm_InputData::Is_Dwell_Row(int i) const {
+    return Motion_Index_Of(i) == 3 || Program_Index_Of(i) == 10;
+}
+
+void frm_InputData::Set_Low(int i, const std::string& text) {
+    if (In().txt_Low[i] == text) return;
+    In().txt_Low[i] = text;
+    txt_Low_Change(i);
+}
+
+void frm_InputData::Set_High(int i, const std::string& text) {
+    if (In().txt_High[i] == text) return;
+    In().txt_High[i] = text;
+    txt_High_Change(i);
+}
+
+void frm_InputData::Set_Motion_Index(int i, int index) {
+    In().cmb_Motion[i] = Motion_Texts[index];
+    cmb_Motion_Change(i);
+}
+
+// Setting the index a list already shows is no click: the row state would be the same.
+void frm_InputData::Set_Program_Index(int i, int index) {
+    if (In().cmb_Program[i] == Program_List_Text(index)) return;
+    In().cmb_Program[i] = Program_List_Text(index);
+    cmb_Program_Click(i);
+}
+
+void frm_InputData::txt_Beta_LostFocus(int i) {
+    Trap("txt_Beta_LostFocus", [this, i] {
+        const std::string& text = In().txt_Beta[i];
+        if (text.empty()) return;
+        const float b = static_cast<float>(Val(text));
+        bool ok = false;
+        CheckInput(b, 0, 360, ok, "Beta cannot be > 360 or < 0");
+        if (ok) {
+            DS.Beta_Deg[i + 1] = b;
+            DS.Beta_Rad[i + 1] = static_cast<float>(b / 57.29577950560105);
+            Motion_Enabled[i] = true;
+            Segment_Start_Angles();
+            Update_Segment_Labels(i);
+        } else if (DS.Num_Segments == 1) {
+            Update_Segment_Labels(i);
+        }
+        if (DS.SegDone[i]) Segment_Changed(i);
+    });
+}
+
+void frm_InputData::Update_Segment_Labels(int i) {
+    Trap("Update_Segment_Labels", [i] {
+        Input_Data_Model& in = In();
+        const int d = Angle_Decimals();
+        if (i > 0) {
+            in.lbl_Start[i] = FNRoundStr(Val_Grouped(in.lbl_End[i - 1]), d);
+            in.lbl_End[i] = FNRoundStr(Val(in.txt_Beta[i]) + Val_Grouped(in.lbl_Start[i]), d);
+            bool ok = false;
+            CheckInput(static_cast<float>(Val_Grouped(in.lbl_End[i])), 0, 360, ok,
+                       "End angle cannot be > 360 deg");
+            if (!ok) in.txt_Beta[i].clear(), in.lbl_End[i].clear();
+        } else {
+            if (in.lbl_Start[0].empty()) in.lbl_Start[0] = "0";
+            in.lbl_End[0] = FNRoundStr(Val(in.txt_Beta[0]) + Val_Grouped(in.lbl_Start[0]), d);
+            if (DS.Num_Segments == 1 && Val_Grouped(in.lbl_End[0]) != 360 && !DS.File_Loaded) {
+                MsgBox("Cam must contain exactly 360 degrees", vbInformation);
+                in.lbl_End[0].clear();
+            }
+        }
+    });
+}
+
+void frm_InputData::cmb_Motion_Change(int i) {
+    Trap("cmb_Motion_Change", [this, i] {
+        Input_Data_Model& in = In();
+        switch (Letter(in.cmb_Motion[i])) {
+        case 'R':
+        case 'F':
+            in.cmb_Motion[i] = Motion_Texts[Letter(in.cmb_Motion[i]) == 'R' ? 0 : 1];
+            Program_Enabled[i] = true;
+            in.cmb_Program[i].clear();
+            cmb_Program_Change(i);
+            Low_Enabled[i] = High_Enabled[i] = false;
+            break;
+        case 'P':
+            in.cmb_Motion[i] = Motion_Texts[2];
+            Set_Program_Index(i, 9);
+            Program_Enabled[i] = false;
+            Low_Enabled[i] = High_Enabled[i] = true;
+            break;
+        case 'D':
+            in.cmb_Motion[i] = Motion_Texts[3];
+            Set_Program_Index(i, 10);
+            Program_Enabled[i] = false;
+            Low_Enabled[i] = true;
+            High_Enabled[i] = false;
+            // A start carried down before the row became a dwell is its end too: the end box
+            // is disabled, so nothing else could fill it.
+            if (!in.txt_Low[i].empty()) Set_High(i, in.txt_Low[i]);
+            break;
+        case 'S':
+            in.cmb_Motion[i] = Motion_Texts[4];
+            Set_Program_Index(i, 14);
+            Program_Enabled[i] = false;
+            Low_Enabled[i] = High_Enabled[i] = true;
+            break;
+        default:
+            break;
+        }
+        const std::string letter(1, Letter(in.cmb_Motion[i]));
+        DS.Rise_Fall_Dwell[i + 1] = in.cmb_Motion[i].empty() ? "" : letter;
+        DS.Seg_Description[i + 1] = DS.Rise_Fall_Dwell[i + 1];
+        DS.Seg = 1;
+    });
+}
+
+void frm_InputData::cmb_Program_Change(int i) {
+    Trap("cmb_Program_Change", [this, i] {
+        if (DS.Clearing_Segments) return;
+        const std::string text = In().cmb_Program[i];
+        if (text.size() < 2) return;
+        if (text.size() == 2) {
+            const int entry = Program_Entry_Of(text);
+            if (entry >= 0) {
+                In().cmb_Program[i] = Program_List_Text(entry);
+                const char motion = Letter(In().cmb_Motion[i]);
+                if (entry == 9 && motion != 'P') Set_Motion_Index(i, 2);
+                if (entry == 14 && motion != 'S') Set_Motion_Index(i, 4);
+                if (entry == 10) Set_Motion_Index(i, 3);
+            }
+        }
+        cmb_Program_Click(i);
+    });
+}
+
+void frm_InputData::cmb_Program_Click(int i) {
+    Trap("cmb_Program_Click", [this, i] {
+        Get_Program(i + 1);
+        Low_Enabled[i] = true;
+        if (DS.SegDone[i]) Segment_Changed(i);
+        const int entry = Program_Index_Of(i);
+        const char motion = Letter(In().cmb_Motion[i]);
+        if (entry == 9 && motion != 'P') Set_Motion_Index(i, 2);
+        if (entry == 14 && motion != 'S') Set_Motion_Index(i, 4);
+    });
+}
+
+void frm_InputData::Get_Program(int s) {
+    Trap("Get_Program", [this, s] {
+        DS.Full_Half[s] = 1;
+        const int entry = Program_Index_Of(s - 1);
+        if (entry >= 0) Apply_Program(s, entry);
+    });
+}
+
+void frm_InputData::txt_Low_Change(int i) {
+    Trap("txt_Low_Change", [this, i] {
+        Input_Data_Model& in = In();
+        High_Enabled[i] = true;
+        in.cmd_CalcSeg_Enabled[i] = true;
+        if (Is_Dwell_Row(i)) Set_High(i, in.txt_Low[i]);
+        if (DS.SegDone[i]) Segment_Changed(i);
+        DS.Base_Shift[DS.Seg] = 0;
+        DS.Seg_Low_Text[i + 1] = in.txt_Low[i];
+    });
+}
+
+void frm_InputData::txt_High_Change(int i) {
+    Trap("txt_High_Change", [this, i] {
+        Input_Data_Model& in = In();
+        if (Is_Dwell_Row(i)) Set_Low(i, in.txt_High[i]);
+        in.cmd_CalcSeg_Enabled[i] = true;
+        if (i < DS.Num_Segments - 1) Set_Low(i + 1, in.txt_High[i]);
+        if (DS.SegDone[i]) Segment_Changed(i);
+        Done_Yet();
+        DS.Base_Shift[DS.Seg] = 0;
+        DS.Seg_High_Text[i + 1] = in.txt_High[i];
+    });
+}
+
+// An edit of a computed row withdraws its mark, so Next waits for it to be computed again.
+void frm_InputData::Segment_Changed(int i) {
+    Input_Data_Model& in = In();
+    in.lbl_Segment_Color[i] = Row_Needs_Calc_Color;
+    in.cmd_CalcSeg_Enabled[i] = true;
+    in.cmd_PlotSeg_Enabled[i] = in.cmd_PrntSeg_Enabled[i] = false;
+    DS.SegDone[i] = false;
+    Done_Yet();
+}
+
+void frm_InputData::All_Segments_Changed() {
+    for (int i = 0; i < DS.Num_Segments; ++i) Segment_Changed(i);
+    In().cmd_Done_Enabled = false;
+    In().cmd_CalcAll_Enabled = true;
+}

@@ -1,0 +1,31 @@
+// Decimal marks of the screens' number boxes under the number format.
+#include "input/screen_numbers.h"
+
+#include "state/design_state.h"
+#include "state/text_codec.h"
+
+namespace {
+bool Europe() { return DS.Number_Format == "Europe"; }
+} // namespace
+
+QString Screen_Text(const std::string& model_text) {
+    QString text = QString::fromStdString(model_text);
+    if (Europe()) text.replace(QLatin1Char('.'), QLatin1Char(','));
+    return text;
+}
+
+std::string Model_Text(const QString& screen_text) {
+    if (!Europe()) return screen_text.toStdString();
+    QString text = screen_text;
+    text.remove(QLatin1Char('.')); // grouping points of a number typed with a decimal comma
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    return text.toStdString();
+}
+
+bool Is_Number_Text(const std::string& model_text) {
+    const auto first = model_text.find_first_not_of(" \t");
+    if (first == std::string::npos) return true;
+    const auto last = model_text.find_last_not_of(" \t");
+    const std::string_view body(model_text.data() + first, last - first + 1);
+    return Number_Length(body) == body.size();
+}

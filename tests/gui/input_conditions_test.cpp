@@ -1,0 +1,186 @@
+// A program with a polynomial segment from typed conditions and a B-spline segment with a moved
+// knot, entered on the motion program, boundary-condition and knot screens as a user would,
+// computed by Calc All and accepted through the continuity report.
+#include "support/fresh_state.h"
+
+#include "engine/bspline_segments.h"
+#include "engine/clear_segments.h"
+#include "engine/poly_segments.h"
+#include "input/frm_bounds.h"
+#include "input/frm_inputdata.h"
+#include "input/frm_knots.h"
+#include "state/design_state.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+namespace {
+void Type(QLineEdit* box, const QString& text) {
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+// Acts on modal screens as they open: each step waits for the screen of its name.
+class Modal_Script {
+public:
+    void Then(const char* screen, std::function<void(QWidget*)> step) {
+        Steps.push_back({screen, std::move(step)});
+    }
+    Modal_Script() {
+        Timer.setInterval(5);
+        QObject::connect(&Timer, &QTimer::timeout, [this] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w || Steps.empty() || w->objectName() != Steps.front().first) return;
+            // Taken off the queue first, and run from a timer of its own: a step that opens the
+            // next screen runs nested in it while this timer keeps watching.
+            auto step = std::move(Steps.front().second);
+            Steps.pop_front();
+            QTimer::singleShot(0, w, [step, w] { step(w); });
+        });
+        Timer.start();
+    }
+    std::deque<std::pair<QString, std::function<void(QWidget*)>>> Steps;
+
+private:
+    QTimer Timer;
+};
+} // namespace
+
+class Input_Conditions_Test : public Fresh_State {
+protected:
+    void SetUp() override {
+        Fresh_State::SetUp();
+        Clear_All();
+        screen = std::make_unique<frm_InputData>();
+        screen->show();
+    }
+    void TearDown() override {
+        screen.reset();
+        Fresh_State::TearDown();
+    }
+    std::unique_ptr<frm_InputData> screen;
+};
+
+TEST_F(Input_Conditions_Test, Polynomial_And_Spline_Segments_From_Their_Screens) {
+    frm_InputData& s = *screen;
+    Type(s.txt_Segmts, "5");
+    // Rise 0-90 and dwell 90-135 at 1, polynomial 135-180 down to 0.5, B-spline 180-270 down to
+    // 0.2, fall 270-360 to 0 (modified sine).
+    Type(s.txt_Beta[0], "90");
+    s.cmb_Motion[0]->setCurrentIndex(0);
+    s.cmb_Program[0]->setCurrentIndex(0);
+    Type(s.txt_Low[0], "0");
+    Type(s.txt_High[0], "1");
+    Type(s.txt_Beta[1], "45");
+    s.cmb_Motion[1]->setCurrentIndex(3);
+    Type(s.txt_Beta[2], "45");
+    QTest::keyClicks(s.cmb_Motion[2]->lineEdit(), "p");
+    EXPECT_EQ(s.cmb_Program[2]->currentText(), "PO - Polynomial");
+    Type(s.txt_High[2], "0.5");
+    Type(s.txt_Beta[3], "90");
+    s.cmb_Motion[3]->setCurrentIndex(4);
+    EXPECT_EQ(s.txt_Low[3]->text(), "0.5");
+    Type(s.txt_High[3], "0.2");
+    Type(s.txt_Beta[4], "90");
+    s.cmb_Motion[4]->setCurrentIndex(1);
+    s.cmb_Program[4]->setCurrentIndex(0);
+    QTest::mouseClick(s.txt_Low[4], Qt::LeftButton);
+    Type(s.txt_High[4], "0");
+
+    Modal_Script script;
+    auto zero_rates = [](frm_Bounds* b) {
+        Type(b->txt_NoConds, "6");
+        for (int row : {0, 9})
+            for (int column : {1, 2}) Type(b->Bound(column, row), "0");
+    };
+    script.Then("frm_Bounds", [&](QWidget* w) {
+        auto* b = static_cast<frm_Bounds*>(w);
+        EXPECT_EQ(b->Bound(0, 9)->text(), "0.5");
+        Type(b->txt_NoConds, "1");
+        EXPECT_FALSE(b->cmd_Done->isEnabled());
+        zero_rates(b);
+        Type(b->Bound(3, 0), "0"); // a seventh condition
+        EXPECT_FALSE(b->cmd_Done->isEnabled());
+        b->Bound(3, 0)->clear();
+        b->CheckBounds();
+        ASSERT_TRUE(b->cmd_Done->isEnabled());
+        QTest::mouseClick(b->cmd_Done, Qt::LeftButton);
+    });
+    script.Then("frm_Poly", [](QWidget* w) {
+        QTest::mouseClick(w->findChild<QPushButton*>("cmd_Done"), Qt::LeftButton);
+    });
+    script.Then("frm_Bounds", [&](QWidget* w) {
+        zero_rates(static_cast<frm_Bounds*>(w));
+        QTest::mouseClick(static_cast<frm_Bounds*>(w)->cmd_Done, Qt::LeftButton);
+    });
+    script.Then("frm_Knots", [](QWidget* w) {
+        auto* k = static_cast<frm_Knots*>(w);
+        Type(k->txt_Order, "3");
+        Type(k->txt_Order, "4");
+        EXPECT_EQ(k->lbl_IntKnots->text(), "2");
+        EXPECT_EQ(k->txt_Knot[0]->text(), "30");
+        Type(k->txt_Knot[0], "70"); // beyond its right neighbour
+        EXPECT_EQ(k->txt_Knot[0]->text(), "30");
+        Type(k->txt_Knot[0], "40");
+        QTest::mouseClick(k->cmd_Calc, Qt::LeftButton);
+        ASSERT_TRUE(k->cmd_Done->isEnabled());
+        QTest::mouseClick(k->cmd_Done, Qt::LeftButton);
+    });
+    QTest::mouseClick(s.cmd_CalcSeg[4], Qt::LeftButton); // Calc All opens with the last row
+    QTest::mouseClick(s.cmd_CalcAll, Qt::LeftButton);
+    EXPECT_TRUE(script.Steps.empty());
+
+    std::vector<std::string> texts;
+    for (const auto& box : Port->Boxes) texts.push_back(box.Text);
+    const std::vector<std::string> expected = {
+        "Number of boundary conditions must be between 2 and 40 - please re-enter",
+        "You have input more boundary conditions than specified",
+        "Spline order must be four or greater",
+        " Knot values must be in ascending order, left to right.  Please redo."};
+    EXPECT_EQ(texts, expected);
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(DS.SegDone[i]) << i;
+    EXPECT_TRUE(s.cmd_Done->isEnabled());
+
+    // The 3-4-5 polynomial from 1 down to 0.5: 1 - 0.5 (10 x^3 - 15 x^4 + 6 x^5).
+    EXPECT_NEAR(DS.Coefficient(1, 3), 1.0f, 1e-5);
+    EXPECT_NEAR(DS.Coefficient(4, 3), -5.0f, 1e-4);
+    EXPECT_NEAR(DS.Coefficient(5, 3), 7.5f, 1e-4);
+    EXPECT_NEAR(DS.Coefficient(6, 3), -3.0f, 1e-4);
+    const double x = 22.0 / 45;
+    EXPECT_NEAR(DS.Cam_Data(1, 157), 1 - 0.5 * x * x * x * (10 - 15 * x + 6 * x * x), 1e-5);
+    EXPECT_NEAR(DS.Cam_Data(1, 180), 0.5, 1e-5);
+    // The spline meets its conditions with the moved knot.
+    EXPECT_EQ(DS.Knots(5, 4), 40.0f);
+    EXPECT_NEAR(DS.Cam_Data(1, 270), 0.2, 1e-4);
+    EXPECT_NEAR(DS.Cam_Data(2, 180), 0.0, 1e-4);
+
+    // The engine computes the same spline from the same conditions and knots.
+    std::vector<float> shown;
+    for (int p = 180; p <= 270; ++p) shown.push_back(DS.Cam_Data(1, p));
+    for (int p = 180; p <= 270; ++p) DS.Cam_Data(1, p) = -99;
+    DS.Seg = 4;
+    DS.Num_Conds = 6;
+    Poly_Bounds_Setup();
+    int flag = -1;
+    CalcSplines(flag);
+    ASSERT_EQ(flag, 0);
+    for (int p = 180; p <= 270; ++p) EXPECT_EQ(shown[p - 180], DS.Cam_Data(1, p)) << p;
+
+    // Next goes through the continuity report, whose leaving check accepts the program.
+    script.Then("frm_Continuity", [](QWidget* w) {
+        QTest::mouseClick(w->findChild<QPushButton*>("cmd_Done"), Qt::LeftButton);
+    });
+    Port->Boxes.clear();
+    const int design = DS.Design_No;
+    QTest::mouseClick(s.cmd_Done, Qt::LeftButton);
+    EXPECT_TRUE(script.Steps.empty());
+    EXPECT_EQ(DS.Design_No, design + 1);
+    EXPECT_NEAR(DS.MaxLift, 1.0, 1e-5);
+}

@@ -1,0 +1,198 @@
+// The motion program screen driven as a user drives it: typing in the boxes and picking from the
+// lists, Calc All, Next; the table it computes against the engine's own computation of the same
+// program, refused entries, and decimal commas under "Europe".
+#include "support/fresh_state.h"
+
+#include "engine/clear_segments.h"
+#include "engine/program_codes.h"
+#include "engine/segment_driver.h"
+#include "input/frm_inputdata.h"
+#include "state/constants.h"
+#include "state/design_state.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <vector>
+
+class Input_Screen_Test : public Fresh_State {
+protected:
+    void SetUp() override {
+        Fresh_State::SetUp();
+        Clear_All();
+        screen = std::make_unique<frm_InputData>();
+        screen->show();
+        Port->Boxes.clear();
+    }
+    void TearDown() override {
+        screen.reset();
+        Fresh_State::TearDown();
+    }
+    static void Type(QLineEdit* box, const QString& text) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return); // leaves the box as Enter or Tab would
+    }
+    // Rise 0 to 1 over 120, dwell over 60, fall to 0 over 180, both with the modified sine.
+    void Enter_Rise_Dwell_Fall(const char* fall_beta = "180") {
+        frm_InputData& s = *screen;
+        Type(s.txt_Segmts, "3");
+        Type(s.txt_Beta[0], "120");
+        s.cmb_Motion[0]->setCurrentIndex(0);
+        s.cmb_Program[0]->setCurrentIndex(0);
+        Type(s.txt_Low[0], "0");
+        Type(s.txt_High[0], "1");
+        Type(s.txt_Beta[1], "60");
+        s.cmb_Motion[1]->setCurrentIndex(3);
+        Type(s.txt_Beta[2], fall_beta);
+        s.cmb_Motion[2]->setCurrentIndex(1);
+        QTest::keyClicks(s.cmb_Program[2]->lineEdit(), "ms"); // the two-letter code
+        QTest::mouseClick(s.txt_Low[2], Qt::LeftButton);      // opens the end box
+        Type(s.txt_High[2], "0");
+    }
+    // Calc All opens once the last row is computed.
+    void Calc_All() {
+        QTest::mouseClick(screen->cmd_CalcSeg[DS.Num_Segments - 1], Qt::LeftButton);
+        ASSERT_TRUE(screen->cmd_CalcAll->isEnabled());
+        QTest::mouseClick(screen->cmd_CalcAll, Qt::LeftButton);
+    }
+    std::unique_ptr<frm_InputData> screen;
+};
+
+TEST_F(Input_Screen_Test, Typed_Program_Computes_As_The_Engine_Does) {
+    Enter_Rise_Dwell_Fall();
+    frm_InputData& s = *screen;
+    EXPECT_EQ(s.txt_Low[1]->text(), "1"); // carried from row 1's end, kept by the dwell
+    EXPECT_EQ(s.txt_High[1]->text(), "1");
+    EXPECT_EQ(s.txt_Low[2]->text(), "1");
+    EXPECT_EQ(s.cmb_Program[1]->currentText(), "DW - Dwell");
+    EXPECT_EQ(s.cmb_Program[2]->currentText(), "MS - Mod Sine");
+    EXPECT_EQ(s.lbl_End[2]->text(), "360.");
+    EXPECT_FALSE(s.cmd_Done->isEnabled()); // end positions typed, nothing computed yet
+
+    Calc_All();
+    EXPECT_TRUE(Port->Boxes.empty());
+    EXPECT_TRUE(s.cmd_Done->isEnabled());
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(DS.SegDone[i]);
+        EXPECT_FALSE(s.cmd_CalcSeg[i]->isEnabled());
+        EXPECT_TRUE(s.cmd_PlotSeg[i]->isEnabled());
+    }
+    // Modified sine: half the lift at mid-rise, peak velocity 1.76 h / beta (per radian).
+    EXPECT_NEAR(DS.Cam_Data(1, 60), 0.5, 1e-5);
+    EXPECT_NEAR(DS.Cam_Data(2, 60), 1.76 / (120 * Deg_To_Rad) * DS.Omega, 2e-3); // per second
+    EXPECT_NEAR(DS.Cam_Data(1, 150), 1.0, 1e-6);
+    EXPECT_NEAR(DS.Cam_Data(1, 270), 0.5, 1e-5);
+    std::vector<float> shown;
+    for (int p = 0; p <= 360; ++p)
+        for (int c = 1; c <= 4; ++c) shown.push_back(DS.Cam_Data(c, p));
+
+    // The same program straight through the engine.
+    const struct { float beta; const char* letter; int entry; float low, high; } rows[] = {
+        {120, "R", 0, 0, 1}, {60, "D", 10, 1, 1}, {180, "F", 0, 1, 0}};
+    for (int p = 0; p <= 360; ++p)
+        for (int c = 1; c <= 4; ++c) DS.Cam_Data(c, p) = -99;
+    for (int seg = 1; seg <= 3; ++seg) {
+        const auto& r = rows[seg - 1];
+        DS.Beta_Deg[seg] = r.beta;
+        DS.Beta_Rad[seg] = static_cast<float>(r.beta / 57.29577950560105);
+        DS.Rise_Fall_Dwell[seg] = r.letter;
+        Apply_Program(seg, r.entry);
+    }
+    for (int seg = 1; seg <= 3; ++seg) {
+        const auto& r = rows[seg - 1];
+        DS.Seg = seg;
+        Segment_Start_Angles();
+        DS.Total_Displacement[seg] = seg == 2 ? r.high : std::fabs(r.high - r.low);
+        DS.Lift = DS.Total_Displacement[seg];
+        DS.Base_Shift[seg] = seg == 1 ? r.low : seg == 3 ? r.high : 0.0f;
+        ASSERT_TRUE(Calc_Segment(seg));
+    }
+    std::size_t k = 0;
+    for (int p = 0; p <= 360; ++p)
+        for (int c = 1; c <= 4; ++c) ASSERT_EQ(shown[k++], DS.Cam_Data(c, p)) << p << " " << c;
+}
+
+TEST_F(Input_Screen_Test, Next_Stamps_The_Design_And_Finds_The_Lift) {
+    Enter_Rise_Dwell_Fall();
+    Calc_All();
+    int reports = 0;
+    screen->Show_Continuity = [&] { ++reports; };
+    const int design = DS.Design_No;
+    QTest::mouseClick(screen->cmd_Done, Qt::LeftButton);
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(DS.Design_No, design + 1);
+    EXPECT_TRUE(DS.Calculated);
+    EXPECT_FALSE(DS.Sized);
+    EXPECT_NEAR(DS.MaxLift, 1.0, 1e-6);
+    EXPECT_FALSE(screen->isVisible());
+}
+
+TEST_F(Input_Screen_Test, Refused_Entries_Keep_The_Last_Good_Value) {
+    frm_InputData& s = *screen;
+    Type(s.txt_Segmts, "3");
+    Type(s.txt_Beta[0], "400");
+    ASSERT_EQ(Port->Boxes.size(), 1u);
+    EXPECT_EQ(Port->Boxes[0].Text, "Beta cannot be > 360 or < 0");
+    EXPECT_FALSE(s.cmb_Motion[0]->isEnabled());
+    EXPECT_EQ(DS.Beta_Deg[1], 0.0f);
+
+    Type(s.txt_Beta[0], "120");
+    s.cmb_Motion[0]->setCurrentIndex(0);
+    s.cmb_Program[0]->setCurrentIndex(0);
+    Type(s.txt_Low[0], "0.25");
+    Port->Boxes.clear();
+    Type(s.txt_Low[0], "abc");
+    ASSERT_EQ(Port->Boxes.size(), 1u);
+    EXPECT_EQ(s.txt_Low[0]->text(), "0.25");
+    EXPECT_EQ(DS.Seg_Low_Text[1], "0.25");
+
+    // A segment count beyond the table is the table's size.
+    Type(s.txt_Segmts, "25");
+    EXPECT_EQ(s.txt_Segmts->text(), "20");
+    EXPECT_EQ(DS.Num_Segments, 20);
+    EXPECT_TRUE(s.txt_Beta[19]->isVisibleTo(&s));
+    Type(s.txt_Segmts, "x");
+    EXPECT_EQ(DS.Num_Segments, 1);
+    EXPECT_FALSE(s.txt_Beta[1]->isVisibleTo(&s));
+}
+
+TEST_F(Input_Screen_Test, A_Program_Short_Of_A_Cycle_Is_Refused) {
+    Enter_Rise_Dwell_Fall("170");
+    Port->Boxes.clear();
+    Calc_All();
+    ASSERT_EQ(Port->Boxes.size(), 1u);
+    EXPECT_EQ(Port->Boxes[0].Text, "Cam must contain exactly 360 degrees");
+    EXPECT_FALSE(DS.SegDone[0]);
+    EXPECT_FALSE(screen->cmd_Done->isEnabled());
+}
+
+TEST_F(Input_Screen_Test, An_Edit_Of_A_Computed_Row_Withdraws_Next) {
+    Enter_Rise_Dwell_Fall();
+    Calc_All();
+    ASSERT_TRUE(screen->cmd_Done->isEnabled());
+    Type(screen->txt_High[0], "2");
+    EXPECT_FALSE(DS.SegDone[0]);
+    EXPECT_TRUE(screen->cmd_CalcSeg[0]->isEnabled());
+    EXPECT_FALSE(screen->cmd_PlotSeg[0]->isEnabled());
+    EXPECT_FALSE(screen->cmd_Done->isEnabled());
+    QTest::mouseClick(screen->cmd_CalcSeg[0], Qt::LeftButton);
+    EXPECT_FALSE(screen->cmd_Done->isEnabled()); // row 2 took the new start and waits too
+}
+
+TEST_F(Input_Screen_Test, Europe_Shows_And_Reads_Decimal_Commas) {
+    DS.Number_Format = "Europe";
+    frm_InputData& s = *screen;
+    Type(s.txt_Segmts, "2");
+    Type(s.txt_Beta[0], "90,25");
+    EXPECT_EQ(DS.Beta_Deg[1], 90.25f);
+    s.cmb_Motion[0]->setCurrentIndex(0);
+    s.cmb_Program[0]->setCurrentIndex(0);
+    Type(s.txt_Low[0], "0,5");
+    Type(s.txt_High[0], "1,25");
+    EXPECT_EQ(DS.Seg_Low_Text[1], "0.5");
+    EXPECT_EQ(DS.Seg_High_Text[1], "1.25");
+    EXPECT_EQ(s.txt_Low[1]->text(), "1,25");
+    EXPECT_EQ(s.lbl_End[0]->text(), "90,"); // whole degrees at a 1-degree step
+}

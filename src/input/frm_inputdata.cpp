@@ -5,6 +5,7 @@
 
 #include "engine/clear_segments.h"
 #include "engine/program_codes.h"
+#include "engine/screen_sync.h"
 #include "input/screen_numbers.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
@@ -221,6 +222,7 @@ void frm_InputData::Activate() {
     Update_Labels();
     Done_Yet();
     if (DS.Units_Changed) DS.Calculated = false;
+    if (DS.Units_Changed || DS.File_Loaded) Put_Input_Data();
     if (DS.Units_Changed || DS.File_Loaded || DS.Example_Loaded) {
         Put_Input_Data_Rows();
         DS.InputData.cmd_Done_Enabled = DS.Calculated && !DS.Units_Changed && !DS.File_Loaded;

@@ -8,15 +8,34 @@
 #include <array>
 #include <string>
 
-// The texts of the dynamics screen's boxes. txt_Journal holds the journal diameter.
+// The texts of the dynamics screen's boxes and labels. txt_Journal holds the journal diameter;
+// pct_Pict1 holds the flywheel listing, one line per CR LF.
 struct Dynamics_Input {
     std::string txt_Mass, txt_Spring, txt_Preload, txt_Zeta, txt_Journal, txt_Jnlfrict,
-        txt_Folfrict, txt_Fluct;
+        txt_Folfrict, txt_Fluct, txt_Damping;
+    std::string lbl_OmegaN, lbl_Cc, lbl_OmegaD, lbl_Fmax, lbl_Fmin, lbl_Tmax;
+    std::string pct_Pict1;
 };
 
-// The texts of the vibration-model screen's boxes, elements 0 and 1 for masses 1 and 2.
+// The texts of the vibration-model screen's boxes, elements 0 and 1 for masses 1 and 2, its
+// solver boxes, and the labels it fills.
 struct Model_Input {
     std::array<std::string, 2> txt_Mass, txt_Spring, txt_Zeta;
+    std::string txt_Preload;
+    std::string txt_t_start = "0", txt_t_end = "1", txt_x_start = "0", txt_max_steps = "1000",
+                txt_eps = "0.001", txt_start_step = "0.01";
+    std::array<std::string, 6> lbl_OmegaN;
+    std::string lbl_FreqRatio, lbl_Period, lbl_T_natural, lbl_T_rise, lbl_Gamma;
+    std::string lbl_Delta_t, lbl_Kount;
+};
+
+// The flywheel analysis of the last force run: areas in torque times radians, numbered from 1 in
+// the order the pulses occur, as many as the torque curve has.
+struct Flywheel_Result {
+    float Average_Torque = 0;
+    VB_Array1<float> Pos_Area, Neg_Area;
+    int Slots = 0;      // positive plus negative pulse numbers used
+    int First_Sign = 0; // +1 or -1 for the first pulse, 0 when nothing was examined
 };
 
 struct Dynamics_State {
@@ -24,11 +43,35 @@ struct Dynamics_State {
     float Mu_of_Shaft = 0, Mu_of_Follower = 0, Coeff_of_Fluctuation = 0, Bearing_Radius = 0;
     float Comp_Mass = 0, Comp_Preload = 0, Comp_Spring_Rate = 0, Follower_Weight = 0;
     std::array<float, 3> Mass_m{}, Kspring{}, Zeta{}; // vibration model, elements 1 and 2
+    bool Add_Ext_Force = false;
+    // True when the force screen's "Start Fresh" is chosen: each force run replaces column 8.
     bool Torque_Accumulate = true;
 
+    // Results of the force analysis.
+    float Damping = 0;
+    float Dyn_Omega_N = 0, Dyn_Crit_Damp = 0, Dyn_Omega_D = 0;
+    float Torque_Integral_Max = 0, Torque_Integral_Min = 0;
+    bool Jump_Flag = false;
+    Flywheel_Result Fly_Areas;
+    int Separation_Answer = 4; // 3 Abort, 4 Retry, 5 Ignore
+
+    // Contact stress: element 1 the cam, element 2 the follower.
+    std::array<float, 3> Youngs_Modulus{}, Poissons_Ratio{};
+    int Roller_Type = 1; // 1 cylindrical, 2 crowned
+
+    // The vibration model.
     int Model_Type = 3;
+    std::array<float, 3> Omega_N{}, Omega_N_Sq{}, Crit_Damp{}, Damp_Coef{};
+    float Freq_Ratio = 0, Gamma_Ratio = 0;
+    float Cam_Period = 0, Motion_Period = 0, Natural_Freq = 0, Natural_Period = 0;
+    double Model_T_Start = 0, Model_T_End = 1, Model_Start_Step = 0.01, Model_Min_Step = 0,
+           Model_Eps = 0.001;
+    std::array<double, 3> Model_Ystart{}; // elements 1 (x0) and 2 (initial velocity, 0)
+    std::string Model_Solver = "RK";
+
     int Model_Steps = 1000;
     int Kount = 0; // saved points of the time solution
+    float Delta_t = 0;
     VB_Array1<float> Time_Array{0, 1000};
     VB_Array2<float> Y_Array{0, 3, 0, 1000};
 

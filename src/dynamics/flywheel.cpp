@@ -1,0 +1,79 @@
+// Flywheel analysis. The mean torque is the trapezoid mean of the cycle, so rows 0 and 360 deg
+// (one angle) count once between them and the pulse areas of a cycle sum to zero; the areas are
+// taken over every interval from row 0 and are in torque times radians.
+#include "dynamics/flywheel.h"
+
+#include "state/columns.h"
+#include "state/constants.h"
+#include "state/design_state.h"
+#include "state/error_reporter.h"
+#include "state/numeric.h"
+#include "state/text_codec.h"
+
+namespace {
+
+// The energy unit's length: torques are in newton-metres in the millimetre and centimetre systems.
+std::string Torque_Length_Label() {
+    return DS.WhichUnit == 4 || DS.WhichUnit == 5 ? "m" : DS.Unit_Labels[Col_Y_vs_key];
+}
+
+void Pulse_Areas(Flywheel_Result& fly) {
+    const auto& t = DS.Cam_Data;
+    const int n = DS.Num_Points;
+    double sum = 0;
+    for (int i = 0; i <= n; ++i) sum += t(Col_Torque, i);
+    sum -= (t(Col_Torque, 0) + t(Col_Torque, n)) / 2.0;
+    fly.Average_Torque = To_Single(n > 0 ? sum / n : t(Col_Torque, 0));
+    // The shared pulse routine starts at its second index; shifting the curve by one index makes
+    // the interval from row 0 to row 1 its first.
+    VB_Array1<float> curve(0, n + 1);
+    for (int i = 0; i <= n; ++i) curve(i + 1) = t(Col_Torque, i);
+    fly.Slots = n + 2;
+    fly.First_Sign = 0;
+    Flywheel(curve, 1, n + 1, static_cast<float>(DS.Deltatheta * Deg_To_Rad), fly.Average_Torque,
+             fly.Neg_Area, fly.Pos_Area, fly.Slots, fly.First_Sign);
+}
+
+} // namespace
+
+std::string Flywheel_Listing() {
+    const Flywheel_Result& fly = DS.Fly_Areas;
+    Seq_Writer out;
+    out.Print_Line(" Areas of Camshaft Torque");
+    out.Print_Line(" Pulses in Order over 1 cycle ");
+    out.Print_Line("");
+    out.Print_Line("    in Energy Units of :");
+    out.Print_Line("   ", DS.Unit_Labels[Col_Force_Kin], " - ", Torque_Length_Label(), " - Radians");
+    out.Print_Line("");
+    if (fly.First_Sign != 0) {
+        const bool neg_first = fly.First_Sign < 0;
+        out.Print_Line(neg_first ? " Order   Neg Area   Pos Area" : " Order   Pos Area   Neg Area");
+        out.Print_Line(std::string(46, '-'));
+        if (neg_first) out.Print_Line("");
+        const auto& first = neg_first ? fly.Neg_Area : fly.Pos_Area;
+        const auto& second = neg_first ? fly.Pos_Area : fly.Neg_Area;
+        const int rows = CInt((fly.Slots + 1) / 2.0);
+        for (int k = 1; k <= rows; ++k) {
+            auto area = [](const VB_Array1<float>& a, int i) {
+                return static_cast<float>(FNRound(i <= a.UBound() ? a(i) : 0.0f, 1));
+            };
+            out.Print_Line("   ", k, Tab{8}, area(first, k), Tab{18}, area(second, k));
+        }
+    }
+    out.Print_Line("");
+    out.Print_Line("    Average Torque:");
+    out.Print_Line("   ", static_cast<float>(FNRound(fly.Average_Torque, 2)), "  ",
+                   DS.Unit_Labels[Col_Torque]);
+    return out.Text();
+}
+
+void Fly() {
+    Trap("Fly", [] {
+        DS.Dynamics.pct_Pict1.clear();
+        Pulse_Areas(DS.Fly_Areas);
+        DS.Dynamics.pct_Pict1 = Flywheel_Listing();
+        for (int p = 0; p <= DS.Num_Points; ++p)
+            DS.Cam_Data(Col_Flywhl_Trq, p) =
+                To_Single(DS.Coeff_of_Fluctuation * DS.Cam_Data(Col_Torque, p));
+    });
+}

@@ -1,0 +1,47 @@
+// The lumped follower models as the integrator sees them: the cam input looked up in the results
+// table at the angle reached at time t, the acceleration of the responding mass per model type,
+// and the post-pass that adds accelerations to the saved solution and resamples its second
+// revolution onto the table rows (columns 29 to 33) with the separation test.
+#pragma once
+
+#include "dynamics/rk_integrator.h"
+#include "state/vb_array.h"
+
+// What the equations read, taken from the design once per run so the right-hand side has no
+// side effect and no repeated look-ups.
+struct Follower_Model {
+    int Type = 0;
+    double Omega = 0;
+    float Deltatheta = 1;
+    int Num_Points = 0, Time_Base = 1;
+    const VB_Array2<float>* Table = nullptr;
+    int Col_S = 1, Col_V = 2; // the cam input: the polydyne columns while a polydyne cam holds
+    bool Polydyne = false;
+    double Zeta_1 = 0, Zeta_2 = 0, Wn_1 = 0, Wn_2 = 0, Wn_1_Sq = 0, Wn_2_Sq = 0;
+    double K_1 = 0, Preload = 0, Mass = 0, Torque_Integral_Max = 0;
+    // Set when the first-order model's energy went negative and its root was held at 0.
+    mutable bool Root_Clamped = false;
+
+    // Cam displacement and velocity (per second) at time t; T and W of the first-order model
+    // when asked for.
+    void Lookup(double t, double& S, double& V, double* T = nullptr, double* W = nullptr) const;
+    // The acceleration of the responding mass for model types 1 to 5 (0 for others).
+    double Accel(double x, double xdot, double S, double V) const;
+    // The rates of the state for the model type; rates of other types stay as they were.
+    void Derivs(double t, const Ode_State& y, Ode_State& dydx) const;
+};
+
+Follower_Model Follower_Model_From_Design();
+
+// The right-hand side on the current design, as the integrator calls it.
+void Derivs(double t, const Ode_State& y, Ode_State& dydx);
+
+// Adds x'' and s - x to every saved point, then resamples. Returns true when every row was
+// filled; false after a no-progress solution or an Abort (Calc_Cancel set).
+bool Xdoubledot();
+bool Resample();
+
+// The message of a solution that never left its start.
+extern const char* const No_Progress_Text;
+// The message of a first-order model whose energy went negative.
+extern const char* const Root_Clamped_Text;

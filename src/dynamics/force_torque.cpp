@@ -1,0 +1,173 @@
+// The force analysis row by row. Rates are taken to per second through the time base, lengths to
+// metres in the metric systems that hold millimetres or centimetres, and every stored value goes
+// through To_Single, so a non-finite result is a reported failure, never a table entry.
+#include "dynamics/force_torque.h"
+
+#include "dynamics/flywheel.h"
+#include "state/columns.h"
+#include "state/design_state.h"
+#include "state/error_reporter.h"
+#include "state/numeric.h"
+#include "state/text_codec.h"
+#include "state/time_base.h"
+#include "state/ui_port.h"
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr int vbDefaultButton3 = 512; // Ignore, the third button, is the default
+
+std::string Input_Message(const std::string& what) {
+    return what + "  Please correct it and calculate again.";
+}
+
+// The inputs whose faults would otherwise surface as a failed root or division half-way.
+bool Force_Inputs_Valid() {
+    const char* fault = nullptr;
+    if (DS.Omega == 0)
+        fault = "The shaft speed must not be 0.";
+    else if (!(DS.Mass > 0))
+        fault = "The follower mass must be greater than 0.";
+    else if (!(DS.Return_Spring_Rate >= 0))
+        fault = "The return spring rate must not be negative.";
+    else if (!(DS.Zeta_Initial >= 0))
+        fault = "The damping ratio must not be negative.";
+    if (fault) MsgBox(Input_Message(fault), vbOKOnly + vbExclamation);
+    return fault == nullptr;
+}
+
+// Natural frequencies of the mass on its return spring; an overdamped train has no damped
+// frequency and shows 0.
+void Natural_Frequencies() {
+    const double k = DS.Return_Spring_Rate, m = DS.Mass;
+    const double wn = std::sqrt(k / m);
+    const double cc = 2 * m * wn;
+    DS.Dyn_Omega_N = To_Single(wn);
+    DS.Dyn_Crit_Damp = To_Single(cc);
+    DS.Damping = To_Single(DS.Zeta_Initial * cc);
+    const double c_2m = DS.Damping / (2 * m);
+    DS.Dyn_Omega_D = To_Single(std::sqrt(std::max(0.0, k / m - c_2m * c_2m)));
+    Dynamics_Input& screen = DS.Dynamics;
+    screen.lbl_OmegaN = FNRoundStr(DS.Dyn_Omega_N, 1);
+    screen.lbl_Cc = FNRoundStr(DS.Dyn_Crit_Damp, 2);
+    screen.txt_Damping = FNRoundStr(DS.Damping, 2);
+    screen.lbl_OmegaD = FNRoundStr(DS.Dyn_Omega_D, 1);
+}
+
+// The rows of one run. Returns false when the user aborted in the separation box.
+bool Force_Rows(std::vector<double>& torque) {
+    auto& t = DS.Cam_Data;
+    const int n = DS.Num_Points, tb = DS.Time_Base;
+    const double omega = DS.Omega, units = Force_Length_Divisor(DS.WhichUnit);
+    const double arc = DS.Translating ? 1.0 : Deg_To_Rad * DS.ArmRad;
+    const double r0 = (DS.Camtype == "Radial" ? DS.Prime_Rad : 0.0) / units;
+    const double rb = DS.Bearing_Radius / units;
+    const double k = DS.Return_Spring_Rate, c = DS.Damping, m = DS.Mass;
+    const bool add_ext = DS.Add_Ext_Force && DS.Ext_Force_Calc;
+    const bool force_closed = DS.Closure == "Force";
+    float smax = 0, smin = 0;
+    int imax = 0, imin = 0;
+    MaxMin2(t, Col_Displacement, 0, n, smax, smin, imax, imin);
+
+    for (int p = 0; p <= n; ++p) {
+        const double phi = t(Col_Pressure_Angle, p) * Deg_To_Rad;
+        const double s = (t(Col_Displacement, p) - smin) * arc / units;
+        const double v = t(Col_Velocity, p) * arc / units;
+        const double a = t(Col_Acceleration, p) * arc / units;
+        double f = k * s + DS.Preload + c * Table_To_Per_Second(v, 1, tb, omega) +
+                   m * Table_To_Per_Second(a, 2, tb, omega);
+        t(Col_Force_Kin, p) = To_Single(f);
+        if (add_ext) f += DS.Data_Row44(p);
+        const double fs = std::fabs(f * std::tan(phi));
+        const double fn = Checked_Div(f, std::cos(phi));
+        if (force_closed && fn <= 0) {
+            DS.Jump_Flag = true;
+            if (DS.Separation_Answer == vbRetry)
+                Separation_Warning(t(Col_Cam_Angle, p), DS.Separation_Answer);
+            if (DS.Separation_Answer == vbAbort) {
+                DS.Calc_Cancel = true;
+                return false;
+            }
+        }
+        const double arm = s + r0;
+        const double follower = DS.Followtype == 2 ? fs : fn;
+        t(Col_Frict_Trq, p) = To_Single(std::fabs(DS.Mu_of_Follower * follower * arm) +
+                                        std::fabs(DS.Mu_of_Shaft * fn * rb));
+        // Torque is force times the rate of lift per radian of cam rotation.
+        torque[p] = f * Table_To_Per_Radian(v, 1, tb, omega);
+        const float stored = DS.Torque_Accumulate ? 0.0f : t(Col_Torque, p);
+        t(Col_Torque, p) = To_Single(stored + torque[p]);
+    }
+    return true;
+}
+
+// Column 45: the running trapezoid integral of this run's torque over the cam angle in degrees,
+// from row 0 on, so the whole cycle counts.
+void Torque_Integral(const std::vector<double>& torque) {
+    auto& t = DS.Cam_Data;
+    const int n = DS.Num_Points;
+    double sum = 0;
+    t(Col_Torque_Integral, 0) = 0;
+    for (int i = 1; i <= n; ++i) {
+        sum += (torque[i - 1] + torque[i]) / 2 * DS.Deltatheta;
+        t(Col_Torque_Integral, i) = To_Single(sum);
+    }
+    int imax = 0, imin = 0;
+    MaxMin2(t, Col_Torque_Integral, 0, n, DS.Torque_Integral_Max, DS.Torque_Integral_Min, imax,
+            imin);
+}
+
+void Extremes_Labels() {
+    float fmax = 0, fmin = 0, tmax = 0, tmin = 0;
+    int imax = 0, imin = 0;
+    MaxMin2(DS.Cam_Data, Col_Force_Kin, 0, DS.Num_Points, fmax, fmin, imax, imin);
+    MaxMin2(DS.Cam_Data, Col_Torque, 0, DS.Num_Points, tmax, tmin, imax, imin);
+    DS.Dynamics.lbl_Fmax = FNRoundStr(fmax, 1);
+    DS.Dynamics.lbl_Fmin = FNRoundStr(fmin, 1);
+    DS.Dynamics.lbl_Tmax = FNRoundStr(tmax, 1);
+}
+
+} // namespace
+
+double Force_Length_Divisor(int unit_code) {
+    return unit_code == 5 ? 1000.0 : unit_code == 4 ? 100.0 : 1.0;
+}
+
+bool Dynamics() {
+    bool complete = false;
+    Trap("Dynamics", [&] {
+        if (!Force_Inputs_Valid()) return;
+        if (DS.Return_Spring_Rate != 0) Natural_Frequencies();
+        DS.Jump_Flag = false;
+        DS.Separation_Answer = vbRetry;
+        std::vector<double> torque(static_cast<size_t>(DS.Num_Points) + 1, 0.0);
+        if (!Force_Rows(torque)) return;
+        Torque_Integral(torque);
+        Extremes_Labels();
+        Fly();
+        DS.Dynamicflag = true;
+        complete = true;
+    });
+    return complete;
+}
+
+std::string Separation_Text(float theta) {
+    std::string text = "The cam and follower have separated at Theta =  ";
+    text += CStr(static_cast<float>(FNRound(theta, 2))) + " deg\r\n\r\n";
+    text += "Choose ABORT to terminate further calculations beyond the current position\r\n\r\n";
+    text += "Choose RETRY to continue calculating and pause at any other problem positions, "
+            "redisplaying this message.\r\n\r\n";
+    text += "Choose IGNORE to continue calculating and skip over other problem positions, "
+            "suppressing further messages\r\n\r\n";
+    text += "To fix the problem, try increasing the cam-closure spring rate, the preload, or "
+            "both, and recalculate.";
+    return text;
+}
+
+void Separation_Warning(float theta, int& answer) {
+    if (answer == vbIgnore) return;
+    answer = MsgBox(Separation_Text(theta),
+                    vbAbortRetryIgnore + vbExclamation + vbDefaultButton3);
+}

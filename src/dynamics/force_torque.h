@@ -1,0 +1,20 @@
+// Kinetostatic follower force, camshaft torque, friction torque and torque integral over the cycle
+// (columns 7, 8, 15 and 45), the natural frequencies of the mass on its return spring, and the box
+// that asks what to do when a spring-closed follower leaves the cam.
+#pragma once
+
+#include <string>
+
+// Runs the force analysis on the design state, then the flywheel analysis. Inputs are checked
+// before any row is written. Returns true when every row was computed (Dynamicflag set); false
+// after a refused input (message shown, nothing written) or an Abort (Calc_Cancel set).
+bool Dynamics();
+
+// The separation box for a cam angle in degrees; stores Abort (3), Retry (4) or Ignore (5) in
+// answer. Shows nothing when answer is already Ignore.
+void Separation_Warning(float theta, int& answer);
+std::string Separation_Text(float theta);
+
+// The divisor that takes the lengths of the unit system to metres for the force formulas: 1000
+// for mm-kg-N-s, 100 for cm-kg-N-s, 1 for the systems that compute in their own length unit.
+double Force_Length_Divisor(int unit_code);

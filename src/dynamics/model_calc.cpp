@@ -1,0 +1,93 @@
+// The vibration calculation in its stages. Each stage's own messages come first; a stage that
+// stops leaves Modelflag clear, so a result level never stands for a partial solution.
+#include "dynamics/model_calc.h"
+
+#include "dynamics/follower_model.h"
+#include "dynamics/force_torque.h"
+#include "dynamics/model_data.h"
+#include "dynamics/rk_integrator.h"
+#include "state/design_state.h"
+#include "state/initialize.h"
+#include "state/numeric.h"
+#include "state/text_codec.h"
+#include "state/ui_port.h"
+
+#include <algorithm>
+
+const char* const Model_Cancelled_Text = "The calculation has been cancelled at your request.";
+const char* const Jumping_Text =
+    "The follower is jumping off the cam.  This design should not be used.";
+const char* const No_Solver_Text =
+    "Only the Runge Kutta solver is available.  Please choose it and calculate again.";
+
+namespace {
+
+bool Cancelled() {
+    if (!DS.Calc_Cancel) return false;
+    DS.Calc_Cancel = false;
+    MsgBox(Model_Cancelled_Text, vbOKOnly + vbInformation);
+    return true;
+}
+
+} // namespace
+
+void Clear_Model_Solution() {
+    const int n = std::min({DS.Model_Steps, DS.Time_Array.UBound(), DS.Y_Array.UBound(2)});
+    for (int i = 1; i <= n; ++i) {
+        DS.Time_Array(i) = 0;
+        for (int j = 0; j <= 3; ++j) DS.Y_Array(j, i) = 0;
+    }
+    DS.Kount = 0;
+}
+
+void ResetModel() {
+    Model_Input& box = DS.Model;
+    box.lbl_OmegaN = {};
+    box.lbl_Delta_t.clear();
+    box.lbl_Kount.clear();
+    box.lbl_T_natural.clear();
+    box.lbl_T_rise.clear();
+    box.lbl_Gamma.clear();
+    DS.Modelflag = false;
+}
+
+bool Solve_Model() {
+    Clear_Model_Solution();
+    if (DS.Model_Solver != "RK") {
+        MsgBox(No_Solver_Text, vbOKOnly + vbExclamation);
+        return false;
+    }
+    DS.Delta_t = static_cast<float>((DS.Model_T_End - DS.Model_T_Start) / DS.Model_Steps);
+    const Follower_Model model = Follower_Model_From_Design();
+    const Ode_Rhs rhs = [&model](double t, const Ode_State& y, Ode_State& dydx) {
+        model.Derivs(t, y, dydx);
+    };
+    const int nvar = DS.Model_Type == 6 ? 1 : 2;
+    Ode_State y = DS.Model_Ystart;
+    int nok = 0, nbad = 0;
+    const bool reached = ODE_Int(y, nvar, DS.Model_T_Start, DS.Model_T_End, DS.Model_Eps,
+                                 DS.Model_Start_Step, DS.Model_Min_Step, nok, nbad, rhs);
+    if (model.Root_Clamped) MsgBox(Root_Clamped_Text, vbOKOnly + vbExclamation);
+    return reached;
+}
+
+bool Model_Calc() {
+    DS.Calc_Cancel = false;
+    ResetModel();
+    if (!Get_ModelData()) return false;
+    Ui().Set_Hourglass(true);
+    const bool dynamics_done = Dynamics();
+    if (!dynamics_done || !Solve_Model() || !Xdoubledot()) {
+        Ui().Set_Hourglass(false);
+        Cancelled();
+        return false;
+    }
+    Ui().Set_Hourglass(false);
+    DS.Modelflag = true;
+    DS.Model.lbl_Delta_t = FNRoundStr(DS.Delta_t, 6);
+    DS.Model.lbl_Kount = CStr(DS.Kount);
+    DS.Time_Mode = DS.Model_Plot = DS.Stressflag = DS.Results_Plot = false;
+    if (DS.Jump_Flag) MsgBox(Jumping_Text, vbOKOnly + vbCritical);
+    Update_Status();
+    return true;
+}

@@ -1,0 +1,21 @@
+// The Calculate of the vibration model: store and check the model, run the force analysis,
+// integrate the model over time, resample its response onto the table rows, and mark the result
+// level only when all of it finished.
+#pragma once
+
+// The Calc action. Returns true when the model was solved and resampled (Modelflag set).
+bool Model_Calc();
+
+// Integrates the stored model from Model_T_Start to Model_T_End into Time_Array and Y_Array.
+// Returns true when the integration reached the end time.
+bool Solve_Model();
+
+// Zeroes the saved solution (points 1 to Model_Steps) and Kount.
+void Clear_Model_Solution();
+// Empties the run's labels and clears Modelflag.
+void ResetModel();
+
+// The messages of the calculation.
+extern const char* const Model_Cancelled_Text;
+extern const char* const Jumping_Text;
+extern const char* const No_Solver_Text;

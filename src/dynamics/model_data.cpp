@@ -1,0 +1,226 @@
+// Model data of the vibration screen. The one-mass form-closed model (type 1) has a single damper:
+// it is element 2 throughout (box, store, damping coefficient), the element the integrator uses.
+#include "dynamics/model_data.h"
+
+#include "state/design_state.h"
+#include "state/constants.h"
+#include "state/error_reporter.h"
+#include "state/numeric.h"
+#include "state/text_codec.h"
+#include "state/ui_port.h"
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+std::string Text(double value) {
+    std::string s = CStr(static_cast<float>(value));
+    if (DS.Number_Format == "Europe")
+        for (char& ch : s)
+            if (ch == '.') ch = ',';
+    return s;
+}
+
+double Read(const std::string& box) { return Val_Format(box, DS.Number_Format); }
+
+// The values of the boxes, read and checked before any is stored.
+struct Model_Values {
+    float m1 = 0, m2 = 0, k1 = 0, k2 = 0, z1 = 0, z2 = 0, preload = 0;
+    int steps = 0;
+    double eps = 0, start_step = 0, t_start = 0, t_end = 0, x_start = 0;
+};
+
+std::optional<std::string> Check(const Model_Values& v, int type) {
+    const bool two_mass = type == 4 || type == 5, spring_closed = type != 1;
+    if (!(v.m1 > 0) || (two_mass && !(v.m2 > 0))) return "Every mass must be positive.  Please redo.";
+    if (!(v.k1 > 0) || (spring_closed && !(v.k2 > 0)))
+        return "Every spring rate must be positive.  Please redo.";
+    auto ratio_ok = [](float z) { return z >= 0 && z <= 1; };
+    if (!ratio_ok(type == 1 ? v.z2 : v.z1) || (spring_closed && !ratio_ok(v.z2)))
+        return "Zeta must be between 0 and 1.  Please redo";
+    if (spring_closed && !(v.preload > 0)) return "Preload must be > 0.  Please redo";
+    if (v.steps < 1 || v.steps > 1000000)
+        return "Max Steps must be a whole number from 1 to 1000000.  Please redo.";
+    if (!(v.eps > 0)) return "The accuracy must be greater than 0.  Please redo.";
+    if (!(v.start_step > 0)) return "The start step must be greater than 0.  Please redo.";
+    if (!(v.t_start >= 0) || !(v.x_start >= 0)) return "This value must be positive.  Please redo.";
+    if (DS.Omega == 0) return "The shaft speed must not be 0.  Please redo.";
+    // The box shows two cam periods to 3 decimals; the tolerance lets that rounded text pass.
+    const double two_periods = 2 * Two_Pi / std::fabs(DS.Omega);
+    if (!(v.t_end - v.t_start >= two_periods - 0.0005))
+        return "You need to calculate at least two cam cycles to let transients die out";
+    return std::nullopt;
+}
+
+} // namespace
+
+void Set_Eff_Stiffness() {
+    switch (DS.Model_Type) {
+    case 1: case 2: case 5: DS.Eff_Stiffness = DS.Kspring[1]; break;
+    case 3: case 4: DS.Eff_Stiffness = DS.Kspring[2]; break;
+    default: break;
+    }
+}
+
+void Put_ModelData() {
+    Trap("Put_ModelData", [] {
+        Model_Input& box = DS.Model;
+        const int type = DS.Model_Type;
+        if (type < 1 || type > 5) return;
+        const std::string stiffness = Text(FNRound(DS.Eff_Stiffness, 0));
+        const std::string mass_rounded = Text(FNRound(DS.Mass, DS.Mass_Decimals));
+        switch (type) {
+        case 1:
+            box.txt_Mass[0] = Text(DS.Mass_m[1]);
+            box.txt_Spring[0] = stiffness;
+            box.txt_Zeta[0] = Text(DS.Zeta[2]);
+            break;
+        case 2:
+        case 5:
+            box.txt_Mass[0] = type == 2 ? Text(DS.Mass) : Text(DS.Mass_m[1]);
+            if (type == 5) box.txt_Mass[1] = Text(DS.Mass_m[2]);
+            box.txt_Spring = {stiffness, Text(DS.Return_Spring_Rate)};
+            box.txt_Zeta = {Text(DS.Zeta[1]), Text(DS.Zeta_Initial)};
+            break;
+        default: // 3 and 4: the return spring at the follower is the first element
+            box.txt_Mass[0] = type == 3 ? mass_rounded
+                                        : Text(FNRound(DS.Mass_m[1], DS.Mass_Decimals));
+            if (type == 4) box.txt_Mass[1] = Text(FNRound(DS.Mass_m[2], DS.Mass_Decimals));
+            box.txt_Spring = {Text(DS.Return_Spring_Rate), stiffness};
+            box.txt_Zeta = {Text(DS.Zeta_Initial), Text(DS.Zeta[2])};
+            break;
+        }
+        if (type != 1) box.txt_Preload = Text(DS.Preload);
+    });
+}
+
+bool Get_ModelData() {
+    bool stored = false;
+    Trap("Get_ModelData", [&] {
+        const Model_Input& box = DS.Model;
+        const int type = DS.Model_Type;
+        Model_Values v;
+        v.m1 = To_Single(Read(box.txt_Mass[0]));
+        v.m2 = type == 4 || type == 5 ? To_Single(Read(box.txt_Mass[1])) : DS.Mass_m[2];
+        v.k1 = To_Single(Read(box.txt_Spring[0]));
+        v.k2 = type == 1 ? DS.Kspring[2] : To_Single(Read(box.txt_Spring[1]));
+        if (type == 1) {
+            v.z1 = DS.Zeta[1];
+            v.z2 = To_Single(Read(box.txt_Zeta[0]));
+        } else {
+            v.z1 = To_Single(Read(box.txt_Zeta[0]));
+            v.z2 = To_Single(Read(box.txt_Zeta[1]));
+        }
+        v.preload = type == 1 ? DS.Preload : To_Single(Read(box.txt_Preload));
+        const double steps = Read(box.txt_max_steps);
+        v.steps = steps >= 1 && steps <= 1000000 ? CInt(steps) : 0;
+        v.eps = Read(box.txt_eps);
+        v.start_step = Read(box.txt_start_step);
+        v.t_start = Read(box.txt_t_start);
+        v.t_end = Read(box.txt_t_end);
+        v.x_start = Read(box.txt_x_start);
+        if (const auto fault = Check(v, type)) {
+            MsgBox(*fault, vbOKOnly + vbExclamation);
+            return;
+        }
+        DS.Mass_m[1] = v.m1, DS.Mass_m[2] = v.m2, DS.Mass = v.m1;
+        DS.Kspring[1] = v.k1, DS.Kspring[2] = v.k2;
+        DS.Zeta[1] = v.z1, DS.Zeta[2] = v.z2;
+        DS.Preload = v.preload;
+        Dynamics_Input& dyn = DS.Dynamics;
+        dyn.txt_Mass = Text(DS.Mass_m[1]);
+        dyn.txt_Spring = Text(DS.Return_Spring_Rate);
+        dyn.txt_Zeta = Text(DS.Zeta[1]);
+        dyn.txt_Preload = Text(DS.Preload);
+        DS.Model_Eps = v.eps;
+        DS.Model_Steps = v.steps;
+        DS.Time_Array.ReDim(0, DS.Model_Steps);
+        DS.Y_Array.ReDim(0, 3, 0, DS.Model_Steps);
+        DS.Kount = 0;
+        DS.Model_Start_Step = v.start_step;
+        DS.Model_T_End = v.t_end;
+        DS.Model_T_Start = v.t_start;
+        DS.Model_Ystart = {0, v.x_start, 0};
+        Calc_Model_Frequencies();
+        stored = true;
+    });
+    return stored;
+}
+
+void Calc_Model_Frequencies() {
+    const double m1 = DS.Mass_m[1], m2 = DS.Mass_m[2], k1 = DS.Kspring[1], k2 = DS.Kspring[2];
+    const double z1 = DS.Zeta[1], z2 = DS.Zeta[2], om = DS.Omega;
+    double w1sq = 0, w2sq = 0;
+    std::array<float, 3>& cc = DS.Crit_Damp;
+    std::array<float, 3>& c = DS.Damp_Coef;
+    auto roots = [&] {
+        DS.Omega_N_Sq[1] = To_Single(w1sq), DS.Omega_N_Sq[2] = To_Single(w2sq);
+        DS.Omega_N[1] = To_Single(std::sqrt(w1sq)), DS.Omega_N[2] = To_Single(std::sqrt(w2sq));
+    };
+    auto ratio_if = [&](double wn1) {
+        if (wn1 != 0) DS.Freq_Ratio = To_Single(om / wn1);
+    };
+    switch (DS.Model_Type) {
+    case 1:
+        w2sq = Checked_Div(k1, m1);
+        roots();
+        cc[1] = c[1] = 0;
+        cc[2] = To_Single(2 * m1 * DS.Omega_N[2]);
+        c[2] = To_Single(z2 * cc[2]);
+        DS.Natural_Freq = To_Single(DS.Omega_N[2] / Two_Pi);
+        DS.Freq_Ratio = To_Single(Checked_Div(om, DS.Omega_N[2]));
+        break;
+    case 2:
+        w1sq = Checked_Div(k1, m1), w2sq = Checked_Div(k2 + k1, m1);
+        roots();
+        c[2] = To_Single(2 * m1 * z1 * DS.Omega_N[1]);
+        c[1] = To_Single(2 * m1 * z2 * DS.Omega_N[2] - c[2]);
+        DS.Natural_Freq = To_Single(DS.Omega_N[1] / Two_Pi);
+        DS.Freq_Ratio = To_Single(Checked_Div(om, std::sqrt(Checked_Div(k2, m1))));
+        break;
+    case 3:
+    case 4:
+        if (DS.Model_Type == 3)
+            w1sq = Checked_Div(Checked_Div(k1 * k2, k1 + k2), m1), w2sq = Checked_Div(k2, m1);
+        else
+            w1sq = Checked_Div(k1, m1), w2sq = Checked_Div(k2, m2);
+        roots();
+        cc[1] = To_Single(2 * m1 * DS.Omega_N[1]);
+        c[1] = To_Single(z1 * cc[1]);
+        cc[2] = To_Single(2 * (DS.Model_Type == 3 ? m1 : m2) * DS.Omega_N[2]);
+        c[2] = To_Single(z2 * cc[2]);
+        DS.Natural_Freq = To_Single(DS.Omega_N[2] / Two_Pi);
+        ratio_if(DS.Omega_N[1]);
+        break;
+    case 5:
+        w1sq = Checked_Div(k2, m2), w2sq = Checked_Div(k2 + k1, m2);
+        roots();
+        c[1] = To_Single(2 * m2 * z1 * DS.Omega_N[1]);
+        c[2] = To_Single(2 * m2 * z2 * DS.Omega_N[2] - c[1]);
+        DS.Natural_Freq = To_Single(DS.Omega_N[2] / Two_Pi);
+        ratio_if(DS.Omega_N[1]);
+        break;
+    default: break;
+    }
+    const double f1 = DS.Omega_N[1] / Two_Pi, f2 = DS.Omega_N[2] / Two_Pi;
+    auto& lbl = DS.Model.lbl_OmegaN;
+    lbl = {FNRoundStr(DS.Omega_N[1], 2), FNRoundStr(f1, 1), FNRoundStr(60 * f1, 0),
+           FNRoundStr(DS.Omega_N[2], 2), FNRoundStr(f2, 1), FNRoundStr(60 * f2, 0)};
+    DS.Model.lbl_FreqRatio = FNRoundStr(DS.Freq_Ratio, 2);
+    Model_Periods();
+}
+
+void Model_Periods() {
+    const double om = DS.Omega;
+    DS.Cam_Period = To_Single(Checked_Div(Two_Pi, om));
+    double shortest = DS.Num_Segments >= 1 ? DS.Beta_Rad[1] : 0;
+    for (int i = 2; i <= DS.Num_Segments; ++i) shortest = std::min<double>(shortest, DS.Beta_Rad[i]);
+    DS.Motion_Period = To_Single(Checked_Div(shortest, om));
+    DS.Natural_Period = To_Single(Checked_Div(1.0, DS.Natural_Freq));
+    DS.Gamma_Ratio = To_Single(Checked_Div(DS.Motion_Period, DS.Natural_Period));
+    DS.Model.lbl_Period = FNRoundStr(DS.Cam_Period, 3);
+    DS.Model.lbl_T_natural = FNRoundStr(DS.Natural_Period, 3);
+    DS.Model.lbl_T_rise = FNRoundStr(DS.Motion_Period, 3);
+    DS.Model.lbl_Gamma = FNRoundStr(DS.Gamma_Ratio, 2);
+}

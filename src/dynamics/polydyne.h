@@ -1,0 +1,16 @@
+// The polydyne correction: the cam motion that makes the far end of the elastic follower train
+// perform the designed motion (columns 22 to 24, and 29), and the housekeeping of the model
+// results: the uncorrected profile kept beside the new one, and the cleared time solution.
+#pragma once
+
+// Computes columns 22 to 24 from the designed motion and the vibration model, then column 29 =
+// column 22 - column 30. Refused with a message for model type 1 (no spring to correct for);
+// faults (zero speed or spring rate) are reported as "Calc_Polydyne". Nothing is written unless
+// every row succeeds. Returns true when the columns were written.
+bool Calc_Polydyne();
+
+// Columns 9 to 12 (profile x, y, radius, angle) copied to 25 to 28.
+void Save_NonPolydyne_Profile();
+
+// Empties the saved time solution and clears Modelflag.
+void Clear_Model_Arrays();

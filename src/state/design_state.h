@@ -2,6 +2,7 @@
 // parts are joined here so every member is reached by its own name: DS.Num_Points, DS.Cam_Data.
 #pragma once
 
+#include "dynamics/compcam_state.h"
 #include "dynamics/dynamics_state.h"
 #include "engine/input_model.h"
 #include "engine/motion_state.h"
@@ -17,6 +18,7 @@ struct Design_State : Common_State,
                       Plot_State,
                       Files_State,
                       Dynamics_State,
+                      Compcam_State,
                       Linkage_State,
                       Input_Model_State {};
 

@@ -1,0 +1,359 @@
+// Torque compensation: the primary torque from the motion, its zero crossings as the compensating
+// follower's motion segments, each segment integrated (backwards with an end-point search for a
+// rise), then the joined motion resampled onto the cam-angle rows and shifted back.
+#include "dynamics/compcam_calc.h"
+
+#include "dynamics/compcam_integrator.h"
+#include "state/constants.h"
+#include "state/design_state.h"
+#include "state/error_reporter.h"
+#include "state/text_codec.h"
+#include "state/time_base.h"
+#include "state/ui_port.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Trials of the rise end-point search before the calculation gives up.
+constexpr int Max_Shoot_Trials = 200;
+constexpr double Shoot_Tolerance = 1e-5;
+
+const std::string Shoot_Failed_Message =
+    "The end of a compensating rise could not be matched to the position before it.\r\r"
+    "Try other values for the compensating follower or the solver.";
+
+struct Comp_Inputs {
+    float Mass, Spring, Preload;
+    double Eps, Start_Step;
+};
+
+// One segment's points in time order.
+struct Seg_Points {
+    std::vector<double> Pos, Vel, Time;
+};
+
+// Everything one calculation produces; the design takes it only when the run completes.
+struct Comp_Result {
+    int Start_Index = 0, Segments = 0;
+    std::vector<double> S, V, A, Tp, Tc, Tnet, Force;
+    std::string Percent_Caption;
+    bool Has_Percent = false;
+};
+
+double Interp(const std::vector<double>& table, double t) {
+    const Comp_Row_Pos p = Time_to_Angle(t, DS.Omega, DS.Deltatheta);
+    if (p.Lo < 0 || p.Hi >= static_cast<int>(table.size())) throw Run_Time_Error(9);
+    return (table[p.Hi] - table[p.Lo]) * p.Frac + table[p.Lo];
+}
+
+// A table derivative of the given order as a true rate per second.
+double Rate_Per_Second(double value, int order) {
+    if (DS.Time_Base == Time_Base_Code::Per_Second) return value;
+    return Table_To_Per_Second(value, order, DS.Time_Base, DS.Omega);
+}
+
+double Length_Scale() {
+    return DS.WhichUnit == 4 ? 100.0 : DS.WhichUnit == 5 ? 1000.0 : 1.0;
+}
+
+// The compensating follower's acceleration from its equation of motion: force times velocity
+// balances -omega times the torque; near rest the limit form with the torque's rate.
+double Comp_Accel(const Comp_Inputs& in, double s, double v, double torque, double rate,
+                  double eps) {
+    const double m = in.Mass, k = in.Spring, p = in.Preload, w = DS.Omega;
+    if (std::fabs(v) >= eps) {
+        if (m * v == 0) throw Run_Time_Error(11);
+        return (torque * -w) / (m * v) - (k * s) / m - static_cast<float>(p / m);
+    }
+    const double f = k * s + p;
+    const double d = f * f - rate * static_cast<float>(m * 4 * w);
+    if (d < 0) throw Run_Time_Error(5);
+    if (m == 0) throw Run_Time_Error(11);
+    return (-f + std::sqrt(d)) / (m + m);
+}
+
+enum class Run { Done, Cancelled };
+
+Run Compute(const Comp_Inputs& in, Comp_Result& res) {
+    const int np = DS.Num_Points;
+    if (DS.Omega == 0) throw Run_Time_Error(11);
+
+    // Primary follower, lengths in metres for the metric systems, rates per second.
+    float smin = DS.Cam_Data(1, 0), smax = DS.Cam_Data(1, 0);
+    int start = 0;
+    for (int p = 1; p <= np; ++p) {
+        const float s = DS.Cam_Data(1, p);
+        if (s > smax) smax = s, start = p;
+        if (s < smin) smin = s;
+    }
+    const double arm = DS.Translating ? 1.0 : 0.017453292522222223 * DS.ArmRad;
+    const double scale = Length_Scale();
+    std::vector<float> torque(np + 1);
+    for (int p = 0; p <= np; ++p) {
+        const auto s = static_cast<float>((DS.Cam_Data(1, p) - smin) * arm / scale);
+        const auto v = static_cast<float>(Rate_Per_Second(DS.Cam_Data(2, p) * arm / scale, 1));
+        const auto a = static_cast<float>(Rate_Per_Second(DS.Cam_Data(3, p) * arm / scale, 2));
+        const float force = DS.Return_Spring_Rate * s + DS.Preload + DS.Mass * a;
+        torque[p] = v * force / DS.Omega;
+        if (!std::isfinite(torque[p])) throw Run_Time_Error(6);
+    }
+
+    // One cycle from the largest displacement, closed by a positive value.
+    std::vector<double> tp(np + 2), tp_rate(np + 2);
+    for (int i = 0; i <= np; ++i) tp[i] = torque[start + i <= np ? start + i : start + i - np];
+    const auto dt = static_cast<float>((Pi / 180 * DS.Deltatheta) * (1 / DS.Omega));
+    for (int i = 1; i <= np; ++i) tp_rate[i] = (tp[i] - tp[i - 1]) / dt;
+    tp[np + 1] = 1.0;
+
+    // Zero crossings; the kind of segment that starts at each.
+    std::vector<float> zero{0};
+    std::vector<std::string> kind{"fall"};
+    int n = 1;
+    for (int i = 1; i <= np; ++i) {
+        const double ti = tp[i], tn = tp[i + 1];
+        bool cross = false;
+        float z = 0;
+        if (ti == 0 && !(tp[i - 1] == 0 && tn == 0)) {
+            z = static_cast<float>(i) * dt, cross = true;
+        } else if (ti * tn < 0) {
+            z = static_cast<float>(static_cast<float>(i) * dt + dt * ti / (ti - tn)), cross = true;
+        }
+        if (!cross) continue;
+        zero.resize(n + 1), kind.resize(n + 1);
+        zero[n] = z;
+        kind[n] = tn < 0 ? "fall" : tn == 0 ? "dwell" : "rise";
+        if (i != np) ++n;
+    }
+    // A cycle whose torque ends positive has no closing crossing: the last segment ends with
+    // the cycle.
+    if (static_cast<int>(zero.size()) == n) zero.push_back(static_cast<float>(np) * dt);
+    kind.resize(n + 1);
+    // Torques at round-off level around a rest point can give two crossings at one instant; the
+    // segment between them has no length, and its integration could not move the time.
+    for (int k = n; k >= 1; --k)
+        if (zero[k] <= zero[k - 1] && n > 1) {
+            zero.erase(zero.begin() + k), kind.erase(kind.begin() + k - 1);
+            --n;
+        }
+    res.Start_Index = start;
+    res.Segments = n;
+
+    Qel_Integrator ode;
+    ode.Max_Steps = DS.Max_Steps;
+    std::vector<double> seg_t(np + 2), seg_rate(np + 2);
+    ode.Derivs = [&](double x, const Qel_Vector& y, Qel_Vector& dydx) {
+        dydx[1] = y[2];
+        const bool moving = std::fabs(y[2]) >= in.Eps;
+        dydx[2] = Comp_Accel(in, y[1], y[2], moving ? Interp(seg_t, x) : 0,
+                             moving ? 0 : Interp(seg_rate, x), in.Eps);
+    };
+
+    std::vector<Seg_Points> segs(n + 1);
+    for (int k = 1; k <= n; ++k) {
+        const std::string& kd = kind[k - 1];
+        const bool rise = kd == "rise";
+        const float t0 = zero[k - 1], t1 = zero[k];
+        const double span = t1 - t0;
+        const int m = static_cast<int>(std::floor(span * 180 / Pi * DS.Omega / DS.Deltatheta));
+        if (m > np + 1) throw Run_Time_Error(9);
+        std::fill(seg_t.begin(), seg_t.end(), 0.0);
+        std::fill(seg_rate.begin(), seg_rate.end(), 0.0);
+        for (int j = 0; j <= m; ++j)
+            seg_t[j] = rise ? -Interp(tp, std::max(0.0, t1 - j * static_cast<double>(dt)))
+                            : Interp(tp, t0 + j * static_cast<double>(dt));
+        for (int j = 1; j <= m; ++j) seg_rate[j] = (seg_t[j] - seg_t[j - 1]) / dt;
+
+        const double prev_end = k == 1 ? 0.0 : segs[k - 1].Pos.back();
+        Qel_Vector y{0, k == 1 || rise ? 0.0 : prev_end, 0};
+        if (kd == "dwell") {
+            const int count = std::max(ode.Comp_Kount, 1);
+            ode.Comp_Kount = count;
+            ode.Comp_Time.assign(1, 0.0);
+            ode.Comp_State.assign(count + 1, y);
+            for (int j = 1; j <= count; ++j)
+                ode.Comp_Time.push_back(ode.Comp_Time[j - 1] + span / count);
+        } else if (!ode.OdeInt(y, 0, span, in.Eps, in.Start_Step, 0)) {
+            return Run::Cancelled;
+        }
+
+        if (rise) {
+            // The backward run started at rest at a trial end position; move the trial until
+            // it reaches the previous segment's end. Steps keep their size while the error
+            // keeps its first sign and halve at each overshoot, whichever sign came first.
+            double err = prev_end - ode.Comp_State[ode.Comp_Kount][1];
+            if (std::fabs(err) > Shoot_Tolerance) {
+                const double sign = err > 0 ? 1.0 : -1.0;
+                double step = 0.2 * err;
+                double trial = ode.Comp_State[0][1] + step;
+                for (int tries = 1;; ++tries) {
+                    if (tries > Max_Shoot_Trials) {
+                        MsgBox(Shoot_Failed_Message, vbOKOnly + vbExclamation);
+                        DS.Calc_Cancel = true;
+                        return Run::Cancelled;
+                    }
+                    Qel_Vector yt{0, trial, 0};
+                    if (!ode.OdeInt(yt, 0, span, in.Eps, in.Start_Step, 0)) return Run::Cancelled;
+                    err = prev_end - ode.Comp_State[ode.Comp_Kount][1];
+                    if (std::fabs(err) <= Shoot_Tolerance) break;
+                    if (err * sign < 0) {
+                        trial = (ode.Comp_State[0][1] - step) + step * 0.5;
+                        step *= 0.5;
+                    } else {
+                        trial = ode.Comp_State[0][1] + step;
+                    }
+                }
+            }
+        }
+
+        const int kc = ode.Comp_Kount;
+        const double base = k == 1 ? 0.0 : segs[k - 1].Time.back();
+        Seg_Points& sp = segs[k];
+        for (int j = 0; j <= kc; ++j) {
+            const int src = rise ? kc - j : j;
+            sp.Pos.push_back(ode.Comp_State[src][1]);
+            sp.Vel.push_back(rise ? -ode.Comp_State[src][2] : ode.Comp_State[src][2]);
+            sp.Time.push_back(rise ? base + ode.Comp_Time[kc] - ode.Comp_Time[kc - j]
+                                   : base + ode.Comp_Time[j]);
+        }
+    }
+
+    // Join the segments; a segment's first point replaces the last point of the one before.
+    std::vector<double> ps{0}, pv{0}, pt{0};
+    for (int k = 1; k <= n; ++k) {
+        ps.pop_back(), pv.pop_back(), pt.pop_back();
+        ps.insert(ps.end(), segs[k].Pos.begin(), segs[k].Pos.end());
+        pv.insert(pv.end(), segs[k].Vel.begin(), segs[k].Vel.end());
+        pt.insert(pt.end(), segs[k].Time.begin(), segs[k].Time.end());
+    }
+    const int total = static_cast<int>(ps.size()) - 1;
+    std::vector<double> pa(total + 1), ptp(total + 1), ptc(total + 1), pnet(total + 1);
+    for (int i = 0; i <= total; ++i) {
+        ptp[i] = Interp(tp, pt[i]);
+        pa[i] = Comp_Accel(in, ps[i], pv[i], ptp[i], Interp(tp_rate, pt[i]), in.Eps);
+        ptc[i] = (in.Mass * pa[i] + in.Spring * ps[i] + in.Preload) * (pv[i] / DS.Omega);
+        pnet[i] = ptc[i] + ptp[i];
+    }
+
+    // Resample onto the rows of the shifted cycle; past the last point its values hold.
+    std::vector<std::vector<double>*> outs{&res.S, &res.V, &res.A, &res.Tp, &res.Tc, &res.Tnet};
+    const std::vector<const std::vector<double>*> ins{&ps, &pv, &pa, &ptp, &ptc, &pnet};
+    for (auto* o : outs) o->assign(np + 1, 0.0);
+    res.Force.assign(np + 1, 0.0);
+    const double osc = DS.Translating ? 1.0 : DS.ArmRad * 0.017453292522222223;
+    double theta = 0;
+    int lo = 0;
+    for (int r = 0; r <= np; ++r, theta += DS.Deltatheta) {
+        const double t = theta / ((180 / Pi) * DS.Omega);
+        while (lo < total && pt[lo + 1] <= t) ++lo;
+        const int hi = lo < total ? lo + 1 : lo;
+        const double th_lo = DS.Omega * pt[lo] * 180 / Pi, th_hi = DS.Omega * pt[hi] * 180 / Pi;
+        const double frac = th_lo == th_hi ? 0 : (theta - th_lo) / (th_hi - th_lo);
+        for (size_t c = 0; c < outs.size(); ++c)
+            (*outs[c])[r] = ((*ins[c])[hi] - (*ins[c])[lo]) * frac + (*ins[c])[lo];
+        res.Force[r] = in.Spring * res.S[r] + in.Mass * res.A[r] + in.Preload;
+        for (auto* o : {&res.S, &res.V, &res.A}) (*o)[r] = (*o)[r] * scale / osc;
+    }
+
+    // Back to the table's own rows, through single precision.
+    std::vector<float> twice(2 * np + 1);
+    for (auto* o : {&res.S, &res.V, &res.A, &res.Force, &res.Tp, &res.Tc, &res.Tnet}) {
+        for (int r = 0; r <= np; ++r) twice[r] = twice[r + np] = static_cast<float>((*o)[r]);
+        for (int r = 0; r <= np; ++r) (*o)[r] = twice[np - start + r];
+        for (double x : *o)
+            if (!std::isfinite(x)) throw Run_Time_Error(6);
+    }
+
+    // Reduction of the torque's absolute peak.
+    float tp_peak = 0, net_peak = 0;
+    for (int r = 0; r <= np; ++r) {
+        tp_peak = std::max(tp_peak, static_cast<float>(std::fabs(res.Tp[r])));
+        net_peak = std::max(net_peak, static_cast<float>(std::fabs(res.Tnet[r])));
+    }
+    if (tp_peak > 0) {
+        const auto pct = static_cast<float>(100 - (net_peak / tp_peak) * 100);
+        res.Percent_Caption = CStr(static_cast<float>(std::nearbyint(pct * 100.0) / 100.0));
+        res.Has_Percent = true;
+    }
+    return Run::Done;
+}
+
+// Reads the screen's boxes; false (with the message shown) for a value outside its range.
+bool Read_Inputs(Comp_Inputs& in) {
+    const Compcam_Input& b = DS.CompCam;
+    try {
+        in.Mass = static_cast<float>(Val(b.txt_Mass));
+        in.Spring = static_cast<float>(Val(b.txt_Spring));
+        in.Preload = static_cast<float>(Val(b.txt_Preload));
+        in.Eps = Val(b.txt_eps);
+        in.Start_Step = Val(b.txt_start_step);
+    } catch (const Run_Time_Error&) {
+        in.Mass = 0;
+    }
+    const bool ok = in.Mass > 0 && in.Spring > 0 && in.Preload > 0 && in.Eps > 0 &&
+                    in.Start_Step > 0 && std::isfinite(in.Mass) && std::isfinite(in.Spring) &&
+                    std::isfinite(in.Preload) && std::isfinite(in.Eps) &&
+                    std::isfinite(in.Start_Step) && DS.Max_Steps >= 1;
+    if (!ok) MsgBox(Comp_Positive_Message, vbOKOnly + vbExclamation);
+    return ok;
+}
+
+} // namespace
+
+Comp_Row_Pos Time_to_Angle(double t, double omega, double deltatheta) {
+    double angle = (omega * t) * (180 / Pi);
+    if (!std::isfinite(angle)) throw Run_Time_Error(6);
+    while (angle > 360) angle -= 360;
+    const double rows = std::floor(angle / deltatheta);
+    if (std::fabs(rows) > 1e9) throw Run_Time_Error(9);
+    const int lo = static_cast<int>(rows);
+    return {lo, lo + 1, (angle - rows * deltatheta) / deltatheta};
+}
+
+bool Calculate_Comp_Cam() {
+    if (DS.Deltatheta < 1) {
+        MsgBox(Comp_Step_Message, vbOKOnly);
+        return false;
+    }
+    Comp_Inputs in{};
+    if (!Read_Inputs(in)) return false;
+    DS.Comp_Mass = in.Mass, DS.Comp_Spring_Rate = in.Spring, DS.Comp_Preload = in.Preload;
+    DS.Comp_Eps = in.Eps, DS.Start_Step = in.Start_Step, DS.Min_Step = 0;
+
+    Ui().Set_Hourglass(true);
+    DS.Calc_Cancel = false;
+    Comp_Result res;
+    Run run = Run::Cancelled;
+    const bool ok = Trap("Calculate Comp Cam", [&] { run = Compute(in, res); });
+    Ui().Set_Hourglass(false);
+    if (!ok || run == Run::Cancelled) {
+        if (DS.Calc_Cancel) DS.CompCam.Help_Shown = true;
+        return false;
+    }
+
+    const int np = DS.Num_Points;
+    const auto put = [np](VB_Array1<double>& a, const std::vector<double>& v) {
+        a.ReDim(0, np);
+        for (int r = 0; r <= np; ++r) a(r) = v[r];
+    };
+    put(DS.Comp_S, res.S), put(DS.Comp_V, res.V), put(DS.Comp_A, res.A);
+    put(DS.Comp_Tp, res.Tp), put(DS.Comp_Tc, res.Tc), put(DS.Comp_Tnet, res.Tnet);
+    put(DS.Comp_Force, res.Force);
+    for (int r = 0; r <= np; ++r) {
+        DS.Cam_Data(48, r) = static_cast<float>(res.Tc[r]);
+        DS.Cam_Data(49, r) = DS.Cam_Data(8, r) + static_cast<float>(res.Tc[r]);
+    }
+    DS.Comp_Start_Index = res.Start_Index;
+    DS.Num_Comp_Segments = res.Segments;
+    DS.Comp_Results = true;
+    Compcam_Input& b = DS.CompCam;
+    if (res.Has_Percent) b.lbl_percent = res.Percent_Caption;
+    b.Help_Shown = false;
+    b.cmd_Done_Enabled = b.cmd_Replot_Enabled = b.cmd_Reset_Enabled = true;
+    b.cmd_Outputfile_Enabled = true;
+    b.Entry_Changed = false;
+    Ui().Results_Changed();
+    return true;
+}

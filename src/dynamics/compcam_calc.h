@@ -1,0 +1,27 @@
+// The torque-compensation calculation: the primary camshaft torque, its zero crossings, the
+// compensating follower's motion segment by segment, and the joined motion and torques per
+// cam-angle row with the percentage of torque reduction.
+#pragma once
+
+#include <string>
+
+// Calculate on the compensation screen. Reads the screen's box texts; refuses bad entries with
+// a message and changes nothing. On success writes the Comp_ rows, Cam_Data columns 48 and 49,
+// the follower train values and lbl_percent, and enables Next; returns true. A fault is reported
+// under "Calculate Comp Cam", a cancelled run shows the help panel; either way the design keeps
+// the results it had.
+bool Calculate_Comp_Cam();
+
+// The time-to-row map of the cam-angle tables: the rows that enclose the angle reached after t
+// seconds at omega rad/s, and the fraction between them (angles above 360 wrap).
+struct Comp_Row_Pos {
+    int Lo, Hi;
+    double Frac;
+};
+Comp_Row_Pos Time_to_Angle(double t, double omega, double deltatheta);
+
+// The messages of the calculation and its inputs.
+inline const std::string Comp_Positive_Message = "This value must be positive.  Please redo.";
+inline const std::string Comp_Step_Message =
+    "This routine requires that delta theta be no smaller than 1 degree.\r\n\r\n"
+    "Please return to the SVAJ screen and recalculate the cam with delta theta = 1.";

@@ -1,0 +1,15 @@
+// The compensation results file (*.out): a tab-delimited text of the solver settings and the
+// compensating follower's motion, torques and force per cam-angle row.
+#pragma once
+
+#include <string>
+
+class Seq_Writer;
+
+// Writes the file's lines to an open writer (the Comp_ rows must hold a calculation).
+void Write_Comp_Out(Seq_Writer& out);
+
+// Output File on the compensation screen: asks for the path, writes the file atomically and
+// says where it went. Cancel writes nothing; the design's own path and name never change.
+// Returns true when the file was written.
+bool Comp_Output_File();

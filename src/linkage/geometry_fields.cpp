@@ -1,13 +1,12 @@
 // The linkage dimensions moved between the numbered fields of the linkage screens and the record.
 #include "linkage/geometry_fields.h"
 
-#include "linkage/field_number.h"
 #include "linkage/link_arrays.h"
-#include "linkage/number_text.h"
 #include "state/constants.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/numeric.h"
+#include "state/text_codec.h"
 
 namespace {
 // A field that still shows what Put wrote keeps the design's value at full precision: the
@@ -18,8 +17,7 @@ void Read_Field(const Linkage_Screen_Input& frm, int n, float& value) {
         value = frm.Shown_Value[n];
         return;
     }
-    const bool europe = DS.Number_Format == "Europe";
-    value = To_Single(Leading_Number(text, europe ? ',' : '.', europe ? '.' : ','));
+    value = To_Single(Val_Format(text, DS.Number_Format));
 }
 
 // A link length: negative values are reported and taken by magnitude; zero passes.
@@ -136,7 +134,7 @@ void Put_Fourslide_Geometry() {
         auto& frm = s.CamSlider4;
         Show(frm, 0, s.Delta2, 2);
         for (int n = 1; n <= 3; ++n) Show(frm, n, s.Link_Params[n + 1], 3);
-        Show(frm, 4, s.Theta1, Single_Text(s.Theta1));
+        Show(frm, 4, s.Theta1, CStr(s.Theta1));
         Length_Labels(frm, 1, 3);
         frm.lbl_Units[4] = "deg";
     });

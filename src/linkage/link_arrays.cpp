@@ -1,10 +1,10 @@
 // The link parameter array of the follower-driven linkages, rebuilt from the link dimensions.
 #include "linkage/link_arrays.h"
 
-#include "linkage/number_text.h"
 #include "state/constants.h"
 #include "state/design_state.h"
 #include "state/numeric.h"
+#include "state/text_codec.h"
 
 namespace {
 // Polar form of (x, y) as two Singles: the length and the angle in degrees.
@@ -56,7 +56,7 @@ void Slider_To_Link_Array(int n) {
 
 void Convert_Angle(float deg, float& rad, std::string& text) {
     rad = static_cast<float>(deg * Deg_To_Rad);
-    text = Single_Text(deg);
+    text = CStr(deg);
 }
 
 void Get_OpenCross(Linkage_Screen_Input& frm) {

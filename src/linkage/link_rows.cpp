@@ -3,15 +3,15 @@
 
 #include "state/constants.h"
 #include "state/design_state.h"
-#include "state/numeric.h"
 
 #include <cmath>
 #include <initializer_list>
 
 float Stored_Degrees(double rad) {
-    float r = 0;
-    Modulo(static_cast<float>(rad * Rad_To_Deg), 360.0f, r);
-    return r;
+    // Modulo's one-turn rule (a - 360 only above 360), inline: this runs for every link at every
+    // cam point, and nothing in it can fail.
+    const float deg = static_cast<float>(rad * Rad_To_Deg);
+    return deg > 360.0f ? deg - 360.0f : deg;
 }
 
 void Clear_Link_Row(int p) {

@@ -22,7 +22,7 @@ struct Linkage_Screen_Input {
     std::array<std::string, 13> lbl_Units;
     std::array<bool, 2> opt_OpenCross1{true, false}; // 0 "Open", 1 "Crossed"
     std::array<bool, 2> opt_OpenCross2{true, false};
-    int hsc_speed = 16384;      // animation speed scroll bar
+    int hsc_speed = 16384; // animation speed scroll bar
     std::string txt_Cycles = " 1";
 };
 

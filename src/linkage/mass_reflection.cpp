@@ -10,14 +10,19 @@
 #include <vector>
 
 namespace {
-int Stage_Count() { return DS.Links == 4 ? 1 : DS.Links == 6 ? 2 : 0; }
+int Stage_Count() {
+    return DS.Links == 4 ? 1 : DS.Links == 6 ? 2 : 0;
+}
 
 // The link whose output is a translating slider (its mass moves at the slider's speed), or 0.
 int Slider_Link() {
     switch (DS.Linkage_Type) {
-    case 2: return 4;
-    case 3: return 6;
-    default: return 0;
+    case 2:
+        return 4;
+    case 3:
+        return 6;
+    default:
+        return 0;
     }
 }
 
@@ -48,7 +53,9 @@ std::vector<int> Rows_To_Scan() {
     return rows;
 }
 
-double Square(double x) { return std::pow(x, 2.0); }
+double Square(double x) {
+    return std::pow(x, 2.0);
+}
 } // namespace
 
 std::array<float, 3> Stage_Ratios(int mode) {

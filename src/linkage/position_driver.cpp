@@ -1,7 +1,6 @@
 // The position driver of the cam-driven linkages.
 #include "linkage/position_driver.h"
 
-#include "linkage/field_number.h"
 #include "linkage/ratio_curves.h"
 #include "linkage/stage_solvers.h"
 #include "state/constants.h"
@@ -9,24 +8,14 @@
 #include "state/error_reporter.h"
 #include "state/numeric.h"
 #include "state/run_time_error.h"
+#include "state/text_codec.h"
+#include "state/time_base.h"
 #include "state/ui_port.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
-// Results-table derivative of the given order to its per-second value.
-// TODO(time_base): replace by the shared conversion of state/time_base.h once it is on main.
-inline double Table_To_Per_Second(double value, int order) {
-    double per_radian_factor = 1;
-    for (int i = 0; i < order; ++i) per_radian_factor *= DS.Omega;
-    switch (DS.Time_Base) {
-    case 1: return value;
-    case 2: return value * Rad_To_Deg * per_radian_factor; // stored per degree: pi/180 once
-    case 3: return value * per_radian_factor;
-    default: return value;
-    }
-}
-
 const char* const Problem_Text = "There is a problem with your data.  Cannot calculate linkage.";
 
 // Solves point p with the kind's solver; true when the kind is one the driver knows.
@@ -68,16 +57,22 @@ void Set_Crank_Frame(bool with_theta1) {
     s.Theta1 = static_cast<float>(s.Theta1_Rad * Rad_To_Deg);
 }
 
-void Set_Crank_Motion(int p) {
+bool Set_Crank_Motion(int p) {
     auto& s = DS;
     const float S = s.Cam_Data(1, p), V = s.Cam_Data(2, p), A = s.Cam_Data(3, p);
     s.Theta2 = s.ArmDirect * S + (s.Link_Input_Angle_Deg - s.Delta2 - s.Theta1);
     s.Theta2_Rad = static_cast<float>(s.Theta2 * Deg_To_Rad);
     // One conversion for every time base: a per-degree table is per-radian times pi/180 once.
     if (s.Time_Base >= 1 && s.Time_Base <= 3) {
-        s.Omega2 = static_cast<float>(Table_To_Per_Second(V, 1) * Deg_To_Rad);
-        s.Alpha2 = static_cast<float>(Table_To_Per_Second(A, 2) * Deg_To_Rad);
+        s.Omega2 = static_cast<float>(Table_To_Per_Second(V, 1, s.Time_Base, s.Omega) * Deg_To_Rad);
+        s.Alpha2 = static_cast<float>(Table_To_Per_Second(A, 2, s.Time_Base, s.Omega) * Deg_To_Rad);
     }
+    // A rate the table cannot give (a shaft at rest under a per-second table) is bad data, not
+    // a position that fails to assemble.
+    if (std::isfinite(s.Omega2) && std::isfinite(s.Alpha2) && std::isfinite(s.Theta2_Rad))
+        return true;
+    s.Calc_Cancel = true;
+    return false;
 }
 
 void Calc_All_Positions(Linkage_Screen_Input& frm, int& status) {
@@ -90,9 +85,10 @@ void Calc_All_Positions(Linkage_Screen_Input& frm, int& status) {
         const int stride = std::max(1, s.Link_Step_Mode);
         for (s.Link_Index = 0; s.Link_Index <= s.Num_Points; s.Link_Index += stride) {
             const int p = s.Link_Index;
-            Set_Crank_Motion(p);
-            s.Link_Angle(p, 0) = s.Theta2;
-            Solve_Point(p, status);
+            if (Set_Crank_Motion(p)) {
+                s.Link_Angle(p, 0) = s.Theta2;
+                Solve_Point(p, status);
+            }
             if (s.Calc_Cancel) {
                 MsgBox(Problem_Text, vbOKOnly + vbCritical);
                 return;
@@ -116,10 +112,10 @@ void Calc_One_Position(int p, int& status, Linkage_Screen_Input& frm) {
         s.Calc_Cancel = false;
         // The fourbar slider's ground line is the slider line the user entered, not O4's.
         Set_Crank_Frame(!s.Fourbar_Slider);
-        Set_Crank_Motion(p);
-        Solve_Point(p, status);
+        const bool rates = Set_Crank_Motion(p);
+        if (rates) Solve_Point(p, status);
         const bool slider = s.Linkage_Kind == "Fourslide" || s.Linkage_Kind == "Sixslide";
-        if (slider && s.Calc_Cancel) {
+        if (!rates || (slider && s.Calc_Cancel)) {
             MsgBox(Problem_Text, vbOKOnly + vbCritical);
             return;
         }
@@ -134,6 +130,6 @@ void Calc_One_Position(int p, int& status, Linkage_Screen_Input& frm) {
 void Check_Parameters(Linkage_Screen_Input& frm) {
     Trap("Check_Parameters", [&] {
         DS.Anim_Speed = 32767 - frm.hsc_speed;
-        DS.N_Cycles = To_Integer(Leading_Number(frm.txt_Cycles, '.', 0));
+        DS.N_Cycles = CInt(Val(frm.txt_Cycles));
     });
 }

@@ -18,8 +18,9 @@ Linkage_Drawing& Linkage_Drawing_Hooks();
 
 // Link_Input_Angle from the roller start position and, unless skipped, Theta1 from O4.
 void Set_Crank_Frame(bool with_theta1);
-// Theta2, Omega2 and Alpha2 of cam point p (rates per second whatever the time base).
-void Set_Crank_Motion(int p);
+// Theta2, Omega2 and Alpha2 of cam point p (rates per second whatever the time base). False,
+// with Calc_Cancel set, when the table gives no finite crank motion there.
+bool Set_Crank_Motion(int p);
 
 // Solves the cycle at the stride Link_Step_Mode, builds the ratio curves and draws position 0 on
 // frm. status ends as the last no-connection answer (3 Abort, 4 Retry, 5 Ignore).

@@ -26,7 +26,9 @@ Extremes Scan(const VB_Array2<float>& Y, int col, const std::vector<int>& rows) 
     return e;
 }
 
-float Ratio(float out, float in) { return in == 0 ? 1.0f : out / in; }
+float Ratio(float out, float in) {
+    return in == 0 ? 1.0f : out / in;
+}
 
 // Linear interpolation of the curve across the rows that were not solved; before the first and
 // after the last solved row the nearest solved value holds.
@@ -37,8 +39,7 @@ void Fill_Gaps(VB_Array1<float>& curve, const std::vector<int>& rows, int last) 
             for (int p = 0; p < r; ++p) curve(p) = curve(r);
         } else {
             for (int p = prev + 1; p < r; ++p)
-                curve(p) = curve(prev) + (curve(r) - curve(prev)) *
-                                             static_cast<float>(p - prev) /
+                curve(p) = curve(prev) + (curve(r) - curve(prev)) * static_cast<float>(p - prev) /
                                              static_cast<float>(r - prev);
         }
         prev = r;
@@ -58,7 +59,8 @@ void Normalize_Ratios() {
         if (all_rows)
             for (int p = 0; p <= N; ++p) rows.push_back(p);
 
-        const Extremes in_pos = Scan(s.Link_Angle, 2, rows), out_pos = Scan(s.Link_Angle, out, rows);
+        const Extremes in_pos = Scan(s.Link_Angle, 2, rows),
+                       out_pos = Scan(s.Link_Angle, out, rows);
         const float in_vel = Scan(s.Link_Omega, 2, rows).Peak();
         const float out_vel = Scan(s.Link_Omega, out, rows).Peak();
         const float in_acc = Scan(s.Link_Alpha, 2, rows).Peak();
@@ -74,9 +76,8 @@ void Normalize_Ratios() {
         for (int p : rows) {
             const float x = s.Link_Angle(p, out);
             if (Ro != 0)
-                s.Norm_Output_Pos(p) = s.Link_Direction == 1
-                                           ? (x - out_pos.Min) / Ro
-                                           : std::fabs((out_pos.Max - x) / Ro);
+                s.Norm_Output_Pos(p) = s.Link_Direction == 1 ? (x - out_pos.Min) / Ro
+                                                             : std::fabs((out_pos.Max - x) / Ro);
             if (out_vel != 0) s.Norm_Output_Vel(p) = s.Link_Omega(p, out) / out_vel;
             if (out_acc != 0) s.Norm_Output_Acc(p) = s.Link_Alpha(p, out) / out_acc;
             if (Ri != 0) s.Norm_Input_Pos(p) = (s.Link_Angle(p, 2) - in_pos.Min) / Ri;

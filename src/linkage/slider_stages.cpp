@@ -34,12 +34,12 @@ bool Slider_Lite(int branch, float t, float w, float al, float a, float b, float
             return;
         }
         const double W3 = (static_cast<double>(a) / b) * (ct / c3) * w;
-        const double AL3 = (al * a * ct - static_cast<double>(w) * w * a * st + W3 * W3 * b * s3) /
-                           (b * c3);
+        const double AL3 =
+            (al * a * ct - static_cast<double>(w) * w * a * st + W3 * W3 * b * s3) / (b * c3);
         const double d = a * ct - b * c3;
         const double V = -a * w * st + W3 * b * s3;
-        const double Fv = -a * (al * st + static_cast<double>(w) * w * ct) +
-                          b * (AL3 * s3 + W3 * W3 * c3);
+        const double Fv =
+            -a * (al * st + static_cast<double>(w) * w * ct) + b * (AL3 * s3 + W3 * W3 * c3);
         if (!All_Finite({W3, AL3, V, Fv})) {
             DS.Calc_Cancel = true;
             return;

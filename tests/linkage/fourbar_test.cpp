@@ -6,6 +6,8 @@
 #include "linkage/stage_solvers.h"
 #include "state/ui_port.h"
 
+#include <limits>
+
 using Fourbar_Test = Linkage_Fixture;
 
 namespace {
@@ -131,8 +133,8 @@ TEST_F(Fourbar_Test, Unassemblable_Positions_Are_Reported_Cleared_And_Kept_Out_O
     EXPECT_EQ(box.Style, vbAbortRetryIgnore + vbExclamation + 512);
     const double first_deg = std::floor(Crank_Deg(failing[0]) * 100 + 0.5) / 100;
     char lead[128];
-    std::snprintf(lead, sizeof lead, "Linkage cannot connect or is indeterminate at Theta2 =  %.15g",
-                  first_deg);
+    std::snprintf(lead, sizeof lead,
+                  "Linkage cannot connect or is indeterminate at Theta2 =  %.15g", first_deg);
     EXPECT_EQ(box.Text, std::string(lead) + " Degrees\r\r" +
                             "Choose Abort to terminate further calculations beyond the current "
                             "position\r\r"
@@ -142,7 +144,8 @@ TEST_F(Fourbar_Test, Unassemblable_Positions_Are_Reported_Cleared_And_Kept_Out_O
                             "positions and suppressing further messages\r");
 
     for (int p : failing) {
-        EXPECT_FLOAT_EQ(DS.Link_Angle(p, 0), static_cast<float>(std::floor(Crank_Deg(p) * 100 + 0.5) / 100));
+        EXPECT_FLOAT_EQ(DS.Link_Angle(p, 0),
+                        static_cast<float>(std::floor(Crank_Deg(p) * 100 + 0.5) / 100));
         for (int k = 1; k <= 6; ++k) {
             EXPECT_EQ(DS.Link_Angle(p, k), 0) << p;
             EXPECT_EQ(DS.Link_Omega(p, k), 0) << p;
@@ -232,4 +235,14 @@ TEST_F(Fourbar_Test, One_Position_Solves_Only_That_Point_And_Draws_It_On_The_Cal
     EXPECT_EQ(DS.Link_Row_Solved(89), 0);
     EXPECT_EQ(DS.Link_Angle(90, 0), 0); // the single-point path leaves the crank column alone
     EXPECT_NEAR(DS.Link_Angle(90, 2), Crank_Deg(90), 1e-3);
+}
+
+TEST_F(Fourbar_Test, A_Table_Without_Finite_Rates_Is_A_Data_Problem) {
+    Arm_Motion(20, 90);
+    First_Stage(2, 7, 9, 6);
+    DS.Cam_Data(2, 0) = std::numeric_limits<float>::infinity();
+    Run();
+    ASSERT_EQ(Port->Boxes.size(), 1u); // no no-connection dialog first
+    EXPECT_EQ(Port->Boxes[0].Text, "There is a problem with your data.  Cannot calculate linkage.");
+    EXPECT_EQ(DS.Link_Row_Solved(0), 0);
 }

@@ -42,7 +42,7 @@ TEST_F(Geometry_Fields_Test, Typed_Texts) {
     const struct {
         std::string Text;
         float Value;
-    } cases[] = {{"", 0}, {"abc", 0}, {"  7.5 in", 7.5f}, {"1,234.500", 1234.5f},
+    } cases[] = {{"", 0},   {"abc", 0},     {"  7.5 in", 7.5f}, {"1,234.500", 1234.5f},
                  {"-3", 3}, {".25", 0.25f}, {"2e1", 20}};
     for (const auto& c : cases) {
         Port->Boxes.clear();

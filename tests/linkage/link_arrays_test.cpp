@@ -2,6 +2,7 @@
 #include "support/fresh_state.h"
 
 #include "linkage/link_arrays.h"
+#include "linkage/position_driver.h"
 
 #include <cmath>
 
@@ -64,4 +65,28 @@ TEST_F(Link_Arrays_Test, Fresh_Design_Is_Open_With_Cleared_Results) {
     EXPECT_EQ(DS.Assemflag2, -1);
     EXPECT_EQ(DS.Link_Row_Solved.UBound(), 360);
     EXPECT_EQ(DS.Joint_XY.UBound(2), 5);
+}
+
+TEST_F(Link_Arrays_Test, Animation_Parameters_And_Angle_Conversion) {
+    auto& frm = DS.Linkage_Screen;
+    const struct {
+        int Speed;
+        const char* Cycles;
+        int Anim_Speed, N_Cycles;
+    } cases[] = {{0, " 1", 32767, 1},
+                 {32767, "2.5", 0, 2},
+                 {100, "3.5 turns", 32667, 4},
+                 {1, "none", 32766, 0}};
+    for (const auto& c : cases) {
+        frm.hsc_speed = c.Speed;
+        frm.txt_Cycles = c.Cycles;
+        Check_Parameters(frm);
+        EXPECT_EQ(DS.Anim_Speed, c.Anim_Speed) << c.Cycles;
+        EXPECT_EQ(DS.N_Cycles, c.N_Cycles) << c.Cycles;
+    }
+    float rad = 0;
+    std::string text;
+    Convert_Angle(22.5f, rad, text);
+    EXPECT_FLOAT_EQ(rad, static_cast<float>(22.5 * 0.017453292522222223));
+    EXPECT_EQ(text, "22.5");
 }

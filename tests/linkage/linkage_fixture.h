@@ -28,13 +28,18 @@ inline std::optional<Point> Circle_Meet(Point c1, double r1, Point c2, double r2
 }
 
 // Fourbar B from the crank angle: on the left of A -> O4 for the open circuit.
-inline std::optional<Point> Fourbar_B(double a, double b, double c, double d, double t2, bool open) {
+inline std::optional<Point> Fourbar_B(double a, double b, double c, double d, double t2,
+                                      bool open) {
     const Point A{a * std::cos(t2), a * std::sin(t2)};
     return Circle_Meet(A, b, Point{d, 0}, c, open);
 }
 
-inline double Deg(double rad) { return rad * 180 / M_PI; }
-inline double Rad(double deg) { return deg * M_PI / 180; }
+inline double Deg(double rad) {
+    return rad * 180 / M_PI;
+}
+inline double Rad(double deg) {
+    return deg * M_PI / 180;
+}
 // Difference of two angles in degrees folded into (-180, 180].
 inline double Angle_Diff(double a_deg, double b_deg) {
     double d = std::fmod(a_deg - b_deg, 360.0);

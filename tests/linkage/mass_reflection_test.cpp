@@ -122,7 +122,8 @@ TEST_F(Mass_Reflection_Test, Zero_Stiffness_Applies_Nothing) {
     EXPECT_FALSE(Link_Spring_Properties(2, k, result));
     EXPECT_EQ(result, 123);
     ASSERT_EQ(Port->Boxes.size(), 1u);
-    EXPECT_EQ(Port->Boxes[0].Text, "At least one of your stiffnesses is zero.\rNone may be.  Please redo.");
+    EXPECT_EQ(Port->Boxes[0].Text,
+              "At least one of your stiffnesses is zero.\rNone may be.  Please redo.");
     EXPECT_EQ(Port->Boxes[0].Style, vbOKOnly + vbInformation);
     // The masses still reflect.
     EXPECT_TRUE(Link_Mass_Properties(cg, mass, inertia, 2, two, result));

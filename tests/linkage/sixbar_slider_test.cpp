@@ -7,7 +7,7 @@
 
 namespace {
 struct Sixbar_Geometry {
-    double a = 2, b = 7, c = 9, d = 6;           // first stage
+    double a = 2, b = 7, c = 9, d = 6;          // first stage
     double a2 = 3, delta4 = 40, b2 = 6, c2 = 5; // link 4a, its angle to link 4, links 5 and 6
     Point O6{11, 2};                            // in the linkage frame
 };
@@ -173,7 +173,8 @@ TEST_F(Slider_Test, Slider_Crank_Branches_Against_Closed_Form) {
             const double d1 = (x(t + h) - x(t - h)) / (2 * h);
             const double d2 = (x(t + h) - 2 * x(t) + x(t - h)) / (h * h);
             EXPECT_NEAR(DS.Link_Omega(p, 4), d1 * w, 1e-4 * (1 + std::fabs(d1 * w))) << p;
-            EXPECT_NEAR(DS.Link_Alpha(p, 4), d2 * w * w + d1 * al, 2e-3 * (1 + std::fabs(d2 * w * w)))
+            EXPECT_NEAR(DS.Link_Alpha(p, 4), d2 * w * w + d1 * al,
+                        2e-3 * (1 + std::fabs(d2 * w * w)))
                 << p;
         }
     }

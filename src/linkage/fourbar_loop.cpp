@@ -1,0 +1,52 @@
+// The closed-form fourbar loop shared by both stages.
+#include "linkage/fourbar_loop.h"
+
+#include "linkage/link_rows.h"
+
+#include <cmath>
+
+namespace {
+// The root u of A u^2 + B u + C = 0 on the chosen branch, as the angle 2 atan(u) with its sine
+// and cosine taken from u directly (no further trigonometric call).
+bool Half_Angle(double A, double B, double C, int sigma, double& angle, double& s, double& c) {
+    const double disc = B * B - 4 * A * C;
+    if (disc < 0 || A == 0) return false;
+    const double u = (-B + sigma * std::sqrt(disc)) / (2 * A);
+    const double one_u2 = 1 + u * u;
+    angle = 2 * std::atan(u);
+    s = 2 * u / one_u2;
+    c = (1 - u * u) / one_u2;
+    return std::isfinite(s) && std::isfinite(c);
+}
+} // namespace
+
+bool Solve_Fourbar_Loop(double a, double b, double c, double d, double q, double w, double al,
+                        int sigma, Fourbar_Loop& out) {
+    const double sq = std::sin(q), cq = std::cos(q);
+    const double K1 = d / a, K2 = d / c, K4 = d / b;
+    const double K3 = (a * a - b * b + c * c + d * d) / (2 * a * c);
+    const double K5 = (c * c - d * d - a * a - b * b) / (2 * a * b);
+    if (!Half_Angle(K3 + cq - K1 - K2 * cq, -2 * sq, K1 + K3 - (K2 + 1) * cq, sigma, out.Rocker,
+                    out.Sin_Rocker, out.Cos_Rocker))
+        return false;
+    if (!Half_Angle((K4 + 1) * cq + K5 - K1, -2 * sq, (K4 - 1) * cq + K5 + K1, sigma, out.Coupler,
+                    out.Sin_Coupler, out.Cos_Coupler))
+        return false;
+    const double s3 = out.Sin_Coupler, c3 = out.Cos_Coupler;
+    const double s4 = out.Sin_Rocker, c4 = out.Cos_Rocker;
+    const double sin_34 = s3 * c4 - c3 * s4; // sin(coupler - rocker)
+    if (sin_34 == 0) return false;
+    const double sin_4q = s4 * cq - c4 * sq, sin_q3 = sq * c3 - cq * s3;
+    const double w3 = (w * a / b) * sin_4q / sin_34;
+    const double w4 = (w * a / c) * sin_q3 / -sin_34;
+
+    const double Ap = c * s4, Bp = b * s3, Dp = c * c4, Ep = b * c3;
+    const double Cp = a * al * sq + a * w * w * cq + b * w3 * w3 * c3 - c * w4 * w4 * c4;
+    const double Fp = a * al * cq - a * w * w * sq - b * w3 * w3 * s3 + c * w4 * w4 * s4;
+    const double den = Ap * Ep - Bp * Dp;
+    if (den == 0) return false;
+    const double al3 = (Cp * Dp - Ap * Fp) / den, al4 = (Cp * Ep - Bp * Fp) / den;
+    if (!All_Finite({w3, w4, al3, al4})) return false;
+    out.W_Coupler = w3, out.W_Rocker = w4, out.Al_Coupler = al3, out.Al_Rocker = al4;
+    return true;
+}

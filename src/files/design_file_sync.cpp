@@ -9,27 +9,28 @@
 
 #include <algorithm>
 
-namespace {
-std::string Regional(std::string text) {
+std::string Regional_Text(std::string text) {
     if (DS.Number_Format == "Europe") std::replace(text.begin(), text.end(), '.', ',');
     return text;
 }
 
+namespace {
+
 // The step list's own text for the four steps, so the box matches its list.
 std::string Step_Text(float step) {
-    if (step == 1.0f) return Regional("1.0");
-    if (step == 0.5f) return Regional("0.50");
-    if (step == 0.25f) return Regional("0.25");
-    if (step == 0.125f) return Regional("0.125");
+    if (step == 1.0f) return Regional_Text("1.0");
+    if (step == 0.5f) return Regional_Text("0.50");
+    if (step == 0.25f) return Regional_Text("0.25");
+    if (step == 0.125f) return Regional_Text("0.125");
     return Box_Text(step);
 }
 } // namespace
 
 std::string Box_Text(double value) {
-    return Regional(CStr(value));
+    return Regional_Text(CStr(value));
 }
 std::string Box_Text(float value) {
-    return Regional(CStr(value));
+    return Regional_Text(CStr(value));
 }
 
 void Sync_Input_Header() {

@@ -22,6 +22,8 @@ void Sync_Setup(Sync_Variant variant);
 void Sync_Cutter();
 // The follower angle, start angle, track surface and top/bottom choices of the stress block.
 void Sync_Stress(Sync_Variant variant);
+// A text with its decimal points turned to commas under "Europe".
+std::string Regional_Text(std::string text);
 // A number as the screens show it: the general form, with a decimal comma under "Europe".
 std::string Box_Text(double value);
 std::string Box_Text(float value);

@@ -7,7 +7,25 @@
 #include "state/error_reporter.h"
 #include "state/ui_port.h"
 
+#include <charconv>
+#include <cmath>
+
 namespace {
+
+// A Single of the results table as its shortest text that reads back to the very same value
+// (negative zero included), in the file's own number form: no leading zero before the point and
+// an "E" exponent. The table is nearly all of a file, so this is the writer's hot path.
+void Write_Table_Value(Seq_Writer& out, float value) {
+    if (!std::isfinite(value)) throw Run_Time_Error(Err_Overflow);
+    char buffer[32];
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, value);
+    std::string text(buffer, static_cast<std::size_t>(r.ptr - buffer));
+    const std::size_t zero = text[0] == '-' ? 1 : 0;
+    if (text.size() > zero + 1 && text[zero] == '0' && text[zero + 1] == '.') text.erase(zero, 1);
+    const std::size_t e = text.find('e');
+    if (e != std::string::npos) text[e] = 'E';
+    out.Print_Line(text);
+}
 
 constexpr int Current_Fillers = 143;
 constexpr int V72_Fillers = 21;
@@ -37,7 +55,7 @@ void Write_Layout(Seq_Writer& out, const std::string& path, Layout layout) {
         out.Write(std::string("Null"), std::string("Null"));
     out.Write(std::string("Last Labeled Item"), std::string("Calculated data follow"));
     for (int v = 0; v <= DS.Max_Cols; ++v)
-        for (int p = 0; p <= DS.Num_Points; ++p) out.Write(DS.Cam_Data(v, p));
+        for (int p = 0; p <= DS.Num_Points; ++p) Write_Table_Value(out, DS.Cam_Data(v, p));
     if (current)
         for (int i = 0; i < Trailer_Lines; ++i) out.Write(std::string());
 }

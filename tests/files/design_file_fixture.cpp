@@ -81,6 +81,7 @@ void Fill_Design(int segments) {
     DS.Time_Base = 2;
     for (int v = 0; v <= DS.Max_Cols; ++v)
         for (int p = 0; p <= DS.Num_Points; ++p) DS.Cam_Data(v, p) = Awkward(seed);
+    DS.Cam_Data(5, 5) = -0.0f; // the table keeps the sign of a zero too
 }
 
 // Header, A, B per segment, C, D, E, F, G per segment (15 + knots), H, I, J, then the layout's

@@ -6,7 +6,7 @@
 #include "files/save_as.h"
 #include "state/initialize.h"
 
-#include <sys/stat.h>
+#include <cmath>
 
 namespace {
 
@@ -45,6 +45,7 @@ TEST_P(Round_Trip, OpensBackToTheSameDesignAndBytes) {
     EXPECT_EQ(DS.Data_Path, path);
     EXPECT_EQ(DS.Model_Name, "design");
     EXPECT_TRUE(DS.Cam_Data == table);
+    EXPECT_TRUE(std::signbit(DS.Cam_Data(5, 5)));
     EXPECT_EQ(DS.Constraints(3, 3), constraint);
     EXPECT_EQ(DS.Knots(9, c.Segments), knot);
     EXPECT_TRUE(DS.Calculated && DS.Sized && DS.Dynamicflag && DS.Stressflag);

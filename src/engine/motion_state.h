@@ -59,4 +59,5 @@ struct Motion_State {
     VB_Array2<float> Knots{0, 66, 0, 20}; // degrees from the segment's start
     Seg_Array<bool> EvenKnots{}, Splines_Calculated{};
     bool Knots_Changed = false;
+    float Start_theta = 0, End_theta = 0; // carried by the design file only
 };

@@ -67,6 +67,8 @@ struct Linkage_State {
     // Calculation settings shared with the screens.
     int Link_Step_Mode = 1;
     int Link_Steps = 360;
+    // Time stamps of the linkage positions, exported with them (seconds).
+    float Link_Time_Start = 0, Link_Cycle_Time = 0, Link_Time_Step = 0;
     bool SVAJ_Point_Changed = false, Linkage_Plot = false;
     bool Back_From_MassProp = false, Back_From_Linkplots = false;
     int Max_Avg_Mode = 2; // mass reflection: 1 mean, 2 largest magnitude

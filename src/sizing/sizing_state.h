@@ -16,6 +16,15 @@ struct Size_Cam_Input {
     int opt_ArmRotate = 0;  // 1 when ArmDirect
     int opt_Foltype = 0;    // 0 roller, 1 flat-faced
     std::string cmb_keyway;
+    std::string txt_Cutter, txt_folwrangle;
+    std::string fra_Prime = "Prime Radius"; // caption: "Cam Length" for a linear cam
+    int opt_topbot = 0;                     // 0 top, 1 bottom
+};
+
+// The choices of the draw-cam screen that a loaded design sets.
+struct Animate_Input {
+    int opt_Rotate = 1;  // as on the size-cam screen: 1 when Rotflag is -1
+    int Opt_Surface = 0; // 1 outer surface of a track (In_Out 1)
 };
 
 // What the profile run leaves for the draw-cam screen's three diagnostic boxes (Text1..Text3):
@@ -53,6 +62,12 @@ struct Sizing_State {
     // Extremes of the displacement column over the cycle, kept when a program is accepted.
     float Max_Pos_Disp = 0, Max_Neg_Disp = 0;
 
+    // Profile coordinates are given versus the keyway (saved with the design).
+    bool Versus_Keyway = false;
+    // Reference radius of the cam drawing, kept by the drawing routines.
+    float Draw_Radius = 0;
+
     Size_Cam_Input SizeCam;
+    Animate_Input Animate;
     Draw_Cam_Diagnostics Animate_Diag;
 };

@@ -1,0 +1,161 @@
+// The header of a design file, the choice of its layout reader, the refresh after a load and the
+// open command. An open reads into the design in place and puts the previous design back when
+// the file is refused or its set-up cannot be read whole, so a bad file never leaves a design
+// made half of the old one and half of the file.
+#include "files/design_file.h"
+
+#include "files/design_file_internal.h"
+#include "sizing/curvature.h"
+#include "sizing/pressure_angle.h"
+#include "state/design_state.h"
+#include "state/error_reporter.h"
+#include "state/initialize.h"
+#include "state/numeric.h"
+#include "state/ui_port.h"
+#include "state/units.h"
+
+#include <optional>
+
+void Clear_Result_Levels() {
+    DS.Calculated = DS.Sized = DS.Dynamicflag = DS.Modelflag = DS.Stressflag = false;
+    DS.Linkageflag = DS.Polydyne_Calc = DS.FFT_Done = DS.Ext_Force_Calc = false;
+    DS.CompCam_Calc = false;
+}
+
+void Clear_Results_Table() {
+    DS.Cam_Data.Clear();
+    DS.Data_Row44.Clear();
+}
+
+void Post_Load_Refresh() {
+    // The sizing picture is drawn by the size-cam screen from the loaded table when it is shown.
+    Menu_Update();
+    CamUnits(DS.WhichUnit, DS.Unit_Labels, DS.Max_Plot_Vars + 1);
+    Set_Unit_Decimals(DS.WhichUnit);
+    Rho_Min_Text();
+    Pressure_Angle_MaxMin();
+}
+
+void Startup_Partial_Warning(bool setup_intact) {
+    if (!DS.Starting_Up) return;
+    const std::string tail =
+        setup_intact
+            ? " Its setup data is intact but its calculated data may be corrupted.  Please "
+              "recalculate everything."
+            : " It may have been created in an earlier version of Velmora.  If so, its data may "
+              "be corrupted.  Please check carefully.";
+    MsgBox("The Velmora file     " + DS.Data_Path +
+               "     may have been only partially read into memory.\r\r" + tail,
+           vbOKOnly + vbExclamation);
+}
+
+void Skip() {
+    DS.File_Loaded = true;
+    DS.Quiet_Input = false;
+    Trap("Skip in mod_Disksubs", [] { Post_Load_Refresh(); });
+}
+
+namespace {
+
+// Single values compared with Single constants, as the version numbers were always compared.
+void Dispatch(Seq_Reader& in) {
+    const float f = DS.File_Version, r = DS.File_Release;
+    if (f == 6.0f || (f == 7.0f && r <= 1.3f)) {
+        Read_Old_file(in);
+    } else if (f == 7.0f || f == 7.1f) {
+        ReadFile71(in);
+    } else if (f == 7.2f || f == 7.5f) {
+        DS.V72_Variant = f == 7.5f || r >= 2.0f;
+        ReadFile_72(in);
+    } else if (f < 8.0f) {
+        MsgBox("This data file is corrupted and cannot be read.", vbOKOnly);
+        DS.Read_Aborted = true;
+        DS.Quiet_Input = false;
+    } else {
+        ReadFile_8(in);
+    }
+}
+
+} // namespace
+
+void ReadFile(Seq_Reader& in) {
+    DS.Read_Aborted = DS.Read_Partial = DS.Calc_Data_Loaded = DS.Setup_Loaded = false;
+    Ui().Set_Hourglass(true);
+    bool header_read = false;
+    const bool ok = Trap("ReadFile", [&] {
+        in.Input(DS.File_Product, DS.File_Version_Text);
+        if (DS.File_Product.substr(0, 6) != DS.Program_Name.substr(0, 6)) {
+            MsgBox("This data file is not compatible with " + DS.Program_Name + ". ",
+                   vbOKOnly + vbQuestion);
+            DS.Read_Aborted = true;
+            return;
+        }
+        in.Input(DS.File_Release_Text);
+        DS.File_Release = To_Single(Val(DS.File_Release_Text.substr(0, 3)));
+        const float version = To_Single(Val(DS.File_Version_Text));
+        if (version == 6.0f && DS.File_Release < 1.3f) {
+            // The three-line header of the oldest files: line 3 was the path.
+            DS.File_Release_Copy = CStr(DS.File_Release);
+        } else {
+            DS.File_Release_Copy = DS.File_Release_Text;
+            // Line 5 holds the path the file was written to; the path opened is the one kept.
+            std::string ignored;
+            in.Input(ignored, ignored);
+        }
+        DS.File_Version = version;
+        if (Val(DS.Release) < DS.File_Version) {
+            const std::string text =
+                "This file was saved from VELMORA version " + DS.File_Version_Text +
+                "\rYou are now running VELMORA version " + DS.Release +
+                "\r\rThe file may input incorrectly or incompletely. \rPlease check all input "
+                "data if you proceed.\r\rClick OK to proceed or Cancel to abort. \r\r";
+            if (MsgBox(text, vbOKCancel) == vbCancel) {
+                DS.Read_Aborted = true;
+                return;
+            }
+        }
+        header_read = true;
+    });
+    if (!ok) {
+        DS.Read_Partial = true;
+        DS.Quiet_Input = false;
+        DS.File_Loaded = false;
+        Skip();
+        return;
+    }
+    if (!header_read) return;
+    DS.Quiet_Input = true;
+    Dispatch(in);
+}
+
+bool Open_Design_File(const std::string& path) {
+    const std::string caller = DS.Starting_Up ? "Open_Clicked_File" : "frm_Homescreen.Open";
+    std::optional<Seq_Reader> in;
+    if (!Trap(caller, [&] { in.emplace(Seq_Reader::Open(path)); })) {
+        DS.Read_Aborted = true;
+        return false;
+    }
+    Design_State previous = DS;
+    Reset_All();
+    DS.Data_Path = path;
+    DS.Model_Name = StripFilename(path);
+    ReadFile(*in);
+    Ui().Set_Hourglass(false);
+    if (DS.Read_Aborted || !DS.Setup_Loaded) {
+        const bool reason_shown = DS.Read_Aborted;
+        DS = std::move(previous);
+        DS.Read_Aborted = true;
+        DS.Read_Partial = DS.Calc_Data_Loaded = DS.Setup_Loaded = false;
+        if (!reason_shown)
+            MsgBox("The Velmora file     " + path + "     could not be read.\r\r" +
+                       " The design in memory has not been changed.",
+                   vbOKOnly + vbExclamation);
+        Update_Status();
+        Menu_Update();
+        Set_Homeform_Buttons();
+        return false;
+    }
+    DS.Data_Path = path;
+    DS.Model_Name = StripFilename(path);
+    return true;
+}

@@ -1,0 +1,15 @@
+// What the design-file readers share among themselves: the result levels a failed read clears,
+// the closing refresh, and the check of the header's version numbers. Not for other callers.
+#pragma once
+
+#include <string>
+
+// Every result level is cleared (the set-up stays).
+void Clear_Result_Levels();
+// The results table and the external-force curve are emptied.
+void Clear_Results_Table();
+// The refresh every load ends with: unit menu, labels and decimals, curvature texts and
+// pressure-angle extremes.
+void Post_Load_Refresh();
+// The warning shown at start-up, when no File/Open summary follows, for a read that stopped.
+void Startup_Partial_Warning(bool setup_intact);

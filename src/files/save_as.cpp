@@ -1,0 +1,33 @@
+// Save As and File/Save. The path, name and saved mark change only after the file is complete
+// on disk, so a failed save never points the design at a broken file or marks it saved.
+#include "files/save_as.h"
+
+#include "files/design_file.h"
+#include "state/design_state.h"
+#include "state/initialize.h"
+#include "state/numeric.h"
+#include "state/ui_port.h"
+
+bool SaveAs(const std::string& version) {
+    File_Dialog_Request request;
+    request.Title = "Save the Model";
+    request.Filter = "(*.cam)|*.cam";
+    request.Filter_Index = 1;
+    request.Initial_Name = DS.Model_Name + ".cam";
+    request.Initial_Dir = DS.Data_Folder;
+    request.Overwrite_Prompt = true;
+    const std::optional<std::string> chosen = Ui().Save_File_Dialog(request);
+    if (!chosen) return false;
+    if (!Write_Design_File(*chosen, version)) return false;
+    DS.Data_Path = *chosen;
+    DS.File_Saved = true;
+    DS.Model_Name = StripFilename(DS.Data_Path);
+    return true;
+}
+
+bool File_Save() {
+    if (!DS.File_Saved) return SaveAs(DS.Release);
+    const bool ok = Write_Design_File(DS.Data_Path, DS.Release);
+    Update_Status();
+    return ok;
+}

@@ -1,0 +1,87 @@
+// The writers of the current layout (header "9", or "8" while saving for version 8) and of the
+// 7.2 layout, and the save of a whole file through a temporary beside the target.
+#include "files/design_file.h"
+
+#include "files/design_file_records.h"
+#include "state/design_state.h"
+#include "state/error_reporter.h"
+#include "state/ui_port.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+// A Single of the results table as its shortest text that reads back to the very same value
+// (negative zero included), in the file's own number form: no leading zero before the point and
+// an "E" exponent. The table is nearly all of a file, so this is the writer's hot path.
+void Write_Table_Value(Seq_Writer& out, float value) {
+    if (!std::isfinite(value)) throw Run_Time_Error(Err_Overflow);
+    char buffer[32];
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, value);
+    std::string text(buffer, static_cast<std::size_t>(r.ptr - buffer));
+    const std::size_t zero = text[0] == '-' ? 1 : 0;
+    if (text.size() > zero + 1 && text[zero] == '0' && text[zero + 1] == '.') text.erase(zero, 1);
+    const std::size_t e = text.find('e');
+    if (e != std::string::npos) text[e] = 'E';
+    out.Print_Line(text);
+}
+
+constexpr int Current_Fillers = 143;
+constexpr int V72_Fillers = 21;
+constexpr int Trailer_Lines = 50;
+
+void Write_Layout(Seq_Writer& out, const std::string& path, Layout layout) {
+    out.Write(DS.Program_Name);
+    out.Write(DS.Release);
+    out.Write(DS.Revision);
+    out.Write(std::string("Full"));
+    out.Write(path);
+    Labelled_Writer ch(out);
+    Block_A(ch);
+    for (int i = 1; i <= DS.Num_Segments; ++i) Block_B(ch, i, Max_Conditions, layout);
+    Block_C(ch, true);
+    for (int i = 1; i <= Max_Segments; ++i) Block_D(ch, i, 8, 9, false);
+    for (int i = 1; i <= Max_Segments; ++i) Block_E(ch, i);
+    Block_FG(ch);
+    Block_H(ch);
+    Block_I(ch);
+    Block_J1(ch);
+    Block_J2_J21(ch);
+    Block_J22_J27(ch);
+    const bool current = layout == Layout::Current;
+    if (current) Block_K(ch, Val(DS.Release) >= 9 && Val(DS.Revision) >= 5);
+    for (int i = 0; i < (current ? Current_Fillers : V72_Fillers); ++i)
+        out.Write(std::string("Null"), std::string("Null"));
+    out.Write(std::string("Last Labeled Item"), std::string("Calculated data follow"));
+    for (int v = 0; v <= DS.Max_Cols; ++v)
+        for (int p = 0; p <= DS.Num_Points; ++p) Write_Table_Value(out, DS.Cam_Data(v, p));
+    if (current)
+        for (int i = 0; i < Trailer_Lines; ++i) out.Write(std::string());
+}
+
+} // namespace
+
+void WriteFile_8(Seq_Writer& out, const std::string& path) {
+    Write_Layout(out, path, Layout::Current);
+}
+
+void WriteFile_72(Seq_Writer& out, const std::string& path) {
+    Write_Layout(out, path, Layout::V72);
+}
+
+bool Write_Design_File(const std::string& path, const std::string& version) {
+    const bool v72 = version == "7.2";
+    Ui().Set_Hourglass(true);
+    const bool ok = Trap(v72 ? "WriteFile_72" : "WriteFile_8", [&] {
+        Seq_Writer out(path);
+        if (v72)
+            WriteFile_72(out, path);
+        else
+            WriteFile_8(out, path);
+        out.Close();
+    });
+    Ui().Set_Hourglass(false);
+    if (ok) MsgBox("The file was successfully written to \r\n" + path, vbOKOnly + vbInformation);
+    return ok;
+}

@@ -11,7 +11,7 @@
 namespace {
 constexpr double Two_Pi_Exact = 6.283185307179586;
 
-class DFT_Test : public Fresh_State {
+class Fourier_DFT_Test : public Fresh_State {
 protected:
     // Column 1 rows 0..360 from f(angle of row in radians); the transform reads rows 0..359.
     void Fill(const std::function<double(double)>& f) {
@@ -22,7 +22,7 @@ protected:
 };
 } // namespace
 
-TEST_F(DFT_Test, Harmonic_Of_A_Shifted_Cosine_In_Every_Quadrant) {
+TEST_F(Fourier_DFT_Test, Harmonic_Of_A_Shifted_Cosine_In_Every_Quadrant) {
     // x = 2.5 cos(3 theta + phi) + 7: harmonic 3 has real 2.5 cos phi, imaginary 2.5 sin phi.
     for (double phi_deg : {0.0, 30.0, 90.0, 120.0, 180.0, -150.0, -90.0, -60.0}) {
         SCOPED_TRACE(phi_deg);
@@ -41,7 +41,7 @@ TEST_F(DFT_Test, Harmonic_Of_A_Shifted_Cosine_In_Every_Quadrant) {
     }
 }
 
-TEST_F(DFT_Test, Pure_Sine_Has_Its_Full_Amplitude) {
+TEST_F(Fourier_DFT_Test, Pure_Sine_Has_Its_Full_Amplitude) {
     Fill([](double t) { return std::sin(3 * t); });
     ASSERT_TRUE(Do_DFT(0, 360));
     EXPECT_NEAR(DS.FFT_Result(3, 0), 0.0, 1e-9);
@@ -50,7 +50,7 @@ TEST_F(DFT_Test, Pure_Sine_Has_Its_Full_Amplitude) {
     EXPECT_NEAR(DS.FFT_Result(3, 3), -90.0, 1e-6);
 }
 
-TEST_F(DFT_Test, Sum_Of_Harmonics_And_A_Constant) {
+TEST_F(Fourier_DFT_Test, Sum_Of_Harmonics_And_A_Constant) {
     Fill(
         [](double t) { return 4 + 2 * std::cos(2 * t) + 0.5 * std::sin(5 * t) - std::cos(7 * t); });
     ASSERT_TRUE(Do_DFT(0, 360));
@@ -67,7 +67,7 @@ TEST_F(DFT_Test, Sum_Of_Harmonics_And_A_Constant) {
     EXPECT_EQ(DS.FFT_Result(3, 2), 0.0);
 }
 
-TEST_F(DFT_Test, Parseval_On_Random_Data) {
+TEST_F(Fourier_DFT_Test, Parseval_On_Random_Data) {
     // The variance of the samples equals the sum of the harmonics' mean squares: A^2 / 2 for
     // every harmonic below N/2 and A^2 for harmonic N/2 of an even count, which has no mirror.
     std::mt19937 random(12345);
@@ -97,7 +97,7 @@ TEST_F(DFT_Test, Parseval_On_Random_Data) {
     }
 }
 
-TEST_F(DFT_Test, Range_Is_Clamped_To_The_Table) {
+TEST_F(Fourier_DFT_Test, Range_Is_Clamped_To_The_Table) {
     Fill([](double t) { return std::cos(t); });
     ASSERT_TRUE(Do_DFT(100, 500)); // rows 100..359 only
     EXPECT_EQ(DS.DFT_Points, 260);
@@ -106,7 +106,7 @@ TEST_F(DFT_Test, Range_Is_Clamped_To_The_Table) {
     EXPECT_EQ(DS.DFT_Points, 10);
 }
 
-TEST_F(DFT_Test, Harmonic_At_Half_The_Sample_Count_Is_Not_Doubled) {
+TEST_F(Fourier_DFT_Test, Harmonic_At_Half_The_Sample_Count_Is_Not_Doubled) {
     Fill([](double) { return 0.0; });
     for (int p = 0; p < 360; ++p) DS.Cam_Data(1, p) = p % 2 == 0 ? 1.0f : -1.0f;
     ASSERT_TRUE(Do_DFT(0, 360));
@@ -115,7 +115,7 @@ TEST_F(DFT_Test, Harmonic_At_Half_The_Sample_Count_Is_Not_Doubled) {
     EXPECT_EQ(DS.FFT_Result(179, 2), 0.0);
 }
 
-TEST_F(DFT_Test, Results_Table_Holds_This_Transform_Only) {
+TEST_F(Fourier_DFT_Test, Results_Table_Holds_This_Transform_Only) {
     Fill([](double t) { return std::cos(2 * t); });
     for (int c = 18; c <= 22; ++c) DS.Cam_Data(c, 300) = 9, DS.Cam_Data(c, 0) = 9;
     ASSERT_TRUE(Do_DFT(0, 360));
@@ -139,7 +139,7 @@ TEST_F(DFT_Test, Results_Table_Holds_This_Transform_Only) {
     EXPECT_EQ(DS.FFT_Result, first);
 }
 
-TEST_F(DFT_Test, Polydyne_Displacement_Survives_A_Transform) {
+TEST_F(Fourier_DFT_Test, Polydyne_Displacement_Survives_A_Transform) {
     Fill([](double t) { return std::cos(2 * t); });
     DS.Polydyne_Calc = true;
     for (int p = 0; p <= 360; ++p) DS.Cam_Data(22, p) = 0.25f * p;
@@ -149,7 +149,7 @@ TEST_F(DFT_Test, Polydyne_Displacement_Survives_A_Transform) {
     EXPECT_FLOAT_EQ(DS.Cam_Data(20, 2), 1.0f);
 }
 
-TEST_F(DFT_Test, Empty_Range_Or_Missing_Column) {
+TEST_F(Fourier_DFT_Test, Empty_Range_Or_Missing_Column) {
     Fill([](double t) { return std::cos(2 * t); });
     ASSERT_TRUE(Do_DFT(0, 360));
     ASSERT_TRUE(Do_DFT(50, 50));
@@ -165,7 +165,7 @@ TEST_F(DFT_Test, Empty_Range_Or_Missing_Column) {
     EXPECT_EQ(DS.DFT_Harmonics, 0);
 }
 
-TEST_F(DFT_Test, Harmonic_Count_And_Segment_Range) {
+TEST_F(Fourier_DFT_Test, Harmonic_Count_And_Segment_Range) {
     EXPECT_EQ(Clamp_Harmonics(200), 180);
     EXPECT_EQ(Clamp_Harmonics(-5), 0);
     EXPECT_EQ(Clamp_Harmonics(15), 15);

@@ -10,7 +10,7 @@
 namespace {
 constexpr double Two_Pi_Exact = 6.283185307179586;
 
-class Spline_Test : public Fresh_State {
+class Periodic_Spline_Test : public Fresh_State {
 protected:
     // n + 1 samples of f at equal steps over one revolution; the last sample repeats the first.
     void Sample(int n, double (*f)(double)) {
@@ -40,7 +40,7 @@ double Constant(double) {
 }
 } // namespace
 
-TEST_F(Spline_Test, Reproduces_A_Sampled_Sine_And_Its_Derivatives) {
+TEST_F(Periodic_Spline_Test, Reproduces_A_Sampled_Sine_And_Its_Derivatives) {
     // Samples every 10 degrees, h = 0.1745 rad. For a sine the clamped error bounds of a cubic
     // spline are about 5/384 h^4 for S, h^3/24 for V, 3/8 h^2 for A and h for J; single-precision
     // storage adds about 1e-6.
@@ -64,7 +64,7 @@ TEST_F(Spline_Test, Reproduces_A_Sampled_Sine_And_Its_Derivatives) {
     EXPECT_TRUE(Port->Boxes.empty());
 }
 
-TEST_F(Spline_Test, Every_Step_Ends_On_360_Degrees) {
+TEST_F(Periodic_Spline_Test, Every_Step_Ends_On_360_Degrees) {
     Sample(36, Sine);
     for (float step : {1.0f, 0.5f, 0.25f, 0.125f}) {
         SCOPED_TRACE(step);
@@ -79,7 +79,7 @@ TEST_F(Spline_Test, Every_Step_Ends_On_360_Degrees) {
     }
 }
 
-TEST_F(Spline_Test, Constant_Profile) {
+TEST_F(Periodic_Spline_Test, Constant_Profile) {
     Sample(36, Constant);
     ASSERT_TRUE(Interpolate(36, X, Y, Out));
     for (int p = 0; p <= 360; p += 7) {
@@ -90,7 +90,7 @@ TEST_F(Spline_Test, Constant_Profile) {
     }
 }
 
-TEST_F(Spline_Test, Failures_Are_Reported_And_Leave_Steps) {
+TEST_F(Periodic_Spline_Test, Failures_Are_Reported_And_Leave_Steps) {
     Sample(36, Sine);
     Y(36) = Y(0) + 0.001f; // not closed
     EXPECT_FALSE(Interpolate(36, X, Y, Out));
@@ -124,7 +124,7 @@ TEST_F(Spline_Test, Failures_Are_Reported_And_Leave_Steps) {
     EXPECT_NE(Port->Boxes.back().Text.find("has occurred in Interpolate"), std::string::npos);
 }
 
-TEST_F(Spline_Test, Cyclic_Solver_Against_A_Known_Solution) {
+TEST_F(Periodic_Spline_Test, Cyclic_Solver_Against_A_Known_Solution) {
     // Diagonal 4, co-diagonal 1, corner 1, order 5; x = (1, -2, 3, 0.5, -1).
     const int n = 5;
     const double x[] = {0, 1, -2, 3, 0.5, -1};

@@ -10,7 +10,7 @@
 #include <cmath>
 #include <random>
 
-using Smoothing_Test = Fresh_State;
+using Profile_Smoothing_Test = Fresh_State;
 
 namespace {
 VB_Array1<double> Polynomial(int N, double c0, double c1, double c2, double c3) {
@@ -20,7 +20,7 @@ VB_Array1<double> Polynomial(int N, double c0, double c1, double c2, double c3) 
 }
 } // namespace
 
-TEST_F(Smoothing_Test, Quadratics_Pass_Unchanged_And_Cubics_Show_The_End_Corrections) {
+TEST_F(Profile_Smoothing_Test, Quadratics_Pass_Unchanged_And_Cubics_Show_The_End_Corrections) {
     const int N = 40;
     VB_Array1<double> out;
     Smooth(N, Polynomial(N, 3, -2, 0.5, 0), out);
@@ -35,7 +35,7 @@ TEST_F(Smoothing_Test, Quadratics_Pass_Unchanged_And_Cubics_Show_The_End_Correct
     EXPECT_NEAR(out(20), 8000.0, 1e-9); // interior: the symmetric weights keep a cubic
 }
 
-TEST_F(Smoothing_Test, Derivatives_Of_Lines_And_Parabolas) {
+TEST_F(Profile_Smoothing_Test, Derivatives_Of_Lines_And_Parabolas) {
     const int N = 30;
     VB_Array1<double> d;
     for (float step : {1.0f, 0.5f}) {
@@ -48,7 +48,7 @@ TEST_F(Smoothing_Test, Derivatives_Of_Lines_And_Parabolas) {
     }
 }
 
-TEST_F(Smoothing_Test, Three_Passes_Give_Velocity_Acceleration_And_Jerk) {
+TEST_F(Profile_Smoothing_Test, Three_Passes_Give_Velocity_Acceleration_And_Jerk) {
     const int N = 360;
     VB_Array2<float> work(0, 4, 0, N);
     Lanzcos(N, Polynomial(N, 2, 0, 0, 0), work);
@@ -63,13 +63,13 @@ TEST_F(Smoothing_Test, Three_Passes_Give_Velocity_Acceleration_And_Jerk) {
     }
 }
 
-TEST_F(Smoothing_Test, Too_Few_Points_Are_Refused) {
+TEST_F(Profile_Smoothing_Test, Too_Few_Points_Are_Refused) {
     VB_Array1<double> out;
     EXPECT_THROW(Smooth(3, Polynomial(3, 1, 1, 1, 0), out), Run_Time_Error);
     EXPECT_THROW(Lanczos_Derivative(3, Polynomial(3, 1, 1, 1, 0), out), Run_Time_Error);
 }
 
-TEST_F(Smoothing_Test, Smoothed_Route_Quiets_The_Derivatives_Of_Noisy_Data) {
+TEST_F(Profile_Smoothing_Test, Smoothed_Route_Quiets_The_Derivatives_Of_Noisy_Data) {
     // A harmonic rise of 10 measured every degree with a scatter of 0.002: the spline's analytic
     // acceleration amplifies the scatter by 1/h^2, the smoothed least-squares derivatives do not.
     const int n = 360;

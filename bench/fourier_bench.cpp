@@ -3,6 +3,7 @@
 #include "files/fourier_dft.h"
 #include "files/fourier_fit.h"
 #include "files/periodic_spline.h"
+#include "files/profile_import.h"
 #include "files/smoothing.h"
 #include "state/constants.h"
 #include "state/design_state.h"
@@ -11,6 +12,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdio>
+#include <fstream>
 
 namespace {
 void Finest_Step() {
@@ -84,3 +87,29 @@ static void Fourier_Fit_2880(benchmark::State& state) {
     }
 }
 BENCHMARK(Fourier_Fit_2880)->Unit(benchmark::kMillisecond);
+
+// The import's whole road for a 2881-point polar file: read and check, fit by the periodic
+// spline, and convert into the S-V-A-J columns.
+static void Import_Resample_And_Convert_2881(benchmark::State& state) {
+    Finest_Step();
+    const std::string path = "/tmp/velmora_bench_profile_2881.txt";
+    {
+        VB_Array1<float> X, Y;
+        Profile(2880, X, Y);
+        std::ofstream out(path);
+        for (int i = 0; i <= 2880; ++i) out << i * 0.125 << ", " << 30 + Y(i) << "\n";
+    }
+    DS.Starting_Up = true; // no boxes
+    Import_Form_Load();
+    DS.Import_data.opt_Interpolate = 0;
+    DS.Import_data.Omega_Typed = DS.Import_data.Prime_Typed = true;
+    Import_Form_Activate();
+    for (auto _ : state) {
+        Import_Profile(path);
+        cmd_Calc_Click();
+        cmd_Save_Functions_Click();
+        benchmark::DoNotOptimize(DS.Cam_Data(2, 5));
+    }
+    std::remove(path.c_str());
+}
+BENCHMARK(Import_Resample_And_Convert_2881)->Unit(benchmark::kMillisecond);

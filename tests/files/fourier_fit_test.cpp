@@ -92,7 +92,9 @@ TEST_F(Fourier_Fit_Test, Square_Wave_Rings_Between_Its_Samples) {
     for (int p = 0; p <= 2880; ++p) {
         high = std::max(high, static_cast<double>(Out(1, p)));
         low = std::min(low, static_cast<double>(Out(1, p)));
-        if (p % 40 == 0) ASSERT_NEAR(Out(1, p), Y((p / 40) % 72), 1e-5) << p;
+        if (p % 40 == 0) {
+            ASSERT_NEAR(Out(1, p), Y((p / 40) % 72), 1e-5) << p;
+        }
     }
     EXPECT_GT(high - 1, 0.08);
     EXPECT_LT(high - 1, 0.15);

@@ -1,7 +1,52 @@
-// Design state of design files, exports and profile import.
+// Design state of design files, exports and profile import: the outcome of the last read, the
+// Fourier transform's counts, and the profile-import screen's input model and import state.
 #pragma once
 
+#include "state/vb_array.h"
+
+#include <array>
 #include <string>
+
+// Which commands of the import screen are enabled (the screen shows these).
+struct Import_Commands {
+    bool cmd_Calc = false, cmd_Functions = false, cmd_Derivs = false, cmd_Save_Functions = false,
+         cmd_Done = false, cmd_Copy = false, cmd_PlotPrint = false;
+};
+
+// The profile-import screen: its boxes and options as the user set them, the commands it offers,
+// and the import state every step of the import works on. It lives in the design state so the
+// import runs, and is tested, without the screen.
+struct Import_Data_Screen {
+    std::string txt_ShiftAng = "0", txt_Omega = "100", txt_follower = "1", txt_Base = "5",
+                txt_Probe = "0", txt_Data, cmb_Delta = "1.0", cmb_Units = "mm-Kg-s";
+    int opt_Interpolate = 2;    // 0 "Cubic Spline", 1 "Fourier Series", 2 "Lanzcos C.S."
+    int opt_Folmotion = 0;      // 0 "Translating", 1 "Oscillating"
+    int opt_Coord = 0;          // 0 "RT", 1 "XY"
+    int opt_Coordinate = 0;     // 0 "Polar R-T", 1 "Cartesian XY"
+    bool chk_Normalize = false; // "Normalize Data"
+    bool chk_Rawdata = false;   // "Save Raw Displacement"
+    Import_Commands Enabled;
+    std::array<bool, 2> grf_Plot_Visible{};
+
+    // Import state.
+    int Num_Data = 0;
+    int First_Point = 0;
+    int Last_Point = 0;
+    int Interp_Method = 3; // 1 cubic spline, 2 Fourier series, 3 cubic spline with smoothing
+    std::string Coord_Type = "RT";
+    bool Polar_Flag = true;
+    bool Text_Changed = false, Prime_Typed = false, Omega_Typed = false, Save_Raw = false,
+         Derivs_Note_Pending = true, Delta_From_Import = false;
+    float Probe_Radius = 0;
+    std::array<std::string, 5> Set_Labels;
+    VB_Array1<float> Import_First, Import_Second, Import_Angle_Deg, Import_Angle_Rad, Import_Disp,
+        Import_Disp_Raw;
+    VB_Array2<float> Import_Work; // (column 0..4, point 0..Num_Points)
+    // The user accepted (or did not need) closing the profile's first and last values.
+    bool Closure_Accepted = false;
+    bool Fit_Done = false; // the work table holds a successful fit of the current data
+    bool Imported_This_Visit = false; // an import replaced the design since the screen opened
+};
 
 struct Files_State {
     bool Read_Aborted = false, Read_Partial = false, Calc_Data_Loaded = false;
@@ -17,4 +62,10 @@ struct Files_State {
     int File_Max_Variables = 0, File_Data_Rows = 0, File_Max_Segments = 0, File_Max_Bounds = 0;
     // The last read got through the whole set-up (everything before the results table).
     bool Setup_Loaded = false;
+
+    // The last Fourier transform: harmonics computed and samples used.
+    int DFT_Harmonics = 0;
+    int DFT_Points = 0;
+
+    Import_Data_Screen Import_data;
 };

@@ -1,0 +1,135 @@
+// Discrete Fourier transform of one results-table column: direct sums over a cosine/sine table,
+// one-sided coefficients per harmonic, and the copy into the Fourier columns of Cam_Data.
+#include "files/fourier_dft.h"
+
+#include "files/fourier_sums.h"
+
+#include "state/constants.h"
+#include "state/design_state.h"
+#include "state/error_reporter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+constexpr int First_FFT_Column = 18; // Real, Imag, Mag, Ang FFT, then the power in 22
+constexpr int Power_Column = 22;     // shared with the polydyne displacement
+// Coefficients below this are reported as 0, so that rounding noise shows no phase.
+constexpr double Coefficient_Floor = 0.001;
+
+// Point range of a transform: rounded half to even and kept inside the table.
+void Point_Range(float Start, float End, int& s, int& e) {
+    s = std::clamp(To_Integer(Start), 0, DS.Num_Points);
+    e = std::clamp(To_Integer(End), s, DS.Num_Points);
+}
+
+void Calc_DFT_Column(int column, float Start, float End) {
+    Clear_DFT_Sums();
+    Clear_FFT_Results();
+    if (column < 0 || column > DS.Cam_Data.UBound(1)) throw Run_Time_Error(Err_Subscript);
+    int s = 0, e = 0;
+    Point_Range(Start, End, s, e);
+    const int N = e - s;
+    DS.DFT_Points = N;
+    const int H = DS.DFT_Harmonics;
+    if (N == 0 || H == 0) return;
+
+    std::vector<double> x(static_cast<size_t>(N));
+    for (int n = 0; n < N; ++n) {
+        x[n] = DS.Cam_Data(column, s + n);
+        if (!std::isfinite(x[n])) throw Run_Time_Error(Err_Overflow);
+    }
+    std::vector<double> C, S;
+    Harmonic_Sums(x, H, C, S);
+    for (int h = 1; h <= H; ++h) {
+        double re = C[h] / N, im = -S[h] / N;
+        // Only the finished coefficients are floored: flooring the running sums lost whole
+        // terms (a pure sine read 0.991 instead of 1).
+        if (std::fabs(re) < Coefficient_Floor) re = 0;
+        if (std::fabs(im) < Coefficient_Floor) im = 0;
+        const double power = re * re + im * im;
+        // The phase keeps its quadrant; it is taken from the coefficients as stored (single).
+        const double r = static_cast<float>(re), i = static_cast<float>(im);
+        const double phase = (r == 0 && i == 0) ? 0.0 : std::atan2(i, r);
+        DS.DFT_Sums(h + 1, 0) = re;
+        DS.DFT_Sums(h + 1, 1) = im;
+        DS.DFT_Sums(h + 1, 2) = std::sqrt(power);
+        DS.DFT_Sums(h + 1, 3) = phase * Rad_To_Deg;
+        DS.DFT_Sums(h + 1, 4) = power;
+    }
+}
+} // namespace
+
+bool Do_DFT(float Start, float End) {
+    return Do_DFT_Column(DS.Plot_Slot_Codes[1], Start, End);
+}
+
+bool Do_DFT_Column(int column, float Start, float End) {
+    int s = 0, e = 0;
+    Trap("Calc_DFT", [&] { Point_Range(Start, End, s, e); });
+    // N samples carry the harmonics 1 .. N/2; one more would only repeat harmonic N - h.
+    DS.DFT_Harmonics = (e - s) / 2;
+    const bool ok = Trap("Calc_DFT", [&] { Calc_DFT_Column(column, Start, End); });
+    if (!ok) {
+        DS.DFT_Harmonics = 0;
+        Clear_DFT_Sums();
+    }
+    DFT_Mag_Phase();
+    return ok;
+}
+
+bool Calc_DFT(float Start, float End) {
+    return Trap("Calc_DFT", [&] { Calc_DFT_Column(DS.Plot_Slot_Codes[1], Start, End); });
+}
+
+void DFT_Mag_Phase() {
+    const int H = std::min(DS.DFT_Harmonics, DS.FFT_Result.UBound(1));
+    for (int k = 0; k <= 4; ++k) DS.FFT_Result(0, k) = 0;
+    for (int h = 1; h <= H; ++h) {
+        // One-sided: a harmonic below N/2 stands for itself and its mirror N - h; harmonic N/2 of
+        // an even count has no mirror and is not doubled.
+        const double side = (2 * h == DS.DFT_Points) ? 1.0 : 2.0;
+        const double re = side * DS.DFT_Sums(h + 1, 0);
+        const double im = side * DS.DFT_Sums(h + 1, 1);
+        DS.FFT_Result(h, 0) = re;
+        DS.FFT_Result(h, 1) = im;
+        DS.FFT_Result(h, 2) = side * DS.DFT_Sums(h + 1, 2);
+        DS.FFT_Result(h, 3) = DS.DFT_Sums(h + 1, 3);
+        DS.FFT_Result(h, 4) = re * re + im * im;
+    }
+    Copy_FFT_To_Data();
+}
+
+void Copy_FFT_To_Data() {
+    const int H = std::min(DS.DFT_Harmonics, DS.FFT_Result.UBound(1));
+    const int last_column = DS.Polydyne_Calc ? Power_Column - 1 : Power_Column;
+    const int rows = std::min(DS.Num_Points, DS.Cam_Data.UBound(2));
+    for (int row = 0; row <= rows; ++row) {
+        for (int col = First_FFT_Column; col <= last_column; ++col) {
+            const double v = row <= H ? DS.FFT_Result(row, col - First_FFT_Column) : 0.0;
+            DS.Cam_Data(col, row) = static_cast<float>(v);
+        }
+    }
+}
+
+void Clear_FFT_Results() {
+    DS.FFT_Result.Clear();
+}
+
+void Clear_DFT_Sums() {
+    DS.DFT_Sums.Clear();
+}
+
+int Clamp_Harmonics(int count) {
+    const int limit = std::min(DS.Num_Points / 2, DS.FFT_Result.UBound(1));
+    return std::clamp(count, 0, std::max(limit, 0));
+}
+
+void FFT_Segment_Range(int seg, int& first, int& last) {
+    first = 0;
+    last = DS.Num_Points;
+    if (seg < 1 || seg > DS.Num_Segments || seg > Max_Segments) return;
+    first = std::clamp(To_Integer(DS.Shift[seg] / DS.Deltatheta), 0, DS.Num_Points);
+    last = std::clamp(To_Integer(DS.Gamma[seg] / DS.Deltatheta), first, DS.Num_Points);
+}

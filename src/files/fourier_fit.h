@@ -1,0 +1,25 @@
+// Fourier-series fit of the samples of one cam revolution: coefficients and residual variances,
+// the automatic choice of the number of harmonics, and the series with its first three
+// derivatives at every angle step of the results table.
+#pragma once
+
+#include "state/vb_array.h"
+
+// Fits 2m equally spaced, unclosed samples Y(0..count-1) (sample i at i * 360 / count degrees) and
+// fills Out(1..4, p) with S, V, A, J per degree at p * Deltatheta for p = 0..Num_Points. Returns
+// false, Out unchanged, for an odd count (after the message) or when the fit failed.
+bool Fourier_Interpolate(int count, const VB_Array1<float>& Y, VB_Array2<float>& Out);
+
+// Coefficients of 2m samples: a0 twice the mean, A(k), B(k) for harmonics 1..m-1, am the cosine of
+// harmonic m; E(k) the residual variance after k harmonics (k < m), E(m) the residual sum after
+// harmonic m. A, B are sized 0..m and E 0..m+1 here.
+void Fourier2(int m, const VB_Array1<float>& Y, float& a0, VB_Array1<float>& A, VB_Array1<float>& B,
+              float& am, VB_Array1<float>& E);
+// The number of harmonics kept: the last k at which the residual variance stops falling.
+int Fourier_Terms(int m, const VB_Array1<float>& E);
+// The series of `terms` harmonics at every row.
+void Fit_Fourier(int terms, float a0, const VB_Array1<float>& A, const VB_Array1<float>& B,
+                 VB_Array2<float>& Out);
+// The series and its derivatives at x for a period from xa to xb (derivatives per unit of x).
+void Fourier_Eval(int terms, float a0, const VB_Array1<float>& A, const VB_Array1<float>& B,
+                  double x, double xa, double xb, double& S, double& V, double& Acc, double& J);

@@ -49,7 +49,11 @@ inline double Table_To_Per_Radian(double value, int order, int time_base, double
 }
 
 // A table value back to its true rate per second (jerk and ping in whole units, not thousands).
+// A per-second table already holds rates: only the thousands are undone, so a shaft speed of 0
+// gives the stored value instead of 0/0.
 inline double Table_To_Per_Second(double value, int order, int time_base, double omega) {
+    if (order <= 0) return value;
+    if (time_base == Per_Second) return order >= 3 ? value * 1000.0 : value;
     return Table_To_Per_Radian(value, order, time_base, omega) * Omega_Power(omega, order);
 }
 

@@ -58,6 +58,9 @@ TEST_F(Driver_Test, TimeBaseInversesUndoTheTableFactors) {
             EXPECT_NEAR(Table_To_Per_Second(table, order, tb, w), 3.25 * std::pow(w, order),
                         1e-9 * std::pow(w, order));
         }
+    // A per-second table holds rates already: a stopped shaft gives them back, never 0/0.
+    EXPECT_EQ(Table_To_Per_Second(4.5, 2, 1, 0.0), 4.5);
+    EXPECT_EQ(Table_To_Per_Second(4.5, 3, 1, 0.0), 4500.0);
     // A per-degree table value of any order is per radian after one 180/pi.
     EXPECT_NEAR(Table_To_Per_Radian(1, 3, 2, w), 57.29577950560105, 1e-9);
     EXPECT_NEAR(Typed_To_Per_Radian(1, 4, 2, w), 57.29577950560105, 1e-9);

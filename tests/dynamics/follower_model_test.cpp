@@ -225,10 +225,16 @@ TEST_F(Resample_Test, Separation_By_Type_And_Answer) {
         EXPECT_EQ(Resample(), c.Complete);
         EXPECT_EQ(Port->Boxes.size(), c.Boxes);
         EXPECT_EQ(DS.Jump_Flag, c.Type != 1);
-        if (c.Boxes) EXPECT_EQ(Port->Boxes[0].Text, Separation_Text(0));
+        if (c.Boxes) {
+            EXPECT_EQ(Port->Boxes[0].Text, Separation_Text(0));
+        }
         const float first = DS.Cam_Data(Col_Force_Dyn, 0);
-        if (c.Type == 2 || c.Type == 3) EXPECT_LT(first, -1e5);
-        if (c.Type >= 4) EXPECT_EQ(first, 0);
+        if (c.Type == 2 || c.Type == 3) {
+            EXPECT_LT(first, -1e5);
+        }
+        if (c.Type >= 4) {
+            EXPECT_EQ(first, 0);
+        }
         // Abort at once: the next row is untouched.
         if (!c.Complete) {
             EXPECT_TRUE(DS.Calc_Cancel);

@@ -81,7 +81,9 @@ TEST_F(Design_File_Test, DamagedFilesNeverHalfApply) {
             ASSERT_TRUE(DS.Cam_Data == known.Cam_Data) << n;
             ASSERT_EQ(DS.User, known.User);
             ASSERT_EQ(DS.Data_Path, known.Data_Path);
-            if (failed % 40 == 1) ASSERT_EQ(Saved_Text("x"), known_text) << n;
+            if (failed % 40 == 1) {
+                ASSERT_EQ(Saved_Text("x"), known_text) << n;
+            }
         } else {
             ASSERT_TRUE(Table_Is_Finite()) << n;
             ASSERT_EQ(DS.Cam_Data.UBound(2), DS.Num_Points);

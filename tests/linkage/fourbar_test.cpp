@@ -92,7 +92,9 @@ TEST_F(Fourbar_Test, Parallelogram_Output_Follows_Input_And_Every_Ratio_Is_One) 
         EXPECT_NEAR(DS.Link_Ratio_1(p), 1, 1e-4) << p;
         EXPECT_NEAR(DS.Link_Ratio_2(p), 1, 1e-4) << p;
         // Where the acceleration passes through zero the ratio is one of rounding noise.
-        if (std::fabs(DS.Norm_Input_Acc(p)) > 1e-3f) EXPECT_NEAR(DS.Link_Ratio_3(p), 1, 1e-3) << p;
+        if (std::fabs(DS.Norm_Input_Acc(p)) > 1e-3f) {
+            EXPECT_NEAR(DS.Link_Ratio_3(p), 1, 1e-3) << p;
+        }
     }
     EXPECT_EQ(DS.Link_Direction, 1);
 }

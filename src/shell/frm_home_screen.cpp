@@ -6,7 +6,8 @@
 #include "engine/screen_sync.h"
 #include "shell/frames/screen_frame.h"
 #include "shell/frm_preferences.h"
-#include "shell/help_topics.h"
+#include "shell/screen_placement.h"
+#include "shell/small_screens.h"
 #include "shell/home_gating.h"
 #include "shell/status_strip.h"
 #include "sizing/cam_profile.h"
@@ -39,8 +40,6 @@ const char* const Compcam_Notice =
     "until you again use the S-V-A-J button to create a new cam or open an existing model from a "
     "previously saved \"name.cam\" file.";
 
-const char* const Save_Question =
-    "The current data has not been saved.  Do you want to save it before resetting?";
 
 // Design files are written by the file subsystem; until it is on board saving says so plainly.
 const char* const Files_Missing =
@@ -63,24 +62,11 @@ frm_HomeScreen*& Home_Instance() {
     return instance;
 }
 
-// Menu order of the nine example items and the list index each drives.
-struct Example_Item {
-    const char* Caption;
-    int List_Index;
-};
-const std::array<Example_Item, 9> Example_Menu = {{
-    {"&Single Dwell - Offset Translating Follower", 0},
-    {"Single Dwell - F&lat-Faced Follower", 2},
-    {"&Double Dwell - Translating Follower", 1},
-    {"Double Dwell - &Oscillating Follower", 4},
-    {"&Four Dwell - Translating Follower", 3},
-    {"Double Dwell - Fourbar Linkage", 5},
-    {"Double Dwell - Fourbar Slider", 6},
-    {"Double Dwell - Sixbar Linkage", 7},
-    {"Double Dwell - Sixbar Slider", 8},
-}};
 
 } // namespace
+
+const char* const Reset_Save_Question =
+    "The current data has not been saved.  Do you want to save it before resetting?";
 
 QString Screen_Caption(const QString& name) {
     const QString title = QString::fromStdString(DS.Program_Title);
@@ -140,7 +126,7 @@ frm_HomeScreen::frm_HomeScreen(QWidget* parent) : QMainWindow(parent) {
     column->addWidget(Pnl_Status);
     setCentralWidget(central);
     Build_Menus();
-    resize(790, 632); // 11850 x 9480 twips at 15 twips a pixel
+    Home_Load_Placement(*this);
 
     // Load clears the result levels of a design from before the screen existed.
     DS.Calculated = DS.Sized = DS.Dynamicflag = DS.Modelflag = DS.Stressflag = DS.Linkageflag =
@@ -189,78 +175,17 @@ void frm_HomeScreen::Build_Menus() {
     mnu_Quit = file->addAction("&Quit", QKeySequence("Ctrl+Q"), this, [this] { Quit_Procedure(); });
     mnu_Quit->setObjectName("mnu_Quit");
 
-    QMenu* units = menuBar()->addMenu("&Units");
-    for (int code = 1; code <= 5; ++code) {
-        mnu_pick[code] = units->addAction(QString::fromStdString(Unit_System_Name(code)), this,
-                                          [this, code] { Unit_Picked(code); });
-        mnu_pick[code]->setObjectName(QString("mnu_pick(%1)").arg(code));
-        mnu_pick[code]->setCheckable(true);
-    }
-
-    units->addSeparator();
-    QMenu* time_base = units->addMenu("Time Base");
-    int base = 1;
-    for (const char* caption : {"Seconds", "Degrees", "Radians"}) {
-        mnu_Sec_Deg[base] =
-            time_base->addAction(caption, this, [this, base] { Time_Base_Picked(base); });
-        mnu_Sec_Deg[base]->setObjectName(QString("mnu_Sec_Deg(%1)").arg(base));
-        mnu_Sec_Deg[base]->setCheckable(true);
-        ++base;
-    }
-
-    mnu_Examples = menuBar()->addMenu("&Examples");
-    mnu_Examples->setObjectName("mnu_Examples");
-    for (int i = 0; i < 9; ++i) {
-        const int index = Example_Menu[i].List_Index;
-        Example_Items[index] = mnu_Examples->addAction(Example_Menu[i].Caption, this,
-                                                       [this, index] { Run_Example(index); });
-    }
+    Build_Units_Menu();
+    Build_Examples_Menu();
 
     QMenu* fft = menuBar()->addMenu("&FFT");
     mnu_CalcFFT = fft->addAction("&Calculate FFT", this, [this] { Open_Screen("frm_FFT"); });
     mnu_CalcFFT->setObjectName("mnu_CalcFFT");
 
-    QMenu* help = menuBar()->addMenu("Help");
-    help->setObjectName("mnu_Help");
-    struct Topic {
-        const char* Name;
-        const char* Caption;
-        const char* Path;
-    };
-    static const Topic topics[] = {
-        {"mnu_Manual", "Velmora Manual", "/helpfiles/velmora/Velmora_Manual.pdf"},
-        {"mnu_CopyHelp", "Copy to Clipboard", "/helpfiles/general/CopyHelp.pdf"},
-        {"mnu_FileGeneral", "File", "/helpfiles/general/Filemenu_help.pdf"},
-        {"mnu_UnitsHelp", "Units", "/helpfiles/general/UnitsHelp.pdf"},
-        {"mnu_SVAJ_Verbal", "S-V-A-J", "/helpfiles/velmora/Input_Help.pdf"},
-        {"mnu_Sizecamhelp", "Size Cam", "/helpfiles/velmora/SizeCam_Help.pdf"},
-        {"mnu_Dynamicshelp", "Dynamics", "/helpfiles/velmora/Dynamic_Help.pdf"},
-        {"mnu_Vibrationhelp", "Vibration", "/helpfiles/velmora/Vibration_Help.pdf"},
-        {"mnu_Stresshelp", "Stress", "/helpfiles/velmora/Stress_Help.pdf"},
-        {"mnu_Plothelp", "Plot", "/helpfiles/velmora/Plot_Help.pdf"},
-        {"mnu_PrintHelp", "Print", "/helpfiles/velmora/CamPrintHelp.pdf"},
-        {"mnu_ExamplesHelp", "Examples", "/helpfiles/velmora/Examples_Help.pdf"},
-        {"mnu_FFTHelp", "FFT", "/helpfiles/velmora/FFT_Help.pdf"},
-        {"mnu_Importhelp", "Import Profile", "/helpfiles/velmora/Import_Help.pdf"},
-        {"mnu_ExportHelp", "Cam Profile", "/helpfiles/velmora/ExportHelp.pdf"},
-    };
-    for (const Topic& t : topics)
-        help->addAction(t.Caption, this, [path = t.Path] { Open_Help_Topic(path); })
-            ->setObjectName(t.Name);
-
-    QMenu* preferences = menuBar()->addMenu("Preferences");
-    preferences->addAction("Set Preferences", this, [this] {
-        static frm_Preferences* screen = new frm_Preferences(this);
-        screen->Show_State();
-        Show_Modal(*screen);
-        Activate();
-    });
-
-    QMenu* about = menuBar()->addMenu("&About");
-    about->addAction("&About Velmora", this, [] {
-        MsgBox(DS.Program_Title + "\rA Program for the Design and Analysis of Cam-Follower Systems.",
-               vbOKOnly + vbInformation, DS.Program_Title);
-    });
+    Build_User_Menu();
+    Build_Screen_Size_Menu();
+    Build_Help_Menu();
+    Build_Preferences_And_About_Menus();
 }
 
 bool frm_HomeScreen::event(QEvent* e) {
@@ -299,12 +224,13 @@ void frm_HomeScreen::Refresh() {
 
 void frm_HomeScreen::Activate() {
     Trap("frm_Homescreen.activate", [&] {
-        Refresh();
         DS.Keep_Step = false;
+        Unit_Picked(DS.WhichUnit);
         if (DS.Starting_Up && !DS.Is_Administrator)
             MsgBox("Your default path for saved files is: " + DS.Data_Path,
                    vbOKOnly + vbInformation);
         DS.Starting_Up = false;
+        Fit_Screen(*this, 9480, 11850);
     });
 }
 
@@ -366,8 +292,7 @@ void frm_HomeScreen::Linkage_Clicked() {
 void frm_HomeScreen::Quit_Procedure() {
     if ((DS.Calculated || DS.Sized) && !DS.File_Saved)
         MsgBox(Files_Missing, vbOKOnly + vbExclamation);
-    if (MsgBox("Do you really want to Quit?", vbYesNo + vbQuestion, DS.Program_Title) == vbYes)
-        Terminate();
+    Show_Quit_Dialog();
 }
 
 void frm_HomeScreen::closeEvent(QCloseEvent* event) {
@@ -386,7 +311,7 @@ bool frm_HomeScreen::Confirm_Discard(const char* question) {
 
 // Every new design starts unsaved and points at the data folder, so Save never writes a new
 // design over the file of an earlier one.
-static void Start_New_Design() {
+void Start_New_Design() {
     Reset_All();
     DS.File_Saved = false;
     DS.File_Loaded = false;
@@ -394,38 +319,13 @@ static void Start_New_Design() {
 }
 
 void frm_HomeScreen::New_Design() {
-    if (!Confirm_Discard(Save_Question)) return;
+    if (!Confirm_Discard(Reset_Save_Question)) return;
     if (MsgBox("Please confirm your order to reset all variables to initial values", vbOKCancel) ==
         vbCancel)
         return;
     Start_New_Design();
     Update_Sizecam();
     Activate();
-}
-
-void frm_HomeScreen::Run_Example(int list_index) {
-    if (!Compcam_Check() || !Confirm_Discard(Save_Question)) return;
-    Start_New_Design();
-    DS.Example_Picked = true;
-    if (!Build_Example(list_index)) {
-        DS.Example_Picked = false;
-        return;
-    }
-    Trap("ExampleDone", [&] {
-        CamUnits(DS.WhichUnit, DS.Unit_Labels, DS.Max_Plot_Vars + 1);
-        Set_Unit_Decimals(DS.WhichUnit);
-        DS.Calculated = true;
-        Calculate_Sizing(DS.Followtype, [] { World_Coordinates(); });
-        Update_Sizecam();
-        DS.Units_Changed = false;
-        if (list_index == 2) {
-            DS.Follow_Rad = 0;
-            Update_Sizecam();
-        }
-    });
-    DS.Example_Picked = false;
-    Refresh();
-    if (cmd_Plot->isVisible()) cmd_Plot->setFocus();
 }
 
 void frm_HomeScreen::Unit_Picked(int unit_code) {

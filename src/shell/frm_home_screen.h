@@ -11,6 +11,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class Status_Strip;
+class frm_Preferences;
 
 class frm_HomeScreen : public QMainWindow {
     Q_OBJECT
@@ -29,6 +30,12 @@ public:
     void Unit_Picked(int unit_code);
     void Time_Base_Picked(int time_base);
     void New_Design();
+    // Sizing, dynamics and the draw-cam screen after an example was built (example_menu.cpp).
+    void ExampleDone();
+    // Settings menus (settings_menu.cpp).
+    void Format_Picked(bool europe);
+    void Aspect_Ratio();
+    frm_Preferences& Preferences_Screen();
 
     QPushButton *cmd_Input, *cmd_Size, *cmd_Draw, *cmd_Force, *cmd_Model, *cmd_Stress,
         *cmd_Linkage, *cmd_Plot, *cmd_Print, *cmd_Quit;
@@ -39,6 +46,8 @@ public:
     std::array<QAction*, 6> mnu_pick{};    // 1..5
     std::array<QAction*, 4> mnu_Sec_Deg{}; // 1..3
     std::array<QAction*, 9> Example_Items{}; // by list index
+    QAction *mnu_USA = nullptr, *mnu_Europe = nullptr, *mnu_StandardSize = nullptr,
+            *mnu_FullScreen = nullptr, *mnu_Aspect = nullptr;
 
     // How a screen is shown modally; tests replace it so nothing blocks.
     static std::function<void(QDialog&)> Show_Modal;
@@ -51,6 +60,13 @@ protected:
 
 private:
     void Build_Menus();
+    void Build_Units_Menu();
+    void Build_Examples_Menu();
+    void Build_User_Menu();
+    void Build_Screen_Size_Menu();
+    void Build_Help_Menu();
+    void Build_Preferences_And_About_Menus();
+    frm_Preferences* Preferences = nullptr;
     QPushButton* Add_Button(const char* name, const char* caption, const char* tip);
     bool Confirm_Discard(const char* question);
     bool Compcam_Check();
@@ -61,5 +77,11 @@ private:
 // The home screen's one instance, created on first use.
 frm_HomeScreen& Home_Screen();
 bool Home_Screen_Exists();
+// Starts a new design: unsaved, pointing at the data folder.
+void Start_New_Design();
+// The question asked before a changed design is replaced.
+extern const char* const Reset_Save_Question;
+// The text of the aspect-ratio box for the current monitor and correction.
+std::string Aspect_Ratio_Text();
 // Caption of a screen by its name: the title line and the screen's own name.
 QString Screen_Caption(const QString& name);

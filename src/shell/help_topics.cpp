@@ -1,12 +1,19 @@
-// Opening help documents from the local help folder.
+// The table of help documents and the items that open them, and the standard way a help menu
+// item opens its topic in the help viewer.
 #include "shell/help_topics.h"
 
-#include "state/ui_port.h"
+#include "shell/frm_help.h"
+#include "shell/screen_placement.h"
+#include "state/error_reporter.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QUrl>
+#include <QWidget>
+
+#include <map>
 
 QString Help_Folder;
 
@@ -14,14 +21,120 @@ std::function<void(const QString&)> Show_Help_Document = [](const QString& file)
     QDesktopServices::openUrl(QUrl::fromLocalFile(file));
 };
 
-void Open_Help_Topic(const QString& path) {
-    const QString folder =
-        Help_Folder.isEmpty() ? QCoreApplication::applicationDirPath() + "/help" : Help_Folder;
-    const QString file = folder + path;
-    if (!QFileInfo(file).isFile()) {
-        MsgBox("The help document " + file.toStdString() + " is not installed on this computer.",
-               vbOKOnly + vbInformation);
-        return;
-    }
-    Show_Help_Document(file);
+namespace {
+
+struct Topic {
+    const char* Path;
+    std::initializer_list<const char*> Openers;
+};
+
+const Topic Topics[] = {
+    {"/helpfiles/general/CopyHelp.pdf", {"frm_HomeScreen.mnu_CopyHelp"}},
+    {"/helpfiles/general/UnitsHelp.pdf", {"frm_HomeScreen.mnu_UnitsHelp"}},
+    {"/helpfiles/general/Filemenu_help.pdf", {"frm_HomeScreen.mnu_FileGeneral"}},
+    {"/helpfiles/velmora/Velmora_Manual.pdf",
+     {"frm_HomeScreen.mnu_Manual", "frm_SizeCam.mnu_Manual"}},
+    {"/helpfiles/velmora/velmora_tutorial.wmv", {"frm_HomeScreen.mnu_Video1"}},
+    {"/helpfiles/velmora/Input_Help.pdf",
+     {"frm_HomeScreen.mnu_SVAJ_Verbal", "frm_InputData.mnu_SVAJ_Instructions"}},
+    {"/helpfiles/velmora/SVAJ_Video6.wmv", {"frm_HomeScreen.mnu_SVAJ_Video"}},
+    {"/helpfiles/velmora/SVAJ_Video6.avi", {"frm_InputData.mnu_SVAJ_Video"}},
+    {"/helpfiles/velmora/Plot_Help.pdf",
+     {"frm_HomeScreen.mnu_Plothelp", "frm_PlotSelect1.mnu_Help", "frm_PlotSelect2.mnu_Help",
+      "frm_PlotSelect3.mnu_Help", "frm_PlotSelect4.mnu_Help"}},
+    {"/helpfiles/velmora/CamPrintHelp.pdf", {"frm_HomeScreen.mnu_PrintHelp"}},
+    {"/helpfiles/velmora/Print_Help.pdf", {"frm_PrintSelect.mnu_Help"}},
+    {"/helpfiles/velmora/SizeCam_Help.pdf",
+     {"frm_HomeScreen.mnu_Sizecamhelp", "frm_SizeCam.mnu_general"}},
+    {"/helpfiles/velmora/Dynamic_Help.pdf",
+     {"frm_HomeScreen.mnu_Dynamicshelp", "frm_Dynamics.mnu_Help"}},
+    {"/helpfiles/velmora/Vibration_Help.pdf",
+     {"frm_HomeScreen.mnu_Vibrationhelp", "frm_Model.mnu_Help"}},
+    {"/helpfiles/velmora/Stress_Help.pdf",
+     {"frm_HomeScreen.mnu_Stresshelp", "frm_Stress.mnu_Help"}},
+    {"/helpfiles/velmora/ExportHelp.pdf", {"frm_HomeScreen.mnu_ExportHelp"}},
+    {"/helpfiles/velmora/FFT_Help.pdf", {"frm_HomeScreen.mnu_FFTHelp", "frm_FFT.mnu_Help"}},
+    {"/helpfiles/velmora/Examples_Help.pdf", {"frm_HomeScreen.mnu_ExamplesHelp"}},
+    {"/helpfiles/velmora/Import_Help.pdf",
+     {"frm_HomeScreen.mnu_Importhelp", "frm_Import_data.mnu_general"}},
+    {"/helpfiles/velmora/Spreadsheet_Help.pdf", {"frm_HomeScreen.mnu_Spreadsheethelp"}},
+    {"/helpfiles/velmora/SVA_Help.pdf", {"frm_HomeScreen.mnu_SVAhelp"}},
+    {"/helpfiles/velmora/Poly_Help.pdf", {"frm_Bounds.mnu_Help"}},
+    {"/helpfiles/velmora/Continuity_Help.pdf", {"frm_Continuity.mnu_Help"}},
+    {"/helpfiles/velmora/Spline_Help.pdf", {"frm_Knots.mnu_Help"}},
+    {"/helpfiles/velmora/StartAngleHelp.pdf",
+     {"frm_InputData.mnu_Startangle", "frm_SizeCam.mnu_camstart",
+      "frm_Import_data.mnu_Startangle"}},
+    {"/helpfiles/velmora/ExtForce_Help.pdf", {"frm_InputData.mnu_ExtForce"}},
+    {"/helpfiles/velmora/Drawcam_Help.pdf", {"frm_Animate.mnu_general"}},
+    {"/helpfiles/velmora/Offset_Help.pdf", {"frm_Animate.mnu_Offset", "frm_SizeCam.mnu_Offset"}},
+    {"/helpfiles/velmora/Prime_Help.pdf",
+     {"frm_Animate.mnu_Prime", "frm_SizeCam.mnu_Prime", "frm_Import_data.mnu_Prime"}},
+    {"/helpfiles/velmora/Follower_Help.pdf", {"frm_Animate.mnu_Rho", "frm_SizeCam.mnu_Rho"}},
+    {"/helpfiles/velmora/Torquecomp_Help.pdf", {"frm_CompCam.mnu_GeneralHelp"}},
+    {"/helpfiles/velmora/Linkage_Help.pdf", {"frm_LinkageType.mnu_Help"}},
+    {"/helpfiles/velmora/Fourslide_Help.pdf", {"frm_CamSlider4.mnu_Help"}},
+    {"/helpfiles/velmora/Sixslide_Help.pdf", {"frm_CamSlider6.mnu_Help"}},
+    {"/helpfiles/velmora/Massprop_Help.pdf", {"frm_MassProp4.mnu_Help", "frm_MassProp6.mnu_Help"}},
+    {"/helpfiles/velmora/Linkplot_Help.pdf", {"frm_Linkplots.mnu_Help"}},
+    {"/helpfiles/linkages/linkage_plot_help.pdf", {"frm_PlotType.mnu_Help"}},
+};
+
+const std::map<std::string, std::string>& Opener_Table() {
+    static const std::map<std::string, std::string> table = [] {
+        std::map<std::string, std::string> t;
+        for (const Topic& topic : Topics)
+            for (const char* opener : topic.Openers) t[opener] = topic.Path;
+        return t;
+    }();
+    return table;
+}
+
+} // namespace
+
+QString Help_Folder_In_Use() {
+    return Help_Folder.isEmpty() ? QCoreApplication::applicationDirPath() + "/help" : Help_Folder;
+}
+
+std::string Help_Path_Of(const std::string& opener) {
+    const auto it = Opener_Table().find(opener);
+    return it == Opener_Table().end() ? std::string() : it->second;
+}
+
+std::string Phi_Help_Path(const std::string& camtype, bool translating) {
+    const char kind = camtype.empty() ? 'R' : camtype[0];
+    return std::string("/helpfiles/velmora/Phi_") + kind + (translating ? "T" : "O") +
+           "_Help.pdf";
+}
+
+std::string Linkage_Help_Path(int links) {
+    return links == 6 ? "/helpfiles/velmora/Sixbar_Help.pdf" : "/helpfiles/velmora/Fourbar_Help.pdf";
+}
+
+// Only a regular file whose real location lies inside the help folder is handed on: a link in
+// the folder pointing elsewhere is not followed out of it.
+QString Help_File_Of(const std::string& path) {
+    const QString folder = QDir(Help_Folder_In_Use()).canonicalPath();
+    if (folder.isEmpty()) return {};
+    const QFileInfo file(folder + QString::fromStdString(path));
+    if (!file.isFile()) return {};
+    const QString real = file.canonicalFilePath();
+    return real.startsWith(folder + "/") ? real : QString();
+}
+
+void Open_Help_Topic(const std::string& handler, const std::string& path, QWidget* caller) {
+    Trap(handler, [&] {
+        if (caller) caller->hide();
+        frm_Help& viewer = Help_Screen();
+        viewer.hide();
+        viewer.Navigate(path);
+        Centerform(viewer);
+        viewer.show();
+        viewer.Activate();
+        if (caller) caller->show();
+    });
+}
+
+void Open_Help_For(const std::string& opener, QWidget* caller) {
+    Open_Help_Topic(opener, Help_Path_Of(opener), caller);
 }

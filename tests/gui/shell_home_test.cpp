@@ -1,12 +1,13 @@
 // The home screen as a new user meets it: start-up, the gating of buttons and menus by result
-// level, the status strip, the checks before vibration and linkage, the examples and quitting.
+// level, the status strip, the checks before vibration and linkage, the title screen, the
+// start-up notice and the quit dialog.
 #include "shell/frm_home_screen.h"
-#include "shell/help_topics.h"
 #include "shell/home_gating.h"
 #include "shell/shell_start.h"
+#include "shell/small_screens.h"
 #include "shell/status_strip.h"
 #include "state/preferences.h"
-#include "support/fresh_state.h"
+#include "shell_fixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,38 +23,6 @@
 #include <unistd.h>
 
 namespace {
-
-class Shell : public Fresh_State {
-protected:
-    void SetUp() override {
-        Fresh_State::SetUp();
-        Docs = std::filesystem::temp_directory_path() /
-               ("velmora_shell_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(Docs);
-        ::setenv("XDG_DOCUMENTS_DIR", Docs.c_str(), 1);
-        ::setenv("XDG_CONFIG_HOME", (Docs / "config").c_str(), 1);
-        frm_HomeScreen::Show_Modal = [this](QDialog& d) {
-            Opened.push_back(d.objectName().toStdString());
-            Captions.push_back(d.windowTitle().toStdString());
-        };
-        frm_HomeScreen::Terminate = [this] { ++Terminated; };
-        DS.Program_Title = Build_Program_Title();
-        DS.Starting_Up = false;
-        // Created before the levels are set: its load clears them, as a screen created late would.
-        Home_Screen();
-        DS.Starting_Up = false;
-    }
-    void TearDown() override {
-        std::filesystem::remove_all(Docs);
-        ::unsetenv("XDG_DOCUMENTS_DIR");
-        ::unsetenv("XDG_CONFIG_HOME");
-        Fresh_State::TearDown();
-    }
-    frm_HomeScreen& Home() { return Home_Screen(); }
-    std::filesystem::path Docs;
-    std::vector<std::string> Opened, Captions;
-    int Terminated = 0;
-};
 
 struct Level_Case {
     bool Calculated, Sized, Dynamicflag, Data_Imported;
@@ -165,17 +134,20 @@ TEST_F(Shell, VibrationAndLinkageRefusals) {
     EXPECT_EQ(DS.Model_Type, 1);
 }
 
-TEST_F(Shell, ClosingTheWindowLeadsToTheQuitQuestion) {
-    Port->Answers = {vbNo};
+TEST_F(Shell, ClosingTheWindowLeadsToTheQuitDialog) {
     QCloseEvent close;
     QApplication::sendEvent(&Home(), &close);
     EXPECT_FALSE(close.isAccepted());
-    ASSERT_EQ(Port->Boxes.size(), 1u);
-    EXPECT_EQ(Port->Boxes[0].Text, "Do you really want to Quit?");
+    EXPECT_EQ(Opened, std::vector<std::string>{"frm_Quit"});
+    EXPECT_EQ(Quit_Screen().SSFrame1->findChild<QLabel*>()->text().toStdString(),
+              "Do you really want to Quit?");
+    Quit_Screen().cmd_NoQuit->click();
     EXPECT_EQ(Terminated, 0);
-    Port->Answers = {vbYes};
     Home().cmd_Quit->click();
+    EXPECT_EQ(Opened.size(), 2u);
+    Quit_Screen().cmd_YesQuit->click();
     EXPECT_EQ(Terminated, 1);
+    EXPECT_TRUE(Port->Boxes.empty());
 }
 
 TEST_F(Shell, FirstActivationShowsThePathNoticeOnlyToNonAdministrators) {
@@ -197,7 +169,7 @@ TEST_F(Shell, FirstActivationShowsThePathNoticeOnlyToNonAdministrators) {
     EXPECT_TRUE(Port->Boxes.empty());
 }
 
-TEST_F(Shell, EveryExampleEndsCalculatedAndSized) {
+TEST_F(Shell, EveryExampleEndsCalculatedSizedWithDynamics) {
     struct Example_Case {
         int List_Index;
         int Segments;
@@ -223,6 +195,8 @@ TEST_F(Shell, EveryExampleEndsCalculatedAndSized) {
         SCOPED_TRACE(c.List_Index);
         EXPECT_TRUE(DS.Calculated);
         EXPECT_TRUE(DS.Sized);
+        EXPECT_TRUE(DS.Dynamicflag);
+        EXPECT_EQ(Opened.back(), "frm_Animate");
         EXPECT_FALSE(DS.File_Saved);
         EXPECT_EQ(DS.Num_Segments, c.Segments);
         EXPECT_FLOAT_EQ(DS.Omega, c.Omega);
@@ -279,37 +253,46 @@ TEST_F(Shell, StartUpAsANewUser) {
     EXPECT_TRUE(std::filesystem::exists(Docs / "VELMORA" / "Preferences.txt"));
     EXPECT_EQ(DS.Data_Path, (Docs / "VELMORA").string() + "/");
     EXPECT_TRUE(DS.Starting_Up);
+    EXPECT_FALSE(Home().isVisible());
+
     Show_Title_Screen();
-    QWidget* title = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == "frm_Title" && w->isVisible()) title = w;
-    ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->windowTitle().toStdString(), DS.Program_Title);
+    frm_Title& title = Title_Screen();
+    ASSERT_TRUE(title.isVisible());
+    EXPECT_EQ(title.windowTitle().toStdString(), DS.Program_Title);
+    EXPECT_EQ(title.lbl_Version->text().toStdString(), "Release 9  Rev 9.0   11/30/08");
+    EXPECT_EQ(title.lbl_Header->text().toStdString(),
+              "A Program for the Synthesis and Analysis of Cam-Follower Systems");
+
+    // Abort, then No: the title screen stays and Start still works.
+    title.cmd_Abort->click();
+    EXPECT_EQ(Opened, std::vector<std::string>{"frm_Quit"});
+    Quit_Screen().cmd_NoQuit->click();
+    EXPECT_EQ(Terminated, 0);
+
     DS.Is_Administrator = false;
-    title->findChild<QPushButton*>("cmd_Start")->click();
+    title.cmd_Start->click();
+    EXPECT_FALSE(title.isVisible());
+    EXPECT_EQ(Opened.back(), "frm_Disclaimer");
+    EXPECT_FALSE(Home().isVisible());
+    frm_Disclaimer& notice = Disclaimer_Screen();
+    notice.show();
+    EXPECT_EQ(notice.label1->text().toStdString(),
+              "A Program for the Design and Analysis of Cam-Follower Systems.");
+    EXPECT_EQ(notice.lbl_Disclaimer->text().toStdString(), Notice_Disclaimer);
+    notice.cmd_Done->click();
+    EXPECT_FALSE(notice.isVisible());
     EXPECT_TRUE(Home().isVisible());
     EXPECT_FALSE(DS.Starting_Up);
     ASSERT_EQ(Port->Boxes.size(), 1u);
     EXPECT_EQ(Port->Boxes[0].Text, "Your default path for saved files is: " + DS.Data_Path);
-    Home().hide();
-}
 
-TEST_F(Shell, HelpTopicsOpenLocalDocumentsOrSaySoPlainly) {
-    const std::filesystem::path folder = Docs / "help";
-    std::filesystem::create_directories(folder / "helpfiles" / "velmora");
-    std::ofstream(folder / "helpfiles" / "velmora" / "Plot_Help.pdf") << "%PDF";
-    Help_Folder = QString::fromStdString(folder.string());
-    std::vector<std::string> shown;
-    Show_Help_Document = [&shown](const QString& file) { shown.push_back(file.toStdString()); };
-    Home().findChild<QAction*>("mnu_Plothelp")->trigger();
-    Home().findChild<QAction*>("mnu_Stresshelp")->trigger();
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0], (folder / "helpfiles" / "velmora" / "Plot_Help.pdf").string());
-    ASSERT_EQ(Port->Boxes.size(), 1u);
-    EXPECT_EQ(Port->Boxes[0].Text, "The help document " + folder.string() +
-                                       "/helpfiles/velmora/Stress_Help.pdf is not installed on "
-                                       "this computer.");
-    Help_Folder.clear();
+    // Opened again from the About menu after start-up, the notice only hides.
+    Home().hide();
+    Home().findChild<QAction*>("mnu_Disclaimer")->trigger();
+    EXPECT_TRUE(notice.isVisible());
+    notice.cmd_Done->click();
+    EXPECT_FALSE(notice.isVisible());
+    EXPECT_FALSE(Home().isVisible());
 }
 
 TEST_F(Shell, UnitsAndTimeBaseMenus) {

@@ -1,0 +1,92 @@
+// The home screen's Examples menu: each item starts a new design (after the save question a
+// changed design gets), builds the example, and ExampleDone sizes it, computes its dynamics and
+// opens the draw-cam screen.
+#include "shell/frm_home_screen.h"
+
+#include "dynamics/force_torque.h"
+#include "engine/examples.h"
+#include "engine/screen_sync.h"
+#include "shell/screen_placement.h"
+#include "sizing/cam_profile.h"
+#include "sizing/sizing_chain.h"
+#include "state/design_state.h"
+#include "state/error_reporter.h"
+#include "state/ui_port.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace {
+
+// Menu order of the nine example items and the list index each drives.
+struct Example_Item {
+    const char* Caption;
+    const char* Name;
+    int List_Index;
+};
+const std::array<Example_Item, 9> Example_Menu = {{
+    {"&Single Dwell - Offset Translating Follower", "mnu_SingleDwell", 0},
+    {"Single Dwell - F&lat-Faced Follower", "mnu_Flat", 2},
+    {"&Double Dwell - Translating Follower", "mnu_DoubleDwell", 1},
+    {"Double Dwell - &Oscillating Follower", "mnu_Oscillate", 4},
+    {"&Four Dwell - Translating Follower", "mnu_FourDwell", 3},
+    {"Double Dwell - Fourbar Linkage", "mnu_Fourbar", 5},
+    {"Double Dwell - Fourbar Slider", "mnu_Fourslide", 6},
+    {"Double Dwell - Sixbar Linkage", "mnu_Sixbar", 7},
+    {"Double Dwell - Sixbar Slider", "mnu_Sixslide", 8},
+}};
+
+constexpr int Flat_Follower_Index = 2;
+
+} // namespace
+
+void frm_HomeScreen::Build_Examples_Menu() {
+    mnu_Examples = menuBar()->addMenu("&Examples");
+    mnu_Examples->setObjectName("mnu_Examples");
+    for (const Example_Item& item : Example_Menu) {
+        const int index = item.List_Index;
+        Example_Items[index] =
+            mnu_Examples->addAction(item.Caption, this, [this, index] { Run_Example(index); });
+        Example_Items[index]->setObjectName(item.Name);
+    }
+}
+
+void frm_HomeScreen::Run_Example(int list_index) {
+    if (list_index < 0 || list_index >= Num_Examples) return;
+    if (!Compcam_Check() || !Confirm_Discard(Reset_Save_Question)) return;
+    Start_New_Design();
+    DS.Example_Picked = true;
+    DS.InputData.cmb_Examples_Index = list_index;
+    DS.InputData.cmb_Examples = Example_Names[list_index];
+    if (Build_Example(list_index)) {
+        DS.Example_Loaded = true;
+        Put_Input_Data();
+        PlaceOmega();
+        Unit_Picked(DS.WhichUnit);
+        ExampleDone();
+        if (list_index == Flat_Follower_Index) {
+            DS.Follow_Rad = 0;
+            Update_Sizecam();
+        }
+    }
+    DS.Example_Picked = false;
+}
+
+// A result level is set only for a step that completed: a sizing or dynamics run refused on the
+// way leaves the levels the design truly has, so no button offers results that do not exist.
+void frm_HomeScreen::ExampleDone() {
+    Trap("ExampleDone", [&] {
+        DS.Calculated = true;
+        const bool sized = Calculate_Sizing(DS.Followtype, [] { World_Coordinates(); });
+        const bool dynamics = sized && Dynamics();
+        Update_Sizecam();
+        DS.Sized = sized;
+        DS.Dynamicflag = dynamics;
+        DS.Units_Changed = false;
+        Refresh();
+        if (cmd_Plot->isVisible()) cmd_Plot->setFocus();
+        if (!DS.Starting_Up) Open_Screen("frm_Animate");
+    });
+}

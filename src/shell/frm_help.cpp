@@ -1,0 +1,103 @@
+// The help viewer's page, its two sizes and its menus.
+#include "shell/frm_help.h"
+
+#include "shell/help_topics.h"
+#include "shell/screen_placement.h"
+#include "state/design_state.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+Help_Sizes Help_Enlarged(int H, int W) {
+    const double r = static_cast<double>(W) / H;
+    Help_Sizes s;
+    s.Viewer_Height = static_cast<int>(std::lround(H * 0.97 * 0.97));
+    s.Viewer_Width = static_cast<int>(std::lround(W * 0.97));
+    s.Browser_Height = 0.873 * s.Viewer_Height * 0.97;
+    s.Browser_Width = 0.873 * s.Viewer_Width / r;
+    return s;
+}
+
+frm_Help::frm_Help(QWidget* parent) : QDialog(parent) {
+    setObjectName("frm_Help");
+    setSizeGripEnabled(true);
+    auto* column = new QVBoxLayout(this);
+    auto* bar = new QMenuBar(this);
+    column->setMenuBar(bar);
+    QMenu* resize_menu = bar->addMenu("Resize Form");
+    resize_menu->setObjectName("mnu_Resize");
+    mnu_Full = resize_menu->addAction("Enlarge", this, [this] { Enlarge(); });
+    mnu_Full->setObjectName("mnu_Full");
+    mnu_Shrink = resize_menu->addAction("Shrink", this, [this] { Shrink(); });
+    mnu_Shrink->setObjectName("mnu_Shrink");
+    mnu_Close = bar->addAction("Close Form", this, [this] { hide(); });
+    mnu_Close->setObjectName("mnu_Close");
+    WebBrowser1 = new QTextBrowser(this);
+    WebBrowser1->setObjectName("WebBrowser1");
+    WebBrowser1->setAccessibleName("Help document");
+    WebBrowser1->setOpenLinks(false);
+    column->addWidget(WebBrowser1);
+    Apply_Sizes();
+}
+
+void frm_Help::Activate() {
+    setWindowTitle(QString::fromStdString("Help for " + DS.Program_Title + "Help Screen"));
+}
+
+void frm_Help::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    Activate();
+}
+
+bool frm_Help::Navigate(const std::string& path) {
+    Current_Path = path;
+    const QString topic = QString::fromStdString(path).toHtmlEscaped();
+    const QString file = Help_File_Of(path);
+    if (file.isEmpty()) {
+        const QString wanted = (Help_Folder_In_Use() + QString::fromStdString(path)).toHtmlEscaped();
+        WebBrowser1->setHtml("<h3>" + topic + "</h3><p>The help document " + wanted +
+                             " is not installed on this computer.</p>");
+        return false;
+    }
+    WebBrowser1->setHtml("<h3>" + topic + "</h3><p>The help document " + file.toHtmlEscaped() +
+                         " has been opened in the desktop's document viewer.</p>");
+    Show_Help_Document(file);
+    return true;
+}
+
+void frm_Help::Shrink() {
+    Sizes = Help_Sizes{};
+    Apply_Sizes();
+    Centerform(*this);
+}
+
+void frm_Help::Enlarge() {
+    const Monitor_Twips m = Current_Monitor();
+    Sizes = Help_Enlarged(static_cast<int>(m.Height), static_cast<int>(m.Width));
+    Apply_Sizes();
+    Centerform(*this);
+}
+
+void frm_Help::Apply_Sizes() {
+    auto px = [](double twips) { return static_cast<int>(std::lround(twips / Twips_Per_Pixel)); };
+    WebBrowser1->setMinimumSize(px(Sizes.Browser_Width), px(Sizes.Browser_Height));
+    resize(px(Sizes.Viewer_Width), px(Sizes.Viewer_Height));
+}
+
+namespace {
+frm_Help*& Help_Instance() {
+    static frm_Help* instance = nullptr;
+    return instance;
+}
+} // namespace
+
+frm_Help& Help_Screen() {
+    if (!Help_Instance()) Help_Instance() = new frm_Help;
+    return *Help_Instance();
+}
+
+bool Help_Screen_Exists() { return Help_Instance() != nullptr; }

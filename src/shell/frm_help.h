@@ -1,0 +1,44 @@
+// The help viewer: a resizable screen that shows the topic asked for and where its document
+// lies, hands a local document to the desktop's viewer, and can be enlarged or shrunk.
+#pragma once
+
+#include <QDialog>
+#include <string>
+
+class QTextBrowser;
+class QMenuBar;
+class QAction;
+
+// Viewer and browser sizes in twips.
+struct Help_Sizes {
+    int Viewer_Height = 9900, Viewer_Width = 12015;
+    double Browser_Height = 8030, Browser_Width = 8335;
+};
+// Enlarge for a monitor of H by W twips (taken as whole numbers).
+Help_Sizes Help_Enlarged(int H, int W);
+
+class frm_Help : public QDialog {
+    Q_OBJECT
+public:
+    explicit frm_Help(QWidget* parent = nullptr);
+    void Activate();
+    // Shows the topic; a document found inside the help folder goes to the desktop's viewer.
+    // True when the document was found.
+    bool Navigate(const std::string& path);
+    void Shrink();
+    void Enlarge();
+
+    QTextBrowser* WebBrowser1;
+    QAction *mnu_Full, *mnu_Shrink, *mnu_Close;
+    Help_Sizes Sizes;
+    std::string Current_Path;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void Apply_Sizes();
+};
+
+frm_Help& Help_Screen();
+bool Help_Screen_Exists();

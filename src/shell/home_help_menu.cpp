@@ -1,0 +1,82 @@
+// The home screen's Help menu: topics by menu, by button and general, the two topics answered by
+// a short text, and the aspect-ratio entry.
+#include "shell/frm_home_screen.h"
+
+#include "shell/frm_help.h"
+#include "shell/help_topics.h"
+#include "state/ui_port.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+const char* const Drawcam_Help_Text =
+    "The Draw Cam button brings up a screen from which you can\r"
+    "display the cam profile and run the cam. \r"
+    "The pressure angle and radius of curvature can be calculated \r"
+    "and displayed on this screen also. \r\r"
+    "The Back button on the Draw Cam screen takes you to the \r"
+    "Size Cam screen where you can redefine the follower parameters. \r"
+    "You can also reach the Linkage Select screen from Draw Cam. \r\r";
+
+const char* const Linkage_Help_Text =
+    "A linkage requires that you have an oscillating follower.\r"
+    "The Linkage button will be disabled otherwise.\r\r"
+    "The Linkage button brings up a screen from which you can select the \r"
+    "type of follower linkage. Additional help is available on that screen. \r\r";
+
+void frm_HomeScreen::Build_Help_Menu() {
+    QMenu* help = menuBar()->addMenu("Help");
+    help->setObjectName("mnu_Help");
+    // A topic item: the standard three steps, reported under the item's own name.
+    auto topic = [this](QMenu* menu, const char* caption, const char* name) {
+        const std::string opener = std::string("frm_HomeScreen.") + name;
+        menu->addAction(caption, this, [opener] { Open_Help_For(opener); })->setObjectName(name);
+    };
+    topic(help, "Copy to Clipboard", "mnu_CopyHelp");
+
+    QMenu* items = help->addMenu("Menu Items");
+    QMenu* file = items->addMenu("File");
+    topic(file, "General", "mnu_FileGeneral");
+    topic(file, "Import Profile", "mnu_Importhelp");
+    QMenu* exports = file->addMenu("Export");
+    topic(exports, "Cam Profile", "mnu_ExportHelp");
+    topic(exports, "Spreadsheet", "mnu_Spreadsheethelp");
+    topic(exports, "SVA Data", "mnu_SVAhelp");
+    topic(items, "Units", "mnu_UnitsHelp");
+    topic(items, "Examples", "mnu_ExamplesHelp");
+    topic(items, "FFT", "mnu_FFTHelp");
+
+    QMenu* buttons = help->addMenu("Buttons");
+    QMenu* svaj = buttons->addMenu("SVAJ");
+    topic(svaj, "Instructions", "mnu_SVAJ_Verbal");
+    // The video only goes to the viewer's browser, which hands it to the desktop's player.
+    svaj->addAction("Video", this, [] {
+        const std::string path = Help_Path_Of("frm_HomeScreen.mnu_SVAJ_Video");
+        if (!Help_Screen().Navigate(path))
+            MsgBox("The help document " + Help_Folder_In_Use().toStdString() + path +
+                       " is not installed on this computer.",
+                   vbOKOnly + vbInformation);
+    })->setObjectName("mnu_SVAJ_Video");
+    topic(buttons, "Plot", "mnu_Plothelp");
+    topic(buttons, "Print", "mnu_PrintHelp");
+    topic(buttons, "Size Cam", "mnu_Sizecamhelp");
+    buttons->addAction("Draw Cam", this, [] {
+        MsgBox(Drawcam_Help_Text, vbOKOnly + vbInformation);
+    })->setObjectName("mnu_Drawhelp");
+    topic(buttons, "Dynamics", "mnu_Dynamicshelp");
+    buttons->addAction("Linkage", this, [] {
+        MsgBox(Linkage_Help_Text, vbOKOnly + vbInformation);
+    })->setObjectName("mnu_Linkagehelp");
+    topic(buttons, "Vibration", "mnu_Vibrationhelp");
+    topic(buttons, "Stress", "mnu_Stresshelp");
+
+    QMenu* general = help->addMenu("General");
+    topic(general, "User Manual", "mnu_Manual");
+    general->addAction("Video Tutorial", this, [this] {
+        Open_Help_For("frm_HomeScreen.mnu_Video1", this);
+    })->setObjectName("mnu_Video1");
+
+    help->addAction("Circles are Eliipses", this, [this] { Aspect_Ratio(); })
+        ->setObjectName("mnu_Circles");
+}

@@ -1,0 +1,154 @@
+// Screen fitting and placement: the formulas in twips, then the Qt geometry at 15 twips a pixel.
+#include "shell/screen_placement.h"
+
+#include "state/design_state.h"
+#include "state/error_reporter.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <cmath>
+
+Placement_State Placement;
+
+void Update_Screen_Scale() {
+    if (!DS.Aspect_Ratio_Correction) return;
+    DS.Screen_Scale = DS.Screen_Aspect != 1.6f ? 1.6f / DS.Screen_Aspect : 1.0f;
+}
+
+Twips_Box Maximize_Box(bool is_home, int H, int W, const Monitor_Twips& m) {
+    const float r = static_cast<float>(W) / static_cast<float>(H);
+    Update_Screen_Scale();
+    const double scale = DS.Screen_Scale;
+    double h = 0, w = 0;
+    if (is_home) {
+        h = m.Height - 400;
+        w = h * r / scale;
+        if (w > m.Width) {
+            w = m.Width;
+            h = w / r * scale;
+        }
+        Placement.Form_Height = static_cast<int>(std::lround(h));
+        Placement.Form_Width = static_cast<int>(std::lround(w));
+    } else {
+        w = Placement.Form_Width;
+        h = Placement.Form_Width / r * scale;
+    }
+    Twips_Box box{(m.Width - w) / 2, 0, w, h};
+    if (DS.Starting_Up) box.Top = (m.Height - h) / 2;
+    return box;
+}
+
+Twips_Box Reset_Box(bool is_home, int H, int W, const Monitor_Twips& m, const Twips_Box& current) {
+    const float r = static_cast<float>(W) / static_cast<float>(H);
+    Update_Screen_Scale();
+    const double scale = DS.Screen_Scale;
+    double h = 0, w = 0;
+    if (is_home) {
+        if (m.Height - 400 < H) return Maximize_Box(true, H, W, m);
+        w = W;
+        h = scale * H;
+        Placement.Form_Height = static_cast<int>(std::lround(h));
+        Placement.Form_Width = static_cast<int>(std::lround(w));
+    } else if (W <= Placement.Form_Width) {
+        w = W;
+        h = scale * H;
+    } else {
+        w = Placement.Form_Width;
+        h = Placement.Form_Width / r * scale;
+    }
+    Twips_Box box = current;
+    box.Width = w;
+    box.Height = h;
+    return Center_Box(box, m);
+}
+
+Twips_Box Center_Box(const Twips_Box& current, const Monitor_Twips& m) {
+    Twips_Box box = current;
+    box.Left = static_cast<float>((m.Width - current.Width) / 2);
+    box.Top = Placement.Form_Top_Min < 0 ? 0 : Placement.Form_Top_Min;
+    return box;
+}
+
+Twips_Box Low_Monitor_Box(int H, int W, const Monitor_Twips& m) {
+    if (m.Height - 400 >= H) return {};
+    const double h = m.Height - 400;
+    const double w = h * W / H;
+    return {(m.Width - w) / 2, 0, w, h};
+}
+
+Monitor_Twips Current_Monitor() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->geometry() : QRect(0, 0, 1600, 1000);
+    return {area.width() * Twips_Per_Pixel, area.height() * Twips_Per_Pixel};
+}
+
+Twips_Box Box_Of(const QWidget& screen) {
+    const QRect g = screen.frameGeometry();
+    return {g.x() * Twips_Per_Pixel, g.y() * Twips_Per_Pixel, g.width() * Twips_Per_Pixel,
+            g.height() * Twips_Per_Pixel};
+}
+
+void Apply_Box(QWidget& screen, const Twips_Box& box) {
+    auto px = [](double twips) { return static_cast<int>(std::lround(twips / Twips_Per_Pixel)); };
+    screen.resize(px(box.Width), px(box.Height));
+    screen.move(px(box.Left), px(box.Top));
+}
+
+namespace {
+bool Is_Home(const QWidget& screen) { return screen.objectName() == "frm_HomeScreen"; }
+} // namespace
+
+void Maximize_Screen(QWidget& screen, int H, int W) {
+    Trap("Maximize_Screen", [&] { Apply_Box(screen, Maximize_Box(Is_Home(screen), H, W,
+                                                                  Current_Monitor())); });
+}
+
+void Reset_Screen(QWidget& screen, int H, int W) {
+    Trap("Reset_Screen", [&] {
+        if (screen.isMinimized() || screen.isMaximized()) return;
+        Apply_Box(screen, Reset_Box(Is_Home(screen), H, W, Current_Monitor(), Box_Of(screen)));
+    });
+}
+
+void Centerform(QWidget& screen) {
+    Trap("Centerform",
+         [&] { Apply_Box(screen, Center_Box(Box_Of(screen), Current_Monitor())); });
+}
+
+void Fit_Screen(QWidget& screen, int H, int W) {
+    if (DS.Full_Screen)
+        Maximize_Screen(screen, H, W);
+    else
+        Reset_Screen(screen, H, W);
+}
+
+void Fit_Small_Screen(QWidget& screen, int H, int W, bool full_screen_rule) {
+    const Twips_Box low = Low_Monitor_Box(H, W, Current_Monitor());
+    if (low.Width > 0)
+        Apply_Box(screen, low);
+    else if (full_screen_rule)
+        Fit_Screen(screen, H, W);
+    else
+        Reset_Screen(screen, H, W);
+}
+
+void Check_mnu_Units(const std::array<QAction*, 6>& mnu_pick, int& index) {
+    Trap("Check_mnu_Units", [&] {
+        if (index < 1) index = 1;
+        for (int i = 1; i <= 5; ++i)
+            if (mnu_pick[i]) mnu_pick[i]->setChecked(false);
+        if (index <= 5 && mnu_pick[index]) mnu_pick[index]->setChecked(true);
+    });
+}
+
+void Home_Load_Placement(QWidget& home) {
+    Placement.Form_Height = 9480;
+    Placement.Form_Width = 11850;
+    const Monitor_Twips m = Current_Monitor();
+    const Twips_Box box{(m.Width - 11850) / 2, (m.Height - 9480) / 2, 11850, 9480};
+    Placement.Form_Top_Min = static_cast<int>(std::lround(box.Top));
+    Apply_Box(home, box);
+}

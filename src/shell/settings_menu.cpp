@@ -1,0 +1,206 @@
+// The home screen's settings and information menus: unit system, time base and number format,
+// screen size and aspect-ratio correction, the user and path entries, preferences, about box and
+// start-up notice.
+#include "shell/frm_home_screen.h"
+
+#include "dynamics/mass_prop.h"
+#include "shell/frm_preferences.h"
+#include "shell/frm_user.h"
+#include "shell/screen_placement.h"
+#include "shell/small_screens.h"
+#include "state/design_state.h"
+#include "state/error_reporter.h"
+#include "state/identity.h"
+#include "state/initialize.h"
+#include "state/numeric.h"
+#include "state/preferences.h"
+#include "state/text_codec.h"
+#include "state/ui_port.h"
+#include "state/units.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+const char* const Unit_Captions[] = {"in-lb-s", "ft-lb-s", "m-kg-s (SI)", "cm-kg-s", "mm-Kg-s"};
+
+std::string Format_Question(bool europe) {
+    const std::string a = europe ? "comma" : "period";
+    const std::string b = europe ? "period" : "comma";
+    return "This will set your number system to have a " + a + " as the decimal point\r" +
+           "and a " + b + " as the thousands grouping symbol.\r\r" +
+           "This can only be used if your Windows operating system is set for " +
+           (europe ? "European" : "US") + " units.\r" +
+           "If it is not, you will cause unpredictable errors with this choice.\r\r" +
+           "This action will also reset your model data to default values.  Do you want to "
+           "proceed?";
+}
+
+// Places the preferences screen's aspect check box in step with the preference.
+void Tick_Aspect_Box(frm_Preferences* screen) {
+    if (screen) screen->chk_Aspect_ratio->setChecked(DS.Aspect_Ratio_Correction);
+}
+
+} // namespace
+
+std::string Aspect_Ratio_Text() {
+    const std::string crlf = "\r\n";
+    std::string text = "A screen's aspect ratio is its (width in pixels) / (height in pixels)." +
+                       crlf + "Some screen aspect ratios will make circles appear as ellipses." +
+                       crlf + crlf +
+                       "This program draws circles using an assumed screen aspect ratio of 1.6." +
+                       crlf +
+                       "If your screen has a different ratio, you may need to apply a correction." +
+                       crlf + crlf + "Your screen's aspect ratio is: " +
+                       CStr(FNRound(DS.Screen_Aspect, 3));
+    if (DS.Screen_Aspect == 1.6f) return text + " so, no correction is needed.";
+    text += crlf + crlf;
+    if (DS.Screen_Scale != 1.0f)
+        text += "An aspect-ratio correction has already been applied." + crlf +
+                "Choose OK to keep the correction or Cancel to undo it." + crlf;
+    else
+        text += "If your circles appear as ellipses you can apply a correction here." + crlf +
+                "Choose OK to correct the aspect ratio or Cancel to leave it as is." + crlf;
+    return text;
+}
+
+void frm_HomeScreen::Build_Units_Menu() {
+    QMenu* units = menuBar()->addMenu("&Units");
+    units->setObjectName("mnu_Units");
+    QMenu* system = units->addMenu("Unit System");
+    for (int code = 1; code <= 5; ++code) {
+        mnu_pick[code] =
+            system->addAction(Unit_Captions[code - 1], this, [this, code] { Unit_Picked(code); });
+        mnu_pick[code]->setObjectName(QString("mnu_pick(%1)").arg(code));
+        mnu_pick[code]->setCheckable(true);
+    }
+    units->addSeparator();
+    QMenu* time_base = units->addMenu("Time Base");
+    int base = 1;
+    for (const char* caption : {"Seconds", "Degrees", "Radians"}) {
+        mnu_Sec_Deg[base] =
+            time_base->addAction(caption, this, [this, base] { Time_Base_Picked(base); });
+        mnu_Sec_Deg[base]->setObjectName(QString("mnu_Sec_Deg(%1)").arg(base));
+        mnu_Sec_Deg[base]->setCheckable(true);
+        ++base;
+    }
+    QMenu* format = units->addMenu("Format");
+    mnu_USA = format->addAction("&USA numbering system (1,234.56)", this,
+                                [this] { Format_Picked(false); });
+    mnu_USA->setObjectName("mnu_USA");
+    mnu_USA->setCheckable(true);
+    mnu_USA->setChecked(true);
+    mnu_Europe = format->addAction("&European numbering system (1.234,56)", this,
+                                   [this] { Format_Picked(true); });
+    mnu_Europe->setObjectName("mnu_Europe");
+    mnu_Europe->setCheckable(true);
+}
+
+void frm_HomeScreen::Build_User_Menu() {
+    QMenu* user = menuBar()->addMenu("&User");
+    user->setObjectName("mnu_User");
+    user->addAction("User Name", this, [] {
+        MsgBox("Current user name is " + Get_User_Name(), vbOKOnly + vbInformation);
+    })->setObjectName("mnu_UserName");
+    user->addAction("File Path", this, [] {
+        if (DS.Data_Path.empty()) DS.Data_Path = Data_Folder_Path();
+        MsgBox("Path for saved files is " + DS.Data_Path, vbOKOnly + vbInformation);
+    })->setObjectName("mnu_FilePath");
+    user->addAction("Application Path", this, [] {
+        MsgBox("The application path is " + QCoreApplication::applicationDirPath().toStdString(),
+               vbOKOnly + vbInformation);
+    })->setObjectName("mnu_AppPath");
+    user->addAction("Change Project/File Name", this, [] {
+        frm_User& screen = User_Screen();
+        Centerform(screen);
+        screen.show();
+        screen.Activate();
+    })->setObjectName("mnu_ChangeUser");
+}
+
+void frm_HomeScreen::Build_Screen_Size_Menu() {
+    QMenu* size = menuBar()->addMenu("Screen Size");
+    size->setObjectName("mnu_ScreenSize");
+    mnu_StandardSize = size->addAction("Standard", this, [this] {
+        DS.Full_Screen = false;
+        Reset_Screen(*this, 9480, 11850);
+    });
+    mnu_StandardSize->setObjectName("mnu_StandardSize");
+    mnu_FullScreen = size->addAction("Maximize", this, [this] {
+        DS.Full_Screen = true;
+        Maximize_Screen(*this, 9480, 11850);
+    });
+    mnu_FullScreen->setObjectName("mnu_FullScreen");
+    mnu_Aspect = size->addAction("Aspect Ratio", this, [this] { Aspect_Ratio(); });
+    mnu_Aspect->setObjectName("mnu_Aspect");
+}
+
+void frm_HomeScreen::Build_Preferences_And_About_Menus() {
+    QMenu* preferences = menuBar()->addMenu("Preferences");
+    preferences->setObjectName("mnu_Preferences_Menu");
+    preferences->addAction("Set Preferences", this, [this] {
+        frm_Preferences& screen = Preferences_Screen();
+        screen.Show_State();
+        Centerform(screen);
+        Show_Modal(screen);
+        Activate();
+    })->setObjectName("mnu_Preferences");
+
+    QMenu* about = menuBar()->addMenu("&About");
+    about->setObjectName("mnu_AboutMenu");
+    about->addAction("&About Velmora", this, [] {
+        frm_About& screen = About_Screen();
+        Centerform(screen);
+        Show_Modal(screen);
+    })->setObjectName("mnu_About");
+    about->addAction("&Disclaimer", this, [] {
+        frm_Disclaimer& screen = Disclaimer_Screen();
+        Centerform(screen);
+        screen.show();
+    })->setObjectName("mnu_Disclaimer");
+}
+
+frm_Preferences& frm_HomeScreen::Preferences_Screen() {
+    if (!Preferences) Preferences = new frm_Preferences(this);
+    return *Preferences;
+}
+
+// The unit system is switched first and its defaults applied after, so a new design in the
+// chosen format starts with the lengths of its own system rather than the old system's numbers
+// relabelled.
+void frm_HomeScreen::Format_Picked(bool europe) {
+    Trap(europe ? "frm_Homescreen.mnu_Europe_Click" : "frm_Homescreen.mnu_USA_Click", [&] {
+        if (MsgBox(Format_Question(europe), vbYesNo) == vbNo) return;
+        DS.WhichUnit = europe ? 5 : 1;
+        Reset_All();
+        mnu_USA->setChecked(!europe);
+        mnu_Europe->setChecked(europe);
+        DS.Number_Format = europe ? "Europe" : "USA";
+        MassProp();
+        Unit_Picked(DS.WhichUnit);
+    });
+}
+
+void frm_HomeScreen::Aspect_Ratio() {
+    Trap("frm_Homescreen.mnu_Aspect", [&] {
+        const std::string text = Aspect_Ratio_Text();
+        if (DS.Screen_Aspect == 1.6f) {
+            MsgBox(text, vbOKOnly + vbInformation);
+            return;
+        }
+        std::string err;
+        if (MsgBox(text, vbOKCancel) == vbOK) {
+            DS.Aspect_Ratio_Correction = true;
+        } else {
+            DS.Aspect_Ratio_Correction = false;
+            DS.Screen_Scale = 1.0f;
+        }
+        Write_Pref_File(DS.Pref_File, err);
+        Tick_Aspect_Box(Preferences);
+        Activate();
+    });
+}

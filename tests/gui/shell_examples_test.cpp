@@ -1,0 +1,139 @@
+// The Examples menu: each example ends sized and with its dynamics, with the numbers its design
+// gives by hand (lifts, radii, the force of a dwell, the pressure angle an offset gives).
+#include "shell_fixture.h"
+
+#include "shell/status_strip.h"
+#include "sizing/sizing_state.h"
+#include "state/columns.h"
+#include "state/constants.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace {
+
+class Shell_Examples : public Shell {
+protected:
+    // The example from a freshly started program in unit system `unit`.
+    void Run(int list_index, int unit = 5) {
+        Reset_Design_State_For_Test();
+        Main_Values();
+        DS.WhichUnit = unit;
+        Initialize();
+        DS.Program_Title = Build_Program_Title();
+        DS.Starting_Up = false;
+        Home().Run_Example(list_index);
+    }
+    static float At(int column, int row) { return DS.Cam_Data(column, row); }
+};
+
+} // namespace
+
+TEST_F(Shell_Examples, SingleDwellInMillimetres) {
+    Run(0);
+    EXPECT_EQ(DS.Num_Segments, 3);
+    EXPECT_FLOAT_EQ(DS.Lift, 25.0f);
+    EXPECT_NEAR(DS.Prime_Rad, 76.2f, 1e-4f);
+    EXPECT_FLOAT_EQ(DS.Offset, 18.75f);
+    EXPECT_FLOAT_EQ(DS.Follow_Rad, 25.0f);
+    EXPECT_EQ(DS.Seg_High_Text[1], " 25");
+    // Double harmonic rise at mid-segment: h/2 [(1 - cos pi x) - (1 - cos 2 pi x)/4] = h/4.
+    EXPECT_NEAR(At(1, 45), 6.25f, 1e-4f);
+    // In the low dwell the force is the spring preload alone (100 N) and the torque nil.
+    EXPECT_NEAR(At(7, 270), 100.0f, 1e-3f);
+    EXPECT_NEAR(At(8, 270), 0.0f, 1e-4f);
+    // A roller at rest offset by e from the centre line of a prime circle of radius Rp leans by
+    // asin(e / Rp).
+    const double lean = std::asin(18.75 / 76.2) * 180 / 3.141592653589793;
+    EXPECT_NEAR(std::fabs(At(5, 270)), lean, 1e-3);
+    for (QPushButton* b : {Home().cmd_Size, Home().cmd_Force, Home().cmd_Draw, Home().cmd_Print,
+                           Home().cmd_Plot, Home().cmd_Linkage, Home().cmd_Stress,
+                           Home().cmd_Model})
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_EQ(Opened, std::vector<std::string>{"frm_Animate"});
+}
+
+TEST_F(Shell_Examples, FlatFollowerPrimeRadiusByUnitSystem) {
+    const struct {
+        int Unit;
+        float Prime;
+    } cases[] = {{5, 100.0f}, {4, 10.0f}, {1, 4.0f}};
+    for (const auto& c : cases) {
+        Run(2, c.Unit);
+        SCOPED_TRACE(c.Unit);
+        EXPECT_EQ(DS.Followtype, 2);
+        EXPECT_FLOAT_EQ(DS.Follow_Rad, 0.0f);
+        EXPECT_FLOAT_EQ(DS.Prime_Rad, c.Prime);
+        EXPECT_EQ(DS.SizeCam.txt_follower, "0.000");
+        // A flat face on a dwell at zero lift: the curvature radius is the prime radius.
+        EXPECT_NEAR(At(6, 270), c.Prime, 1e-4f * c.Prime);
+        EXPECT_TRUE(DS.Dynamicflag);
+    }
+}
+
+TEST_F(Shell_Examples, DwellForcesOfTheTranslatingExamples) {
+    // Preload 100 N plus 1000 N/m times the lift in metres on the top dwell.
+    const struct {
+        int Index, Top_Row, Bottom_Row, Segments;
+        float Omega;
+    } cases[] = {{1, 135, 315, 4, 18.0f}, {3, 70, 160, 8, 10.471975f}};
+    for (const auto& c : cases) {
+        Run(c.Index);
+        SCOPED_TRACE(c.Index);
+        EXPECT_EQ(DS.Num_Segments, c.Segments);
+        EXPECT_FLOAT_EQ(DS.Omega, c.Omega);
+        EXPECT_NEAR(DS.Prime_Rad, 101.6f, 1e-4f);
+        EXPECT_NEAR(At(1, c.Top_Row), 25.0f, 1e-4f);
+        EXPECT_NEAR(At(7, c.Top_Row), 125.0f, 1e-3f);
+        EXPECT_NEAR(At(7, c.Bottom_Row), 100.0f, 1e-3f);
+        EXPECT_NEAR(At(8, c.Top_Row), 0.0f, 1e-4f);
+        // No offset: a follower at rest does not lean.
+        EXPECT_NEAR(At(5, c.Top_Row), 0.0f, 1e-4f);
+        EXPECT_TRUE(DS.Sized && DS.Dynamicflag);
+    }
+}
+
+TEST_F(Shell_Examples, OscillatingFamilySwitchesToInches) {
+    const struct {
+        int Index;
+        bool Linkage;
+        float ArmRad, ArmX, ArmY;
+    } cases[] = {{4, false, 6, 6, -3}, {5, true, 6, 6, -3},    {6, true, 5, -2.75f, -5},
+                 {7, true, 6, 6, -3},  {8, true, 6, 6, -3}};
+    for (const auto& c : cases) {
+        Run(c.Index, 5);
+        SCOPED_TRACE(c.Index);
+        EXPECT_EQ(DS.WhichUnit, 1);
+        EXPECT_TRUE(Home().mnu_pick[1]->isChecked());
+        EXPECT_FALSE(Home().mnu_pick[5]->isChecked());
+        EXPECT_EQ(Home().Pnl_Status->lbl_Status(10)->text().toStdString(), "in-lb-bl-s");
+        EXPECT_EQ(DS.Length_Decimals, 3);
+        EXPECT_FALSE(DS.Translating);
+        EXPECT_EQ(DS.Linkageflag, c.Linkage);
+        EXPECT_FLOAT_EQ(DS.ArmRad, c.ArmRad);
+        EXPECT_FLOAT_EQ(DS.ArmX, c.ArmX);
+        EXPECT_FLOAT_EQ(DS.ArmY, c.ArmY);
+        EXPECT_FLOAT_EQ(DS.MaxLift, 5.0f);
+        EXPECT_FLOAT_EQ(DS.Max_Neg_Disp, 0.0f);
+        EXPECT_FLOAT_EQ(DS.Stiffness_of_link[6], 2700.0f);
+        EXPECT_FLOAT_EQ(DS.Mass_of_link[6], 0.03f);
+        // Top dwell (rows 90 to 180): 5 degrees of arm swing is an arc of 5 pi/180 times the arm;
+        // the 75 lb/in spring on that arc plus its 25 lb preload.
+        const double arc = 5 * 0.017453292522222223 * c.ArmRad;
+        EXPECT_NEAR(At(7, 135), 75 * arc + 25, 1e-3);
+        EXPECT_TRUE(DS.Calculated && DS.Sized && DS.Dynamicflag);
+    }
+    EXPECT_TRUE(Port->Boxes.empty()) << Port->Boxes[0].Text;
+}
+
+TEST_F(Shell_Examples, CancelledSaveQuestionKeepsTheDesign) {
+    Run(0);
+    DS.Omega = 99.0f;
+    Port->Answers = {vbYes};
+    Home().findChild<QAction*>("mnu_DoubleDwell")->trigger();
+    EXPECT_FLOAT_EQ(DS.Omega, 99.0f);
+    EXPECT_EQ(DS.Num_Segments, 3);
+}

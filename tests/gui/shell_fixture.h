@@ -1,0 +1,50 @@
+// The shell screens' test fixture: a fresh design state, a private documents and config folder,
+// modal screens recorded instead of shown, and the program's end counted instead of taken.
+#pragma once
+
+#include "shell/frm_home_screen.h"
+#include "shell/home_gating.h"
+#include "support/fresh_state.h"
+
+#include <QDialog>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+class Shell : public Fresh_State {
+protected:
+    void SetUp() override {
+        Fresh_State::SetUp();
+        Docs = std::filesystem::temp_directory_path() /
+               ("velmora_shell_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(Docs);
+        ::setenv("XDG_DOCUMENTS_DIR", Docs.c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", (Docs / "config").c_str(), 1);
+        frm_HomeScreen::Show_Modal = [this](QDialog& d) {
+            Opened.push_back(d.objectName().toStdString());
+            Captions.push_back(d.windowTitle().toStdString());
+        };
+        frm_HomeScreen::Terminate = [this] { ++Terminated; };
+        DS.Program_Title = Build_Program_Title();
+        DS.Starting_Up = false;
+        // Created before the levels are set: its load clears them, as a screen created late would.
+        Home_Screen();
+        DS.Starting_Up = false;
+    }
+    void TearDown() override {
+        frm_HomeScreen::Show_Modal = [](QDialog& d) { d.exec(); };
+        frm_HomeScreen::Terminate = [] {};
+        std::filesystem::remove_all(Docs);
+        ::unsetenv("XDG_DOCUMENTS_DIR");
+        ::unsetenv("XDG_CONFIG_HOME");
+        Fresh_State::TearDown();
+    }
+    frm_HomeScreen& Home() { return Home_Screen(); }
+    std::filesystem::path Docs;
+    std::vector<std::string> Opened, Captions;
+    int Terminated = 0;
+};
+

@@ -102,6 +102,7 @@ frm_Title::frm_Title(QWidget* parent) : QDialog(parent) {
         Centerform(Home_Screen());
         Centerform(Disclaimer_Screen());
         frm_HomeScreen::Show_Modal(Disclaimer_Screen());
+        DS.Linkageflag = false;
     });
     connect(cmd_Abort, &QPushButton::clicked, this, [] { Show_Quit_Dialog(); });
 }

@@ -4,6 +4,7 @@
 #include "shell/frm_home_screen.h"
 #include "shell/home_gating.h"
 #include "shell/shell_start.h"
+#include "shell/screen_placement.h"
 #include "shell/small_screens.h"
 #include "shell/status_strip.h"
 #include "state/preferences.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 
 #include <cmath>
 #include <filesystem>
@@ -263,6 +265,13 @@ TEST_F(Shell, StartUpAsANewUser) {
     EXPECT_EQ(title.lbl_Header->text().toStdString(),
               "A Program for the Synthesis and Analysis of Cam-Follower Systems");
 
+    // A monitor high enough for the design size: the title screen gets it (8950 x 11850 twips),
+    // centred across at the common top.
+    ASSERT_GE(Current_Monitor().Height - 400, 8950);
+    EXPECT_EQ(title.height(), 597);
+    EXPECT_EQ(title.width(), 790);
+    EXPECT_EQ(title.y(), std::lround(Placement.Form_Top_Min / Twips_Per_Pixel));
+
     // Abort, then No: the title screen stays and Start still works.
     title.cmd_Abort->click();
     EXPECT_EQ(Opened, std::vector<std::string>{"frm_Quit"});
@@ -270,7 +279,9 @@ TEST_F(Shell, StartUpAsANewUser) {
     EXPECT_EQ(Terminated, 0);
 
     DS.Is_Administrator = false;
-    title.cmd_Start->click();
+    // Enter on the focused Start button starts like a click.
+    title.cmd_Start->setFocus();
+    QTest::keyClick(title.cmd_Start, Qt::Key_Return);
     EXPECT_FALSE(title.isVisible());
     EXPECT_EQ(Opened.back(), "frm_Disclaimer");
     EXPECT_FALSE(Home().isVisible());
@@ -313,4 +324,26 @@ TEST_F(Shell, UnitsAndTimeBaseMenus) {
     EXPECT_TRUE(Home().mnu_Sec_Deg[2]->isChecked());
     EXPECT_FALSE(Home().mnu_Sec_Deg[1]->isChecked());
     EXPECT_FALSE(Home().cmd_Plot->isEnabled());
+}
+
+TEST_F(Shell, AbortThenYesEndsTheProgramAndClosingTheTitleAsksToo) {
+    frm_Title& title = Title_Screen();
+    title.show();
+    QCloseEvent close;
+    QApplication::sendEvent(&title, &close);
+    EXPECT_FALSE(close.isAccepted());
+    EXPECT_EQ(Opened, std::vector<std::string>{"frm_Quit"});
+    title.cmd_Abort->click();
+    Quit_Screen().cmd_YesQuit->click();
+    EXPECT_EQ(Terminated, 1);
+    title.hide();
+}
+
+TEST_F(Shell, ScreenSizeEntries) {
+    Home().findChild<QAction*>("mnu_StandardSize")->trigger();
+    EXPECT_FALSE(DS.Full_Screen);
+    Home().findChild<QAction*>("mnu_FullScreen")->trigger();
+    EXPECT_TRUE(DS.Full_Screen);
+    // Neither writes the preferences file.
+    EXPECT_FALSE(std::filesystem::exists(Docs / "VELMORA" / "Preferences.txt"));
 }

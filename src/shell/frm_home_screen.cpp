@@ -1,17 +1,14 @@
 // Home screen behaviour: activation, button gating, the checks before vibration and linkage,
-// the quit procedure, and the File, Units, Examples, Help and About menus.
+// the quit procedure, the File menu and the unit and time-base handlers. The other menus are
+// built in settings_menu.cpp, example_menu.cpp and home_help_menu.cpp.
 #include "shell/frm_home_screen.h"
 
-#include "engine/examples.h"
 #include "engine/screen_sync.h"
 #include "shell/frames/screen_frame.h"
-#include "shell/frm_preferences.h"
 #include "shell/screen_placement.h"
 #include "shell/small_screens.h"
 #include "shell/home_gating.h"
 #include "shell/status_strip.h"
-#include "sizing/cam_profile.h"
-#include "sizing/sizing_chain.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/initialize.h"
@@ -238,6 +235,7 @@ void frm_HomeScreen::Open_Screen(const QString& name) {
     static std::map<QString, Screen_Frame*> frames;
     Screen_Frame*& frame = frames[name];
     if (!frame) frame = new Screen_Frame(name, Screen_Caption(name), this);
+    Centerform(*frame);
     Show_Modal(*frame);
     Activate();
 }

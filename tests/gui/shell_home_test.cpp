@@ -347,3 +347,20 @@ TEST_F(Shell, ScreenSizeEntries) {
     // Neither writes the preferences file.
     EXPECT_FALSE(std::filesystem::exists(Docs / "VELMORA" / "Preferences.txt"));
 }
+
+TEST_F(Shell, LinkageExportAndCompensationNoticeFollowTheDesign) {
+    DS.Calculated = DS.Sized = true;
+    DS.Linkageflag = false;
+    Home().Activate();
+    EXPECT_FALSE(Home().mnu_Linkage_Data->isEnabled());
+    EXPECT_TRUE(Home().pnl_compcam->isHidden());
+    DS.Linkageflag = true;
+    DS.CompCam_Calc = true;
+    Home().Activate();
+    EXPECT_TRUE(Home().mnu_Linkage_Data->isEnabled());
+    EXPECT_FALSE(Home().pnl_compcam->isHidden());
+    // The status strip lamps of the levels reached: sized, linkage and compensation, no dynamics.
+    for (int lamp : {1, 3, 9}) EXPECT_FALSE(Home().Pnl_Status->lbl_Status(lamp)->isHidden());
+    EXPECT_TRUE(Home().Pnl_Status->lbl_Status(2)->isHidden());
+    DS.CompCam_Calc = false;
+}

@@ -38,10 +38,6 @@ const char* const Compcam_Notice =
     "previously saved \"name.cam\" file.";
 
 
-// Design files are written by the file subsystem; until it is on board saving says so plainly.
-const char* const Files_Missing =
-    "Design files cannot be read or written by this version of the program yet.";
-
 // The screens the home screen opens, with the names their captions carry.
 const std::map<QString, QString> Screen_Names = {
     {"frm_InputData", "Input Screen"},     {"frm_SizeCam", "Size Cam"},
@@ -58,7 +54,6 @@ frm_HomeScreen*& Home_Instance() {
     static frm_HomeScreen* instance = nullptr;
     return instance;
 }
-
 
 } // namespace
 
@@ -139,38 +134,7 @@ QPushButton* frm_HomeScreen::Add_Button(const char* name, const char* caption, c
 }
 
 void frm_HomeScreen::Build_Menus() {
-    QMenu* file = menuBar()->addMenu("&File");
-    file->setObjectName("mnu_File");
-    mnu_New = file->addAction("&New", QKeySequence("Ctrl+N"), this, [this] { New_Design(); });
-    mnu_New->setObjectName("mnu_New");
-    mnu_Open = file->addAction("&Open", QKeySequence("Ctrl+O"), this,
-                               [] { MsgBox(Files_Missing, vbOKOnly + vbExclamation); });
-    mnu_Open->setObjectName("mnu_Open");
-    file->addSeparator();
-    mnu_Save = file->addAction("&Save", QKeySequence("Ctrl+S"), this,
-                               [] { MsgBox(Files_Missing, vbOKOnly + vbExclamation); });
-    mnu_Save->setObjectName("mnu_Save");
-    mnu_Saveas = file->addMenu("Save &as");
-    mnu_Saveas->setObjectName("mnu_Saveas");
-    for (const char* layout : {"Velmora 9.x", "Velmora 8.x", "Velmora 7.2 - 7.5"})
-        mnu_Saveas->addAction(layout, this,
-                              [] { MsgBox(Files_Missing, vbOKOnly + vbExclamation); });
-    file->addSeparator();
-    mnu_Import = file->addMenu("Import");
-    mnu_Import->setObjectName("mnu_Import");
-    mnu_profile_data = mnu_Import->addAction("Cam Profile Data", this,
-                                             [this] { Open_Screen("frm_Import_data"); });
-    mnu_profile_data->setObjectName("mnu_profile_data");
-    mnu_Export = file->addMenu("&Export");
-    mnu_Export->setObjectName("mnu_Export");
-    mnu_Export->addAction("&Spreadsheet", this,
-                          [] { MsgBox(Files_Missing, vbOKOnly + vbExclamation); });
-    mnu_Linkage_Data = mnu_Export->addMenu("Linkage Data");
-    mnu_Linkage_Data->addAction("S - V - A data", this,
-                                [] { MsgBox(Files_Missing, vbOKOnly + vbExclamation); });
-    file->addSeparator();
-    mnu_Quit = file->addAction("&Quit", QKeySequence("Ctrl+Q"), this, [this] { Quit_Procedure(); });
-    mnu_Quit->setObjectName("mnu_Quit");
+    Build_File_Menu();
 
     Build_Units_Menu();
     Build_Examples_Menu();
@@ -205,13 +169,7 @@ void frm_HomeScreen::Refresh() {
     });
     Trap("Menu_Update", [&] {
         const Menu_States m = Menu_Gating();
-        mnu_New->setEnabled(m.New);
-        mnu_Save->setEnabled(m.Save);
-        mnu_Saveas->setEnabled(m.Saveas);
-        mnu_CalcFFT->setEnabled(m.CalcFFT);
-        mnu_Export->setEnabled(m.Export);
-        mnu_Linkage_Data->setEnabled(m.Linkage_Export);
-        mnu_Open->setEnabled(true);
+        Apply_File_Menu(m);
         for (int code = 1; code <= 5; ++code) mnu_pick[code]->setChecked(code == m.Unit_Checked);
         for (int b = 1; b <= 3; ++b) mnu_Sec_Deg[b]->setChecked(b == m.Time_Base_Checked);
     });
@@ -247,10 +205,12 @@ bool frm_HomeScreen::Compcam_Check() {
                               "first saving the model, you will lose the data.",
                               vbOKCancel + vbInformation);
     if (answer == vbCancel) return false;
-    // The save that would follow cannot be made yet; a failed save ends the action and the
-    // notice stays, since the design in memory is the only copy of the compensating cam.
-    MsgBox(Files_Missing, vbOKOnly + vbExclamation);
-    return false;
+    // A cancelled or failed save ends the action and the notice stays: the design in memory is
+    // the only copy of the compensating cam.
+    if (!Save_Design_As("Velmora 9.x")) return false;
+    DS.CompCam_Calc = false;
+    pnl_compcam->hide();
+    return true;
 }
 
 void frm_HomeScreen::Vibration_Clicked() {
@@ -288,8 +248,8 @@ void frm_HomeScreen::Linkage_Clicked() {
 }
 
 void frm_HomeScreen::Quit_Procedure() {
-    if ((DS.Calculated || DS.Sized) && !DS.File_Saved)
-        MsgBox(Files_Missing, vbOKOnly + vbExclamation);
+    // Cancelling this save still leads to the quit question, whose No keeps the design.
+    if ((DS.Calculated || DS.Sized) && !DS.File_Saved) Save_Design_As("Velmora 9.x");
     Show_Quit_Dialog();
 }
 
@@ -302,9 +262,8 @@ void frm_HomeScreen::closeEvent(QCloseEvent* event) {
 bool frm_HomeScreen::Confirm_Discard(const char* question) {
     if (DS.File_Saved || !DS.Calculated) return true;
     if (MsgBox(question, vbYesNo) == vbNo) return true;
-    // Yes asks for a save that cannot be made yet: keep the design rather than lose it.
-    MsgBox(Files_Missing, vbOKOnly + vbExclamation);
-    return false;
+    // A cancelled or failed save keeps the design and ends the action.
+    return Save_Design_As("Velmora 9.x");
 }
 
 // Every new design starts unsaved and points at the data folder, so Save never writes a new

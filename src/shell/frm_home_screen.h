@@ -2,9 +2,12 @@
 // result levels, the status strip, the compensating-cam notice and the menu bar.
 #pragma once
 
+#include "shell/home_gating.h"
+
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <string>
 
 class QAction;
 class QLabel;
@@ -36,6 +39,13 @@ public:
     void Format_Picked(bool europe);
     void Aspect_Ratio();
     frm_Preferences& Preferences_Screen();
+    // File menu handlers (file_menu.cpp). The saves return true when the design was written.
+    void Open_Design();
+    bool Save_Design();
+    bool Save_Design_As(const std::string& layout);
+    void Make_Profile(int kind);
+    void Export_Spreadsheet();
+    void Make_SVA_File();
 
     QPushButton *cmd_Input, *cmd_Size, *cmd_Draw, *cmd_Force, *cmd_Model, *cmd_Stress,
         *cmd_Linkage, *cmd_Plot, *cmd_Print, *cmd_Quit;
@@ -43,6 +53,10 @@ public:
     QLabel* pnl_compcam;
     QAction *mnu_New, *mnu_Open, *mnu_Save, *mnu_Quit, *mnu_CalcFFT, *mnu_profile_data;
     QMenu *mnu_Saveas, *mnu_Export, *mnu_Linkage_Data, *mnu_Import, *mnu_Examples;
+    // File menu (file_menu.cpp): the three Save As layouts, the exports.
+    QAction *mnu_plus, *mnu_V8, *mnu_V7, *mnu_Spread, *mnu_sva, *mnu_xdot;
+    QMenu* mnu_Profile_List;
+    std::array<QAction*, Profile_Entry_Count> mnu_Profile_Entries{};
     std::array<QAction*, 6> mnu_pick{};    // 1..5
     std::array<QAction*, 4> mnu_Sec_Deg{}; // 1..3
     std::array<QAction*, 9> Example_Items{}; // by list index
@@ -67,6 +81,8 @@ private:
     void Build_Help_Menu();
     void Build_Preferences_And_About_Menus();
     frm_Preferences* Preferences = nullptr;
+    void Build_File_Menu();
+    void Apply_File_Menu(const Menu_States& m);
     QPushButton* Add_Button(const char* name, const char* caption, const char* tip);
     bool Confirm_Discard(const char* question);
     bool Compcam_Check();

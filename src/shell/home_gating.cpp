@@ -44,7 +44,32 @@ Menu_States Menu_Gating() {
     m.Unit_Checked = DS.WhichUnit;
     if (DS.Time_Base == 0) DS.Time_Base = 1;
     m.Time_Base_Checked = DS.Time_Base;
+    m.Profile_Shown = Profile_Entries_For(DS.Camtype, DS.Followtype, DS.Shift_Angle);
     return m;
+}
+
+// Every entry is set, including those that would otherwise keep the state an earlier design
+// left: a barrel or linear cam never offers the x-y machine-zero entries of a radial one, and a
+// barrel cam with a start angle offers its machine-zero entries.
+std::optional<Profile_Visibility> Profile_Entries_For(const std::string& camtype, int followtype,
+                                                      float shift_angle) {
+    Profile_Visibility v{};
+    const bool shifted = shift_angle != 0;
+    if (camtype == "Radial") {
+        const bool roller = followtype == 1;
+        v[mnu_profile] = roller;
+        v[mnu_Cutter] = v[mnu_Surface] = true;
+        v[mnu_Profile_mach] = roller && shifted;
+        v[mnu_Cutter_mach] = v[mnu_Surface_mach] = shifted;
+    } else if (camtype == "Barrel") {
+        v[mnu_Barrel] = v[mnu_Barrel_Surf] = true;
+        v[mnu_Barrel_mach] = v[mnu_Barrel_Ctr_mach] = v[mnu_Barrel_Surf_mach] = shifted;
+    } else if (camtype == "Linear") {
+        v[mnu_Linear] = v[mnu_Linear_surf] = true;
+    } else {
+        return std::nullopt;
+    }
+    return v;
 }
 
 std::string Build_Program_Title() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 struct Home_Buttons {
@@ -20,14 +21,28 @@ struct Status_Labels {
 Status_Labels Status_Of();
 extern const std::array<const char*, 11> Status_Captions;
 
+// The fourteen Export > Profile entries, in menu order.
+enum Profile_Entry : int {
+    mnu_profile, mnu_Cutter, mnu_Surface, mnu_Profile_mach, mnu_Cutter_mach, mnu_Surface_mach,
+    mnu_Barrel, mnu_Barrel_Ctr, mnu_Barrel_Surf, mnu_Barrel_mach, mnu_Barrel_Ctr_mach,
+    mnu_Barrel_Surf_mach, mnu_Linear, mnu_Linear_surf, Profile_Entry_Count
+};
+using Profile_Visibility = std::array<bool, Profile_Entry_Count>;
+
 struct Menu_States {
     bool New = false, Save = false, Saveas = false, CalcFFT = false, Export = false,
          Linkage_Export = false;
     int Unit_Checked = 5;
     int Time_Base_Checked = 1;
+    // Which profile entries are shown; nothing for a cam type the program does not know, whose
+    // entries keep what they showed.
+    std::optional<Profile_Visibility> Profile_Shown;
 };
 // Sets Time_Base to 1 when it is 0, as the menu update does.
 Menu_States Menu_Gating();
+// The profile entries that apply to a cam type, follower kind (1 roller) and start angle.
+std::optional<Profile_Visibility> Profile_Entries_For(const std::string& camtype, int followtype,
+                                                      float shift_angle);
 
 // The program's title line and the caption of a screen behind it.
 std::string Build_Program_Title();

@@ -1,9 +1,10 @@
 // Start-up order: version texts and preferences before the title line and the unit labels, the
-// home screen created hidden before a design file named at start is considered, the title
-// screen shown last.
+// home screen created hidden before a design file named at start is read, the title screen
+// shown last.
 #include "shell/shell_start.h"
 
 #include "platform/qt_ui_port.h"
+#include "shell/file_menu.h"
 #include "shell/frm_home_screen.h"
 #include "shell/frm_help.h"
 #include "shell/frm_user.h"
@@ -42,6 +43,7 @@ bool Start_Program(Qt_Ui_Port* port, int argc, char** argv) {
         DS.Data_Path = DS.Data_Folder;
         CamUnits(DS.WhichUnit, DS.Unit_Labels, DS.Max_Plot_Vars + 1);
         Set_Unit_Decimals(DS.WhichUnit);
+        if (DS.Open_Clicked_File_Flag) Open_Clicked_File(DS.Command_Line);
         Set_Colors();
         DS.Animate_First = false;
         if (port) {
@@ -51,11 +53,6 @@ bool Start_Program(Qt_Ui_Port* port, int argc, char** argv) {
             port->On_Show_Home_Screen = [] { Home_Screen().show(); };
         }
         CreateAssociation(DS.Open_Clicked_File_Flag ? "Velmora" : "Notepad", "cam");
-        if (!DS.Command_Line.empty() && DS.Open_Clicked_File_Flag)
-            MsgBox("The design file " + DS.Command_Line +
-                       " cannot be opened: design files cannot be read by this version of the "
-                       "program yet.",
-                   vbOKOnly + vbExclamation);
     });
 }
 

@@ -221,7 +221,7 @@ TEST_F(Shell, ExampleOverAnUnsavedDesignAsksFirst) {
     ASSERT_GE(Port->Boxes.size(), 1u);
     EXPECT_EQ(Port->Boxes[0].Text,
               "The current data has not been saved.  Do you want to save it before resetting?");
-    // The save cannot be made: the design stays as it was.
+    // The save dialog is cancelled: the design stays as it was.
     EXPECT_FLOAT_EQ(DS.Omega, 99.0f);
     Port->Boxes.clear();
     Port->Answers = {vbNo};

@@ -4,6 +4,8 @@
 // cam and follower type.
 #include "shell_file_fixture.h"
 
+#include "sizing/cam_profile.h"
+#include "sizing/sizing_chain.h"
 #include "state/constants.h"
 
 #include <QMenu>
@@ -25,6 +27,9 @@ std::vector<std::vector<double>> Rows_After(const std::vector<std::string>& line
 
 TEST_F(Shell_File, RollerCentreProfileLiesOnTheFollowerPath) {
     Example(0); // rise 25 mm, prime radius 76.2 mm, offset 18.75 mm
+    // An example leaves the profile to the drawing screen; the size-cam run computes it.
+    DS.Example_Loaded = false;
+    ASSERT_TRUE(Calculate_Sizing(DS.Followtype, [] { World_Coordinates(); }));
     const std::string path = Path("roller.pts");
     Port->Paths = {path};
     Trigger("mnu_profile");

@@ -67,6 +67,7 @@ protected:
         DS.File_Saved = false;
         Port->Boxes.clear();
         Port->Dialogs.clear();
+        Opened.clear(); // the drawing screen an example opens
     }
     static std::string Text_Of(const std::string& path) {
         std::ifstream in(path, std::ios::binary);

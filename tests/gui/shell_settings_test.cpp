@@ -11,6 +11,7 @@
 #include "dynamics/dynamics_state.h"
 #include "state/identity.h"
 #include "state/preferences.h"
+#include "state/registry_store.h"
 
 #include <QAction>
 #include <QApplication>
@@ -217,6 +218,7 @@ TEST_F(Shell_Settings, PreferencesSurviveARestart) {
     Start();
     EXPECT_TRUE(DS.Full_Screen);
     EXPECT_TRUE(DS.Open_Clicked_File_Flag);
+    EXPECT_EQ(Registry_Store().Read_Value("Classes\\.cam", ""), "Velmora.Document");
     DS.Full_Screen = false;
     DS.Aspect_Ratio_Correction = true;
     DS.Open_Clicked_File_Flag = false;
@@ -236,6 +238,8 @@ TEST_F(Shell_Settings, PreferencesSurviveARestart) {
     EXPECT_EQ(DS.Camtype, "Barrel");
     EXPECT_EQ(DS.Time_Base, 3);
     EXPECT_TRUE(Port->Boxes.empty());
+    // Without the double-click preference design files are registered to the text editor.
+    EXPECT_EQ(Registry_Store().Read_Value("Classes\\.cam", ""), "Notepad.Document");
 }
 
 TEST_F(Shell_Settings, DamagedPreferencesFallBackWithAMessage) {
@@ -256,4 +260,14 @@ TEST_F(Shell_Settings, DamagedPreferencesFallBackWithAMessage) {
     Start();
     EXPECT_TRUE(Port->Boxes.empty());
     EXPECT_EQ(DS.WhichUnit, 5);
+}
+
+TEST_F(Shell_Settings, TimeBaseZeroInThePreferencesStartsPerSecond) {
+    Start();
+    DS.Time_Base = 0;
+    std::string err;
+    ASSERT_TRUE(Write_Pref_File(DS.Pref_File, err));
+    Start();
+    EXPECT_EQ(DS.Time_Base, 1);
+    EXPECT_TRUE(Port->Boxes.empty());
 }

@@ -170,7 +170,8 @@ void frm_HomeScreen::Refresh() {
     Trap("Menu_Update", [&] {
         const Menu_States m = Menu_Gating();
         Apply_File_Menu(m);
-        for (int code = 1; code <= 5; ++code) mnu_pick[code]->setChecked(code == m.Unit_Checked);
+        int unit = m.Unit_Checked;
+        Check_mnu_Units(mnu_pick, unit);
         for (int b = 1; b <= 3; ++b) mnu_Sec_Deg[b]->setChecked(b == m.Time_Base_Checked);
     });
     Refresh_All_Status_Strips();

@@ -137,3 +137,17 @@ TEST_F(Shell_Examples, CancelledSaveQuestionKeepsTheDesign) {
     EXPECT_FLOAT_EQ(DS.Omega, 99.0f);
     EXPECT_EQ(DS.Num_Segments, 3);
 }
+
+TEST_F(Shell_Examples, SavedFirstWhenAskedThenBuilt) {
+    Run(0);
+    const std::filesystem::path file = Docs / "kept.cam";
+    std::filesystem::create_directories(Docs);
+    Port->Answers = {vbYes};
+    Port->Paths = {file.string()};
+    Home().findChild<QAction*>("mnu_DoubleDwell")->trigger();
+    EXPECT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(DS.Num_Segments, 4);
+    EXPECT_TRUE(DS.Dynamicflag);
+    // The new design is not the saved file: Save asks for a name again.
+    EXPECT_FALSE(DS.File_Saved);
+}

@@ -58,7 +58,8 @@ bool frm_Help::Navigate(const std::string& path) {
     const QString topic = QString::fromStdString(path).toHtmlEscaped();
     const QString file = Help_File_Of(path);
     if (file.isEmpty()) {
-        const QString wanted = (Help_Folder_In_Use() + QString::fromStdString(path)).toHtmlEscaped();
+        const QString wanted =
+            (Help_Folder_In_Use() + QString::fromStdString(path)).toHtmlEscaped();
         WebBrowser1->setHtml("<h3>" + topic + "</h3><p>The help document " + wanted +
                              " is not installed on this computer.</p>");
         return false;
@@ -100,4 +101,6 @@ frm_Help& Help_Screen() {
     return *Help_Instance();
 }
 
-bool Help_Screen_Exists() { return Help_Instance() != nullptr; }
+bool Help_Screen_Exists() {
+    return Help_Instance() != nullptr;
+}

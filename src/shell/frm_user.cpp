@@ -76,7 +76,7 @@ void frm_User::Done() {
     const double typed = Val(txt_DesignNo->text().toStdString());
     const double low = std::numeric_limits<int>::min(), high = std::numeric_limits<int>::max();
     DS.User = txt_UserName->text().toStdString();
-    DS.Design_No = typed < low ? std::numeric_limits<int>::min()
+    DS.Design_No = typed < low    ? std::numeric_limits<int>::min()
                    : typed > high ? std::numeric_limits<int>::max()
                                   : static_cast<int>(std::nearbyint(typed));
     DS.Model_Name = txt_Filename->text().toStdString();

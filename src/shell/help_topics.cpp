@@ -103,12 +103,12 @@ std::string Help_Path_Of(const std::string& opener) {
 
 std::string Phi_Help_Path(const std::string& camtype, bool translating) {
     const char kind = camtype.empty() ? 'R' : camtype[0];
-    return std::string("/helpfiles/velmora/Phi_") + kind + (translating ? "T" : "O") +
-           "_Help.pdf";
+    return std::string("/helpfiles/velmora/Phi_") + kind + (translating ? "T" : "O") + "_Help.pdf";
 }
 
 std::string Linkage_Help_Path(int links) {
-    return links == 6 ? "/helpfiles/velmora/Sixbar_Help.pdf" : "/helpfiles/velmora/Fourbar_Help.pdf";
+    return links == 6 ? "/helpfiles/velmora/Sixbar_Help.pdf"
+                      : "/helpfiles/velmora/Fourbar_Help.pdf";
 }
 
 // Only a regular file whose real location lies inside the help folder is handed on: a link in

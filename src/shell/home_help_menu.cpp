@@ -51,31 +51,33 @@ void frm_HomeScreen::Build_Help_Menu() {
     QMenu* svaj = buttons->addMenu("SVAJ");
     topic(svaj, "Instructions", "mnu_SVAJ_Verbal");
     // The video only goes to the viewer's browser, which hands it to the desktop's player.
-    svaj->addAction("Video", this, [] {
-        const std::string path = Help_Path_Of("frm_HomeScreen.mnu_SVAJ_Video");
-        if (!Help_Screen().Navigate(path))
-            MsgBox("The help document " + Help_Folder_In_Use().toStdString() + path +
-                       " is not installed on this computer.",
-                   vbOKOnly + vbInformation);
-    })->setObjectName("mnu_SVAJ_Video");
+    svaj->addAction("Video", this,
+                    [] {
+                        const std::string path = Help_Path_Of("frm_HomeScreen.mnu_SVAJ_Video");
+                        if (!Help_Screen().Navigate(path))
+                            MsgBox("The help document " + Help_Folder_In_Use().toStdString() +
+                                       path + " is not installed on this computer.",
+                                   vbOKOnly + vbInformation);
+                    })
+        ->setObjectName("mnu_SVAJ_Video");
     topic(buttons, "Plot", "mnu_Plothelp");
     topic(buttons, "Print", "mnu_PrintHelp");
     topic(buttons, "Size Cam", "mnu_Sizecamhelp");
-    buttons->addAction("Draw Cam", this, [] {
-        MsgBox(Drawcam_Help_Text, vbOKOnly + vbInformation);
-    })->setObjectName("mnu_Drawhelp");
+    buttons
+        ->addAction("Draw Cam", this, [] { MsgBox(Drawcam_Help_Text, vbOKOnly + vbInformation); })
+        ->setObjectName("mnu_Drawhelp");
     topic(buttons, "Dynamics", "mnu_Dynamicshelp");
-    buttons->addAction("Linkage", this, [] {
-        MsgBox(Linkage_Help_Text, vbOKOnly + vbInformation);
-    })->setObjectName("mnu_Linkagehelp");
+    buttons->addAction("Linkage", this, [] { MsgBox(Linkage_Help_Text, vbOKOnly + vbInformation); })
+        ->setObjectName("mnu_Linkagehelp");
     topic(buttons, "Vibration", "mnu_Vibrationhelp");
     topic(buttons, "Stress", "mnu_Stresshelp");
 
     QMenu* general = help->addMenu("General");
     topic(general, "User Manual", "mnu_Manual");
-    general->addAction("Video Tutorial", this, [this] {
-        Open_Help_For("frm_HomeScreen.mnu_Video1", this);
-    })->setObjectName("mnu_Video1");
+    general
+        ->addAction("Video Tutorial", this,
+                    [this] { Open_Help_For("frm_HomeScreen.mnu_Video1", this); })
+        ->setObjectName("mnu_Video1");
 
     help->addAction("Circles are Eliipses", this, [this] { Aspect_Ratio(); })
         ->setObjectName("mnu_Circles");

@@ -98,12 +98,14 @@ void Apply_Box(QWidget& screen, const Twips_Box& box) {
 }
 
 namespace {
-bool Is_Home(const QWidget& screen) { return screen.objectName() == "frm_HomeScreen"; }
+bool Is_Home(const QWidget& screen) {
+    return screen.objectName() == "frm_HomeScreen";
+}
 } // namespace
 
 void Maximize_Screen(QWidget& screen, int H, int W) {
-    Trap("Maximize_Screen", [&] { Apply_Box(screen, Maximize_Box(Is_Home(screen), H, W,
-                                                                  Current_Monitor())); });
+    Trap("Maximize_Screen",
+         [&] { Apply_Box(screen, Maximize_Box(Is_Home(screen), H, W, Current_Monitor())); });
 }
 
 void Reset_Screen(QWidget& screen, int H, int W) {
@@ -114,8 +116,7 @@ void Reset_Screen(QWidget& screen, int H, int W) {
 }
 
 void Centerform(QWidget& screen) {
-    Trap("Centerform",
-         [&] { Apply_Box(screen, Center_Box(Box_Of(screen), Current_Monitor())); });
+    Trap("Centerform", [&] { Apply_Box(screen, Center_Box(Box_Of(screen), Current_Monitor())); });
 }
 
 void Fit_Screen(QWidget& screen, int H, int W) {

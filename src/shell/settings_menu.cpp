@@ -49,14 +49,12 @@ void Tick_Aspect_Box(frm_Preferences* screen) {
 
 std::string Aspect_Ratio_Text() {
     const std::string crlf = "\r\n";
-    std::string text = "A screen's aspect ratio is its (width in pixels) / (height in pixels)." +
-                       crlf + "Some screen aspect ratios will make circles appear as ellipses." +
-                       crlf + crlf +
-                       "This program draws circles using an assumed screen aspect ratio of 1.6." +
-                       crlf +
-                       "If your screen has a different ratio, you may need to apply a correction." +
-                       crlf + crlf + "Your screen's aspect ratio is: " +
-                       CStr(FNRound(DS.Screen_Aspect, 3));
+    std::string text =
+        "A screen's aspect ratio is its (width in pixels) / (height in pixels)." + crlf +
+        "Some screen aspect ratios will make circles appear as ellipses." + crlf + crlf +
+        "This program draws circles using an assumed screen aspect ratio of 1.6." + crlf +
+        "If your screen has a different ratio, you may need to apply a correction." + crlf + crlf +
+        "Your screen's aspect ratio is: " + CStr(FNRound(DS.Screen_Aspect, 3));
     if (DS.Screen_Aspect == 1.6f) return text + " so, no correction is needed.";
     text += crlf + crlf;
     if (DS.Screen_Scale != 1.0f)
@@ -103,23 +101,31 @@ void frm_HomeScreen::Build_Units_Menu() {
 void frm_HomeScreen::Build_User_Menu() {
     QMenu* user = menuBar()->addMenu("&User");
     user->setObjectName("mnu_User");
-    user->addAction("User Name", this, [] {
-        MsgBox("Current user name is " + Get_User_Name(), vbOKOnly + vbInformation);
-    })->setObjectName("mnu_UserName");
-    user->addAction("File Path", this, [] {
-        if (DS.Data_Path.empty()) DS.Data_Path = Data_Folder_Path();
-        MsgBox("Path for saved files is " + DS.Data_Path, vbOKOnly + vbInformation);
-    })->setObjectName("mnu_FilePath");
-    user->addAction("Application Path", this, [] {
-        MsgBox("The application path is " + QCoreApplication::applicationDirPath().toStdString(),
-               vbOKOnly + vbInformation);
-    })->setObjectName("mnu_AppPath");
-    user->addAction("Change Project/File Name", this, [] {
-        frm_User& screen = User_Screen();
-        Centerform(screen);
-        screen.show();
-        screen.Activate();
-    })->setObjectName("mnu_ChangeUser");
+    user->addAction(
+            "User Name", this,
+            [] { MsgBox("Current user name is " + Get_User_Name(), vbOKOnly + vbInformation); })
+        ->setObjectName("mnu_UserName");
+    user->addAction("File Path", this,
+                    [] {
+                        if (DS.Data_Path.empty()) DS.Data_Path = Data_Folder_Path();
+                        MsgBox("Path for saved files is " + DS.Data_Path, vbOKOnly + vbInformation);
+                    })
+        ->setObjectName("mnu_FilePath");
+    user->addAction("Application Path", this,
+                    [] {
+                        MsgBox("The application path is " +
+                                   QCoreApplication::applicationDirPath().toStdString(),
+                               vbOKOnly + vbInformation);
+                    })
+        ->setObjectName("mnu_AppPath");
+    user->addAction("Change Project/File Name", this,
+                    [] {
+                        frm_User& screen = User_Screen();
+                        Centerform(screen);
+                        screen.show();
+                        screen.Activate();
+                    })
+        ->setObjectName("mnu_ChangeUser");
 }
 
 void frm_HomeScreen::Build_Screen_Size_Menu() {
@@ -142,26 +148,35 @@ void frm_HomeScreen::Build_Screen_Size_Menu() {
 void frm_HomeScreen::Build_Preferences_And_About_Menus() {
     QMenu* preferences = menuBar()->addMenu("Preferences");
     preferences->setObjectName("mnu_Preferences_Menu");
-    preferences->addAction("Set Preferences", this, [this] {
-        frm_Preferences& screen = Preferences_Screen();
-        screen.Show_State();
-        Centerform(screen);
-        Show_Modal(screen);
-        Activate();
-    })->setObjectName("mnu_Preferences");
+    preferences
+        ->addAction("Set Preferences", this,
+                    [this] {
+                        frm_Preferences& screen = Preferences_Screen();
+                        screen.Show_State();
+                        Centerform(screen);
+                        Show_Modal(screen);
+                        Activate();
+                    })
+        ->setObjectName("mnu_Preferences");
 
     QMenu* about = menuBar()->addMenu("&About");
     about->setObjectName("mnu_AboutMenu");
-    about->addAction("&About Velmora", this, [] {
-        frm_About& screen = About_Screen();
-        Centerform(screen);
-        Show_Modal(screen);
-    })->setObjectName("mnu_About");
-    about->addAction("&Disclaimer", this, [] {
-        frm_Disclaimer& screen = Disclaimer_Screen();
-        Centerform(screen);
-        screen.show();
-    })->setObjectName("mnu_Disclaimer");
+    about
+        ->addAction("&About Velmora", this,
+                    [] {
+                        frm_About& screen = About_Screen();
+                        Centerform(screen);
+                        Show_Modal(screen);
+                    })
+        ->setObjectName("mnu_About");
+    about
+        ->addAction("&Disclaimer", this,
+                    [] {
+                        frm_Disclaimer& screen = Disclaimer_Screen();
+                        Centerform(screen);
+                        screen.show();
+                    })
+        ->setObjectName("mnu_Disclaimer");
 }
 
 frm_Preferences& frm_HomeScreen::Preferences_Screen() {

@@ -32,7 +32,9 @@ namespace {
 
 const char* const Header_Text = "A Program for the Synthesis and Analysis of Cam-Follower Systems";
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 QLabel* Add_Label(QWidget* owner, QLayout* layout, const char* name, const QString& text,
                   int size_factor = 1) {
@@ -149,8 +151,8 @@ frm_Disclaimer::frm_Disclaimer(QWidget* parent) : QDialog(parent) {
     cmd_Done->setDefault(true);
     column->addWidget(cmd_Done, 0, Qt::AlignRight);
     connect(cmd_Done, &QPushButton::clicked, this, [this] { Done(); });
-    for (QWidget* w : std::initializer_list<QWidget*>{panel, frames[0], frames[1], frames[2],
-                                                      frames[3], label1, lbl_Disclaimer, cmd_Done}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             panel, frames[0], frames[1], frames[2], frames[3], label1, lbl_Disclaimer, cmd_Done}) {
         w->setToolTip("Click here to close window");
         if (w != cmd_Done) w->installEventFilter(this);
     }
@@ -200,8 +202,8 @@ frm_About::frm_About(QWidget* parent) : QDialog(parent) {
     lbl_Velmora = Add_Label(Pnl_Title, inside, "lbl_Velmora", Q(DS.Program_Name), 3);
     lblHeader = Add_Label(Pnl_Title, inside, "lblHeader", Header_Text);
     lbl_Version = Add_Label(Pnl_Title, inside, "lbl_Version", "");
-    for (QWidget* w : std::initializer_list<QWidget*>{Pnl_Title, lbl_Velmora, lblHeader,
-                                                      lbl_Version})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Pnl_Title, lbl_Velmora, lblHeader, lbl_Version})
         w->installEventFilter(this);
 }
 

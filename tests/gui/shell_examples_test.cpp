@@ -49,9 +49,9 @@ TEST_F(Shell_Examples, SingleDwellInMillimetres) {
     // asin(e / Rp).
     const double lean = std::asin(18.75 / 76.2) * 180 / 3.141592653589793;
     EXPECT_NEAR(std::fabs(At(5, 270)), lean, 1e-3);
-    for (QPushButton* b : {Home().cmd_Size, Home().cmd_Force, Home().cmd_Draw, Home().cmd_Print,
-                           Home().cmd_Plot, Home().cmd_Linkage, Home().cmd_Stress,
-                           Home().cmd_Model})
+    for (QPushButton* b :
+         {Home().cmd_Size, Home().cmd_Force, Home().cmd_Draw, Home().cmd_Print, Home().cmd_Plot,
+          Home().cmd_Linkage, Home().cmd_Stress, Home().cmd_Model})
         EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
     EXPECT_EQ(Opened, std::vector<std::string>{"frm_Animate"});
 }
@@ -101,8 +101,11 @@ TEST_F(Shell_Examples, OscillatingFamilySwitchesToInches) {
         int Index;
         bool Linkage;
         float ArmRad, ArmX, ArmY;
-    } cases[] = {{4, false, 6, 6, -3}, {5, true, 6, 6, -3},    {6, true, 5, -2.75f, -5},
-                 {7, true, 6, 6, -3},  {8, true, 6, 6, -3}};
+    } cases[] = {{4, false, 6, 6, -3},
+                 {5, true, 6, 6, -3},
+                 {6, true, 5, -2.75f, -5},
+                 {7, true, 6, 6, -3},
+                 {8, true, 6, 6, -3}};
     for (const auto& c : cases) {
         Run(c.Index, 5);
         SCOPED_TRACE(c.Index);

@@ -47,4 +47,3 @@ protected:
     std::vector<std::string> Opened, Captions;
     int Terminated = 0;
 };
-

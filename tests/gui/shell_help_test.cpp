@@ -71,12 +71,12 @@ TEST_F(Shell_Help, OnlyFilesInsideTheHelpFolderAreHandedOn) {
 }
 
 TEST_F(Shell_Help, MenuStructureAndTextAnswers) {
-    const char* topics[] = {"mnu_CopyHelp",     "mnu_FileGeneral",  "mnu_Importhelp",
-                            "mnu_ExportHelp",   "mnu_Spreadsheethelp", "mnu_SVAhelp",
-                            "mnu_UnitsHelp",    "mnu_ExamplesHelp", "mnu_FFTHelp",
-                            "mnu_SVAJ_Verbal",  "mnu_Plothelp",     "mnu_PrintHelp",
-                            "mnu_Sizecamhelp",  "mnu_Dynamicshelp", "mnu_Vibrationhelp",
-                            "mnu_Stresshelp",   "mnu_Manual"};
+    const char* topics[] = {"mnu_CopyHelp",    "mnu_FileGeneral",     "mnu_Importhelp",
+                            "mnu_ExportHelp",  "mnu_Spreadsheethelp", "mnu_SVAhelp",
+                            "mnu_UnitsHelp",   "mnu_ExamplesHelp",    "mnu_FFTHelp",
+                            "mnu_SVAJ_Verbal", "mnu_Plothelp",        "mnu_PrintHelp",
+                            "mnu_Sizecamhelp", "mnu_Dynamicshelp",    "mnu_Vibrationhelp",
+                            "mnu_Stresshelp",  "mnu_Manual"};
     for (const char* name : topics) {
         SCOPED_TRACE(name);
         ASSERT_NE(Home().findChild<QAction*>(name), nullptr);

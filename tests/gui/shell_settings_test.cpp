@@ -2,23 +2,23 @@
 // entries, the user screen, and preferences carried from one start to the next.
 #include "shell_fixture.h"
 
+#include "dynamics/dynamics_state.h"
 #include "input/frm_inputdata.h"
 #include "shell/frm_preferences.h"
 #include "shell/frm_user.h"
 #include "shell/shell_start.h"
-#include "shell/status_strip.h"
 #include "shell/small_screens.h"
-#include "dynamics/dynamics_state.h"
+#include "shell/status_strip.h"
 #include "state/identity.h"
 #include "state/preferences.h"
 #include "state/registry_store.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QLabel>
-#include <QMouseEvent>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include <fstream>

@@ -6,6 +6,9 @@
 #include "input/frm_knots.h"
 #include "input/frm_poly.h"
 #include "input/screen_numbers.h"
+#include "platform/clipboard.h"
+#include "platform/page_printer.h"
+#include "shell/help_topics.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/text_codec.h"
@@ -14,6 +17,7 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QMenuBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -43,6 +47,10 @@ frm_Bounds::frm_Bounds(QWidget* parent) : QDialog(parent) {
     setWindowTitle("Boundary Conditions");
     setModal(true);
     auto* outer = new QVBoxLayout(this);
+    auto* menu = new QMenuBar(this);
+    mnu_Help = menu->addAction("Help");
+    mnu_Help->setObjectName("mnu_Help");
+    outer->setMenuBar(menu);
     auto* top = new QHBoxLayout;
     auto caption = [&](const char* text, QWidget* w) {
         auto* label = new QLabel(text, this);
@@ -97,10 +105,14 @@ frm_Bounds::frm_Bounds(QWidget* parent) : QDialog(parent) {
     cmd_Cancel = new QPushButton("< &Back", this);
     cmd_ClearBounds = new QPushButton("Clea&r", this);
     cmd_Done = new QPushButton("&Next >", this);
+    cmd_PlotPrint = new QPushButton("&Print Form", this);
+    cmd_Copy = new QPushButton("&Copy", this);
     cmd_Cancel->setObjectName("cmd_Cancel");
     cmd_ClearBounds->setObjectName("cmd_ClearBounds");
     cmd_Done->setObjectName("cmd_Done");
-    for (QPushButton* b : {cmd_Cancel, cmd_ClearBounds, cmd_Done}) {
+    cmd_PlotPrint->setObjectName("cmd_PlotPrint");
+    cmd_Copy->setObjectName("cmd_Copy");
+    for (QPushButton* b : {cmd_Copy, cmd_PlotPrint, cmd_Cancel, cmd_ClearBounds, cmd_Done}) {
         b->setAutoDefault(false);
         buttons->addWidget(b);
     }
@@ -112,12 +124,20 @@ frm_Bounds::frm_Bounds(QWidget* parent) : QDialog(parent) {
     connect(cmd_Done, &QPushButton::clicked, this, [this] { Done_Click(); });
     connect(cmd_Cancel, &QPushButton::clicked, this, [this] { Cancel_Click(); });
     connect(cmd_ClearBounds, &QPushButton::clicked, this, [this] { ClearBounds(); });
+    connect(cmd_PlotPrint, &QPushButton::clicked, this, [this] { cmd_PlotPrint_Click(); });
+    connect(cmd_Copy, &QPushButton::clicked, this, [] { Copy_Hint(); });
+    connect(mnu_Help, &QAction::triggered, this, [] {
+        Trap("frm_Bounds.mnu_Help_Click",
+             [] { Open_Help_Topic("/helpfiles/velmora/Poly_Help.pdf"); });
+    });
     DisableBounds();
 }
 
 void frm_Bounds::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     Trap("frm_Bounds.form_activate", [this] {
+        cmd_PlotPrint->setEnabled(true);
+        cmd_Copy->setEnabled(true);
         ClearMostBounds();
         if (DS.Polydone[DS.Seg]) PlaceBounds(), EnableBounds();
         NoConds_Changed = false;
@@ -332,6 +352,10 @@ void frm_Bounds::Cancel_Click() {
     hide();
     Closing_By_Code = false;
     DS.Bounds_Solved = false;
+}
+
+void frm_Bounds::cmd_PlotPrint_Click() {
+    Trap("frm_Bounds.PrintForm", [this] { Print_Form(this); });
 }
 
 frm_Bounds& Bounds_Screen() {

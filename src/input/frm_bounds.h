@@ -4,6 +4,7 @@
 // table or the knot editor.
 #pragma once
 
+#include <QAction>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,7 +28,8 @@ public:
     std::array<QLabel*, Grid_Rows> lbl_Segangle{}; // the global angle of each row
     QLineEdit* txt_NoConds;
     QLabel *lbl_Selected, *lbl_Segment, *lbl_End;
-    QPushButton *cmd_Done, *cmd_Cancel, *cmd_ClearBounds;
+    QPushButton *cmd_Done, *cmd_Cancel, *cmd_ClearBounds, *cmd_PlotPrint, *cmd_Copy;
+    QAction* mnu_Help;
 
     // The screen's handlers and procedures.
     void txt_NoConds_LostFocus();
@@ -43,6 +45,8 @@ public:
     void PlaceBounds();
     void Done_Click();
     void Cancel_Click();
+    // Print Form: the direct-print question, the printer dialog, the screen's picture.
+    void cmd_PlotPrint_Click();
 
     // Shown after a polynomial solve and for a B-spline segment (installed by their owners;
     // by default the polynomial table and the knot editor screens).

@@ -5,15 +5,21 @@
 #include "engine/continuity.h"
 #include "input/frm_inputdata.h"
 #include "input/screen_numbers.h"
+#include "platform/canvas_widget.h"
+#include "platform/clipboard.h"
+#include "platform/page_printer.h"
+#include "platform/redraw_timer.h"
 #include "plots/picture_plots.h"
+#include "plots/screen_tables.h"
+#include "shell/help_topics.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/numeric.h"
 #include "state/ui_port.h"
 
 #include <QCloseEvent>
-#include <QFontDatabase>
 #include <QHBoxLayout>
+#include <QMenuBar>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -59,10 +65,16 @@ frm_Continuity::frm_Continuity(QWidget* parent) : QDialog(parent) {
         this);
     lbl_Explanation->setObjectName("lbl_Explanation");
     lbl_Explanation->setWordWrap(true);
-    pct_Continuity = new QLabel(this);
+    pct_Continuity = new Canvas_Widget(this);
     pct_Continuity->setObjectName("pct_Continuity");
-    pct_Continuity->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    pct_Continuity->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    pct_Continuity->setAccessibleName("Resulting Boundary Values at Segment Interfaces");
+    pct_Continuity->setMinimumSize(740, 380);
+    pct_Continuity->On_Click = [this] { Continuity_Form(); };
+    Picture = &pct_Continuity->Surface();
+    Menu = new QMenuBar(this);
+    mnu_Help = Menu->addAction("Help");
+    mnu_Help->setObjectName("mnu_Help");
+    outer->setMenuBar(Menu);
     outer->addWidget(lbl_Header);
     outer->addWidget(lbl_Explanation);
     outer->addWidget(pct_Continuity, 1);
@@ -70,22 +82,43 @@ frm_Continuity::frm_Continuity(QWidget* parent) : QDialog(parent) {
     cmd_Back = new QPushButton("< &Back", this);
     cmd_Redraw = new QPushButton("Redraw", this);
     cmd_Done = new QPushButton("&Next >", this);
+    cmd_Print = new QPushButton("&Print Data", this);
+    cmd_Copy = new QPushButton("&Copy", this);
     cmd_Back->setObjectName("cmd_Back");
     cmd_Redraw->setObjectName("cmd_Redraw");
     cmd_Done->setObjectName("cmd_Done");
-    for (QPushButton* b : {cmd_Back, cmd_Redraw, cmd_Done}) buttons->addWidget(b);
+    cmd_Print->setObjectName("cmd_Print");
+    cmd_Copy->setObjectName("cmd_Copy");
+    for (QPushButton* b : {cmd_Copy, cmd_Print, cmd_Redraw, cmd_Back, cmd_Done}) {
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+    }
     outer->addLayout(buttons);
     resize(11850 / 15, 8950 / 15);
     connect(cmd_Back, &QPushButton::clicked, this, [this] { Back_Click(); });
     connect(cmd_Redraw, &QPushButton::clicked, this, [this] { Continuity_Form(); });
     connect(cmd_Done, &QPushButton::clicked, this, [this] { Done_Click(); });
+    connect(cmd_Copy, &QPushButton::clicked, this, [] { Copy_Hint(); });
+    connect(cmd_Print, &QPushButton::clicked, this, [this] { cmd_Print_Click(); });
+    connect(mnu_Help, &QAction::triggered, this, [] {
+        Trap("frm_Continuity.mnu_help_Click",
+             [] { Open_Help_Topic("/helpfiles/velmora/Continuity_Help.pdf"); });
+    });
 }
 
 void frm_Continuity::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    lbl_Header->setText(QString::fromStdString(Titlebox_Text()));
+    cmd_Print->setEnabled(true);
+    cmd_Copy->setEnabled(true);
+    lbl_Header->setText(
+        QString::fromStdString(Titlebox_Text()).replace("\r\n", "\n").replace('\r', '\n'));
     Continuity_Form();
     cmd_Done->setFocus();
+}
+
+void frm_Continuity::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    Start_Redraw_Timer(this, 0, [this] { Continuity_Form(); });
 }
 
 // Closing the window is the leaving check, and is never refused.
@@ -95,21 +128,12 @@ void frm_Continuity::closeEvent(QCloseEvent* e) {
 }
 
 void frm_Continuity::Continuity_Form() {
-    QString text = QString("%1 %2 %3 %4 %5 %6\n")
-                       .arg("Seg", 4)
-                       .arg("Point", 6)
-                       .arg("S", 14)
-                       .arg("V", 14)
-                       .arg("A", 14)
-                       .arg("J", 14);
-    for (int s = 1; s <= DS.Num_Segments; ++s)
-        for (int place = 1; place <= 2; ++place) {
-            text += QString("%1 %2").arg(s, 4).arg(place == 1 ? "first" : "last", 6);
-            for (int q = 0; q < 4; ++q)
-                text += QString(" %1").arg(Screen_Text(FNRoundStr(DS.Firstlast(s, place, q), 6)), 14);
-            text += "\n";
-        }
-    pct_Continuity->setText(text);
+    ::Continuity_Form(*Picture);
+    pct_Continuity->update();
+}
+
+void frm_Continuity::cmd_Print_Click() {
+    Trap("frm_Continuity.cmd_Print_Click", [this] { Print_Form(this); });
 }
 
 bool frm_Continuity::Done_Click() {

@@ -3,29 +3,42 @@
 #pragma once
 
 #include <QDialog>
+#include <QAction>
 #include <QLabel>
 #include <QPushButton>
 
 #include <string>
 
+class Canvas;
+class Canvas_Widget;
+class QMenuBar;
+
 class frm_Continuity : public QDialog {
     Q_OBJECT
 public:
     explicit frm_Continuity(QWidget* parent = nullptr);
-    // Writes the report of the current design.
+    // Draws the report of the current design.
     void Continuity_Form();
+    // Print Data: the direct-print question, the printer dialog, the screen's picture.
+    void cmd_Print_Click();
     // The leaving check: true when the user goes on (the screen hides), false after Cancel
     // (Back to the motion program screen).
     bool Done_Click();
     void Back_Click();
 
-    QLabel *lbl_Header, *lbl_Explanation, *pct_Continuity;
-    QPushButton *cmd_Done, *cmd_Back, *cmd_Redraw;
+    QLabel *lbl_Header, *lbl_Explanation;
+    Canvas_Widget* pct_Continuity;
+    // The surface the report is drawn on: the picture's own (tests put a recording one here).
+    Canvas* Picture = nullptr;
+    QPushButton *cmd_Done, *cmd_Back, *cmd_Redraw, *cmd_Print, *cmd_Copy;
+    QMenuBar* Menu;
+    QAction* mnu_Help;
     bool Continuity_OK = true;
 
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     bool Leaving = false;

@@ -1,19 +1,23 @@
 // The knot editor's screen logic: order checks, knot checks (within the segment and in
-// ascending order), even spacing, and the spline calculation.
+// ascending order), even spacing, the mouse on the plots, and the spline calculation.
 #include "input/frm_knots.h"
 
 #include "engine/bspline_segments.h"
+#include "engine/motion_state.h"
 #include "input/frm_bounds.h"
+#include "input/knot_picture.h"
 #include "input/screen_numbers.h"
+#include "input/spline_plot.h"
+#include "shell/help_topics.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/numeric.h"
 #include "state/text_codec.h"
 #include "state/ui_port.h"
 
-#include <QGridLayout>
+#include <QButtonGroup>
 #include <QHBoxLayout>
-#include <QVBoxLayout>
+#include <QMenuBar>
 
 #include <algorithm>
 #include <cmath>
@@ -23,105 +27,216 @@ int S() { return DS.Seg; }
 int K() { return DS.Orders[DS.Seg]; }
 float Beta() { return DS.Gamma[DS.Seg] - DS.Shift[DS.Seg]; }
 QString Int_Text(int n) { return QString::number(n); }
+// Rows of knots shown: never more than the screen has.
+int Shown_Rows() { return std::clamp(DS.Interior_Knots[DS.Seg], 0, frm_Knots::Knot_Rows); }
+
+QLabel* Value_Label(QWidget* parent, const char* name, const char* caption, QHBoxLayout* row) {
+    auto* cap = new QLabel(caption, parent);
+    auto* value = new QLabel(parent);
+    value->setObjectName(name);
+    value->setAccessibleName(caption);
+    value->setMinimumWidth(28);
+    value->setFrameShape(QFrame::Panel);
+    value->setFrameShadow(QFrame::Sunken);
+    cap->setBuddy(value);
+    row->addWidget(cap);
+    row->addWidget(value);
+    return value;
+}
 } // namespace
 
 frm_Knots::frm_Knots(QWidget* parent) : QDialog(parent) {
     setObjectName("frm_Knots");
     setWindowTitle("B-Spline Knots");
     setModal(true);
-    auto* outer = new QVBoxLayout(this);
-    auto* top = new QGridLayout;
-    int column = 0;
-    auto field = [&](QWidget* w, const char* name, const char* caption) {
-        w->setObjectName(name);
-        auto* label = new QLabel(caption, this);
-        label->setBuddy(w);
-        w->setAccessibleName(caption);
-        top->addWidget(label, 0, column);
-        top->addWidget(w, 1, column++);
-    };
-    txt_Order = new QLineEdit(this);
+    resize(800, 620);
+
+    Menu = new QMenuBar(this);
+    Menu->setGeometry(0, 0, 800, 22);
+    QMenu* help = Menu->addMenu("Help");
+    help->setObjectName("mnu_Helptop");
+    mnu_Help = help->addAction("General");
+    mnu_Orderhelp = help->addAction("Choosing the Spline Order");
+    mnu_Knothelp = help->addAction("Moving the Knots");
+    mnu_Help->setObjectName("mnu_Help");
+    mnu_Orderhelp->setObjectName("mnu_Orderhelp");
+    mnu_Knothelp->setObjectName("mnu_Knothelp");
+
+    auto* strip = new QWidget(this);
+    strip->setGeometry(4, 26, 792, 28);
+    auto* row = new QHBoxLayout(strip);
+    row->setContentsMargins(4, 0, 4, 0);
+    auto* order_caption = new QLabel("Spline Order", strip);
+    txt_Order = new QLineEdit(strip);
+    txt_Order->setObjectName("txt_Order");
+    txt_Order->setAccessibleName("Spline Order");
     txt_Order->setToolTip("Specify Desired Order of B-Spline");
-    field(txt_Order, "txt_Order", "Spline Order");
-    field(lbl_MaxOrder = new QLabel(this), "lbl_MaxOrder", "Max");
-    field(lbl_Bounds = new QLabel(this), "lbl_Bounds", "# Bound. Cond.");
-    field(lbl_Segment = new QLabel(this), "lbl_Segment", "Cam Segment");
-    field(lbl_IntKnots = new QLabel(this), "lbl_IntKnots", "# of Interior Kts");
-    field(lbl_Total_Knots = new QLabel(this), "lbl_Total_Knots", "Total # Knots");
-    field(lbl_deltatheta = new QLabel(this), "lbl_deltatheta", "Delta Theta");
-    outer->addLayout(top);
-    auto* knots = new QGridLayout;
-    knots->addWidget(new QLabel("Interior Knots @", this), 0, 0, 1, 2);
-    for (int m = 0; m < Knot_Rows; ++m) {
-        txt_Knot[m] = new QLineEdit(this);
-        txt_Knot[m]->setObjectName(QString("txt_Knot(%1)").arg(m));
-        txt_Knot[m]->setAccessibleName(QString("Interior knot %1").arg(m + 1));
-        knots->addWidget(txt_Knot[m], 1 + m % 9, (m / 9) * 2);
-        knots->addWidget(new QLabel("deg", this), 1 + m % 9, (m / 9) * 2 + 1);
-        connect(txt_Knot[m], &QLineEdit::textChanged, this, [] { DS.Knots_Changed = false; });
-        connect(txt_Knot[m], &QLineEdit::editingFinished, this, [this, m] {
-            if (!Refreshing) txt_Knot_LostFocus(m);
-        });
-    }
-    outer->addLayout(knots);
-    auto* buttons = new QHBoxLayout;
+    txt_Order->setMaximumWidth(44);
+    order_caption->setBuddy(txt_Order);
+    row->addWidget(order_caption);
+    row->addWidget(txt_Order);
+    lbl_MinOrder = Value_Label(strip, "lbl_MinOrder", "Min", row);
+    lbl_MinOrder->setText("4");
+    lbl_MaxOrder = Value_Label(strip, "lbl_MaxOrder", "Max", row);
+    lbl_Bounds = Value_Label(strip, "lbl_Bounds", "# Bound. Cond.", row);
+    lbl_Segment = Value_Label(strip, "lbl_Segment", "Cam Segment", row);
+    lbl_IntKnots = Value_Label(strip, "lbl_IntKnots", "# of Interior Kts", row);
+    lbl_Total_Knots = Value_Label(strip, "lbl_Total_Knots", "Total # Knots", row);
+    lbl_deltatheta = Value_Label(strip, "lbl_deltatheta", "Delta Theta", row);
+    row->addStretch(1);
+
+    Build_Plots();
+    Build_Knot_Rows();
+
     chk_Even = new QCheckBox("Even Knots", this);
     chk_Even->setObjectName("chk_Even");
     chk_Even->setToolTip("Restore to Even Knots");
+    chk_Even->setGeometry(612, 412, 180, 20);
     chk_Autocalc = new QCheckBox("Autocalc On", this);
     chk_Autocalc->setObjectName("chk_Autocalc");
     chk_Autocalc->setToolTip("Calculate on any changes");
-    cmd_Calc = new QPushButton("&Calculate", this);
-    cmd_Back = new QPushButton("< &Back ", this);
-    cmd_Done = new QPushButton("  &Next >", this);
-    cmd_Calc->setObjectName("cmd_Calc");
-    cmd_Back->setObjectName("cmd_Back");
-    cmd_Done->setObjectName("cmd_Done");
-    buttons->addWidget(chk_Even);
-    buttons->addWidget(chk_Autocalc);
-    for (QPushButton* b : {cmd_Calc, cmd_Back, cmd_Done}) {
+    chk_Autocalc->setGeometry(612, 434, 180, 20);
+    auto button = [this](const char* name, const char* caption, int x, int y, int w) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(name);
         b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
-    outer->addLayout(buttons);
-    resize(11850 / 15, 8950 / 15);
+        b->setGeometry(x, y, w, 26);
+        return b;
+    };
+    cmd_Calc = button("cmd_Calc", "&Calculate", 612, 462, 180);
+    cmd_Plot = button("cmd_Plot", "Replot", 612, 492, 180);
+    cmd_Plot->setToolTip("Display the B-Spline Functions");
+    cmd_Show = button("cmd_Show", "&Show Splines", 612, 522, 180);
+    cmd_Show->setToolTip("Display the Basis Functions");
+    cmd_Back = button("cmd_Back", "< &Back ", 612, 580, 88);
+    cmd_Done = button("cmd_Done", "  &Next >", 704, 580, 88);
 
     connect(txt_Order, &QLineEdit::textChanged, this, [this] {
         DS.Knots_Changed = false;
         Order_Changed = true;
     });
     connect(txt_Order, &QLineEdit::editingFinished, this, [this] { txt_Order_LostFocus(); });
-    connect(chk_Even, &QCheckBox::clicked, this, [this] { chk_Even_Click(); });
-    connect(chk_Autocalc, &QCheckBox::clicked, this, [this](bool on) {
-        if (on && !DS.Knots_Changed) cmd_Calc_Click();
-    });
+    // A code write of the box runs the handler too, as the Part's screens rely on.
+    connect(chk_Even, &QCheckBox::toggled, this, [this] { chk_Even_Click(); });
+    connect(chk_Autocalc, &QCheckBox::clicked, this, [this] { chk_Autocalc_Click(); });
     connect(cmd_Calc, &QPushButton::clicked, this, [this] { cmd_Calc_Click(); });
-    connect(cmd_Done, &QPushButton::clicked, this, [this] { hide(); });
-    connect(cmd_Back, &QPushButton::clicked, this, [this] {
-        DS.Seg_Num_Conds[S()] = CInt(Val(DS.No_of_Conditions[S()]));
-        hide();
-        Bounds_Screen().exec();
+    connect(cmd_Plot, &QPushButton::clicked, this, [this] { cmd_Plot_Click(); });
+    connect(cmd_Show, &QPushButton::clicked, this, [this] { cmd_Show_Click(); });
+    connect(cmd_Done, &QPushButton::clicked, this, [this] {
+        Trap("cmd_Done_Click in frm_knots", [this] { hide(); });
     });
+    connect(cmd_Back, &QPushButton::clicked, this, [this] { cmd_Back_Click(); });
+    connect(mnu_Help, &QAction::triggered, this, [] {
+        Trap("frm_Knots.mnu_Help_Click",
+             [] { Open_Help_Topic("/helpfiles/velmora/Spline_Help.pdf"); });
+    });
+    connect(mnu_Orderhelp, &QAction::triggered, this, [] { Order_Help(); });
+    connect(mnu_Knothelp, &QAction::triggered, this, [] { Knot_Help(); });
+}
+
+void frm_Knots::Build_Plots() {
+    for (int i = 0; i < Plots; ++i) {
+        const int top = 58 + 140 * i;
+        auto* pict = pct_Plot[i] = new Knot_Picture(i, this);
+        pict->setGeometry(6, top, 530, 136);
+        pict->On_Mouse_Down = [this](int, bool select, double x) { pct_Plot_MouseDown(select, x); };
+        pict->On_Drag_Release = [this](int, double x) {
+            Trap("pct_Plot_MouseDown", [this, x] { Move_Selected_Knot(x); });
+        };
+        Model.pct_Plot.push_back(&pict->Surface());
+        const char* const captions[] = {"Max", "Min", "P to P"};
+        std::array<QLabel*, Plots>* values[] = {&lbl_Max, &lbl_Min, &lbl_Peak};
+        const char* const names[] = {"lbl_Max", "lbl_Min", "lbl_Peak"};
+        for (int k = 0; k < 3; ++k) {
+            auto* cap = new QLabel(captions[k], this);
+            cap->setGeometry(540, top + 4 + 42 * k, 66, 16);
+            auto* v = (*values[k])[i] = new QLabel(this);
+            v->setObjectName(QString("%1(%2)").arg(names[k]).arg(i));
+            v->setAccessibleName(QString("%1 %2").arg(captions[k]).arg(i + 1));
+            v->setGeometry(540, top + 20 + 42 * k, 66, 18);
+            cap->setBuddy(v);
+        }
+    }
+    Model.Resize_Labels(Plots);
+}
+
+void frm_Knots::Build_Knot_Rows() {
+    Fra_Knots = new QGroupBox("Interior Knots @", this);
+    Fra_Knots->setObjectName("Fra_Knots");
+    Fra_Knots->setToolTip("Select Knot to be moved");
+    Fra_Knots->setGeometry(612, 58, 180, 20 + 19 * Knot_Rows + 6);
+    Knot_Group = new QButtonGroup(this);
+    for (int m = 0; m < Knot_Rows; ++m) {
+        const int y = 20 + 19 * m;
+        auto* opt = opt_knot[m] = new QRadioButton(Fra_Knots);
+        opt->setObjectName(QString("opt_knot(%1)").arg(m));
+        opt->setAccessibleName(QString("Select interior knot %1").arg(m + 1));
+        opt->setGeometry(6, y, 20, 18);
+        Knot_Group->addButton(opt, m);
+        auto* box = txt_Knot[m] = new QLineEdit(Fra_Knots);
+        box->setObjectName(QString("txt_Knot(%1)").arg(m));
+        box->setAccessibleName(QString("Interior knot %1").arg(m + 1));
+        box->setGeometry(28, y, 90, 18);
+        box->setStyleSheet("background-color: #ffff00;");
+        auto* deg = new QLabel("deg", Fra_Knots);
+        deg->setGeometry(124, y, 30, 18);
+        deg->setObjectName(QString("lbl_deg(%1)").arg(m));
+        connect(opt, &QRadioButton::clicked, this, [this, m] { opt_knot_Click(m); });
+        connect(box, &QLineEdit::textChanged, this, [] { DS.Knots_Changed = false; });
+        connect(box, &QLineEdit::editingFinished, this, [this, m] {
+            if (!Refreshing) txt_Knot_LostFocus(m);
+        });
+    }
+}
+
+void frm_Knots::Show_Model() {
+    for (int i = 0; i < Plots; ++i) {
+        Knot_Picture* p = pct_Plot[i];
+        const auto text = [&](const std::vector<std::string>& v) {
+            return QString::fromStdString(static_cast<size_t>(i) < v.size() ? v[i] : "");
+        };
+        p->pnl_LeftTitle->setText(text(Model.pnl_LeftTitle));
+        p->pnl_Units->setText(text(Model.pnl_Units));
+        p->pnl_Ymax->setText(text(Model.pnl_Ymax));
+        p->pnl_Ymin->setText(text(Model.pnl_Ymin));
+        p->pnl_zero->setText(Model.pnl_Ymax.size() > static_cast<size_t>(i) &&
+                                     !Model.pnl_Ymax[i].empty()
+                                 ? "0"
+                                 : "");
+        p->pnl_Xmin->setText(text(Model.pnl_Xmin));
+        p->pnl_X1->setText(text(Model.pnl_X1));
+        p->pnl_X2->setText(text(Model.pnl_X2));
+        p->pnl_X3->setText(text(Model.pnl_X3));
+        p->pnl_Xmax->setText(text(Model.pnl_Xmax));
+        p->pnl_BottomTitle->setText(text(Model.pnl_BottomTitle));
+        lbl_Min[i]->setText(Screen_Text(text(Model.lbl_Min).toStdString()));
+        lbl_Max[i]->setText(Screen_Text(text(Model.lbl_Max).toStdString()));
+        lbl_Peak[i]->setText(Screen_Text(text(Model.lbl_Peak).toStdString()));
+        p->update();
+    }
 }
 
 void frm_Knots::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     Trap("Form_Activate", [this] {
         const int s = S();
+        DS.Plot_Window_Kind = Plots;
+        Auto_Calc = chk_Autocalc->isChecked();
         if (DS.Splines_Calculated[s] || DS.File_Loaded) {
-            cmd_Calc->setEnabled(true);
+            Fra_Knots->show();
+            for (QPushButton* b : {cmd_Calc, cmd_Plot, cmd_Show}) b->setEnabled(true);
             Accepted_Order = K();
             Refresh_Form();
-            if (chk_Autocalc->isChecked()) cmd_Calc_Click();
+            if (Auto_Calc) cmd_Calc_Click();
         } else {
+            Clear_Plots();
             lbl_Bounds->setText(Int_Text(DS.Num_Conds));
             lbl_MaxOrder->setText(Int_Text(DS.Num_Conds));
             lbl_Segment->setText(Int_Text(s));
-            for (QLineEdit* box : txt_Knot) box->hide();
+            Fra_Knots->hide();
             txt_Order->clear();
             txt_Order->setFocus();
-            cmd_Calc->setEnabled(false);
-            cmd_Done->setEnabled(false);
+            for (QPushButton* b : {cmd_Calc, cmd_Plot, cmd_Show, cmd_Done}) b->setEnabled(false);
             Accepted_Order = 0;
         }
         lbl_deltatheta->setText(Screen_Text(CStr(DS.Deltatheta)));
@@ -148,7 +263,9 @@ void frm_Knots::txt_Order_LostFocus() {
             DS.Orders[s] = top;
             return Refresh_Form();
         }
-        if (n - DS.Orders[s] > Max_Interior_Knots) {
+        DS.Number_of_Knots[s] = K() + n;
+        DS.Interior_Knots[s] = n - K();
+        if (DS.Interior_Knots[s] > Max_Interior_Knots) {
             MsgBox("This program can only handle cases with 17 or fewer interior knots.\r"
                    "Increase the order of your spline to reduce the number of interior knots "
                    "required.\r"
@@ -156,82 +273,149 @@ void frm_Knots::txt_Order_LostFocus() {
                    "boundary conditions which will reduce the number of interior knots for a "
                    "given spline order.",
                    vbOKOnly + vbExclamation);
-            const bool previous_fits =
-                Accepted_Order >= 1 && n - Accepted_Order <= Max_Interior_Knots;
+            // The screen has 17 knot rows: the previous order comes back when it fits them,
+            // else the smallest order that does.
+            const bool previous_fits = Accepted_Order >= 4 && Accepted_Order <= top &&
+                                       n - Accepted_Order <= Max_Interior_Knots;
             DS.Orders[s] = previous_fits ? Accepted_Order : n - Max_Interior_Knots;
             return Refresh_Form();
         }
-        DS.Number_of_Knots[s] = K() + n;
-        DS.Interior_Knots[s] = n - K();
         Accepted_Order = K();
         lbl_IntKnots->setText(Int_Text(DS.Interior_Knots[s]));
+        Fra_Knots->show();
         cmd_Calc->setEnabled(true);
-        const bool fresh = !DS.Knots_Changed || n != DS.Seg_Num_Conds[s] || !DS.Splines_Calculated[s];
-        if (fresh) {
+        cmd_Show->setEnabled(false);
+        cmd_Plot->setEnabled(false);
+        Clear_Plots();
+        if (DS.Knots_Changed) {
+            if (n != DS.Seg_Num_Conds[s] || !DS.Splines_Calculated[s]) {
+                chk_Even->setChecked(true);
+                New_Spline();
+            }
+            Hide_Knots();
+            Refresh_KnotData();
+            Show_Knots();
+        } else {
             New_Spline();
-            Refreshing = true;
             chk_Even->setChecked(true);
-            Refreshing = false;
+            Hide_Knots();
+            Refresh_KnotData();
+            Show_Knots();
+            Update_KnotData();
+            if (Auto_Calc) cmd_Calc_Click();
         }
-        Refresh_KnotData();
-        Show_Knots();
-        Order_Pending = false;
-        if (!DS.Knots_Changed && chk_Autocalc->isChecked()) cmd_Calc_Click();
         cmd_Calc->setFocus();
+        opt_knot_Click(0);
+        Order_Pending = false;
     });
 }
 
 void frm_Knots::txt_Knot_LostFocus(int m) {
     Trap("txt_Knot_lostfocus", [this, m] {
+        // Rows past the knots of this order hold no knot: their boxes are hidden.
+        if (m < 0 || m >= Shown_Rows()) return;
+        Clear_Plots();
         const int s = S(), j = K() + 1 + m;
         const float old = DS.Knots(j, s);
         const std::string text = Model_Text(txt_Knot[m]->text());
-        const float t = static_cast<float>(Val(text));
+        const double typed = Val(text);
         auto put_back = [&] {
             DS.Knots(j, s) = old;
+            Refreshing = true;
             txt_Knot[m]->setText(Screen_Text(CStr(old)));
+            Refreshing = false;
         };
-        if (t < 0 || !Is_Number_Text(text)) {
+        // Text that is no number is refused as a negative value is: the knot stays.
+        if (typed < 0 || !Is_Number_Text(text) || text.find_first_not_of(" \t") == std::string::npos ||
+            !std::isfinite(typed)) {
             MsgBox("This value must be positive.  Please redo.", vbOKOnly + vbExclamation);
             cmd_Calc->setEnabled(false);
             return put_back();
         }
-        DS.Knots(j, s) = t;
-        // Knots beyond the segment's end are refused as out of order: they would lie past the
-        // end knots.
-        if (Check_Knots() && t <= Beta()) {
+        DS.Knots(j, s) = static_cast<float>(typed);
+        Auto_Calc = chk_Autocalc->isChecked();
+        // A knot beyond the segment's end lies past the end knots: out of order, also when it is
+        // the only interior knot.
+        if (Check_Knots() && DS.Knots(j, s) <= Beta()) {
             DS.EvenKnots[s] = false;
+            Entering_Knot = true;
             chk_Even->setChecked(false);
+            Entering_Knot = false;
         } else {
             MsgBox(" Knot values must be in ascending order, left to right.  Please redo.",
                    vbOKOnly + vbExclamation);
             put_back();
         }
-        if (chk_Autocalc->isChecked() && !Order_Pending && !Calculating) cmd_Calc_Click();
+        if (Auto_Calc && !Order_Pending && !Calculating) cmd_Calc_Click();
         cmd_Calc->setEnabled(true);
     });
 }
 
+void frm_Knots::opt_knot_Click(int m) {
+    Trap("opt_knot_Click", [this, m] {
+        Selected_Knot = m;
+        opt_knot.at(m)->setChecked(true);
+    });
+}
+
+void frm_Knots::pct_Plot_MouseDown(bool select_key, double x) {
+    Trap("pct_Plot_MouseDown", [this, select_key, x] {
+        const int s = S();
+        const double xr = x - DS.Shift[s], step = DS.Deltatheta;
+        if (!select_key) return Move_Selected_Knot(x);
+        for (int m = 0; m < Shown_Rows(); ++m) {
+            const double t = DS.Knots(K() + 1 + m, s);
+            if (t - step < xr && xr < t + step) opt_knot_Click(m);
+        }
+    });
+}
+
+// A plain click, or the end of a drag: the selected knot goes to the angle, kept one table step
+// inside the segment and rounded to a tenth of a degree, through its box's own checks.
+void frm_Knots::Move_Selected_Knot(double x) {
+    if (!Fra_Knots->isVisible() || Selected_Knot >= Shown_Rows()) return;
+    const double xr = x - DS.Shift[S()], step = DS.Deltatheta, beta = Beta();
+    double t = FNRound(xr, 1);
+    if (xr <= step) t = step;
+    if (xr >= beta - step) t = beta - step;
+    Refreshing = true;
+    txt_Knot[Selected_Knot]->setText(Screen_Text(CStr(static_cast<float>(t))));
+    Refreshing = false;
+    txt_Knot_LostFocus(Selected_Knot);
+}
+
 bool frm_Knots::Check_Knots() const {
     const int s = S(), k = K(), interior = DS.Interior_Knots[s];
+    if (interior < 2) return true;
     for (int j = k + 1; j <= k + interior; ++j)
         if (DS.Knots(j, s) < DS.Knots(j - 1, s) || DS.Knots(j, s) > DS.Knots(j + 1, s))
             return false;
     return true;
 }
 
+void frm_Knots::Calculate_If_Free() {
+    if (Auto_Calc && !Order_Pending && !Calculating && !Refreshing && !Entering_Knot)
+        cmd_Calc_Click();
+}
+
 void frm_Knots::chk_Even_Click() {
     Trap("chk_Even_Click in frm_knots", [this] {
+        Auto_Calc = chk_Autocalc->isChecked();
         if (!chk_Even->isChecked()) {
             DS.EvenKnots[S()] = false;
         } else {
+            Clear_Plots();
             Even_Knots();
             Refresh_KnotData();
             Update_KnotData();
         }
-        if (chk_Autocalc->isChecked() && !Order_Pending && !Calculating && !Refreshing)
-            cmd_Calc_Click();
+        Calculate_If_Free();
     });
+}
+
+void frm_Knots::chk_Autocalc_Click() {
+    Auto_Calc = chk_Autocalc->isChecked();
+    if (Auto_Calc && !DS.Knots_Changed) cmd_Calc_Click();
 }
 
 void frm_Knots::cmd_Calc_Click() {
@@ -245,11 +429,35 @@ void frm_Knots::cmd_Calc_Click() {
                 MsgBox("There has been an error in the calculation of the \r"
                        "spline data with your choice of knot locations.\r\r"
                        "Please review your data and try again.");
-            cmd_Done->setEnabled(false);
+            Clear_Plots();
+            for (QPushButton* b : {cmd_Plot, cmd_Show, cmd_Done}) b->setEnabled(false);
         } else {
-            cmd_Done->setEnabled(true);
+            SplinePlot(Model, Plots, DS.Shift[S()], DS.Gamma[S()]);
+            Show_Model();
+            for (QPushButton* b : {cmd_Plot, cmd_Show, cmd_Done}) b->setEnabled(true);
         }
         Calculating = false;
+    });
+    Calculating = false;
+}
+
+void frm_Knots::cmd_Plot_Click() {
+    Trap("cmd_Plot_Click in frm_knots", [this] {
+        SplinePlot(Model, Plots, DS.Shift[S()], DS.Gamma[S()]);
+        Show_Model();
+    });
+}
+
+void frm_Knots::cmd_Show_Click() {
+    Show_Splines(Model, DS.Spline_Work);
+    Show_Model();
+}
+
+void frm_Knots::cmd_Back_Click() {
+    Trap("cmd_Back_Click in frm_knots", [this] {
+        DS.Seg_Num_Conds[S()] = CInt(Val(DS.No_of_Conditions[S()]));
+        hide();
+        Bounds_Screen().exec();
     });
 }
 
@@ -260,41 +468,72 @@ void frm_Knots::Refresh_Form() {
         DS.Number_of_Knots[s] = K() + n;
         DS.Interior_Knots[s] = n - K();
         txt_Order->setText(Int_Text(K()));
-        Order_Changed = false;
         lbl_Bounds->setText(Int_Text(n));
         lbl_MaxOrder->setText(Int_Text(n));
         lbl_Segment->setText(Int_Text(s));
         lbl_IntKnots->setText(Int_Text(DS.Interior_Knots[s]));
+        Hide_Knots();
         Refresh_KnotData();
         Show_Knots();
         chk_Even->setChecked(DS.EvenKnots[s]);
         if (cmd_Calc->isEnabled()) cmd_Calc->setFocus();
-        cmd_Done->setEnabled(false);
-        Refreshing = false;
+        for (QPushButton* b : {cmd_Plot, cmd_Show, cmd_Done}) b->setEnabled(false);
+        opt_knot_Click(0);
     });
+    Refreshing = false;
 }
 
 void frm_Knots::Refresh_KnotData() {
-    const int s = S();
-    lbl_Total_Knots->setText(Int_Text(DS.Number_of_Knots[s]));
-    const bool was = Refreshing;
-    Refreshing = true;
-    for (int m = 0; m < std::min(DS.Interior_Knots[s], Knot_Rows); ++m)
-        txt_Knot[m]->setText(Screen_Text(CStr(static_cast<float>(FNRound(DS.Knots(K() + 1 + m, s), 1)))));
-    Refreshing = was;
+    Trap("Refresh_KnotData in frm_knots", [this] {
+        const int s = S();
+        lbl_Total_Knots->setText(Int_Text(DS.Number_of_Knots[s]));
+        const bool was = Refreshing;
+        Refreshing = true;
+        for (int m = 0; m < Shown_Rows(); ++m)
+            txt_Knot[m]->setText(Screen_Text(
+                CStr(static_cast<float>(FNRound(DS.Knots(K() + 1 + m, s), 1)))));
+        Refreshing = was;
+    });
 }
 
 void frm_Knots::Update_KnotData() {
-    const int s = S();
-    lbl_Total_Knots->setText(Int_Text(DS.Number_of_Knots[s]));
-    Boundary_Knots();
-    for (int m = 0; m < std::min(DS.Interior_Knots[s], Knot_Rows); ++m)
-        DS.Knots(K() + 1 + m, s) = static_cast<float>(Val(Model_Text(txt_Knot[m]->text())));
+    Trap("Update_KnotData in frm_knots", [this] {
+        const int s = S();
+        lbl_Total_Knots->setText(Int_Text(DS.Number_of_Knots[s]));
+        Boundary_Knots();
+        for (int m = 0; m < Shown_Rows(); ++m)
+            DS.Knots(K() + 1 + m, s) = static_cast<float>(Val(Model_Text(txt_Knot[m]->text())));
+    });
+}
+
+void frm_Knots::Hide_Knots() {
+    Knot_Group->setExclusive(false);
+    for (int m = 0; m < Knot_Rows; ++m) {
+        opt_knot[m]->setChecked(false);
+        for (QWidget* w : {static_cast<QWidget*>(opt_knot[m]), static_cast<QWidget*>(txt_Knot[m]),
+                           Fra_Knots->findChild<QWidget*>(QString("lbl_deg(%1)").arg(m))})
+            w->hide();
+    }
+    Knot_Group->setExclusive(true);
 }
 
 void frm_Knots::Show_Knots() {
-    const int shown = std::clamp(DS.Interior_Knots[S()], 0, Knot_Rows);
-    for (int m = 0; m < Knot_Rows; ++m) txt_Knot[m]->setVisible(m < shown);
+    Trap("Show_Knots in frm_knots", [this] {
+        for (int m = Shown_Rows() - 1; m >= 0; --m) {
+            for (QWidget* w : {static_cast<QWidget*>(opt_knot[m]), static_cast<QWidget*>(txt_Knot[m]),
+                               Fra_Knots->findChild<QWidget*>(QString("lbl_deg(%1)").arg(m))})
+                w->show();
+            opt_knot_Click(m);
+        }
+        opt_knot_Click(0);
+    });
+}
+
+void frm_Knots::Clear_Plots() {
+    Trap("Clear_Plots in frm_knots", [this] {
+        Clear_Spline_Plots(Model);
+        Show_Model();
+    });
 }
 
 frm_Knots& Knots_Screen() {

@@ -1,21 +1,21 @@
-// The polynomial table screen: conditions by angle and the solved coefficients of the segment.
+// The polynomial table screen: conditions by angle and the solved coefficients of the segment,
+// drawn at once on activation and again by the deferred redraw once the screen is on view.
 #include "input/frm_poly.h"
 
+#include "platform/canvas_widget.h"
+#include "platform/clipboard.h"
+#include "platform/page_printer.h"
+#include "platform/redraw_timer.h"
+#include "plots/screen_tables.h"
 #include "input/screen_numbers.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
-#include "state/numeric.h"
-#include "state/text_codec.h"
+#include "state/ui_port.h"
 
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QPagedPaintDevice>
 #include <QVBoxLayout>
-
-namespace {
-const char* const Quantities[] = {"S", "V", "A", "J", "P"};
-QString Number(double value, int decimals) { return Screen_Text(FNRoundStr(value, decimals)); }
-} // namespace
 
 frm_Poly::frm_Poly(QWidget* parent) : QDialog(parent) {
     setObjectName("frm_Poly");
@@ -25,11 +25,18 @@ frm_Poly::frm_Poly(QWidget* parent) : QDialog(parent) {
     DS.Calculated = DS.Sized = DS.Linkageflag = DS.Dynamicflag = DS.Modelflag = DS.Stressflag =
         DS.Polydyne_Calc = false;
     auto* outer = new QVBoxLayout(this);
-    lbl_Header = new QLabel(this);
-    lbl_Header->setObjectName("lbl_Header");
+    auto named = [this](QLabel* l, const char* name) {
+        l->setObjectName(name);
+        return l;
+    };
+    lbl_Header = named(new QLabel(this), "lbl_Header");
+    lbl_Header->setWordWrap(true);
     outer->addWidget(lbl_Header);
-    outer->addWidget(new QLabel(
-        "Boundary Conditions Selected and Resulting Displacement Equation Coefficients", this));
+    lbl_Title = named(
+        new QLabel(
+            "Boundary Conditions Selected and Resulting Displacement Equation Coefficients", this),
+        "lbl_Title");
+    outer->addWidget(lbl_Title);
     txt_Title = new QLineEdit("Title", this);
     txt_Title->setObjectName("txt_Title");
     txt_Title->setAccessibleName("Title");
@@ -37,64 +44,81 @@ frm_Poly::frm_Poly(QWidget* parent) : QDialog(parent) {
     auto* data = new QGridLayout;
     const char* const captions[] = {"Segment", "Start", "Beta", "End"};
     for (int i = 0; i < 4; ++i) {
-        data->addWidget(new QLabel(captions[i], this), 0, i);
+        auto* caption = new QLabel(captions[i], this);
+        data->addWidget(caption, 0, 2 * i);
         lbl_SegData[i] = new QLabel(this);
         lbl_SegData[i]->setObjectName(QString("lbl_SegData(%1)").arg(i));
-        data->addWidget(lbl_SegData[i], 1, i);
+        lbl_SegData[i]->setAccessibleName(captions[i]);
+        caption->setBuddy(lbl_SegData[i]);
+        data->addWidget(lbl_SegData[i], 1, 2 * i);
+        if (i > 0) data->addWidget(new QLabel("deg", this), 1, 2 * i + 1);
     }
     outer->addLayout(data);
     auto* tables = new QHBoxLayout;
-    const char* const titles[] = {"Boundary Conditions Selected for this Polynomial",
-                                  "Coefficients for S Equation with Theta/Beta as Variable"};
+    lbl_Bounds = named(new QLabel("Boundary Conditions Selected for this Polynomial", this),
+                       "lbl_Bounds");
+    lbl_Exponents = named(
+        new QLabel("Coefficients for S Equation with Theta/Beta as Variable", this),
+        "lbl_Exponents");
+    QLabel* titles[] = {lbl_Bounds, lbl_Exponents};
+    const int widths[] = {430, 320};
     for (int i = 0; i < 2; ++i) {
         auto* column = new QVBoxLayout;
-        column->addWidget(new QLabel(titles[i], this));
-        pct_Poly[i] = new QLabel(this);
+        column->addWidget(titles[i]);
+        pct_Poly[i] = new Canvas_Widget(this);
         pct_Poly[i]->setObjectName(QString("pct_Poly(%1)").arg(i));
-        pct_Poly[i]->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-        pct_Poly[i]->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+        pct_Poly[i]->setAccessibleName(titles[i]->text());
+        pct_Poly[i]->setMinimumSize(widths[i], 380);
         column->addWidget(pct_Poly[i], 1);
-        tables->addLayout(column);
+        Pictures[i] = &pct_Poly[i]->Surface();
+        tables->addLayout(column, widths[i]);
     }
     outer->addLayout(tables, 1);
+    auto* buttons = new QHBoxLayout;
+    cmd_Copy = new QPushButton("&Copy", this);
+    cmd_Print = new QPushButton("&Print Data", this);
     cmd_Done = new QPushButton("&Next >", this);
+    cmd_Copy->setObjectName("cmd_Copy");
+    cmd_Print->setObjectName("cmd_Print");
     cmd_Done->setObjectName("cmd_Done");
-    outer->addWidget(cmd_Done, 0, Qt::AlignRight);
+    buttons->addStretch(1);
+    for (QPushButton* b : {cmd_Copy, cmd_Print, cmd_Done}) {
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+    }
+    outer->addLayout(buttons);
     resize(11850 / 15, 8950 / 15);
     connect(cmd_Done, &QPushButton::clicked, this, [this] { hide(); });
+    connect(cmd_Copy, &QPushButton::clicked, this, [] { Copy_Hint(); });
+    connect(cmd_Print, &QPushButton::clicked, this, [this] { cmd_Print_Click(); });
 }
 
 void frm_Poly::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     Trap("frm_Poly.activate", [this] {
-        lbl_Header->setText(QString::fromStdString(Titlebox_Text()));
+        cmd_Print->setEnabled(true);
+        cmd_Copy->setEnabled(true);
+        Start_Redraw_Timer(this, 0, [this] { Polytable_Form(); });
         Polytable_Form();
     });
 }
 
 void frm_Poly::Polytable_Form() {
-    const int s = DS.Seg;
-    const int n = static_cast<int>(DS.Coefficient(0, s));
-    lbl_SegData[0]->setText(QString::number(s));
-    lbl_SegData[1]->setText(Number(DS.Shift[s], 2) + " deg");
-    lbl_SegData[2]->setText(Number(DS.Beta_Deg[s], 2) + " deg");
-    lbl_SegData[3]->setText(Number(DS.Gamma[s], 2) + " deg");
-    QString conditions = QString("%1 %2 %3 %4\n").arg("", 3).arg("Theta", 12).arg("Theta/Beta", 12).arg("Value", 16);
-    QString coefficients = QString("%1 %2\n").arg("Power", 6).arg("Coefficient", 20);
-    for (int i = 1; i <= n && i <= Max_Conditions; ++i) {
-        const int order = static_cast<int>(DS.Equation(i, s));
-        const double x = DS.Thetanorm(i, s);
-        conditions += QString("%1 %2 %3 %4\n")
-                          .arg(order >= 0 && order <= 4 ? Quantities[order] : "?", 3)
-                          .arg(Number(x * DS.Beta_Deg[s], 3), 12)
-                          .arg(Number(x, 4), 12)
-                          .arg(Screen_Text(CStr(DS.Boundary(i, s))), 16);
-        coefficients += QString("%1 %2\n")
-                            .arg(static_cast<int>(DS.Pow(i, s)), 6)
-                            .arg(Screen_Text(CStr(DS.Coefficient(i, s))), 20);
-    }
-    pct_Poly[0]->setText(conditions);
-    pct_Poly[1]->setText(coefficients);
+    std::array<std::string, 4> labels;
+    std::string header;
+    ::Polytable_Form(*Pictures[0], *Pictures[1], labels, header);
+    for (int i = 0; i < 4; ++i) lbl_SegData[i]->setText(Screen_Text(labels[i]));
+    lbl_Header->setText(QString::fromStdString(header).replace("\r\n", "\n").replace('\r', '\n'));
+    for (Canvas_Widget* p : pct_Poly) p->update();
+}
+
+void frm_Poly::cmd_Print_Click() {
+    Trap("frm_Poly.PrintForm", [] {
+        if (!Ui().Printer_Dialog()) return;
+        const auto device = Open_Print_Device();
+        Page_Printer printer(device.get());
+        Polytable_Printer(printer);
+    });
 }
 
 frm_Poly& Poly_Screen() {

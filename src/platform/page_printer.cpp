@@ -66,9 +66,18 @@ bool Print_Widget_To_Pdf(QWidget* widget, const std::string& path) {
     return true;
 }
 
+std::string Print_File;
+
+std::unique_ptr<QPagedPaintDevice> Open_Print_Device() {
+    if (Print_File.empty()) return std::make_unique<QPrinter>();
+    auto pdf = std::make_unique<QPdfWriter>(QString::fromStdString(Print_File));
+    pdf->setPageOrientation(QPageLayout::Landscape);
+    return pdf;
+}
+
 void Print_Form(QWidget* screen) {
     if (Confirm_Direct_Print() != vbYes) return;
     if (!Ui().Printer_Dialog()) return;
-    QPrinter printer;
-    Print_Widget(screen, &printer);
+    const auto device = Open_Print_Device();
+    Print_Widget(screen, device.get());
 }

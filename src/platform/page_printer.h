@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QPainter>
 
+#include <memory>
 #include <string>
 
 class QPagedPaintDevice;
@@ -29,6 +30,11 @@ private:
     double Line_Height = 12, Left = 0, Top = 0;
     int Page_No = 1, Line_No = 0;
 };
+
+// Where printouts go: the system printer, or the PDF file named by Print_File when it is not
+// empty (no printer set up; the tests).
+extern std::string Print_File;
+std::unique_ptr<QPagedPaintDevice> Open_Print_Device();
 
 // Prints the widget's picture scaled to fit one page (a screen's Print Form).
 void Print_Widget(QWidget* widget, QPagedPaintDevice* device);

@@ -134,14 +134,24 @@ frm_Knots::frm_Knots(QWidget* parent) : QDialog(parent) {
     connect(mnu_Knothelp, &QAction::triggered, this, [] { Knot_Help(); });
 }
 
+// Leaving a box as the screen goes away must not run its checks on a half-destroyed screen.
+frm_Knots::~frm_Knots() {
+    txt_Order->disconnect(this);
+    for (QLineEdit* box : txt_Knot) box->disconnect(this);
+}
+
 void frm_Knots::Build_Plots() {
     for (int i = 0; i < Plots; ++i) {
         const int top = 58 + 140 * i;
         auto* pict = pct_Plot[i] = new Knot_Picture(i, this);
         pict->setGeometry(6, top, 530, 136);
-        pict->On_Mouse_Down = [this](int, bool select, double x) { pct_Plot_MouseDown(select, x); };
-        pict->On_Drag_Release = [this](int, double x) {
-            Trap("pct_Plot_MouseDown", [this, x] { Move_Selected_Knot(x); });
+        // Before the first plot of the segment a picture has no angles to click on.
+        pict->On_Mouse_Down = [this](int i, bool select, double place) {
+            if (Plots_Scaled) pct_Plot_MouseDown(select, Angle_At(i, place));
+        };
+        pict->On_Drag_Release = [this](int i, double place) {
+            if (!Plots_Scaled) return;
+            Trap("pct_Plot_MouseDown", [&] { Move_Selected_Knot(Angle_At(i, place)); });
         };
         Model.pct_Plot.push_back(&pict->Surface());
         const char* const captions[] = {"Max", "Min", "P to P"};
@@ -189,6 +199,11 @@ void frm_Knots::Build_Knot_Rows() {
     }
 }
 
+double frm_Knots::Angle_At(int i, double place) const {
+    const Canvas& c = Model.Plot(i);
+    return c.ScaleLeft() + place * c.ScaleWidth();
+}
+
 void frm_Knots::Show_Model() {
     for (int i = 0; i < Plots; ++i) {
         Knot_Picture* p = pct_Plot[i];
@@ -221,6 +236,7 @@ void frm_Knots::showEvent(QShowEvent* e) {
     Trap("Form_Activate", [this] {
         const int s = S();
         DS.Plot_Window_Kind = Plots;
+        Plots_Scaled = false;
         Auto_Calc = chk_Autocalc->isChecked();
         if (DS.Splines_Calculated[s] || DS.File_Loaded) {
             Fra_Knots->show();
@@ -433,6 +449,7 @@ void frm_Knots::cmd_Calc_Click() {
             for (QPushButton* b : {cmd_Plot, cmd_Show, cmd_Done}) b->setEnabled(false);
         } else {
             SplinePlot(Model, Plots, DS.Shift[S()], DS.Gamma[S()]);
+            Plots_Scaled = true;
             Show_Model();
             for (QPushButton* b : {cmd_Plot, cmd_Show, cmd_Done}) b->setEnabled(true);
         }

@@ -27,6 +27,7 @@ public:
     static constexpr int Knot_Rows = 17;
     static constexpr int Plots = 4;
     explicit frm_Knots(QWidget* parent = nullptr);
+    ~frm_Knots() override;
 
     // Handlers.
     void txt_Order_LostFocus();
@@ -74,10 +75,13 @@ private:
     void Build_Knot_Rows();
     void Show_Model();
     void Move_Selected_Knot(double x);
+    // The cam angle at a place across picture i (0 left edge, 1 right edge) in its window.
+    double Angle_At(int i, double place) const;
     void Calculate_If_Free();
     bool Auto_Calc = false, Order_Changed = false, Order_Pending = false, Calculating = false,
          Refreshing = false;
-    bool Entering_Knot = false; // a knot entry unticks Even Knots and calculates once itself
+    bool Entering_Knot = false;
+    bool Plots_Scaled = false; // the pictures have a cam-angle window to map the mouse with // a knot entry unticks Even Knots and calculates once itself
     int Accepted_Order = 0; // the last order accepted, put back when an order needs too many knots
     QButtonGroup* Knot_Group;
 };

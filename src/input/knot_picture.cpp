@@ -45,11 +45,6 @@ Knot_Picture::Knot_Picture(int index, QWidget* parent) : Canvas_Widget(parent), 
     pnl_zero->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
-double Knot_Picture::Angle_At(double pixel_x) {
-    const Canvas& c = Surface();
-    return c.ScaleLeft() + pixel_x * c.ScaleWidth() / std::max(1, c.Pixel_Width());
-}
-
 // The panels sit at the levels of +peak, 0 and -peak of the four-plot window (1.15 peak above
 // the axis, 1.7 below) and the angle captions under its axis, at the quarter spans.
 void Knot_Picture::Place_Panels() {
@@ -84,7 +79,7 @@ void Knot_Picture::mousePressEvent(QMouseEvent* e) {
     Pressed = true;
     Press_X = e->position().x();
     const bool select = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    if (On_Mouse_Down) On_Mouse_Down(Index, select, Angle_At(Press_X));
+    if (On_Mouse_Down) On_Mouse_Down(Index, select, Press_X / std::max(1, width()));
 }
 
 void Knot_Picture::mouseMoveEvent(QMouseEvent* e) {
@@ -101,7 +96,7 @@ void Knot_Picture::mouseReleaseEvent(QMouseEvent* e) {
     update();
     const double x = e->position().x();
     if (std::abs(x - Press_X) >= Drag_Threshold && On_Drag_Release)
-        On_Drag_Release(Index, Angle_At(x));
+        On_Drag_Release(Index, x / std::max(1, width()));
 }
 
 void Knot_Picture::paintEvent(QPaintEvent* e) {

@@ -14,10 +14,8 @@ class Knot_Picture : public Canvas_Widget {
 public:
     Knot_Picture(int index, QWidget* parent);
 
-    // The cam angle under a pixel column, in the picture's current window.
-    double Angle_At(double pixel_x);
-
-    // Press: (picture index, a select key held, cam angle). Release after a drag: (index, angle).
+    // Press: (picture index, a select key held, pointer's place across the picture from 0 at the
+    // left edge to 1 at the right). Release after a drag: (index, place).
     std::function<void(int, bool, double)> On_Mouse_Down;
     std::function<void(int, double)> On_Drag_Release;
 

@@ -3,6 +3,8 @@
 // computed by Calc All and accepted through the continuity report.
 #include "support/fresh_state.h"
 
+#include "input_spline_script.h"
+
 #include "engine/bspline_segments.h"
 #include "engine/clear_segments.h"
 #include "engine/poly_segments.h"
@@ -19,39 +21,6 @@
 #include <functional>
 #include <vector>
 
-namespace {
-void Type(QLineEdit* box, const QString& text) {
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClicks(box, text);
-    QTest::keyClick(box, Qt::Key_Return);
-}
-
-// Acts on modal screens as they open: each step waits for the screen of its name.
-class Modal_Script {
-public:
-    void Then(const char* screen, std::function<void(QWidget*)> step) {
-        Steps.push_back({screen, std::move(step)});
-    }
-    Modal_Script() {
-        Timer.setInterval(5);
-        QObject::connect(&Timer, &QTimer::timeout, [this] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (!w || Steps.empty() || w->objectName() != Steps.front().first) return;
-            // Taken off the queue first, and run from a timer of its own: a step that opens the
-            // next screen runs nested in it while this timer keeps watching.
-            auto step = std::move(Steps.front().second);
-            Steps.pop_front();
-            QTimer::singleShot(0, w, [step, w] { step(w); });
-        });
-        Timer.start();
-    }
-    std::deque<std::pair<QString, std::function<void(QWidget*)>>> Steps;
-
-private:
-    QTimer Timer;
-};
-} // namespace
 
 class Input_Conditions_Test : public Fresh_State {
 protected:

@@ -1,0 +1,315 @@
+// The knot editor as a user works it: the order typed (refused orders and what takes their
+// place), knots typed (refused values keep the last good one), knots selected and moved with the
+// mouse on the plots, Autocalc, and the states of the buttons around a calculation.
+#include "input_spline_fixture.h"
+
+#include "input/frm_knots.h"
+#include "input/knot_picture.h"
+#include "input_spline_script.h"
+#include "state/numeric.h"
+
+#include <QTest>
+
+#include <memory>
+
+namespace {
+const std::string Too_Low = "Spline order must be four or greater";
+const std::string Too_Many_Knots =
+    "This program can only handle cases with 17 or fewer interior knots.\r"
+    "Increase the order of your spline to reduce the number of interior knots required.\r"
+    "Alternatively, you may go back to the boundary condition form and add more boundary "
+    "conditions which will reduce the number of interior knots for a given spline order.";
+const std::string Not_Positive = "This value must be positive.  Please redo.";
+const std::string Not_Ascending =
+    " Knot values must be in ascending order, left to right.  Please redo.";
+
+// The pixel column of a cam angle on a picture scaled to the segment 90..180 (four-plot margins:
+// 0.18 of the span to the left, 0.04 to the right).
+int Column_Of(const QWidget* pict, double angle) {
+    return static_cast<int>(std::lround((angle - 73.8) / 109.8 * pict->width()));
+}
+double Angle_Of(const QWidget* pict, int column) {
+    return 73.8 + column * 109.8 / pict->width();
+}
+} // namespace
+
+class Knot_Editor_Test : public Spline_Screen_Test {
+protected:
+    void SetUp() override {
+        Spline_Screen_Test::SetUp();
+        DS.Splines_Calculated[Spline_Seg] = false;
+        DS.Knots_Changed = false;
+        Open();
+    }
+    void TearDown() override {
+        screen.reset();
+        Spline_Screen_Test::TearDown();
+    }
+    void Open() {
+        screen = std::make_unique<frm_Knots>();
+        screen->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
+    }
+    std::vector<std::string> Box_Texts() {
+        std::vector<std::string> texts;
+        for (const auto& box : Port->Boxes) texts.push_back(box.Text);
+        return texts;
+    }
+    float Knot(int m) const { return DS.Knots(DS.Orders[Spline_Seg] + 1 + m, Spline_Seg); }
+    int Visible_Rows() const {
+        int n = 0;
+        for (auto* box : screen->txt_Knot) n += box->isVisible();
+        return n;
+    }
+    std::unique_ptr<frm_Knots> screen;
+};
+
+TEST_F(Knot_Editor_Test, TypedOrdersAreCheckedAgainstFourTheConditionsAndTheKnotRows) {
+    struct Case {
+        int Conditions;
+        std::vector<QString> Typed;
+        int Order, Interior;
+        std::vector<std::string> Boxes;
+    };
+    const std::vector<Case> cases = {
+        {6, {"3"}, 4, 2, {Too_Low}},
+        {6, {"abc"}, 4, 2, {Too_Low}},
+        {6, {"7"}, 6, 0, {"Spline Order must be less than 7"}},
+        {6, {"4.9"}, 4, 2, {}},
+        {3, {"3"}, 4, 0, {Too_Low}},
+        {3, {"5"}, 3, 0, {"Spline Order must be less than 4"}},
+        {21, {"4"}, 4, 17, {}},
+        // No order accepted before: the smallest order that fits the 17 rows.
+        {22, {"4"}, 5, 17, {Too_Many_Knots}},
+        // The accepted order comes back.
+        {22, {"7", "4"}, 7, 15, {Too_Many_Knots}},
+        // The working table holds orders up to 26 whatever the number of conditions.
+        {30, {"27"}, 26, 4, {"Spline Order must be less than 27"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Conditions);
+        SCOPED_TRACE(c.Typed.back().toStdString());
+        DS.Num_Conds = c.Conditions;
+        DS.Seg_Num_Conds[Spline_Seg] = c.Conditions;
+        Open();
+        Port->Boxes.clear();
+        for (const QString& t : c.Typed) Type(screen->txt_Order, t);
+        EXPECT_EQ(Box_Texts(), c.Boxes);
+        EXPECT_EQ(DS.Orders[Spline_Seg], c.Order);
+        // A refused order is replaced in the box; an accepted one stays as typed.
+        if (!c.Boxes.empty()) EXPECT_EQ(screen->txt_Order->text(), QString::number(c.Order));
+        EXPECT_EQ(std::max(0, DS.Interior_Knots[Spline_Seg]), c.Interior);
+        // The order put in the box is accepted by Enter (none can be with fewer than 4
+        // conditions), and its knot rows come up.
+        if (c.Conditions < 4) continue;
+        Port->Boxes.clear();
+        QTest::keyClick(screen->txt_Order, Qt::Key_Return);
+        EXPECT_TRUE(Port->Boxes.empty());
+        EXPECT_EQ(DS.Orders[Spline_Seg], c.Order);
+        EXPECT_TRUE(screen->Fra_Knots->isVisible());
+        EXPECT_EQ(Visible_Rows(), c.Interior);
+    }
+}
+
+TEST_F(Knot_Editor_Test, TypedKnotsThatAreRefusedKeepTheLastGoodValue) {
+    Type(screen->txt_Order, "4");
+    ASSERT_EQ(screen->txt_Knot[0]->text(), "30");
+    ASSERT_EQ(screen->txt_Knot[1]->text(), "60");
+    ASSERT_TRUE(screen->chk_Even->isChecked());
+    struct Case {
+        int Row;
+        QString Typed;
+        float Kept;
+        std::string Box; // empty: accepted
+    };
+    const std::vector<Case> cases = {
+        {0, "-5", 30, Not_Positive},     {0, "abc", 30, Not_Positive},
+        {0, "12 deg", 30, Not_Positive}, {0, "70", 30, Not_Ascending},
+        {1, "95", 60, Not_Ascending},    {1, "1e9", 60, Not_Ascending},
+        {0, "60", 60, ""},               {1, "60", 60, ""}, // equal to a neighbour: accepted
+        {0, "25.5", 25.5f, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Typed.toStdString());
+        Port->Boxes.clear();
+        Type(screen->txt_Knot[c.Row], c.Typed);
+        EXPECT_EQ(Knot(c.Row), c.Kept);
+        EXPECT_EQ(screen->txt_Knot[c.Row]->text(), QString::number(c.Kept));
+        if (c.Box.empty()) {
+            EXPECT_TRUE(Port->Boxes.empty());
+            EXPECT_FALSE(DS.EvenKnots[Spline_Seg]);
+            EXPECT_FALSE(screen->chk_Even->isChecked());
+        } else {
+            EXPECT_EQ(Box_Texts(), std::vector<std::string>{c.Box});
+        }
+        // A negative or non-number entry leaves Calculate disabled until a good one.
+        EXPECT_EQ(screen->cmd_Calc->isEnabled(), c.Box != Not_Positive);
+    }
+    // Even Knots puts them back at a third and two thirds of the segment.
+    screen->chk_Even->click();
+    EXPECT_EQ(Knot(0), 30.0f);
+    EXPECT_EQ(Knot(1), 60.0f);
+    EXPECT_TRUE(DS.EvenKnots[Spline_Seg]);
+}
+
+TEST_F(Knot_Editor_Test, SingleInteriorKnotMustStayWithinTheSegment) {
+    Collect({{0, 0, "0"}, {0, 1, "0"}, {0, 2, "0"}, {9, 0, "1"}, {9, 1, "0"}});
+    Open();
+    Type(screen->txt_Order, "4");
+    ASSERT_EQ(DS.Interior_Knots[Spline_Seg], 1);
+    Port->Boxes.clear();
+    Type(screen->txt_Knot[0], "120");
+    EXPECT_EQ(Box_Texts(), std::vector<std::string>{Not_Ascending});
+    EXPECT_EQ(Knot(0), 45.0f);
+    Type(screen->txt_Knot[0], "89");
+    EXPECT_EQ(Knot(0), 89.0f);
+    QTest::mouseClick(screen->cmd_Calc, Qt::LeftButton);
+    EXPECT_TRUE(DS.Splines_Calculated[Spline_Seg]);
+}
+
+TEST_F(Knot_Editor_Test, PlainClicksMoveTheSelectedKnotWithinTheSegment) {
+    Type(screen->txt_Order, "4");
+    QTest::mouseClick(screen->cmd_Calc, Qt::LeftButton);
+    ASSERT_TRUE(screen->cmd_Done->isEnabled());
+    // Angles given exactly, as the picture's MouseDown receives them.
+    struct Case {
+        int Selected;
+        double Cam_Angle;
+        float Knot;
+    };
+    const std::vector<Case> cases = {
+        {0, 147.26, 57.3f}, // the click's angle from the segment's start, to a tenth
+        {0, 90.5, 1.0f},    // within a step of the start: one step in
+        {1, 179.5, 89.0f},  // within a step of the end: one step short of it
+        {1, 200.0, 89.0f},  // beyond the end
+        {0, 60.0, 1.0f},    // before the start
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Cam_Angle);
+        screen->opt_knot_Click(c.Selected);
+        screen->pct_Plot_MouseDown(false, c.Cam_Angle);
+        EXPECT_EQ(Knot(c.Selected), c.Knot);
+        EXPECT_EQ(screen->txt_Knot[c.Selected]->text(), QString::number(c.Knot));
+    }
+    EXPECT_TRUE(Port->Boxes.empty());
+}
+
+TEST_F(Knot_Editor_Test, ShiftClickSelectsTheKnotWithinOneStepOfItsLine) {
+    Type(screen->txt_Order, "4");
+    QTest::mouseClick(screen->cmd_Calc, Qt::LeftButton);
+    QWidget* pict = screen->pct_Plot[2];
+    const int y = pict->height() / 2;
+    screen->opt_knot_Click(0);
+    // The line of the second knot stands at 150 degrees.
+    QTest::mouseClick(pict, Qt::LeftButton, Qt::ShiftModifier, QPoint(Column_Of(pict, 150.4), y));
+    EXPECT_EQ(screen->Selected_Knot, 1);
+    EXPECT_TRUE(screen->opt_knot[1]->isChecked());
+    // Halfway between the knots nothing is selected and nothing moves.
+    QTest::mouseClick(pict, Qt::LeftButton, Qt::ControlModifier, QPoint(Column_Of(pict, 135), y));
+    EXPECT_EQ(screen->Selected_Knot, 1);
+    EXPECT_EQ(Knot(0), 30.0f);
+    EXPECT_EQ(Knot(1), 60.0f);
+    // With a step of 0.125 degrees the tolerance is as narrow.
+    DS.Deltatheta = 0.125f;
+    screen->pct_Plot_MouseDown(true, 90 + 30.1);
+    EXPECT_EQ(screen->Selected_Knot, 0);
+    screen->opt_knot_Click(1);
+    screen->pct_Plot_MouseDown(true, 90 + 30.2);
+    EXPECT_EQ(screen->Selected_Knot, 1);
+}
+
+TEST_F(Knot_Editor_Test, DraggingAKnotLineMovesTheKnotWhereItIsLetGo) {
+    Type(screen->txt_Order, "4");
+    screen->chk_Autocalc->click(); // calculates at once, and after every accepted change
+    ASSERT_TRUE(DS.Splines_Calculated[Spline_Seg]);
+    const float s_before = DS.Cam_Data(1, 110);
+    QWidget* pict = screen->pct_Plot[0];
+    const int y = pict->height() / 3;
+    const int from = Column_Of(pict, 120), to = Column_Of(pict, 108);
+    QTest::mousePress(pict, Qt::LeftButton, Qt::ShiftModifier, QPoint(from, y));
+    QTest::mouseMove(pict, QPoint((from + to) / 2, y));
+    QTest::mouseMove(pict, QPoint(to, y));
+    QTest::mouseRelease(pict, Qt::LeftButton, Qt::NoModifier, QPoint(to, y));
+    const double expected = FNRound(Angle_Of(pict, to) - 90, 1);
+    EXPECT_NEAR(Knot(0), expected, 1e-5);
+    EXPECT_NEAR(Knot(0), 18, 0.25);
+    EXPECT_EQ(Knot(1), 60.0f);
+    EXPECT_FALSE(screen->chk_Even->isChecked());
+    // Autocalc computed the spline on the moved knot: it still meets its conditions.
+    EXPECT_NE(DS.Cam_Data(1, 110), s_before);
+    EXPECT_NEAR(DS.Cam_Data(1, 90), 0, 1e-5);
+    EXPECT_NEAR(DS.Cam_Data(1, 180), 1, 1e-5);
+    // A drag past the other knot is refused and the knot stays where it was.
+    const float kept = Knot(0);
+    QTest::mousePress(pict, Qt::LeftButton, Qt::ShiftModifier,
+                      QPoint(Column_Of(pict, 90 + kept), y));
+    QTest::mouseRelease(pict, Qt::LeftButton, Qt::NoModifier, QPoint(Column_Of(pict, 165), y));
+    EXPECT_EQ(Knot(0), kept);
+    EXPECT_EQ(Box_Texts(), std::vector<std::string>{Not_Ascending});
+}
+
+TEST_F(Knot_Editor_Test, ButtonsFollowTheStateOfTheSpline) {
+    // A new spline: nothing to calculate, plot or show until an order is accepted.
+    for (QPushButton* b : {screen->cmd_Calc, screen->cmd_Plot, screen->cmd_Show, screen->cmd_Done})
+        EXPECT_FALSE(b->isEnabled());
+    EXPECT_FALSE(screen->Fra_Knots->isVisible());
+    // Clicks on the pictures before the first plot move nothing.
+    QTest::mouseClick(screen->pct_Plot[0], Qt::LeftButton);
+    Type(screen->txt_Order, "4");
+    EXPECT_TRUE(screen->cmd_Calc->isEnabled());
+    EXPECT_FALSE(screen->cmd_Show->isEnabled());
+    QTest::mouseClick(screen->pct_Plot[0], Qt::LeftButton);
+    EXPECT_EQ(Knot(0), 30.0f);
+    QTest::mouseClick(screen->cmd_Calc, Qt::LeftButton);
+    for (QPushButton* b : {screen->cmd_Plot, screen->cmd_Show, screen->cmd_Done})
+        EXPECT_TRUE(b->isEnabled());
+    QTest::mouseClick(screen->cmd_Show, Qt::LeftButton);
+    EXPECT_EQ(screen->Model.pnl_Ymax[0], "1.00");
+    EXPECT_EQ(screen->pct_Plot[0]->pnl_Ymax->text(), "1.00");
+    // Reopened on the computed spline: its order and knots, Replot, Show and Next disabled...
+    screen->hide();
+    screen->show();
+    EXPECT_EQ(screen->txt_Order->text(), "4");
+    EXPECT_EQ(screen->txt_Knot[1]->text(), "60");
+    for (QPushButton* b : {screen->cmd_Plot, screen->cmd_Show, screen->cmd_Done})
+        EXPECT_FALSE(b->isEnabled());
+    // ...unless Autocalc is on, which recalculates at once.
+    screen->chk_Autocalc->setChecked(true);
+    screen->hide();
+    screen->show();
+    for (QPushButton* b : {screen->cmd_Plot, screen->cmd_Show, screen->cmd_Done})
+        EXPECT_TRUE(b->isEnabled());
+    EXPECT_TRUE(Port->Boxes.empty());
+}
+
+TEST_F(Knot_Editor_Test, FailedSolveClearsThePlotsAndDisablesWhatNeedsThem) {
+    // Position conditions at 10, 20, 30 and 40 degrees cannot be met with both interior knots
+    // near the end: the collocation is singular.
+    Collect({{0, 0, "0"}, {1, 0, "0.1"}, {2, 0, "0.2"}, {3, 0, "0.3"}, {4, 0, "0.4"}, {9, 0, "1"}},
+            {{1, "10"}, {2, "20"}, {3, "30"}, {4, "40"}});
+    Open();
+    Type(screen->txt_Order, "4");
+    Type(screen->txt_Knot[1], "88");
+    Type(screen->txt_Knot[0], "85");
+    Port->Boxes.clear();
+    QTest::mouseClick(screen->cmd_Calc, Qt::LeftButton);
+    ASSERT_EQ(Port->Boxes.size(), 2u);
+    EXPECT_EQ(Port->Boxes[0].Text.rfind("There is a zero value on diagonal in column ", 0), 0u);
+    EXPECT_EQ(Port->Boxes[1].Text, "There has been an error in the calculation of the \r"
+                                   "spline data with your choice of knot locations.\r\r"
+                                   "Please review your data and try again.");
+    for (QPushButton* b : {screen->cmd_Plot, screen->cmd_Show, screen->cmd_Done})
+        EXPECT_FALSE(b->isEnabled());
+    EXPECT_FALSE(DS.Splines_Calculated[Spline_Seg]);
+    EXPECT_TRUE(screen->Model.pnl_Ymax[0].empty());
+}
+
+TEST_F(Knot_Editor_Test, HelpBoxesAndTheirTexts) {
+    DS.Num_Conds = 6;
+    screen->mnu_Orderhelp->trigger();
+    screen->mnu_Knothelp->trigger();
+    ASSERT_EQ(Port->Boxes.size(), 2u);
+    EXPECT_NE(Port->Boxes[0].Text.find("which for this design is 6. \r"), std::string::npos);
+    EXPECT_EQ(Port->Boxes[1].Text.rfind("To move the interior knot locations you may:\r\r", 0), 0u);
+    for (const auto& box : Port->Boxes) EXPECT_EQ(box.Style, vbOKOnly + vbQuestion);
+}

@@ -127,8 +127,7 @@ frm_Bounds::frm_Bounds(QWidget* parent) : QDialog(parent) {
     connect(cmd_PlotPrint, &QPushButton::clicked, this, [this] { cmd_PlotPrint_Click(); });
     connect(cmd_Copy, &QPushButton::clicked, this, [] { Copy_Hint(); });
     connect(mnu_Help, &QAction::triggered, this, [] {
-        Trap("frm_Bounds.mnu_Help_Click",
-             [] { Open_Help_Topic("/helpfiles/velmora/Poly_Help.pdf"); });
+        Open_Help_Topic("frm_Bounds.mnu_Help_Click", "/helpfiles/velmora/Poly_Help.pdf");
     });
     DisableBounds();
 }

@@ -101,8 +101,7 @@ frm_Continuity::frm_Continuity(QWidget* parent) : QDialog(parent) {
     connect(cmd_Copy, &QPushButton::clicked, this, [] { Copy_Hint(); });
     connect(cmd_Print, &QPushButton::clicked, this, [this] { cmd_Print_Click(); });
     connect(mnu_Help, &QAction::triggered, this, [] {
-        Trap("frm_Continuity.mnu_help_Click",
-             [] { Open_Help_Topic("/helpfiles/velmora/Continuity_Help.pdf"); });
+        Open_Help_Topic("frm_Continuity.mnu_help_Click", "/helpfiles/velmora/Continuity_Help.pdf");
     });
 }
 

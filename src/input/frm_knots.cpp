@@ -127,8 +127,7 @@ frm_Knots::frm_Knots(QWidget* parent) : QDialog(parent) {
     });
     connect(cmd_Back, &QPushButton::clicked, this, [this] { cmd_Back_Click(); });
     connect(mnu_Help, &QAction::triggered, this, [] {
-        Trap("frm_Knots.mnu_Help_Click",
-             [] { Open_Help_Topic("/helpfiles/velmora/Spline_Help.pdf"); });
+        Open_Help_Topic("frm_Knots.mnu_Help_Click", "/helpfiles/velmora/Spline_Help.pdf");
     });
     connect(mnu_Orderhelp, &QAction::triggered, this, [] { Order_Help(); });
     connect(mnu_Knothelp, &QAction::triggered, this, [] { Knot_Help(); });

@@ -6,6 +6,7 @@
 #include "files/design_file.h"
 #include "input/frm_inputdata.h"
 #include "shell/shell_start.h"
+#include "state/preferences.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -257,6 +258,19 @@ TEST_F(Shell_File, DesignNamedOnTheCommandLineOpensAtStart) {
         }
     }
     EXPECT_TRUE(Any_Box_Contains("has occurred in Open_Clicked_File"));
+
+    // The preference against opening a clicked file: the design file stays closed.
+    DS.Open_Clicked_File_Flag = false;
+    std::string stage;
+    ASSERT_TRUE(Write_Pref_File(DS.Pref_File, stage));
+    Reset_Design_State_For_Test();
+    char name[] = "velmora";
+    std::string file = path;
+    char* argv[] = {name, file.data()};
+    ASSERT_TRUE(Start_Program(nullptr, 2, argv));
+    EXPECT_FALSE(DS.Open_Clicked_File_Flag);
+    EXPECT_FALSE(DS.Calculated);
+    EXPECT_EQ(DS.Model_Name, "Model1");
 }
 
 TEST_F(Shell_File, SaveOfferedBeforeNewWritesOrKeepsTheDesign) {

@@ -6,6 +6,7 @@
 #include "engine/screen_sync.h"
 #include "shell/frames/screen_frame.h"
 #include "shell/screen_placement.h"
+#include "shell/screen_table.h"
 #include "shell/small_screens.h"
 #include "shell/home_gating.h"
 #include "shell/status_strip.h"
@@ -192,10 +193,14 @@ void frm_HomeScreen::Activate() {
 
 void frm_HomeScreen::Open_Screen(const QString& name) {
     static std::map<QString, Screen_Frame*> frames;
-    Screen_Frame*& frame = frames[name];
-    if (!frame) frame = new Screen_Frame(name, Screen_Caption(name), this);
-    Centerform(*frame);
-    Show_Modal(*frame);
+    QDialog* screen = Built_Screen(name);
+    if (!screen) {
+        Screen_Frame*& frame = frames[name];
+        if (!frame) frame = new Screen_Frame(name, Screen_Caption(name), this);
+        screen = frame;
+    }
+    Centerform(*screen);
+    Show_Modal(*screen);
     Activate();
 }
 

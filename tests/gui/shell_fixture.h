@@ -25,6 +25,7 @@ protected:
         ::setenv("XDG_CONFIG_HOME", (Docs / "config").c_str(), 1);
         frm_HomeScreen::Show_Modal = [this](QDialog& d) {
             Opened.push_back(d.objectName().toStdString());
+            Shown.push_back(&d);
             Captions.push_back(d.windowTitle().toStdString());
         };
         frm_HomeScreen::Terminate = [this] { ++Terminated; };
@@ -45,5 +46,6 @@ protected:
     frm_HomeScreen& Home() { return Home_Screen(); }
     std::filesystem::path Docs;
     std::vector<std::string> Opened, Captions;
+    std::vector<QDialog*> Shown;
     int Terminated = 0;
 };

@@ -1,6 +1,8 @@
 // The home screen as a new user meets it: start-up, the gating of buttons and menus by result
 // level, the status strip, the checks before vibration and linkage, the title screen, the
 // start-up notice and the quit dialog.
+#include "input/frm_inputdata.h"
+#include "shell/frames/screen_frame.h"
 #include "shell/frm_home_screen.h"
 #include "shell/home_gating.h"
 #include "shell/shell_start.h"
@@ -111,6 +113,15 @@ TEST_F(Shell, ButtonsOpenTheirScreensWithCaptions) {
     EXPECT_EQ(Opened, expected);
     EXPECT_EQ(Captions[0], DS.Program_Title + "Size Cam");
     EXPECT_TRUE(Port->Boxes.empty());
+}
+
+TEST_F(Shell, BuiltScreensOpenInPlaceOfTheirFrames) {
+    Home().cmd_Input->click();
+    Home().cmd_Size->setEnabled(true);
+    Home().cmd_Size->click();
+    ASSERT_EQ(Shown.size(), 2u);
+    EXPECT_EQ(Shown[0], &Input_Data_Screen());
+    EXPECT_NE(dynamic_cast<Screen_Frame*>(Shown[1]), nullptr);
 }
 
 TEST_F(Shell, VibrationAndLinkageRefusals) {

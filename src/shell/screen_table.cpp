@@ -1,0 +1,15 @@
+// One line per built screen: the home screen needs no knowledge of how each screen is made.
+#include "shell/screen_table.h"
+
+#include "input/frm_inputdata.h"
+
+#include <functional>
+#include <map>
+
+QDialog* Built_Screen(const QString& name) {
+    static const std::map<QString, std::function<QDialog*()>> built = {
+        {"frm_InputData", [] { return static_cast<QDialog*>(&Input_Data_Screen()); }},
+    };
+    const auto it = built.find(name);
+    return it == built.end() ? nullptr : it->second();
+}

@@ -31,15 +31,22 @@ const QString Cyan = "background-color: #00ffff;";
 // The design's text of column c, row r of segment s.
 std::string& Stored_Text(int c, int s, int r) {
     switch (c) {
-    case 0: return DS.S_boundary_cond(s, r);
-    case 1: return DS.V_boundary_cond(s, r);
-    case 2: return DS.A_boundary_cond(s, r);
-    case 3: return DS.J_boundary_cond(s, r);
-    default: return DS.Pbound(s, r);
+    case 0:
+        return DS.S_boundary_cond(s, r);
+    case 1:
+        return DS.V_boundary_cond(s, r);
+    case 2:
+        return DS.A_boundary_cond(s, r);
+    case 3:
+        return DS.J_boundary_cond(s, r);
+    default:
+        return DS.Pbound(s, r);
     }
 }
 
-double Number_Of(const QString& screen_text) { return Val(Model_Text(screen_text)); }
+double Number_Of(const QString& screen_text) {
+    return Val(Model_Text(screen_text));
+}
 } // namespace
 
 frm_Bounds::frm_Bounds(QWidget* parent) : QDialog(parent) {
@@ -210,8 +217,7 @@ void frm_Bounds::Check_Bound_Value(int r) {
         lbl_Segangle[r]->setText(Screen_Text(CStr(static_cast<float>(global))));
         return Fill_Bounds_Row(r);
     }
-    MsgBox(" Value must be between zero and " + lbl_End->text().toStdString(), vbOKOnly,
-           "VELMORA");
+    MsgBox(" Value must be between zero and " + lbl_End->text().toStdString(), vbOKOnly, "VELMORA");
     lbl_Segangle[r]->clear();
     txt_Theta[r]->clear();
     Fill_Bounds_Row2(r);

@@ -20,11 +20,12 @@ public:
 
     static constexpr int Grid_Rows = 10;
     static constexpr int Columns = 5; // S, V, A, J, P: derivative orders 0 to 4
-    // The value boxes by column and row: Bound(0, r) is txt_Sbound(r), ... Bound(4, r) txt_Pbound(r).
+    // The value boxes by column and row: Bound(0, r) is txt_Sbound(r), ... Bound(4, r)
+    // txt_Pbound(r).
     QLineEdit*& Bound(int column, int row) { return Value_Boxes[column][row]; }
 
     std::array<std::array<QLineEdit*, Grid_Rows>, Columns> Value_Boxes{};
-    std::array<QLineEdit*, 9> txt_Theta{};          // rows 1 to 8
+    std::array<QLineEdit*, 9> txt_Theta{};         // rows 1 to 8
     std::array<QLabel*, Grid_Rows> lbl_Segangle{}; // the global angle of each row
     QLineEdit* txt_NoConds;
     QLabel *lbl_Selected, *lbl_Segment, *lbl_End;

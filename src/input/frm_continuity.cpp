@@ -26,7 +26,9 @@
 
 namespace {
 // Zero after rounding to d decimals, halves to even (nearbyint under the default rounding mode).
-bool Vanishes(float jump, int d) { return std::nearbyint(jump * std::pow(10.0, d)) == 0; }
+bool Vanishes(float jump, int d) {
+    return std::nearbyint(jump * std::pow(10.0, d)) == 0;
+}
 const char* const Line_End = "\r\n";
 } // namespace
 
@@ -45,7 +47,8 @@ std::string Discontinuity_Text(const float jump[3], const float peak[3]) {
     if (lines.empty()) return lines;
     return std::string("There may be a problem with your cam design.") + Line_End + Line_End +
            "One or more of your segment boundaries is discontinuous." + Line_End + Line_End +
-           lines + "If the percent errors are very small it is due to computational roundoff error." +
+           lines +
+           "If the percent errors are very small it is due to computational roundoff error." +
            Line_End + "Click OK to ignore these discontinuities." + Line_End +
            "Click Cancel to return to the SVAJ screen for redesign of the cam program." + Line_End;
 }

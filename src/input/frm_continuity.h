@@ -2,8 +2,8 @@
 // joint, and Next, which checks the joints and reports the real jumps with their size.
 #pragma once
 
-#include <QDialog>
 #include <QAction>
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 

@@ -23,12 +23,22 @@
 #include <cmath>
 
 namespace {
-int S() { return DS.Seg; }
-int K() { return DS.Orders[DS.Seg]; }
-float Beta() { return DS.Gamma[DS.Seg] - DS.Shift[DS.Seg]; }
-QString Int_Text(int n) { return QString::number(n); }
+int S() {
+    return DS.Seg;
+}
+int K() {
+    return DS.Orders[DS.Seg];
+}
+float Beta() {
+    return DS.Gamma[DS.Seg] - DS.Shift[DS.Seg];
+}
+QString Int_Text(int n) {
+    return QString::number(n);
+}
 // Rows of knots shown: never more than the screen has.
-int Shown_Rows() { return std::clamp(DS.Interior_Knots[DS.Seg], 0, frm_Knots::Knot_Rows); }
+int Shown_Rows() {
+    return std::clamp(DS.Interior_Knots[DS.Seg], 0, frm_Knots::Knot_Rows);
+}
 
 QLabel* Value_Label(QWidget* parent, const char* name, const char* caption, QHBoxLayout* row) {
     auto* cap = new QLabel(caption, parent);
@@ -122,9 +132,8 @@ frm_Knots::frm_Knots(QWidget* parent) : QDialog(parent) {
     connect(cmd_Calc, &QPushButton::clicked, this, [this] { cmd_Calc_Click(); });
     connect(cmd_Plot, &QPushButton::clicked, this, [this] { cmd_Plot_Click(); });
     connect(cmd_Show, &QPushButton::clicked, this, [this] { cmd_Show_Click(); });
-    connect(cmd_Done, &QPushButton::clicked, this, [this] {
-        Trap("cmd_Done_Click in frm_knots", [this] { hide(); });
-    });
+    connect(cmd_Done, &QPushButton::clicked, this,
+            [this] { Trap("cmd_Done_Click in frm_knots", [this] { hide(); }); });
     connect(cmd_Back, &QPushButton::clicked, this, [this] { cmd_Back_Click(); });
     connect(mnu_Help, &QAction::triggered, this, [] {
         Open_Help_Topic("frm_Knots.mnu_Help_Click", "/helpfiles/velmora/Spline_Help.pdf");
@@ -213,10 +222,9 @@ void frm_Knots::Show_Model() {
         p->pnl_Units->setText(text(Model.pnl_Units));
         p->pnl_Ymax->setText(text(Model.pnl_Ymax));
         p->pnl_Ymin->setText(text(Model.pnl_Ymin));
-        p->pnl_zero->setText(Model.pnl_Ymax.size() > static_cast<size_t>(i) &&
-                                     !Model.pnl_Ymax[i].empty()
-                                 ? "0"
-                                 : "");
+        p->pnl_zero->setText(
+            Model.pnl_Ymax.size() > static_cast<size_t>(i) && !Model.pnl_Ymax[i].empty() ? "0"
+                                                                                         : "");
         p->pnl_Xmin->setText(text(Model.pnl_Xmin));
         p->pnl_X1->setText(text(Model.pnl_X1));
         p->pnl_X2->setText(text(Model.pnl_X2));
@@ -341,8 +349,8 @@ void frm_Knots::txt_Knot_LostFocus(int m) {
             Refreshing = false;
         };
         // Text that is no number is refused as a negative value is: the knot stays.
-        if (typed < 0 || !Is_Number_Text(text) || text.find_first_not_of(" \t") == std::string::npos ||
-            !std::isfinite(typed)) {
+        if (typed < 0 || !Is_Number_Text(text) ||
+            text.find_first_not_of(" \t") == std::string::npos || !std::isfinite(typed)) {
             MsgBox("This value must be positive.  Please redo.", vbOKOnly + vbExclamation);
             cmd_Calc->setEnabled(false);
             return put_back();
@@ -506,8 +514,8 @@ void frm_Knots::Refresh_KnotData() {
         const bool was = Refreshing;
         Refreshing = true;
         for (int m = 0; m < Shown_Rows(); ++m)
-            txt_Knot[m]->setText(Screen_Text(
-                CStr(static_cast<float>(FNRound(DS.Knots(K() + 1 + m, s), 1)))));
+            txt_Knot[m]->setText(
+                Screen_Text(CStr(static_cast<float>(FNRound(DS.Knots(K() + 1 + m, s), 1)))));
         Refreshing = was;
     });
 }
@@ -536,8 +544,9 @@ void frm_Knots::Hide_Knots() {
 void frm_Knots::Show_Knots() {
     Trap("Show_Knots in frm_knots", [this] {
         for (int m = Shown_Rows() - 1; m >= 0; --m) {
-            for (QWidget* w : {static_cast<QWidget*>(opt_knot[m]), static_cast<QWidget*>(txt_Knot[m]),
-                               Fra_Knots->findChild<QWidget*>(QString("lbl_deg(%1)").arg(m))})
+            for (QWidget* w :
+                 {static_cast<QWidget*>(opt_knot[m]), static_cast<QWidget*>(txt_Knot[m]),
+                  Fra_Knots->findChild<QWidget*>(QString("lbl_deg(%1)").arg(m))})
                 w->show();
             opt_knot_Click(m);
         }

@@ -52,8 +52,8 @@ public:
     int Selected_Knot = 0;
 
     QLineEdit* txt_Order;
-    QLabel *lbl_MinOrder, *lbl_MaxOrder, *lbl_Bounds, *lbl_Segment, *lbl_IntKnots,
-        *lbl_Total_Knots, *lbl_deltatheta;
+    QLabel *lbl_MinOrder, *lbl_MaxOrder, *lbl_Bounds, *lbl_Segment, *lbl_IntKnots, *lbl_Total_Knots,
+        *lbl_deltatheta;
     QGroupBox* Fra_Knots;
     std::array<QRadioButton*, Knot_Rows> opt_knot{};
     std::array<QLineEdit*, Knot_Rows> txt_Knot{};
@@ -81,7 +81,8 @@ private:
     bool Auto_Calc = false, Order_Changed = false, Order_Pending = false, Calculating = false,
          Refreshing = false;
     bool Entering_Knot = false;
-    bool Plots_Scaled = false; // the pictures have a cam-angle window to map the mouse with // a knot entry unticks Even Knots and calculates once itself
+    bool Plots_Scaled = false; // the pictures have a cam-angle window to map the mouse with // a
+                               // knot entry unticks Even Knots and calculates once itself
     int Accepted_Order = 0; // the last order accepted, put back when an order needs too many knots
     QButtonGroup* Knot_Group;
 };

@@ -2,12 +2,12 @@
 // drawn at once on activation and again by the deferred redraw once the screen is on view.
 #include "input/frm_poly.h"
 
+#include "input/screen_numbers.h"
 #include "platform/canvas_widget.h"
 #include "platform/clipboard.h"
 #include "platform/page_printer.h"
 #include "platform/redraw_timer.h"
 #include "plots/screen_tables.h"
-#include "input/screen_numbers.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/ui_port.h"
@@ -33,8 +33,8 @@ frm_Poly::frm_Poly(QWidget* parent) : QDialog(parent) {
     lbl_Header->setWordWrap(true);
     outer->addWidget(lbl_Header);
     lbl_Title = named(
-        new QLabel(
-            "Boundary Conditions Selected and Resulting Displacement Equation Coefficients", this),
+        new QLabel("Boundary Conditions Selected and Resulting Displacement Equation Coefficients",
+                   this),
         "lbl_Title");
     outer->addWidget(lbl_Title);
     txt_Title = new QLineEdit("Title", this);
@@ -55,11 +55,11 @@ frm_Poly::frm_Poly(QWidget* parent) : QDialog(parent) {
     }
     outer->addLayout(data);
     auto* tables = new QHBoxLayout;
-    lbl_Bounds = named(new QLabel("Boundary Conditions Selected for this Polynomial", this),
-                       "lbl_Bounds");
-    lbl_Exponents = named(
-        new QLabel("Coefficients for S Equation with Theta/Beta as Variable", this),
-        "lbl_Exponents");
+    lbl_Bounds =
+        named(new QLabel("Boundary Conditions Selected for this Polynomial", this), "lbl_Bounds");
+    lbl_Exponents =
+        named(new QLabel("Coefficients for S Equation with Theta/Beta as Variable", this),
+              "lbl_Exponents");
     QLabel* titles[] = {lbl_Bounds, lbl_Exponents};
     const int widths[] = {430, 320};
     for (int i = 0; i < 2; ++i) {

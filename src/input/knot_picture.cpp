@@ -65,8 +65,8 @@ void Knot_Picture::Place_Panels() {
     const double span_px = w / 1.22;
     const int x_row = y_of(-1.15);
     QLabel* xs[] = {pnl_Xmin, pnl_X1, pnl_X2, pnl_X3, pnl_Xmax};
-    for (int k = 0; k < 5; ++k) place(xs[k], static_cast<int>(lm * w + k * span_px / 4) - 25,
-                                      x_row, 50);
+    for (int k = 0; k < 5; ++k)
+        place(xs[k], static_cast<int>(lm * w + k * span_px / 4) - 25, x_row, 50);
     place(pnl_BottomTitle, static_cast<int>(lm * w + span_px / 2) - 60, y_of(-1.5), 120);
 }
 
@@ -78,7 +78,8 @@ void Knot_Picture::resizeEvent(QResizeEvent* e) {
 void Knot_Picture::mousePressEvent(QMouseEvent* e) {
     Pressed = true;
     Press_X = e->position().x();
-    const bool select = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const bool select =
+        e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     if (On_Mouse_Down) On_Mouse_Down(Index, select, Press_X / std::max(1, width()));
 }
 

@@ -19,8 +19,8 @@ public:
     std::function<void(int, bool, double)> On_Mouse_Down;
     std::function<void(int, double)> On_Drag_Release;
 
-    QLabel *pnl_LeftTitle, *pnl_Units, *pnl_Ymax, *pnl_zero, *pnl_Ymin, *pnl_Xmin, *pnl_X1,
-        *pnl_X2, *pnl_X3, *pnl_Xmax, *pnl_BottomTitle;
+    QLabel *pnl_LeftTitle, *pnl_Units, *pnl_Ymax, *pnl_zero, *pnl_Ymin, *pnl_Xmin, *pnl_X1, *pnl_X2,
+        *pnl_X3, *pnl_Xmax, *pnl_BottomTitle;
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;

@@ -59,10 +59,10 @@ void Clear_Spline_Plots(Picture_Plot_Screen& screen) {
     screen.Resize_Labels(Four_Plots);
     for (Canvas* pict : screen.pct_Plot)
         if (pict) pict->Cls();
-    for (auto* v : {&screen.pnl_LeftTitle, &screen.pnl_Units, &screen.pnl_Ymax, &screen.pnl_Ymin,
-                    &screen.pnl_Xmin, &screen.pnl_X1, &screen.pnl_X2, &screen.pnl_X3,
-                    &screen.pnl_Xmax, &screen.pnl_BottomTitle, &screen.lbl_Min, &screen.lbl_Max,
-                    &screen.lbl_Peak})
+    for (auto* v :
+         {&screen.pnl_LeftTitle, &screen.pnl_Units, &screen.pnl_Ymax, &screen.pnl_Ymin,
+          &screen.pnl_Xmin, &screen.pnl_X1, &screen.pnl_X2, &screen.pnl_X3, &screen.pnl_Xmax,
+          &screen.pnl_BottomTitle, &screen.lbl_Min, &screen.lbl_Max, &screen.lbl_Peak})
         for (auto& text : *v) text.clear();
 }
 

@@ -22,46 +22,11 @@
 #include <vector>
 
 
-class Input_Conditions_Test : public Fresh_State {
-protected:
-    void SetUp() override {
-        Fresh_State::SetUp();
-        Clear_All();
-        screen = std::make_unique<frm_InputData>();
-        screen->show();
-    }
-    void TearDown() override {
-        screen.reset();
-        Fresh_State::TearDown();
-    }
-    std::unique_ptr<frm_InputData> screen;
-};
+class Input_Conditions_Test : public Program_Screen_Test {};
 
 TEST_F(Input_Conditions_Test, Polynomial_And_Spline_Segments_From_Their_Screens) {
     frm_InputData& s = *screen;
-    Type(s.txt_Segmts, "5");
-    // Rise 0-90 and dwell 90-135 at 1, polynomial 135-180 down to 0.5, B-spline 180-270 down to
-    // 0.2, fall 270-360 to 0 (modified sine).
-    Type(s.txt_Beta[0], "90");
-    s.cmb_Motion[0]->setCurrentIndex(0);
-    s.cmb_Program[0]->setCurrentIndex(0);
-    Type(s.txt_Low[0], "0");
-    Type(s.txt_High[0], "1");
-    Type(s.txt_Beta[1], "45");
-    s.cmb_Motion[1]->setCurrentIndex(3);
-    Type(s.txt_Beta[2], "45");
-    QTest::keyClicks(s.cmb_Motion[2]->lineEdit(), "p");
-    EXPECT_EQ(s.cmb_Program[2]->currentText(), "PO - Polynomial");
-    Type(s.txt_High[2], "0.5");
-    Type(s.txt_Beta[3], "90");
-    s.cmb_Motion[3]->setCurrentIndex(4);
-    EXPECT_EQ(s.txt_Low[3]->text(), "0.5");
-    Type(s.txt_High[3], "0.2");
-    Type(s.txt_Beta[4], "90");
-    s.cmb_Motion[4]->setCurrentIndex(1);
-    s.cmb_Program[4]->setCurrentIndex(0);
-    QTest::mouseClick(s.txt_Low[4], Qt::LeftButton);
-    Type(s.txt_High[4], "0");
+    Type_Five_Segment_Program(s);
 
     Modal_Script script;
     auto zero_rates = [](frm_Bounds* b) {

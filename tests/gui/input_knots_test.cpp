@@ -123,10 +123,14 @@ TEST_F(Knot_Editor_Test, TypedKnotsThatAreRefusedKeepTheLastGoodValue) {
         std::string Box; // empty: accepted
     };
     const std::vector<Case> cases = {
-        {0, "-5", 30, Not_Positive},     {0, "abc", 30, Not_Positive},
-        {0, "12 deg", 30, Not_Positive}, {0, "70", 30, Not_Ascending},
-        {1, "95", 60, Not_Ascending},    {1, "1e9", 60, Not_Ascending},
-        {0, "60", 60, ""},               {1, "60", 60, ""}, // equal to a neighbour: accepted
+        {0, "-5", 30, Not_Positive},
+        {0, "abc", 30, Not_Positive},
+        {0, "12 deg", 30, Not_Positive},
+        {0, "70", 30, Not_Ascending},
+        {1, "95", 60, Not_Ascending},
+        {1, "1e9", 60, Not_Ascending},
+        {0, "60", 60, ""},
+        {1, "60", 60, ""}, // equal to a neighbour: accepted
         {0, "25.5", 25.5f, ""},
     };
     for (const Case& c : cases) {

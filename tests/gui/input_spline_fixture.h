@@ -67,11 +67,4 @@ protected:
             Screen.Resize_Labels(4);
         }
     };
-
-    // The texts drawn on a picture since its last clear, in drawing order.
-    static std::vector<std::string> Texts(const Recording_Canvas& c) {
-        std::vector<std::string> texts;
-        for (const Primitive& p : c.Of(Prim_Kind::Text)) texts.push_back(p.Text);
-        return texts;
-    }
 };

@@ -15,10 +15,14 @@ constexpr double Beta_Rad = 3.141592654 / 2; // the segment's 90 degrees
 // The 3-4-5 rise from 0 to 1 and its derivatives per radian at x = theta / beta.
 double Rise_345(int d, double x) {
     switch (d) {
-    case 0: return x * x * x * (10 - 15 * x + 6 * x * x);
-    case 1: return 30 * x * x * (1 - 2 * x + x * x) / Beta_Rad;
-    case 2: return 60 * x * (1 - 3 * x + 2 * x * x) / (Beta_Rad * Beta_Rad);
-    default: return 60 * (1 - 6 * x + 6 * x * x) / (Beta_Rad * Beta_Rad * Beta_Rad);
+    case 0:
+        return x * x * x * (10 - 15 * x + 6 * x * x);
+    case 1:
+        return 30 * x * x * (1 - 2 * x + x * x) / Beta_Rad;
+    case 2:
+        return 60 * x * (1 - 3 * x + 2 * x * x) / (Beta_Rad * Beta_Rad);
+    default:
+        return 60 * (1 - 6 * x + 6 * x * x) / (Beta_Rad * Beta_Rad * Beta_Rad);
     }
 }
 
@@ -103,9 +107,9 @@ TEST_F(Spline_Screen_Test, BasisFunctionsSumToOneInTheirColoursOverTheSegment) {
     EXPECT_EQ(plots.Screen.pnl_Ymax[0], "1.00");
     // Each of the six functions is one curve of 91 steps in its colour; the four knot lines are
     // magenta too.
-    const std::map<int32_t, size_t> expected = {{DS.BLUE, 91},    {DS.RED, 91},
-                                                {DS.GREEN, 91},   {DS.MAGENTA, 91 + 4},
-                                                {DS.PURPLE, 91},  {DS.CYAN, 91}};
+    const std::map<int32_t, size_t> expected = {{DS.BLUE, 91},   {DS.RED, 91},
+                                                {DS.GREEN, 91},  {DS.MAGENTA, 91 + 4},
+                                                {DS.PURPLE, 91}, {DS.CYAN, 91}};
     for (const auto& [color, count] : expected)
         EXPECT_EQ(values.Of(Prim_Kind::Line, color).size(), count) << color;
     // At every angle the basis functions sum to one (a partition of unity).
@@ -126,8 +130,8 @@ TEST_F(Spline_Screen_Test, BasisFunctionsSumToOneInTheirColoursOverTheSegment) {
 TEST(Spline_Plot, BasisColourIsDecidedByTheLastDivisor) {
     Set_Colors();
     const std::vector<std::pair<int, int32_t>> cases = {
-        {1, DS.BLUE},    {2, DS.RED},     {3, DS.GREEN},   {4, DS.MAGENTA}, {5, DS.PURPLE},
-        {6, DS.CYAN},    {7, DS.BLUE},    {8, DS.MAGENTA}, {9, DS.GREEN},   {10, DS.PURPLE},
-        {12, DS.CYAN},   {15, DS.PURPLE}, {20, DS.PURPLE}, {30, DS.CYAN},   {11, DS.BLUE}};
+        {1, DS.BLUE},  {2, DS.RED},     {3, DS.GREEN},   {4, DS.MAGENTA}, {5, DS.PURPLE},
+        {6, DS.CYAN},  {7, DS.BLUE},    {8, DS.MAGENTA}, {9, DS.GREEN},   {10, DS.PURPLE},
+        {12, DS.CYAN}, {15, DS.PURPLE}, {20, DS.PURPLE}, {30, DS.CYAN},   {11, DS.BLUE}};
     for (const auto& [i, color] : cases) EXPECT_EQ(Basis_Color(i), color) << i;
 }

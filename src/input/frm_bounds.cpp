@@ -6,6 +6,7 @@
 #include "input/frm_knots.h"
 #include "input/frm_poly.h"
 #include "input/screen_numbers.h"
+#include "input/select_on_focus.h"
 #include "platform/clipboard.h"
 #include "platform/page_printer.h"
 #include "shell/help_topics.h"
@@ -71,6 +72,7 @@ frm_Bounds::frm_Bounds(QWidget* parent) : QDialog(parent) {
     caption("Segment Number", lbl_Segment);
     txt_NoConds = new QLineEdit(this);
     txt_NoConds->setObjectName("txt_NoConds");
+    Select_All_On_Focus(txt_NoConds);
     caption("Number of Conditions Requested", txt_NoConds);
     lbl_Selected = new QLabel(this);
     lbl_Selected->setObjectName("lbl_Selected");
@@ -92,6 +94,7 @@ frm_Bounds::frm_Bounds(QWidget* parent) : QDialog(parent) {
             txt_Theta[r]->setObjectName(QString("txt_Theta(%1)").arg(r));
             txt_Theta[r]->setAccessibleName(QString("Local Theta (deg) %1").arg(r));
             grid->addWidget(txt_Theta[r], r + 1, 0);
+            Select_All_On_Focus(txt_Theta[r]);
             connect(txt_Theta[r], &QLineEdit::textChanged, this, [this, r] { Fill_Bounds_Row(r); });
             connect(txt_Theta[r], &QLineEdit::editingFinished, this,
                     [this, r] { Check_Bound_Value(r); });
@@ -104,6 +107,7 @@ frm_Bounds::frm_Bounds(QWidget* parent) : QDialog(parent) {
             box->setObjectName(QString("%1(%2)").arg(Column_Names[c]).arg(r));
             box->setAccessibleName(QString("%1 %2").arg(Column_Captions[c]).arg(r));
             grid->addWidget(box, r + 1, 2 + c);
+            Select_All_On_Focus(box);
             connect(box, &QLineEdit::editingFinished, this, [this] { CheckBounds(); });
         }
     }

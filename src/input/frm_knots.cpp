@@ -7,6 +7,7 @@
 #include "input/frm_bounds.h"
 #include "input/knot_picture.h"
 #include "input/screen_numbers.h"
+#include "input/select_on_focus.h"
 #include "input/spline_plot.h"
 #include "shell/help_topics.h"
 #include "state/design_state.h"
@@ -16,7 +17,7 @@
 #include "state/ui_port.h"
 
 #include <QButtonGroup>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QMenuBar>
 
 #include <algorithm>
@@ -40,7 +41,9 @@ int Shown_Rows() {
     return std::clamp(DS.Interior_Knots[DS.Seg], 0, frm_Knots::Knot_Rows);
 }
 
-QLabel* Value_Label(QWidget* parent, const char* name, const char* caption, QHBoxLayout* row) {
+// A caption and its value in cell (row, pair) of the strip above the plots.
+QLabel* Value_Label(QWidget* parent, const char* name, const char* caption, QGridLayout* grid,
+                    int row, int pair) {
     auto* cap = new QLabel(caption, parent);
     auto* value = new QLabel(parent);
     value->setObjectName(name);
@@ -49,8 +52,8 @@ QLabel* Value_Label(QWidget* parent, const char* name, const char* caption, QHBo
     value->setFrameShape(QFrame::Panel);
     value->setFrameShadow(QFrame::Sunken);
     cap->setBuddy(value);
-    row->addWidget(cap);
-    row->addWidget(value);
+    grid->addWidget(cap, row, 2 * pair);
+    grid->addWidget(value, row, 2 * pair + 1);
     return value;
 }
 } // namespace
@@ -59,7 +62,7 @@ frm_Knots::frm_Knots(QWidget* parent) : QDialog(parent) {
     setObjectName("frm_Knots");
     setWindowTitle("B-Spline Knots");
     setModal(true);
-    resize(800, 620);
+    resize(800, 648);
 
     Menu = new QMenuBar(this);
     Menu->setGeometry(0, 0, 800, 22);
@@ -73,27 +76,28 @@ frm_Knots::frm_Knots(QWidget* parent) : QDialog(parent) {
     mnu_Knothelp->setObjectName("mnu_Knothelp");
 
     auto* strip = new QWidget(this);
-    strip->setGeometry(4, 26, 792, 28);
-    auto* row = new QHBoxLayout(strip);
-    row->setContentsMargins(4, 0, 4, 0);
+    strip->setGeometry(4, 24, 600, 54);
+    auto* grid = new QGridLayout(strip);
+    grid->setContentsMargins(4, 2, 4, 2);
+    grid->setVerticalSpacing(2);
     auto* order_caption = new QLabel("Spline Order", strip);
     txt_Order = new QLineEdit(strip);
     txt_Order->setObjectName("txt_Order");
     txt_Order->setAccessibleName("Spline Order");
     txt_Order->setToolTip("Specify Desired Order of B-Spline");
     txt_Order->setMaximumWidth(44);
+    Select_All_On_Focus(txt_Order);
     order_caption->setBuddy(txt_Order);
-    row->addWidget(order_caption);
-    row->addWidget(txt_Order);
-    lbl_MinOrder = Value_Label(strip, "lbl_MinOrder", "Min", row);
+    grid->addWidget(order_caption, 0, 0);
+    grid->addWidget(txt_Order, 0, 1);
+    lbl_MinOrder = Value_Label(strip, "lbl_MinOrder", "Min", grid, 0, 1);
     lbl_MinOrder->setText("4");
-    lbl_MaxOrder = Value_Label(strip, "lbl_MaxOrder", "Max", row);
-    lbl_Bounds = Value_Label(strip, "lbl_Bounds", "# Bound. Cond.", row);
-    lbl_Segment = Value_Label(strip, "lbl_Segment", "Cam Segment", row);
-    lbl_IntKnots = Value_Label(strip, "lbl_IntKnots", "# of Interior Kts", row);
-    lbl_Total_Knots = Value_Label(strip, "lbl_Total_Knots", "Total # Knots", row);
-    lbl_deltatheta = Value_Label(strip, "lbl_deltatheta", "Delta Theta", row);
-    row->addStretch(1);
+    lbl_MaxOrder = Value_Label(strip, "lbl_MaxOrder", "Max", grid, 0, 2);
+    lbl_Bounds = Value_Label(strip, "lbl_Bounds", "# Bound. Cond.", grid, 0, 3);
+    lbl_Segment = Value_Label(strip, "lbl_Segment", "Cam Segment", grid, 1, 0);
+    lbl_IntKnots = Value_Label(strip, "lbl_IntKnots", "# of Interior Kts", grid, 1, 1);
+    lbl_Total_Knots = Value_Label(strip, "lbl_Total_Knots", "Total # Knots", grid, 1, 2);
+    lbl_deltatheta = Value_Label(strip, "lbl_deltatheta", "Delta Theta", grid, 1, 3);
 
     Build_Plots();
     Build_Knot_Rows();
@@ -101,11 +105,11 @@ frm_Knots::frm_Knots(QWidget* parent) : QDialog(parent) {
     chk_Even = new QCheckBox("Even Knots", this);
     chk_Even->setObjectName("chk_Even");
     chk_Even->setToolTip("Restore to Even Knots");
-    chk_Even->setGeometry(612, 412, 180, 20);
+    chk_Even->setGeometry(612, 436, 180, 20);
     chk_Autocalc = new QCheckBox("Autocalc On", this);
     chk_Autocalc->setObjectName("chk_Autocalc");
     chk_Autocalc->setToolTip("Calculate on any changes");
-    chk_Autocalc->setGeometry(612, 434, 180, 20);
+    chk_Autocalc->setGeometry(612, 458, 180, 20);
     auto button = [this](const char* name, const char* caption, int x, int y, int w) {
         auto* b = new QPushButton(caption, this);
         b->setObjectName(name);
@@ -113,13 +117,13 @@ frm_Knots::frm_Knots(QWidget* parent) : QDialog(parent) {
         b->setGeometry(x, y, w, 26);
         return b;
     };
-    cmd_Calc = button("cmd_Calc", "&Calculate", 612, 462, 180);
-    cmd_Plot = button("cmd_Plot", "Replot", 612, 492, 180);
+    cmd_Calc = button("cmd_Calc", "&Calculate", 612, 486, 180);
+    cmd_Plot = button("cmd_Plot", "Replot", 612, 516, 180);
     cmd_Plot->setToolTip("Display the B-Spline Functions");
-    cmd_Show = button("cmd_Show", "&Show Splines", 612, 522, 180);
+    cmd_Show = button("cmd_Show", "&Show Splines", 612, 546, 180);
     cmd_Show->setToolTip("Display the Basis Functions");
-    cmd_Back = button("cmd_Back", "< &Back ", 612, 580, 88);
-    cmd_Done = button("cmd_Done", "  &Next >", 704, 580, 88);
+    cmd_Back = button("cmd_Back", "< &Back ", 612, 606, 88);
+    cmd_Done = button("cmd_Done", "  &Next >", 704, 606, 88);
 
     connect(txt_Order, &QLineEdit::textChanged, this, [this] {
         DS.Knots_Changed = false;
@@ -150,7 +154,7 @@ frm_Knots::~frm_Knots() {
 
 void frm_Knots::Build_Plots() {
     for (int i = 0; i < Plots; ++i) {
-        const int top = 58 + 140 * i;
+        const int top = 82 + 140 * i;
         auto* pict = pct_Plot[i] = new Knot_Picture(i, this);
         pict->setGeometry(6, top, 530, 136);
         // Before the first plot of the segment a picture has no angles to click on.
@@ -182,7 +186,7 @@ void frm_Knots::Build_Knot_Rows() {
     Fra_Knots = new QGroupBox("Interior Knots @", this);
     Fra_Knots->setObjectName("Fra_Knots");
     Fra_Knots->setToolTip("Select Knot to be moved");
-    Fra_Knots->setGeometry(612, 58, 180, 20 + 19 * Knot_Rows + 6);
+    Fra_Knots->setGeometry(612, 82, 180, 20 + 19 * Knot_Rows + 6);
     Knot_Group = new QButtonGroup(this);
     for (int m = 0; m < Knot_Rows; ++m) {
         const int y = 20 + 19 * m;
@@ -195,6 +199,7 @@ void frm_Knots::Build_Knot_Rows() {
         box->setObjectName(QString("txt_Knot(%1)").arg(m));
         box->setAccessibleName(QString("Interior knot %1").arg(m + 1));
         box->setGeometry(28, y, 90, 18);
+        Select_All_On_Focus(box);
         box->setStyleSheet("background-color: #ffff00;");
         auto* deg = new QLabel("deg", Fra_Knots);
         deg->setGeometry(124, y, 30, 18);

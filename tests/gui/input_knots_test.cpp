@@ -317,3 +317,11 @@ TEST_F(Knot_Editor_Test, HelpBoxesAndTheirTexts) {
     EXPECT_EQ(Port->Boxes[1].Text.rfind("To move the interior knot locations you may:\r\r", 0), 0u);
     for (const auto& box : Port->Boxes) EXPECT_EQ(box.Style, vbOKOnly + vbQuestion);
 }
+
+TEST_F(Knot_Editor_Test, NumberBoxesSelectTheirTextOnFocus) {
+    Type(screen->txt_Order, "4");
+    screen->activateWindow();
+    QLineEdit* box = screen->txt_Knot[1];
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return box->selectedText() == "60"; }, 2000));
+}

@@ -10,6 +10,7 @@
 #include "platform/clipboard.h"
 #include "platform/page_printer.h"
 #include "shell/help_topics.h"
+#include "shell/screen_placement.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/text_codec.h"
@@ -146,6 +147,7 @@ frm_Bounds::frm_Bounds(QWidget* parent) : QDialog(parent) {
 void frm_Bounds::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     Trap("frm_Bounds.form_activate", [this] {
+        Fit_Screen(*this, 8950, 11850);
         cmd_PlotPrint->setEnabled(true);
         cmd_Copy->setEnabled(true);
         ClearMostBounds();

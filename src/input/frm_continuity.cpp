@@ -12,6 +12,7 @@
 #include "plots/picture_plots.h"
 #include "plots/screen_tables.h"
 #include "shell/help_topics.h"
+#include "shell/screen_placement.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/numeric.h"
@@ -110,6 +111,7 @@ frm_Continuity::frm_Continuity(QWidget* parent) : QDialog(parent) {
 
 void frm_Continuity::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
+    Fit_Screen(*this, 8950, 11850);
     cmd_Print->setEnabled(true);
     cmd_Copy->setEnabled(true);
     lbl_Header->setText(

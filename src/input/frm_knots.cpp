@@ -9,7 +9,9 @@
 #include "input/screen_numbers.h"
 #include "input/select_on_focus.h"
 #include "input/spline_plot.h"
+#include "platform/redraw_timer.h"
 #include "shell/help_topics.h"
+#include "shell/screen_placement.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/numeric.h"
@@ -125,6 +127,9 @@ frm_Knots::frm_Knots(QWidget* parent) : QDialog(parent) {
     cmd_Back = button("cmd_Back", "< &Back ", 612, 606, 88);
     cmd_Done = button("cmd_Done", "  &Next >", 704, 606, 88);
 
+    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (w != Menu) Design_Places.push_back({w, w->geometry()});
+
     connect(txt_Order, &QLineEdit::textChanged, this, [this] {
         DS.Knots_Changed = false;
         Order_Changed = true;
@@ -150,6 +155,21 @@ frm_Knots::frm_Knots(QWidget* parent) : QDialog(parent) {
 frm_Knots::~frm_Knots() {
     txt_Order->disconnect(this);
     for (QLineEdit* box : txt_Knot) box->disconnect(this);
+}
+
+// Controls keep their design proportions; pictures, re-made at their new size, are drawn again.
+void frm_Knots::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    const double sx = width() / 800.0, sy = height() / 648.0;
+    Menu->setGeometry(0, 0, width(), Menu->sizeHint().height());
+    for (auto& [w, r] : Design_Places)
+        w->setGeometry(static_cast<int>(r.x() * sx), static_cast<int>(r.y() * sy),
+                       static_cast<int>(r.width() * sx), static_cast<int>(r.height() * sy));
+    if (Shown == View::None) return;
+    Start_Redraw_Timer(this, 0, [this] {
+        if (Shown == View::Curves) cmd_Plot_Click();
+        if (Shown == View::Basis) cmd_Show_Click();
+    });
 }
 
 void frm_Knots::Build_Plots() {
@@ -246,6 +266,7 @@ void frm_Knots::Show_Model() {
 void frm_Knots::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     Trap("Form_Activate", [this] {
+        Fit_Screen(*this, 8950, 11850);
         const int s = S();
         DS.Plot_Window_Kind = Plots;
         Plots_Scaled = false;
@@ -462,6 +483,7 @@ void frm_Knots::cmd_Calc_Click() {
         } else {
             SplinePlot(Model, Plots, DS.Shift[S()], DS.Gamma[S()]);
             Plots_Scaled = true;
+            Shown = View::Curves;
             Show_Model();
             for (QPushButton* b : {cmd_Plot, cmd_Show, cmd_Done}) b->setEnabled(true);
         }
@@ -473,12 +495,14 @@ void frm_Knots::cmd_Calc_Click() {
 void frm_Knots::cmd_Plot_Click() {
     Trap("cmd_Plot_Click in frm_knots", [this] {
         SplinePlot(Model, Plots, DS.Shift[S()], DS.Gamma[S()]);
+        Shown = View::Curves;
         Show_Model();
     });
 }
 
 void frm_Knots::cmd_Show_Click() {
     Show_Splines(Model, DS.Spline_Work);
+    Shown = View::Basis;
     Show_Model();
 }
 
@@ -562,6 +586,7 @@ void frm_Knots::Show_Knots() {
 void frm_Knots::Clear_Plots() {
     Trap("Clear_Plots in frm_knots", [this] {
         Clear_Spline_Plots(Model);
+        Shown = View::None;
         Show_Model();
     });
 }

@@ -15,6 +15,8 @@
 #include <QRadioButton>
 
 #include <array>
+#include <utility>
+#include <vector>
 
 class QButtonGroup;
 class QMenuBar;
@@ -69,6 +71,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void Build_Plots();
@@ -85,6 +88,9 @@ private:
                                // knot entry unticks Even Knots and calculates once itself
     int Accepted_Order = 0; // the last order accepted, put back when an order needs too many knots
     QButtonGroup* Knot_Group;
+    // The controls' places at the design size (800 by 648 pixels), scaled with the window.
+    std::vector<std::pair<QWidget*, QRect>> Design_Places;
+    enum class View { None, Curves, Basis } Shown = View::None; // what the pictures show
 };
 
 frm_Knots& Knots_Screen();

@@ -8,6 +8,7 @@
 #include "platform/page_printer.h"
 #include "platform/redraw_timer.h"
 #include "plots/screen_tables.h"
+#include "shell/screen_placement.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/ui_port.h"
@@ -96,6 +97,7 @@ frm_Poly::frm_Poly(QWidget* parent) : QDialog(parent) {
 void frm_Poly::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     Trap("frm_Poly.activate", [this] {
+        Fit_Screen(*this, 8950, 11850);
         cmd_Print->setEnabled(true);
         cmd_Copy->setEnabled(true);
         Start_Redraw_Timer(this, 0, [this] { Polytable_Form(); });

@@ -26,6 +26,7 @@ struct Input_Data_Model {
     std::string cmb_Examples;
     int cmb_Examples_Index = -1; // the chosen example, -1 for none
     int opt_Folmotion = 0;       // 0 translating, 1 oscillating
+    int opt_Function = 0;        // 0 cam motion, 1 external force (while Ext_Force_On)
     // Set by an edit of the step, speed or start-angle box, cleared by their leave handling.
     bool Field_Changed = false;
 
@@ -40,4 +41,5 @@ private:
 struct Input_Model_State {
     Input_Data_Model InputData;
     bool Clearing_Segments = false; // True only while ClearSegs runs
+    int Shift_Degrees = 0;          // the start angle as a row of the results table
 };

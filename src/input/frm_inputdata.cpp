@@ -7,12 +7,16 @@
 #include "engine/program_codes.h"
 #include "engine/screen_sync.h"
 #include "input/screen_numbers.h"
+#include "platform/clipboard.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/initialize.h"
 #include "state/text_codec.h"
 #include "state/ui_port.h"
+#include "state/units.h"
+#include "shell/status_strip.h"
 
+#include <QAction>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -43,6 +47,7 @@ frm_InputData::frm_InputData(QWidget* parent) : QDialog(parent) {
     setObjectName("frm_InputData");
     setWindowTitle("Motion Program");
     auto* outer = new QVBoxLayout(this);
+    Build_Options(outer);
 
     auto* top = new QHBoxLayout;
     auto make_box = [&](QLineEdit*& box, const char* name, const char* caption, const char* tip) {
@@ -88,10 +93,22 @@ frm_InputData::frm_InputData(QWidget* parent) : QDialog(parent) {
     cmd_CalcAll->setToolTip("Calculate all segments");
     cmd_Done = new QPushButton("&Next >", this);
     cmd_Done->setObjectName("cmd_Done");
+    auto button = [this, buttons](QPushButton*& b, const char* name, const char* caption) {
+        b = new QPushButton(caption, this);
+        b->setObjectName(name);
+        buttons->addWidget(b);
+    };
+    button(cmd_Copy, "cmd_Copy", "&Copy");
+    button(cmd_PlotPrint, "cmd_PlotPrint", "&Print");
+    button(cmd_ClearSegs, "cmd_ClearSegs", "Clear &Segs");
+    button(cmd_Clear_SVAJ, "cmd_Clear_SVAJ", "Clear &All");
+    button(cmd_Cancel, "cmd_Cancel", "< &Back");
     buttons->addStretch();
     buttons->addWidget(cmd_CalcAll);
     buttons->addWidget(cmd_Done);
     outer->addLayout(buttons);
+    lbl_Status = new Status_Strip(this);
+    outer->addWidget(lbl_Status);
     resize(11850 / 15, 9480 / 15);
 
     for (int i = 0; i < Rows; ++i) Connect_Row(i);
@@ -104,15 +121,17 @@ frm_InputData::frm_InputData(QWidget* parent) : QDialog(parent) {
     connect(txt_Omega, &QLineEdit::textChanged, this, [this, &in](const QString& text) {
         if (!Showing) in.txt_Omega = Model_Text(text), in.Field_Changed = true;
     });
-    // A new shaft speed invalidates every computed row and every result.
-    connect(txt_Omega, &QLineEdit::editingFinished, this, [this, &in] {
-        if (!in.Field_Changed) return;
-        in.Field_Changed = false;
-        Typed([this] { All_Segments_Changed(), Reset_Status_Flags(); });
-    });
+    Connect_Options();
     connect(chk_ClearOnOpen, &QCheckBox::toggled, this, [this](bool on) { ClearOnOpen = on; });
     connect(cmd_CalcAll, &QPushButton::clicked, this, [this] { Typed([this] { cmd_CalcAll_Click(); }); });
     connect(cmd_Done, &QPushButton::clicked, this, [this] { cmd_Done_Click(); });
+    connect(cmd_Copy, &QPushButton::clicked, this, [] { Copy_Hint(); });
+    connect(cmd_PlotPrint, &QPushButton::clicked, this, [this] { cmd_PlotPrint_Click(); });
+    connect(cmd_ClearSegs, &QPushButton::clicked, this,
+            [this] { Typed([this] { cmd_ClearSegs_Click(); }); });
+    connect(cmd_Clear_SVAJ, &QPushButton::clicked, this,
+            [this] { Typed([this] { cmd_Clear_SVAJ_Click(); }); });
+    connect(cmd_Cancel, &QPushButton::clicked, this, [this] { cmd_Cancel_Click(); });
 
     // Load: the first row alone, with its beta box.
     for (int i = 0; i < Rows; ++i) in.lbl_Segment_Color[i] = Row_Needs_Calc_Color;
@@ -209,6 +228,7 @@ void frm_InputData::Show_Model() {
     chk_ClearOnOpen->setChecked(ClearOnOpen);
     cmd_CalcAll->setEnabled(in.cmd_CalcAll_Enabled);
     cmd_Done->setEnabled(in.cmd_Done_Enabled);
+    Show_Options();
     Showing = false;
 }
 
@@ -218,23 +238,32 @@ void frm_InputData::showEvent(QShowEvent* e) {
 }
 
 void frm_InputData::Activate() {
+    Input_Data_Model& in = DS.InputData;
+    lbl_OmegaUnit->setText("Cam Omega (rpm)");
     DS.Input_Changed = true;
+    // The options show the design: a new design or a loaded file may have changed them.
+    in.opt_Folmotion = DS.Translating ? 0 : 1;
+    if (DS.Ext_Force_On) DS.Motion = in.opt_Function == 0;
+    CamUnits(DS.WhichUnit, DS.Unit_Labels, DS.Max_Plot_Vars + 1);
     Update_Labels();
     Done_Yet();
     if (DS.Units_Changed) DS.Calculated = false;
     if (DS.Units_Changed || DS.File_Loaded) Put_Input_Data();
     if (DS.Units_Changed || DS.File_Loaded || DS.Example_Loaded) {
-        Put_Input_Data_Rows();
-        DS.InputData.cmd_Done_Enabled = DS.Calculated && !DS.Units_Changed && !DS.File_Loaded;
+        Design_Written();
+        in.cmd_Done_Enabled = DS.Calculated && !DS.Units_Changed && !DS.File_Loaded;
     }
     Update_Status();
-    DS.InputData.Field_Changed = false;
+    in.Field_Changed = false;
+    Good_Omega = in.txt_Omega;
+    Good_ShiftAng = in.txt_ShiftAng;
     DS.CompCam_Calc = false;
     Show_Model();
 }
 
-// A program written into the model by core code (a file, an example): its rows are entered.
-void frm_InputData::Put_Input_Data_Rows() {
+// A program written into the model by core code (a file, an example, a unit change): its rows
+// are entered.
+void frm_InputData::Design_Written() {
     for (int i = 0; i < DS.Num_Segments; ++i) {
         const int motion = Motion_Index_Of(i);
         Motion_Enabled[i] = true;

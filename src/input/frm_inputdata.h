@@ -10,10 +10,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <array>
 #include <functional>
 #include <string>
+
+class QAction;
+class Status_Strip;
 
 class frm_InputData : public QDialog {
     Q_OBJECT
@@ -57,6 +61,37 @@ public:
     // Shows the model in the controls (texts under the number format, enabled states, colours).
     void Show_Model();
 
+    // Options of the screen (input_options.cpp). The leave handling of the step, speed and
+    // start-angle boxes acts only while Field_Changed is set; a refused text is restored.
+    void cmb_Delta_LostFocus();
+    void txt_Omega_LostFocus();
+    void txt_ShiftAng_LostFocus();
+    void txt_ShiftAng_DblClick();
+    void opt_Folmotion_Click(int index);
+    void opt_Function_Click(int index);
+    void chk_Extforce_Click(bool ticked);
+    // 1 OK, 2 Cancel.
+    int Confirm_ExtForce();
+    // Builds example `index` of the list (the home screen's menu sets Example_Picked first).
+    void cmb_Examples_Click(int index);
+    // An example chosen in the list: a changed, unsaved design is offered for saving first.
+    void Example_Chosen(int index);
+    void cmd_PlotPrint_Click();
+    void cmd_ClearSegs_Click();
+    void cmd_Clear_SVAJ_Click();
+    void cmd_Cancel_Click();
+    void cmd_PlotSeg_Click(int i);
+    void cmd_PrntSeg_Click(int i);
+    void mnu_pick_Click(int k);
+    // The four step texts of the number format, the first shown, Deltatheta 1 degree.
+    void Load_Delta_List();
+
+    // How a modal screen (plot window, polynomial table) is shown; tests replace it.
+    std::function<void(QDialog&)> Show_Modal = [](QDialog& d) { d.exec(); };
+    // Saves the design before an example replaces it; true when it was saved. Installed by the
+    // home screen's save path; until then a Yes to the save question keeps the design.
+    static std::function<bool()> Save_Design_Hook;
+
     Row_Array<QLabel*> lbl_Segment, lbl_Start, lbl_End;
     Row_Array<QLineEdit*> txt_Beta, txt_Low, txt_High;
     Row_Array<QComboBox*> cmb_Motion, cmb_Program;
@@ -65,6 +100,14 @@ public:
     QCheckBox* chk_ClearOnOpen;
     QPushButton *cmd_CalcAll, *cmd_Done;
     QLabel *lbl_Function, *lbl_Unit, *lbl_Contour, *lbl_RFD, *lbl_Motion, *lbl_OmegaUnit;
+    QComboBox *cmb_Delta, *cmb_Examples;
+    QLineEdit* txt_ShiftAng;
+    std::array<QRadioButton*, 2> opt_Folmotion{}, opt_Function{};
+    QCheckBox* chk_Extforce;
+    QPushButton *cmd_Copy, *cmd_PlotPrint, *cmd_ClearSegs, *cmd_Clear_SVAJ, *cmd_Cancel;
+    std::array<QAction*, 6> mnu_pick{}; // 1..5
+    QAction *mnu_SVAJ_Instructions, *mnu_SVAJ_Video, *mnu_Startangle, *mnu_ExtForce;
+    Status_Strip* lbl_Status;
 
     // Row state the design does not hold: which boxes of a row the entry chain has reached.
     Row_Array<bool> Motion_Enabled{}, Program_Enabled{}, Low_Enabled{}, High_Enabled{};
@@ -74,20 +117,32 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
-    // A click in a start box opens the row's end box.
+    void closeEvent(QCloseEvent* e) override;
+    // A click in a start box opens the row's end box; a double click on the start angle explains it.
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void Build_Row(int i, class QGridLayout* grid);
     void Connect_Row(int i);
+    void Build_Options(class QVBoxLayout* outer);
+    void Connect_Options();
+    void Show_Options();
+    // The new step and speed apply to no computed row: every row is marked and the results go.
+    void Step_Or_Speed_Changed();
+    // The step, speed and start angle of their boxes, after a clearing wrote them.
+    void Apply_Option_Fields();
+    // The table and buttons of a design written by core code (file, example, units).
+    void Design_Written();
+    void Open_Help(const char* path);
     void Activate();
     bool Is_Dwell_Row(int i) const;
     int Motion_Index_Of(int i) const;
     int Program_Index_Of(int i) const;
-    void Put_Input_Data_Rows();
     // A typed edit: reads the control into the model, runs the logic, shows the model again.
     void Typed(const std::function<void()>& logic);
     bool Showing = false; // Show_Model is writing the controls: their signals are not edits
+    // The speed and start-angle texts last accepted: a refused entry shows them again.
+    std::string Good_Omega, Good_ShiftAng;
 };
 
 frm_InputData& Input_Data_Screen();

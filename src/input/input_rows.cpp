@@ -79,9 +79,13 @@ void frm_InputData::Connect_Row(int i) {
     position(txt_High[i], &frm_InputData::Set_High);
     connect(cmd_CalcSeg[i], &QPushButton::clicked, this,
             [this, i] { Typed([this, i] { cmd_CalcSeg_Click(i); }); });
+    connect(cmd_PlotSeg[i], &QPushButton::clicked, this, [this, i] { cmd_PlotSeg_Click(i); });
+    connect(cmd_PrntSeg[i], &QPushButton::clicked, this, [this, i] { cmd_PrntSeg_Click(i); });
 }
 
 bool frm_InputData::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonDblClick && watched == txt_ShiftAng)
+        txt_ShiftAng_DblClick();
     if (e->type() == QEvent::MouseButtonPress)
         for (int i = 0; i < Rows; ++i)
             if (watched == txt_Low[i] && txt_Low[i]->isEnabled()) {

@@ -29,3 +29,7 @@ bool Is_Number_Text(const std::string& model_text) {
     const std::string_view body(model_text.data() + first, last - first + 1);
     return Number_Length(body) == body.size();
 }
+
+std::string Point_Text(const std::string& text) {
+    return Model_Text(Screen_Text(text));
+}

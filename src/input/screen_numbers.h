@@ -13,3 +13,5 @@ QString Screen_Text(const std::string& model_text);
 std::string Model_Text(const QString& screen_text);
 // True when the text is empty or a whole number (blanks around it allowed) under Val's rules.
 bool Is_Number_Text(const std::string& model_text);
+// A model text that a reader may have written with a decimal comma, with a decimal point.
+std::string Point_Text(const std::string& text);

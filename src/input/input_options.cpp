@@ -251,6 +251,10 @@ void frm_InputData::cmb_Delta_LostFocus() {
         Dimension_Arrays(DS.Max_Cols, DS.Num_Points);
         // The re-dimensioned table has no angles: they are the one column every table needs.
         Fill_Cam_Angles(DS.Num_Points, DS.Max_Cols);
+        // The angle labels carry the decimals of the step.
+        for (int i = 0; i < Rows; ++i)
+            for (std::string* label : {&in.lbl_Start[i], &in.lbl_End[i]})
+                if (!label->empty()) *label = FNRoundStr(Val_Grouped(*label), Angle_Decimals());
         Step_Or_Speed_Changed();
     });
 }
@@ -262,10 +266,11 @@ void frm_InputData::txt_Omega_LostFocus() {
     Trap("txt_Omega_LostFocus", [&] {
         const std::string text = Point_Text(in.txt_Omega);
         const double rpm = Val(text);
-        if (!Number_Typed(text) || rpm <= 0) {
-            if (rpm < 0) Positive_Message();
-            if (rpm == 0 && Is_Number_Text(text))
-                MsgBox(" Shaft Omega cannot be zero - Please check", vbOKOnly + vbExclamation);
+        bool ok = Number_Typed(text);
+        if (ok && rpm < 0) Positive_Message();
+        if (ok && rpm == 0)
+            MsgBox(" Shaft Omega cannot be zero - Please check", vbOKOnly + vbExclamation);
+        if (!ok || rpm <= 0) {
             in.txt_Omega = Good_Omega;
             return;
         }

@@ -23,14 +23,6 @@ Input_Data_Model& In() { return DS.InputData; }
 char Letter(const std::string& text) {
     return text.empty() ? '\0' : static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
 }
-
-// Decimals of the angle labels: one more for each halving of the step.
-int Angle_Decimals() {
-    if (DS.Deltatheta == 0.5f) return 1;
-    if (DS.Deltatheta == 0.25f) return 2;
-    if (DS.Deltatheta == 0.125f) return 3;
-    return 0;
-}
 } // namespace
 
 void frm_InputData::Connect_Row(int i) {

@@ -33,3 +33,10 @@ bool Is_Number_Text(const std::string& model_text) {
 std::string Point_Text(const std::string& text) {
     return Model_Text(Screen_Text(text));
 }
+
+int Angle_Decimals() {
+    if (DS.Deltatheta == 0.5f) return 1;
+    if (DS.Deltatheta == 0.25f) return 2;
+    if (DS.Deltatheta == 0.125f) return 3;
+    return 0;
+}

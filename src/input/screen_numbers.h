@@ -15,3 +15,5 @@ std::string Model_Text(const QString& screen_text);
 bool Is_Number_Text(const std::string& model_text);
 // A model text that a reader may have written with a decimal comma, with a decimal point.
 std::string Point_Text(const std::string& text);
+// Decimals of the angle labels under the current step: one more for each halving of 1 degree.
+int Angle_Decimals();

@@ -1,64 +1,14 @@
 // The motion program screen driven as a user drives it: typing in the boxes and picking from the
 // lists, Calc All, Next; the table it computes against the engine's own computation of the same
 // program, refused entries, and decimal commas under "Europe".
-#include "support/fresh_state.h"
+#include "input_screen_fixture.h"
 
-#include "engine/clear_segments.h"
 #include "engine/program_codes.h"
 #include "engine/segment_driver.h"
-#include "input/frm_inputdata.h"
 #include "state/constants.h"
-#include "state/design_state.h"
-
-#include <QTest>
 
 #include <cmath>
 #include <vector>
-
-class Input_Screen_Test : public Fresh_State {
-protected:
-    void SetUp() override {
-        Fresh_State::SetUp();
-        Clear_All();
-        screen = std::make_unique<frm_InputData>();
-        screen->show();
-        Port->Boxes.clear();
-    }
-    void TearDown() override {
-        screen.reset();
-        Fresh_State::TearDown();
-    }
-    static void Type(QLineEdit* box, const QString& text) {
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClicks(box, text);
-        QTest::keyClick(box, Qt::Key_Return); // leaves the box as Enter or Tab would
-    }
-    // Rise 0 to 1 over 120, dwell over 60, fall to 0 over 180, both with the modified sine.
-    void Enter_Rise_Dwell_Fall(const char* fall_beta = "180") {
-        frm_InputData& s = *screen;
-        Type(s.txt_Segmts, "3");
-        Type(s.txt_Beta[0], "120");
-        s.cmb_Motion[0]->setCurrentIndex(0);
-        s.cmb_Program[0]->setCurrentIndex(0);
-        Type(s.txt_Low[0], "0");
-        Type(s.txt_High[0], "1");
-        Type(s.txt_Beta[1], "60");
-        s.cmb_Motion[1]->setCurrentIndex(3);
-        Type(s.txt_Beta[2], fall_beta);
-        s.cmb_Motion[2]->setCurrentIndex(1);
-        QTest::keyClicks(s.cmb_Program[2]->lineEdit(), "ms"); // the two-letter code
-        QTest::mouseClick(s.txt_Low[2], Qt::LeftButton);      // opens the end box
-        Type(s.txt_High[2], "0");
-    }
-    // Calc All opens once the last row is computed.
-    void Calc_All() {
-        QTest::mouseClick(screen->cmd_CalcSeg[DS.Num_Segments - 1], Qt::LeftButton);
-        ASSERT_TRUE(screen->cmd_CalcAll->isEnabled());
-        QTest::mouseClick(screen->cmd_CalcAll, Qt::LeftButton);
-    }
-    std::unique_ptr<frm_InputData> screen;
-};
 
 TEST_F(Input_Screen_Test, Typed_Program_Computes_As_The_Engine_Does) {
     Enter_Rise_Dwell_Fall();

@@ -88,9 +88,6 @@ public:
 
     // How a modal screen (plot window, polynomial table) is shown; tests replace it.
     std::function<void(QDialog&)> Show_Modal = [](QDialog& d) { d.exec(); };
-    // Saves the design before an example replaces it; true when it was saved. Installed by the
-    // home screen's save path; until then a Yes to the save question keeps the design.
-    static std::function<bool()> Save_Design_Hook;
 
     Row_Array<QLabel*> lbl_Segment, lbl_Start, lbl_End;
     Row_Array<QLineEdit*> txt_Beta, txt_Low, txt_High;
@@ -133,7 +130,7 @@ private:
     void Apply_Option_Fields();
     // The table and buttons of a design written by core code (file, example, units).
     void Design_Written();
-    void Open_Help(const char* path);
+
     void Activate();
     bool Is_Dwell_Row(int i) const;
     int Motion_Index_Of(int i) const;

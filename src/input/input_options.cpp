@@ -9,6 +9,7 @@
 #include "engine/screen_sync.h"
 #include "engine/segment_driver.h"
 #include "input/screen_numbers.h"
+#include "shell/frm_home_screen.h"
 #include "shell/help_topics.h"
 #include "shell/status_strip.h"
 #include "sizing/sizing_chain.h"
@@ -29,8 +30,6 @@
 #include <QVBoxLayout>
 
 #include <initializer_list>
-
-std::function<bool()> frm_InputData::Save_Design_Hook;
 
 namespace {
 constexpr float Steps[] = {1.0f, 0.5f, 0.25f, 0.125f};
@@ -68,9 +67,6 @@ std::string Lines(std::initializer_list<const char*> lines) {
 
 const char* const Unit_Items[] = {"", "in-lb-s", "ft-lb-s", "m-kg-s (SI)", "cm-kg-s", "mm-kg-s"};
 
-const char* const Save_Question =
-    "The current data has not been saved.  Do you want to save it before resetting?";
-
 // A number typed into a box that must hold one, with the screen's message when it does not.
 bool Number_Typed(const std::string& point_text) {
     if (Is_Number_Text(point_text)) return true;
@@ -92,23 +88,18 @@ void frm_InputData::Build_Options(QVBoxLayout* outer) {
     }
     QMenu* help = menus->addMenu("Help");
     QMenu* general = help->addMenu("General");
-    mnu_SVAJ_Instructions = general->addAction("Instructions", this, [this] {
-        Open_Help("/helpfiles/velmora/Input_Help.pdf");
-    });
-    mnu_SVAJ_Video = general->addAction("Video Demo", this, [this] {
-        Open_Help("/helpfiles/velmora/SVAJ_Video6.avi");
-    });
-    mnu_Startangle = help->addAction("Starting Angle", this, [this] {
-        Open_Help("/helpfiles/velmora/StartAngleHelp.pdf");
-    });
-    mnu_ExtForce = help->addAction("External Force", this, [this] {
-        Open_Help("/helpfiles/velmora/ExtForce_Help.pdf");
-    });
+    auto topic = [this](QMenu* menu, const char* caption, const char* name) {
+        QAction* item = menu->addAction(caption, this, [this, name] {
+            Open_Help_For(std::string("frm_InputData.") + name, this);
+        });
+        item->setObjectName(name);
+        return item;
+    };
+    mnu_SVAJ_Instructions = topic(general, "Instructions", "mnu_SVAJ_Instructions");
+    mnu_SVAJ_Video = topic(general, "Video Demo", "mnu_SVAJ_Video");
+    mnu_Startangle = topic(help, "Starting Angle", "mnu_Startangle");
+    mnu_ExtForce = topic(help, "External Force", "mnu_ExtForce");
     help->addAction("Function - Motion/Force");
-    mnu_SVAJ_Instructions->setObjectName("mnu_SVAJ_Instructions");
-    mnu_SVAJ_Video->setObjectName("mnu_SVAJ_Video");
-    mnu_Startangle->setObjectName("mnu_Startangle");
-    mnu_ExtForce->setObjectName("mnu_ExtForce");
     outer->setMenuBar(menus);
 
     auto* row = new QHBoxLayout;
@@ -419,20 +410,10 @@ void frm_InputData::chk_Extforce_Click(bool ticked) {
     });
 }
 
-// A changed design that was never saved is offered for saving first, as a new design does.
+// A changed design that was never saved is offered for saving first, as a new design is.
 void frm_InputData::Example_Chosen(int index) {
     Input_Data_Model& in = DS.InputData;
-    bool replace = DS.File_Saved || !DS.Calculated;
-    if (!replace) {
-        if (MsgBox(Save_Question, vbYesNo) == vbNo)
-            replace = true;
-        else if (Save_Design_Hook)
-            replace = Save_Design_Hook();
-        else
-            MsgBox("The design has not been saved and is kept as it was.",
-                   vbOKOnly + vbInformation);
-    }
-    if (replace && index >= 0 && index < Num_Examples) {
+    if (index >= 0 && index < Num_Examples && Home_Screen().Confirm_Discard(Reset_Save_Question)) {
         in.cmb_Examples_Index = index;
         in.cmb_Examples = Example_Names[index];
         cmb_Examples_Click(index);
@@ -445,7 +426,7 @@ void frm_InputData::cmb_Examples_Click(int index) {
         Input_Data_Model& in = DS.InputData;
         DS.Camtype = "Radial";
         DS.Rotflag = -1;
-        if (!DS.Example_Picked) Reset_All();
+        if (!DS.Example_Picked) Start_New_Design();
         DS.Example_Loaded = true;
         DS.Deltatheta = 1.0f;
         in.cmb_Delta = Step_Text(1.0f);
@@ -482,8 +463,4 @@ void frm_InputData::mnu_pick_Click(int k) {
         false;
     Update_Status();
     DS.InputData.cmd_Done_Enabled = false;
-}
-
-void frm_InputData::Open_Help(const char* path) {
-    Open_Help_Topic(path);
 }

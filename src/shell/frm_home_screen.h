@@ -33,6 +33,9 @@ public:
     void Unit_Picked(int unit_code);
     void Time_Base_Picked(int time_base);
     void New_Design();
+    // True when the design may be replaced: nothing unsaved, or the user chose not to keep it,
+    // or it was saved now.
+    bool Confirm_Discard(const char* question);
     // Sizing, dynamics and the draw-cam screen after an example was built (example_menu.cpp).
     void ExampleDone();
     // Settings menus (settings_menu.cpp).
@@ -84,7 +87,6 @@ private:
     void Build_File_Menu();
     void Apply_File_Menu(const Menu_States& m);
     QPushButton* Add_Button(const char* name, const char* caption, const char* tip);
-    bool Confirm_Discard(const char* question);
     bool Compcam_Check();
     void Vibration_Clicked();
     void Linkage_Clicked();

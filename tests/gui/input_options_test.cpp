@@ -8,6 +8,7 @@
 #include "plots/screens/frm_printdata.h"
 #include "plots/screens/picture_plot_window.h"
 #include "input/frm_poly.h"
+#include "shell/frm_home_screen.h"
 #include "state/constants.h"
 #include "state/text_codec.h"
 
@@ -15,6 +16,8 @@
 #include <QLineEdit>
 
 #include <cmath>
+#include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -262,31 +265,35 @@ TEST_F(Input_Options_Test, An_Example_From_The_List_Is_The_Engines_Own) {
 }
 
 TEST_F(Input_Options_Test, An_Example_Over_A_Changed_Design_Asks_To_Save_It_First) {
+    Home_Screen(); // the program's main window, whose save path the question uses
     Computed_Program();
     const std::vector<float> program = Motion_Table();
-    // Yes with no way to save yet: the design stays.
+    // Yes, then Cancel in the save dialog: the design stays.
     Port->Answers = {vbYes};
+    Port->Paths = {std::nullopt};
     emit screen->cmb_Examples->activated(0);
-    ASSERT_EQ(Port->Boxes.size(), 2u);
+    ASSERT_GE(Port->Boxes.size(), 1u);
     EXPECT_EQ(Port->Boxes[0].Text,
               "The current data has not been saved.  Do you want to save it before resetting?");
+    EXPECT_EQ(Port->Dialogs.size(), 1u);
     EXPECT_TRUE(Motion_Table() == program);
     EXPECT_EQ(DS.Num_Segments, 3);
+    EXPECT_FALSE(DS.Example_Loaded);
     EXPECT_EQ(screen->cmb_Examples->currentIndex(), -1);
 
-    // Yes with a save that succeeds, then the example.
-    int saves = 0;
-    frm_InputData::Save_Design_Hook = [&] { return ++saves, DS.File_Saved = true; };
+    // Yes and a save that is written, then the example.
+    const std::string file = ::testing::TempDir() + "input_options_saved.cam";
     Port->Answers = {vbYes};
+    Port->Paths = {file};
     emit screen->cmb_Examples->activated(0);
-    frm_InputData::Save_Design_Hook = nullptr;
-    EXPECT_EQ(saves, 1);
+    EXPECT_TRUE(std::ifstream(file).good());
+    std::remove(file.c_str());
     EXPECT_TRUE(DS.Example_Loaded);
+    EXPECT_FALSE(DS.File_Saved); // the example is a new design
     EXPECT_FALSE(Motion_Table() == program);
 
     // No: the example replaces the design unsaved.
     Port->Boxes.clear();
-    DS.File_Saved = false;
     Port->Answers = {vbNo};
     emit screen->cmb_Examples->activated(1);
     EXPECT_EQ(Port->Boxes.size(), 1u);

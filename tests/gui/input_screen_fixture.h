@@ -1,7 +1,8 @@
-// The motion program screen shown on a cleared design, with the typing helpers of its tests and
+// The motion program screen shown on a cleared design, with the row-entry helpers of its tests and
 // a program of three rows (rise, dwell, fall) entered as a user enters it.
 #pragma once
 
+#include "input_spline_script.h"
 #include "support/fresh_state.h"
 
 #include "engine/clear_segments.h"
@@ -24,12 +25,6 @@ protected:
     void TearDown() override {
         screen.reset();
         Fresh_State::TearDown();
-    }
-    static void Type(QLineEdit* box, const QString& text) {
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClicks(box, text);
-        QTest::keyClick(box, Qt::Key_Return); // leaves the box as Enter or Tab would
     }
     // Row i a modified-sine rise, picked from the lists.
     void Enter_Rise(int i, const char* beta, const char* low, const char* high) {

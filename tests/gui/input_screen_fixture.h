@@ -1,30 +1,14 @@
-// The motion program screen shown on a cleared design, with the row-entry helpers of its tests and
-// a program of three rows (rise, dwell, fall) entered as a user enters it.
+// The motion program screen shown on a cleared design, with no box yet recorded, and a program
+// of three rows (rise, dwell, fall) entered as a user enters it.
 #pragma once
 
 #include "input_spline_script.h"
-#include "support/fresh_state.h"
 
-#include "engine/clear_segments.h"
-#include "input/frm_inputdata.h"
-#include "state/design_state.h"
-
-#include <QTest>
-
-#include <memory>
-
-class Input_Screen_Test : public Fresh_State {
+class Input_Screen_Test : public Program_Screen_Test {
 protected:
     void SetUp() override {
-        Fresh_State::SetUp();
-        Clear_All();
-        screen = std::make_unique<frm_InputData>();
-        screen->show();
+        Program_Screen_Test::SetUp();
         Port->Boxes.clear();
-    }
-    void TearDown() override {
-        screen.reset();
-        Fresh_State::TearDown();
     }
     // Row i a modified-sine rise, picked from the lists.
     void Enter_Rise(int i, const char* beta, const char* low, const char* high) {
@@ -54,5 +38,4 @@ protected:
         ASSERT_TRUE(screen->cmd_CalcAll->isEnabled());
         QTest::mouseClick(screen->cmd_CalcAll, Qt::LeftButton);
     }
-    std::unique_ptr<frm_InputData> screen;
 };

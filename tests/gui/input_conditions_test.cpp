@@ -13,14 +13,9 @@
 #include "input/frm_knots.h"
 #include "state/design_state.h"
 
-#include <QApplication>
 #include <QTest>
-#include <QTimer>
 
-#include <deque>
-#include <functional>
 #include <vector>
-
 
 class Input_Conditions_Test : public Program_Screen_Test {};
 

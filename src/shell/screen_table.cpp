@@ -2,6 +2,7 @@
 #include "shell/screen_table.h"
 
 #include "input/frm_inputdata.h"
+#include "linkage/screens/frm_linkage_type.h"
 
 #include <functional>
 #include <map>
@@ -9,6 +10,7 @@
 QDialog* Built_Screen(const QString& name) {
     static const std::map<QString, std::function<QDialog*()>> built = {
         {"frm_InputData", [] { return static_cast<QDialog*>(&Input_Data_Screen()); }},
+        {"frm_LinkageType", [] { return static_cast<QDialog*>(&Linkage_Type_Screen()); }},
     };
     const auto it = built.find(name);
     return it == built.end() ? nullptr : it->second();

@@ -6,6 +6,7 @@
 #include "linkage/linkage_drawing.h"
 #include "linkage/position_driver.h"
 #include "linkage/screens/frm_linkage_type.h"
+#include "linkage/screens/frm_linkplots.h"
 #include "platform/canvas_widget.h"
 #include "platform/redraw_timer.h"
 #include "shell/frm_home_screen.h"
@@ -539,11 +540,10 @@ void frm_Linkage::cmd_MassProp_Click() {
 
 void frm_Linkage::cmd_Plot_Click() {
     Trap("cmd_Plot in frm_Linkage", [this] {
-        QDialog* next = Built_Screen("frm_Linkplots");
-        if (!next) return;
         hide();
-        Centerform(*next);
-        next->show();
+        auto& next = Linkplots_Screen();
+        Centerform(next);
+        next.show();
     });
 }
 

@@ -1,0 +1,371 @@
+// The linkage plots screen.
+#include "linkage/screens/frm_linkplots.h"
+
+#include "linkage/screens/frm_linkage.h"
+#include "platform/graph_widget.h"
+#include "shell/frm_home_screen.h"
+#include "shell/help_topics.h"
+#include "shell/screen_placement.h"
+#include "shell/screen_table.h"
+#include "state/design_state.h"
+#include "state/error_reporter.h"
+#include "state/numeric.h"
+#include "state/text_codec.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int Design_H = 8950, Design_W = 11850;
+const char* const Function_Captions[6] = {"",      "Displcmt",   "Velocity",
+                                          "Accel", "Disp Ratio", "Veloc Ratio"};
+
+// The output link of a slider kind, whose curves are a displacement rather than an angle.
+bool Slider_Output(int j) {
+    return (DS.Linkage_Type == 2 && j == 4) || (DS.Linkage_Type == 3 && j == 6);
+}
+
+int Decimals_For(float max) {
+    if (max >= 1000) return 0;
+    if (max >= 100) return 1;
+    if (max >= 10) return 2;
+    return 3;
+}
+} // namespace
+
+float Link_Plot_Value(int f, int j, int p) {
+    auto& s = DS;
+    switch (f) {
+    case 1: {
+        float r = 0;
+        Modulo(s.Theta1 + s.Link_Angle(p, j), 360.0f, r);
+        return r;
+    }
+    case 2:
+        return s.Link_Omega(p, j);
+    case 3:
+        return s.Link_Alpha(p, j);
+    case 4:
+        return s.Link_Ratio_1(p);
+    case 5:
+        return s.Link_Ratio_2(p);
+    default:
+        return 0;
+    }
+}
+
+std::string Link_Plot_Title(int f, int j) {
+    const bool slider = Slider_Output(j);
+    switch (f) {
+    case 1:
+        return (slider ? "Dsplcmt of Link " : "Angle of Link ") + Str(j);
+    case 2:
+        return (slider ? "Veloc of Link " : "Omega of Link ") + Str(j);
+    case 3:
+        return (slider ? "Accel of Link " : "Alpha of Link ") + Str(j);
+    case 4:
+        return "Dsplcmt Out / Dsplcmt In";
+    case 5:
+        return "Velocity Out / Velocity In";
+    default:
+        return {};
+    }
+}
+
+frm_Linkplots::frm_Linkplots(QWidget* parent) : QDialog(parent) {
+    setObjectName("frm_Linkplots");
+    setWindowTitle(QString::fromStdString(DS.Program_Title) + "Linkage Plots");
+    auto* menu = new QMenuBar(this);
+    mnu_Help = menu->addAction("Help");
+    mnu_Help->setObjectName("mnu_Help");
+    auto* outer = new QVBoxLayout(this);
+    outer->setMenuBar(menu);
+    auto* body = new QHBoxLayout;
+    outer->addLayout(body, 1);
+
+    // Selector groups and values, top to bottom in the order of plots 1, 3, 2, 4.
+    auto* side = new QGridLayout;
+    const int row_of_plot[5] = {0, 0, 2, 1, 3};
+    for (int k = 1; k <= 4; ++k) {
+        fra_function[k] = new QGroupBox("Select Funct", this);
+        fra_function[k]->setObjectName(QString("fra_function(%1)").arg(k));
+        auto* fl = new QVBoxLayout(fra_function[k]);
+        for (int e = 1; e <= 5; ++e) {
+            auto* o = new QRadioButton(Function_Captions[e], fra_function[k]);
+            o->setObjectName(QString("opt_Function_%1(%2)").arg(k).arg(e));
+            fl->addWidget(o);
+            opt_Function[k][e] = o;
+            connect(o, &QRadioButton::toggled, this, [this, k, e](bool on) {
+                if (!on) return;
+                Trap("opt_Function_" + std::to_string(k) + "_Click in frm_linkplots", [&] {
+                    Plot_Function[k] = e;
+                    Update_Screen();
+                    if (!Activating) Plot();
+                });
+            });
+        }
+        fra_link[k] = new QGroupBox("Select Link", this);
+        fra_link[k]->setObjectName(QString("fra_link(%1)").arg(k));
+        auto* ll = new QVBoxLayout(fra_link[k]);
+        for (int e = 2; e <= 6; ++e) {
+            auto* o = new QRadioButton(QString("Link %1").arg(e), fra_link[k]);
+            o->setObjectName(QString("opt_Link_%1(%2)").arg(k).arg(e));
+            ll->addWidget(o);
+            opt_Link[k][e] = o;
+            connect(o, &QRadioButton::toggled, this, [this, k, e](bool on) {
+                if (!on) return;
+                Trap("opt_Link_" + std::to_string(k) + "_Click in frm_linkplots", [&] {
+                    Plot_Link[k] = e;
+                    if (!Activating) Plot();
+                });
+            });
+        }
+        auto* values = new QWidget(this);
+        auto* vl = new QGridLayout(values);
+        const int i = k - 1;
+        lbl_Max[i] = new QLabel(values);
+        lbl_Min[i] = new QLabel(values);
+        lbl_Peak[i] = new QLabel(values);
+        const std::pair<QLabel*, const char*> rows[] = {
+            {lbl_Max[i], "Max"}, {lbl_Min[i], "Min"}, {lbl_Peak[i], "P to P"}};
+        int r = 0;
+        for (const auto& [label, caption] : rows) {
+            label->setObjectName(QString("lbl_%1(%2)")
+                                     .arg(r == 0   ? "Max"
+                                          : r == 1 ? "Min"
+                                                   : "Peak")
+                                     .arg(i));
+            auto* c = new QLabel(caption, values);
+            c->setBuddy(label);
+            vl->addWidget(c, r, 0);
+            vl->addWidget(label, r, 1);
+            ++r;
+        }
+        Value_Group[i] = values;
+        side->addWidget(fra_function[k], row_of_plot[k], 0);
+        side->addWidget(fra_link[k], row_of_plot[k], 1);
+        side->addWidget(values, row_of_plot[k], 2);
+    }
+    body->addLayout(side);
+
+    pct_frame = new QWidget(this);
+    pct_frame->setObjectName("pct_frame");
+    pct_frame->setAutoFillBackground(true);
+    auto* charts = new QGridLayout(pct_frame);
+    const int chart_row[6] = {0, 2, 1, 3, 0, 2};
+    for (int c = 0; c < 6; ++c) {
+        grf_Plot[c] = new Graph_Widget(Line_Graph, pct_frame);
+        grf_Plot[c]->setObjectName(QString("grf_Plot(%1)").arg(c));
+        grf_Plot[c]->setMinimumSize(360, 100);
+        charts->addWidget(grf_Plot[c], chart_row[c], 0, c >= 4 ? 2 : 1, 1);
+    }
+    body->addWidget(pct_frame, 1);
+
+    auto* bottom = new QHBoxLayout;
+    auto option = [this, bottom](const char* name, int i, const char* caption) {
+        auto* o = new QRadioButton(caption, this);
+        o->setObjectName(QString("%1(%2)").arg(name).arg(i));
+        bottom->addWidget(o);
+        return o;
+    };
+    auto* plots_box = new QGroupBox(this);
+    auto* color_box = new QGroupBox(this);
+    auto* pb = new QHBoxLayout(plots_box);
+    auto* cb = new QHBoxLayout(color_box);
+    opt_Plots = {option("opt_Plots", 0, "Two  Plots"), option("opt_Plots", 1, "Four Plots")};
+    for (auto* o : opt_Plots) pb->addWidget(o);
+    opt_Color = {option("opt_Color", 0, "White Background"),
+                 option("opt_Color", 1, "Dark Background")};
+    for (auto* o : opt_Color) cb->addWidget(o);
+    bottom->addWidget(plots_box);
+    bottom->addWidget(color_box);
+    auto button = [this, bottom](const char* name, const char* caption) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(name);
+        bottom->addWidget(b);
+        return b;
+    };
+    cmd_Plot = button("cmd_Plot", "Plot");
+    cmd_Print = button("cmd_Print", "&Print");
+    cmd_Cancel = button("cmd_Cancel", "< &Back");
+    cmd_Done = button("cmd_Done", "&Next >");
+    outer->addLayout(bottom);
+
+    connect(cmd_Plot, &QPushButton::clicked, this, [this] { Plot(); });
+    connect(cmd_Done, &QPushButton::clicked, this, [this] { cmd_Done_Click(); });
+    connect(cmd_Cancel, &QPushButton::clicked, this, [this] { cmd_Cancel_Click(); });
+    for (int i = 0; i < 2; ++i) {
+        connect(opt_Plots[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (!on) return;
+            Trap("opt_Plots_Click in frm_linkplots", [&] {
+                Plot_Count = i == 0 ? 2 : 4;
+                Update_Screen();
+                Plot();
+            });
+        });
+        connect(opt_Color[i], &QRadioButton::toggled, this, [this](bool on) {
+            if (!on) return;
+            Trap("opt_color_Click in frm_linkplots", [&] {
+                Apply_Colors();
+                Plot();
+            });
+        });
+    }
+    connect(mnu_Help, &QAction::triggered, this, [this] {
+        Open_Help_Topic("frm_Linkplots.mnu_Help_Click", "/helpfiles/velmora/Linkplot_Help.pdf",
+                        this);
+    });
+
+    // Load.
+    Trap("form load in frm_Linkplots", [this] {
+        Plot_Count = 2;
+        opt_Plots[0]->setChecked(true);
+        opt_Color[1]->setChecked(true);
+        const int functions[5] = {0, 1, 2, 3, 4}, links[5] = {0, 2, 3, 4, 4};
+        for (int k = 1; k <= 4; ++k) {
+            opt_Function[k][functions[k]]->setChecked(true);
+            opt_Link[k][links[k]]->setChecked(true);
+        }
+        resize(Design_W / 15, Design_H / 15);
+    });
+}
+
+void frm_Linkplots::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    Activate();
+}
+
+void frm_Linkplots::Activate() {
+    Trap("Activate in frm_linkplots", [this] {
+        Activating = true;
+        Fit_Screen(*this, Design_H, Design_W);
+        Plot_Count = opt_Plots[1]->isChecked() ? 4 : 2;
+        Apply_Colors();
+        Six_Link_Options = DS.Links != 4;
+        Update_Screen();
+        Plot();
+    });
+    Activating = false;
+}
+
+void frm_Linkplots::Apply_Colors() {
+    const bool white = opt_Color[0]->isChecked();
+    for (auto* g : grf_Plot) {
+        g->Model().Background = white ? 15 : 1;
+        g->update();
+    }
+    QPalette p = pct_frame->palette();
+    p.setColor(QPalette::Window, white ? QColor(0, 0, 0x80) : QColor(Qt::white));
+    pct_frame->setPalette(p);
+}
+
+void frm_Linkplots::Update_Screen() {
+    Trap("Update_Screen in frm_Linkplots", [this] {
+        if (Plot_Count != 2 && Plot_Count != 4) return;
+        const bool four = Plot_Count == 4;
+        for (int c = 0; c < 6; ++c) grf_Plot[c]->setVisible(four == (c < 4));
+        for (int k = 1; k <= 4; ++k) {
+            const bool shown = four || k <= 2;
+            fra_function[k]->setVisible(shown);
+            fra_link[k]->setVisible(shown);
+            Value_Group[k - 1]->setVisible(shown);
+            for (int e : {5, 6}) opt_Link[k][e]->setVisible(Six_Link_Options);
+        }
+    });
+}
+
+Graph_Widget* frm_Linkplots::Chart_Of(int k) const {
+    return Plot_Count == 4 ? grf_Plot[k - 1] : grf_Plot[3 + k];
+}
+
+void frm_Linkplots::loc_Plot_Label_Setup() {
+    Trap("loc_Plot_Label_Setup in frm_linkplots", [this] {
+        for (int k = 1; k <= Plot_Count; ++k) {
+            const std::string title = Link_Plot_Title(Plot_Function[k], Plot_Link[k]);
+            if (!title.empty()) Plot_Title[k] = title;
+        }
+    });
+}
+
+void frm_Linkplots::Plot() {
+    Trap("cmd_plot_Click in frm_linkplots", [this] {
+        auto& s = DS;
+        if (s.Starting_Up) return;
+        const int n = s.Num_Points;
+        Plot_Values.ReDim(0, 4, 0, n);
+        loc_Plot_Label_Setup();
+        for (int k = 1; k <= Plot_Count; ++k) {
+            for (int p = 0; p <= n; ++p)
+                Plot_Values(k, p) = Link_Plot_Value(Plot_Function[k], Plot_Link[k], p);
+            int imax = 0, imin = 0;
+            MaxMin2(Plot_Values, k, 0, n, Plot_Max, Plot_Min, imax, imin);
+            const int d = Decimals_For(Plot_Max);
+            const int d2 = Plot_Max >= 10 ? d + 1 : d;
+            lbl_Min[k - 1]->setText(QString::fromStdString(FNRoundStr(Plot_Min, d)));
+            lbl_Max[k - 1]->setText(QString::fromStdString(FNRoundStr(Plot_Max, d)));
+            lbl_Peak[k - 1]->setText(QString::fromStdString(FNRoundStr(Plot_Max - Plot_Min, d2)));
+        }
+        Activating = false;
+        Load_Charts();
+    });
+}
+
+// One pass is enough: the chart model draws from the points it holds, so the loading twice that
+// an immediate-mode chart needs would only repeat the same picture.
+void frm_Linkplots::Load_Charts() {
+    Trap("Load_Charts in frm_linkplots", [this] {
+        const int n = DS.Num_Points;
+        for (int k = 1; k <= Plot_Count; ++k) {
+            Graph& g = Chart_Of(k)->Model();
+            g.GraphStyle = 4;
+            g.GridStyle = 0;
+            g.TickEvery = std::max(1, n / 6);
+            g.LabelEvery = std::max(1, n / 3);
+            g.Set_NumSets(1);
+            g.BottomTitle = "Cam Angle (deg)";
+            g.Set_NumPoints(n + 1);
+            g.ThisSet = 1;
+            g.LeftTitle = Plot_Title[k];
+            for (int p = 0; p <= n; ++p) {
+                g.ThisPoint = p + 1;
+                g.Set_GraphData(Plot_Values(k, p));
+                g.Set_LabelText(CStr(FNRound(DS.Cam_Data(0, p), 0)));
+            }
+            g.Set_DrawMode(2);
+        }
+    });
+}
+
+void frm_Linkplots::cmd_Done_Click() {
+    Trap("cmd_done in frm_linkplots", [this] {
+        DS.Linkage_Plot = false;
+        hide();
+    });
+}
+
+void frm_Linkplots::cmd_Cancel_Click() {
+    Trap("cmd_cancel in frm_linkplots", [this] {
+        DS.Back_From_Linkplots = true;
+        hide();
+        const char* name = DS.Linkage_Kind == "Linkage" ? "frm_Linkage"
+                           : DS.Fourbar_Slider          ? "frm_CamSlider4"
+                                                        : "frm_CamSlider6";
+        QDialog* back = std::string(name) == "frm_Linkage" ? &Linkage_Screen() : Built_Screen(name);
+        if (back) {
+            Centerform(*back);
+            back->show();
+        }
+        DS.Linkage_Plot = false;
+    });
+}
+
+frm_Linkplots& Linkplots_Screen() {
+    static frm_Linkplots* screen = new frm_Linkplots;
+    return *screen;
+}

@@ -1,0 +1,87 @@
+// The linkage plots screen on the calculated fourbar example: the charts' titles and curves, the
+// extremes beside them against the arm's own motion, two and four plots, and Back to the linkage.
+#include "link_fixture.h"
+
+#include "linkage/screens/frm_linkplots.h"
+#include "platform/graph_widget.h"
+
+#include <QGroupBox>
+#include <QLabel>
+
+namespace {
+frm_Linkplots& Plots() {
+    return Linkplots_Screen();
+}
+} // namespace
+
+TEST_F(Link_Screens, PlotsShowLinkTwoTurningWithTheArmAndTheRatioCurves) {
+    Open_Fourbar();
+    ASSERT_TRUE(DS.Position_Solved);
+    Screen().cmd_Plot->click();
+    EXPECT_FALSE(Screen().isVisible());
+    ASSERT_TRUE(Plots().isVisible());
+    // Two plots by default: link 2's angle on chart 4, link 3's angular velocity on chart 5.
+    const Graph& angle = Plots().grf_Plot[4]->Model();
+    const Graph& omega = Plots().grf_Plot[5]->Model();
+    EXPECT_EQ(angle.LeftTitle, "Angle of Link  2");
+    EXPECT_EQ(omega.LeftTitle, "Omega of Link  3");
+    EXPECT_EQ(angle.BottomTitle, "Cam Angle (deg)");
+    ASSERT_EQ(angle.NumPoints(), DS.Num_Points + 1);
+    // Link 2 is the arm's crank: its angle from the fixed x axis is the arm's rest direction plus
+    // the arm's swing less the angle to the roller.
+    const double rest = std::atan2(DS.Roller_Start_Y - DS.ArmY, DS.Roller_Start_X - DS.ArmX);
+    float lo = 1e9f, hi = -1e9f;
+    for (int p = 0; p <= DS.Num_Points; p += 10) {
+        double want = rest * 180 / M_PI + DS.ArmDirect * DS.Cam_Data(1, p) - DS.Delta2;
+        want = std::fmod(want + 720, 360.0);
+        EXPECT_NEAR(std::fmod(angle.Sets[0].Data[p] + 720.0, 360.0), want, 2e-3) << p;
+        EXPECT_EQ(angle.Sets[0].Labels[p], std::to_string(static_cast<int>(p * DS.Deltatheta)));
+    }
+    for (int p = 0; p <= DS.Num_Points; ++p) {
+        lo = std::min(lo, DS.Cam_Data(1, p));
+        hi = std::max(hi, DS.Cam_Data(1, p));
+    }
+    // Its peak-to-peak swing is the arm's; above 10 it has one more decimal than the extremes.
+    const QString peak = Plots().lbl_Peak[0]->text();
+    EXPECT_NEAR(peak.toDouble(), hi - lo, 2e-3) << peak.toStdString();
+
+    // Four plots: the ratios on plot 4 by default; the choices of plots 3 and 4 survive.
+    Plots().opt_Plots[1]->click();
+    EXPECT_TRUE(Plots().grf_Plot[0]->isVisibleTo(&Plots()));
+    EXPECT_FALSE(Plots().grf_Plot[4]->isVisibleTo(&Plots()));
+    EXPECT_FALSE(Plots().opt_Link[1][5]->isVisibleTo(&Plots())); // a fourbar has no link 5
+    const Graph& ratio = Plots().grf_Plot[3]->Model();
+    EXPECT_EQ(ratio.LeftTitle, "Dsplcmt Out / Dsplcmt In");
+    for (int p = 0; p <= DS.Num_Points; p += 30)
+        EXPECT_FLOAT_EQ(ratio.Sets[0].Data[p], DS.Link_Ratio_1(p)) << p;
+    Plots().opt_Function[4][5]->click();
+    EXPECT_EQ(ratio.LeftTitle, "Velocity Out / Velocity In");
+    Plots().opt_Plots[0]->click();
+    EXPECT_FALSE(Plots().fra_function[3]->isVisibleTo(&Plots()));
+    EXPECT_EQ(Plots().Plot_Function[4], 5);
+
+    // Back returns to the linkage screen, which calculates again on its activation.
+    Plots().cmd_Cancel->click();
+    EXPECT_FALSE(Plots().isVisible());
+    EXPECT_TRUE(Screen().isVisible());
+    EXPECT_FALSE(DS.Back_From_Linkplots); // cleared by that activation
+    EXPECT_TRUE(DS.Position_Solved);
+}
+
+TEST(Link_Plot_Values, AnglesWrapOnceAboveOneTurnAndTitlesFollowTheKind) {
+    Reset_Design_State_For_Test();
+    Dimension_Link_Arrays(2);
+    DS.Theta1 = 30;
+    const struct { float Stored, Plotted; } cases[] = {{350, 20}, {330, 360}, {-50, -20}, {10, 40}};
+    for (const auto& c : cases) {
+        DS.Link_Angle(1, 3) = c.Stored;
+        EXPECT_FLOAT_EQ(Link_Plot_Value(1, 3, 1), c.Plotted) << c.Stored;
+    }
+    DS.Linkage_Type = 2;
+    EXPECT_EQ(Link_Plot_Title(2, 4), "Veloc of Link  4");
+    EXPECT_EQ(Link_Plot_Title(2, 3), "Omega of Link  3");
+    DS.Linkage_Type = 3;
+    EXPECT_EQ(Link_Plot_Title(1, 6), "Dsplcmt of Link  6");
+    EXPECT_EQ(Link_Plot_Title(7, 6), "");
+    Reset_Design_State_For_Test();
+}

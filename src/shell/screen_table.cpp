@@ -3,6 +3,8 @@
 
 #include "input/frm_inputdata.h"
 #include "linkage/screens/frm_linkage_type.h"
+#include "plots/screens/frm_plottype.h"
+#include "plots/screens/frm_printselect.h"
 
 #include <functional>
 #include <map>
@@ -11,6 +13,8 @@ QDialog* Built_Screen(const QString& name) {
     static const std::map<QString, std::function<QDialog*()>> built = {
         {"frm_InputData", [] { return static_cast<QDialog*>(&Input_Data_Screen()); }},
         {"frm_LinkageType", [] { return static_cast<QDialog*>(&Linkage_Type_Screen()); }},
+        {"frm_PlotType", [] { return static_cast<QDialog*>(&PlotType_Screen()); }},
+        {"frm_PrintSelect", [] { return static_cast<QDialog*>(&PrintSelect_Screen()); }},
     };
     const auto it = built.find(name);
     return it == built.end() ? nullptr : it->second();

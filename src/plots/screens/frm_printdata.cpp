@@ -4,6 +4,7 @@
 #include "platform/clipboard.h"
 #include "platform/data_grid.h"
 #include "platform/page_printer.h"
+#include "shell/frm_home_screen.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/ui_port.h"
@@ -51,7 +52,7 @@ frm_PrintData::frm_PrintData(QWidget* parent) : QDialog(parent) {
     Model.grd_Data = grd_Data;
     Model.Show_Modal = [this] {
         Show_Model();
-        exec();
+        frm_HomeScreen::Show_Modal(*this);
     };
 
     connect(cmd_Return, &QPushButton::clicked, this, &QDialog::hide);

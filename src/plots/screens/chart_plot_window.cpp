@@ -1,0 +1,279 @@
+// The chart plot windows. Positions are the design's twips at 15 twips a pixel: the cam data
+// frames on the left, the charts in the middle, the options and buttons on the right.
+#include "plots/screens/chart_plot_window.h"
+
+#include "platform/clipboard.h"
+#include "platform/graph_widget.h"
+#include "platform/page_printer.h"
+#include "platform/redraw_timer.h"
+#include "plots/screens/cam_data_frames.h"
+#include "shell/screen_placement.h"
+#include "state/design_state.h"
+#include "state/error_reporter.h"
+#include "state/ui_port.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+int Px(int twips) {
+    return twips / 15;
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const char* caption, int top) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setGeometry(Px(10170), Px(top), Px(1335), Px(315));
+    return b;
+}
+
+QCheckBox* Check(QGroupBox* frame, const char* name, const char* caption) {
+    auto* c = new QCheckBox(caption, frame);
+    c->setObjectName(name);
+    frame->layout()->addWidget(c);
+    return c;
+}
+
+QGroupBox* Frame(QWidget* parent, const char* name, const char* caption, int top, int height) {
+    auto* f = new QGroupBox(caption, parent);
+    f->setObjectName(name);
+    f->setGeometry(Px(10020), Px(top), Px(1750), Px(height));
+    new QVBoxLayout(f);
+    return f;
+}
+
+constexpr int Backgrounds[] = {15, 1, 7}; // white, blue, grey of the palette
+
+} // namespace
+
+Chart_Plot_Window::Chart_Plot_Window(int window, QWidget* parent)
+    : QDialog(parent), Window(window), N_Charts(window == 2 ? 2 : window == 3 ? 4 : 1) {
+    const QString name = QString("frm_Plot%1").arg(window);
+    setObjectName(name);
+    setWindowTitle(QString::fromStdString(DS.Program_Title));
+    resize(Px(11850), Px(8950));
+    const bool polar = window == 4;
+
+    Model.grf_Plot.assign(static_cast<size_t>(N_Charts), Graph(polar ? Polar_Graph : Line_Graph));
+    Model.Styles_Changed = [this] {
+        Show_Styles();
+        Apply_Graph_Style();
+    };
+    const int top = 330, height = 8200, gap = 60;
+    const int each = (height - gap * (N_Charts - 1)) / N_Charts;
+    for (int i = 0; i < N_Charts; ++i) {
+        auto* g = new Graph_Widget(polar ? Polar_Graph : Line_Graph, this);
+        g->setObjectName(Element_Name("grf_Plot", i));
+        g->setAccessibleName(Element_Name("grf_Plot", i));
+        g->Attach(Model.grf_Plot[static_cast<size_t>(i)]);
+        g->setGeometry(Px(1950), Px(top + i * (each + gap)), Px(7950), Px(each));
+        grf_Plot.push_back(g);
+    }
+    Frames = new Cam_Data_Frames(this);
+    Frames->setGeometry(Px(90), Px(330), Px(1800), Px(6200));
+    lbl_Header = new QLabel(this);
+    lbl_Header->setObjectName("lbl_Header");
+    lbl_Header->setGeometry(Px(90), Px(6690), Px(1800), Px(1605));
+    lbl_Header->setFrameShape(QFrame::Panel);
+    lbl_Header->setAlignment(Qt::AlignCenter);
+    lbl_Header->setWordWrap(true);
+
+    auto* grid = Frame(this, "SSFrame2", "Grid", 330, 900);
+    chk_HGrid = Check(grid, "chk_HGrid", polar ? "Magnitude" : "Horiz");
+    chk_VGrid = Check(grid, "chk_VGrid", polar ? "Angle" : "Vertic");
+    auto* style = Frame(this, "SSFrame3", "Style", 1290, 900);
+    chk_Line = Check(style, "chk_Line", "Lines");
+    chk_Sticks = Check(style, "chk_Sticks", "Fills");
+    chk_Line->setChecked(true);
+    if (!polar) {
+        auto* back = Frame(this, "SSFrame1", "Background", 2250, 1250);
+        const char* caps[] = {"White", "Blue", "Gray"};
+        for (int i = 0; i < 3; ++i) {
+            opt_Back[i] = new QRadioButton(caps[i], back);
+            opt_Back[i]->setObjectName(Element_Name("opt_Back", i));
+            back->layout()->addWidget(opt_Back[i]);
+        }
+        opt_Back[1]->setChecked(true);
+    }
+    const char* colours[2][2] = {{"Cyan Boxes", "White Boxes"}, {"Color", "Gray"}};
+    for (int i = 0; i < 2; ++i) {
+        opt_Color[i] = new QRadioButton(colours[polar ? 1 : 0][i], this);
+        opt_Color[i]->setObjectName(Element_Name("opt_Color", i));
+        opt_Color[i]->setGeometry(Px(10170), Px(3600 + 360 * i), Px(1500), Px(300));
+    }
+    opt_Color[0]->setChecked(true);
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName("Text1");
+    Text1->setAccessibleName("Text1");
+    Text1->setGeometry(Px(10020), Px(4400), Px(1750), Px(1800));
+    Text1->setAlignment(Qt::AlignTop);
+    QPalette tp = Text1->palette();
+    tp.setColor(QPalette::Base, QColor(255, 255, 0));
+    Text1->setPalette(tp);
+    if (window == 1 || window == 3) {
+        auto* banner = new QLabel(QString::fromStdString(DS.Program_Title), this);
+        banner->setObjectName("pnl_Banner");
+        banner->setAlignment(Qt::AlignCenter);
+        banner->setGeometry(Px(1950), 0, Px(7950), Px(300));
+    }
+    cmd_Replot = Button(this, "cmd_Replot", window == 1 ? "&Replot" : "< &Back", 6660);
+    cmd_Copy = Button(this, "cmd_Copy", "&Copy", 6960);
+    cmd_PlotPrint = Button(this, "cmd_PlotPrint", "&Print Form", 7260);
+    if (window == 1) cmd_Back = Button(this, "cmd_Back", "< &Back", 7560);
+    cmd_PlotDone = Button(this, "cmd_PlotDone", "&Next >", 7860);
+
+    // Load: no grid on the first chart; the layout of the window.
+    Model.grf_Plot[0].GridStyle = 0;
+    if (window <= 3) DS.Plot_Window_Kind = N_Charts;
+    Model.chk_Line = true;
+
+    for (QCheckBox* c : {chk_HGrid, chk_VGrid, chk_Line, chk_Sticks})
+        connect(c, &QCheckBox::clicked, this, [this] {
+            Model.chk_HGrid = chk_HGrid->isChecked();
+            Model.chk_VGrid = chk_VGrid->isChecked();
+            Model.chk_Line = chk_Line->isChecked();
+            Model.chk_Sticks = chk_Sticks->isChecked();
+            Apply_Graph_Style();
+        });
+    for (QRadioButton* o : opt_Color)
+        connect(o, &QRadioButton::toggled, this, [this](bool on) {
+            if (on) Color_Changed();
+        });
+    if (!polar)
+        for (QRadioButton* o : opt_Back)
+            connect(o, &QRadioButton::toggled, this, [this](bool on) {
+                if (on) Background_Changed();
+            });
+    connect(cmd_Copy, &QPushButton::clicked, this, [] { Copy_Hint(); });
+    connect(cmd_PlotPrint, &QPushButton::clicked, this, [this] {
+        Trap(objectName().toStdString() + ".PrintForm", [this] { Print_Form(this); });
+    });
+    connect(cmd_PlotDone, &QPushButton::clicked, this, &QDialog::hide);
+    if (window == 1) {
+        connect(cmd_Back, &QPushButton::clicked, this, [this] { Go_Back(); });
+        connect(cmd_Replot, &QPushButton::clicked, this, [this] {
+            MultiPlot(Model);
+            MultiPlot(Model);
+        });
+    } else {
+        connect(cmd_Replot, &QPushButton::clicked, this, [this] { Go_Back(); });
+    }
+}
+
+void Chart_Plot_Window::Go_Back() {
+    Trap(objectName().toStdString() + ".Select Another", [this] {
+        hide();
+        if (On_Back) On_Back();
+    });
+}
+
+void Chart_Plot_Window::Apply_Graph_Style() {
+    SetGridstyle(Model, N_Charts);
+    for (Graph& g : Model.grf_Plot) g.Set_DrawMode(2);
+}
+
+void Chart_Plot_Window::Show_Styles() {
+    for (auto [box, on] : {std::pair{chk_HGrid, Model.chk_HGrid}, std::pair{chk_VGrid, Model.chk_VGrid},
+                           std::pair{chk_Line, Model.chk_Line},
+                           std::pair{chk_Sticks, Model.chk_Sticks}}) {
+        QSignalBlocker block(box);
+        box->setChecked(on);
+    }
+}
+
+void Chart_Plot_Window::Draw() {
+    switch (Window) {
+    case 1:
+        // Each routine asks for the drawing before it loads the data: the second run shows it.
+        MultiPlot(Model);
+        MultiPlot(Model);
+        break;
+    case 4:
+        MultiPolarPlot(Model, DS.Plot_Start_Angle, DS.Plot_End_Angle);
+        MultiPolarPlot(Model, DS.Plot_Start_Angle, DS.Plot_End_Angle);
+        break;
+    default:
+        CamPlotsubs_Plot(Model, N_Charts, DS.Plot_Start_Angle, DS.Plot_End_Angle);
+    }
+    Show_Labels();
+}
+
+void Chart_Plot_Window::Color_Changed() {
+    DS.Color_Plots = opt_Color[0]->isChecked();
+    QPalette p = Text1->palette();
+    p.setColor(QPalette::Base, DS.Color_Plots ? QColor(255, 255, 0) : QColor(Qt::white));
+    Text1->setPalette(p);
+    CamPlotsubs_PlotSetup(Model, N_Charts, DS.Plot_Start_Angle, DS.Plot_End_Angle);
+    Draw();
+}
+
+void Chart_Plot_Window::Background_Changed() {
+    for (int i = 0; i < 3; ++i)
+        if (opt_Back[i]->isChecked())
+            for (Graph& g : Model.grf_Plot) g.Background = Backgrounds[i];
+    Apply_Graph_Style();
+}
+
+void Chart_Plot_Window::Show_Labels() {
+    lbl_Header->setText(
+        QString::fromStdString(Model.lbl_Header).replace("\r\n", "\n").replace('\r', '\n'));
+    Frames->Show(Model.Data);
+}
+
+void Chart_Plot_Window::Activate() {
+    Fit_Screen(*this, 8950, 11850);
+    if (Window == 1)
+        Start_Redraw_Timer(this, 0, [this] {
+            MultiPlot(Model);
+            MultiPlot(Model);
+        });
+    cmd_PlotPrint->setEnabled(true);
+    cmd_Copy->setEnabled(true);
+    if (Window <= 3) {
+        chk_Line->setText(DS.FFT_Mode ? "Envelope" : "Lines");
+        chk_Sticks->setText(DS.FFT_Mode ? "Lines" : "Fills");
+    }
+    Check_Color_Switch(opt_Color[0]->isChecked());
+    if (Window == 4) DS.Plot_Window_Kind = 1;
+    if (Window <= 3) {
+        for (int i = 0; i < 3; ++i)
+            if (opt_Back[i]->isChecked())
+                for (Graph& g : Model.grf_Plot) g.Background = Backgrounds[i];
+        update();
+    }
+    // The polar window starts from the cam profile of the whole cycle as its first curve.
+    if (Window == 4) {
+        PolarPlot(Model);
+        Show_Labels();
+    } else {
+        Draw();
+    }
+    if (Window <= 3) Frames->Fra_Camsize->setVisible(DS.Sized);
+    if (Window == 3) cmd_Replot->setEnabled(DS.Plot_Source != 1);
+    Ui().Set_Hourglass(false);
+}
+
+void Chart_Plot_Window::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    Activate();
+}
+
+void Chart_Plot_Window::closeEvent(QCloseEvent* e) {
+    if (Window == 3) hide();
+    e->accept();
+}
+
+Chart_Plot_Window& Plot_Window(int window) {
+    static std::array<Chart_Plot_Window*, 5> windows{};
+    if (window < 1 || window > 4) throw Run_Time_Error(Err_Subscript);
+    Chart_Plot_Window*& w = windows[static_cast<size_t>(window)];
+    if (!w) w = new Chart_Plot_Window(window);
+    return *w;
+}

@@ -1,4 +1,4 @@
-// The linkage screen of the fourbar and the Watt II sixbar.
+// The linkage screen of the fourbar and the Watt II sixbar, and the two slider screens.
 #include "linkage/screens/frm_linkage.h"
 
 #include "linkage/geometry_fields.h"
@@ -100,9 +100,38 @@ void Register_Link_Picture(Linkage_Screen_Input& model, std::function<Canvas*()>
     Pictures()[&model] = std::move(picture);
 }
 
-frm_Linkage::frm_Linkage(QWidget* parent) : QDialog(parent), Model(DS.Linkage_Screen) {
-    setObjectName("frm_Linkage");
-    setWindowTitle(Screen_Caption("frm_Linkage"));
+Linkage_Screen_Input& Model_Of(Link_Screen_Kind kind) {
+    switch (kind) {
+    case Link_Screen_Kind::Fourslide:
+        return DS.CamSlider4;
+    case Link_Screen_Kind::Sixslide:
+        return DS.CamSlider6;
+    default:
+        return DS.Linkage_Screen;
+    }
+}
+
+const char* Name_Of(Link_Screen_Kind kind) {
+    switch (kind) {
+    case Link_Screen_Kind::Fourslide:
+        return "frm_CamSlider4";
+    case Link_Screen_Kind::Sixslide:
+        return "frm_CamSlider6";
+    default:
+        return "frm_Linkage";
+    }
+}
+
+frm_Linkage::frm_Linkage(QWidget* parent) : frm_Linkage(Link_Screen_Kind::Linkage, parent) {}
+
+frm_Linkage::frm_Linkage(Link_Screen_Kind kind, QWidget* parent)
+    : QDialog(parent), Kind(kind), Model(Model_Of(kind)) {
+    const bool four_slide = kind == Link_Screen_Kind::Fourslide;
+    const bool six_slide = kind == Link_Screen_Kind::Sixslide;
+    setObjectName(Name_Of(kind));
+    setWindowTitle(four_slide  ? QString::fromStdString(DS.Program_Title) + "Fourbar Slider Linkage"
+                   : six_slide ? QString::fromStdString(DS.Program_Title) + "Sixbar Slider Linkage"
+                               : Screen_Caption("frm_Linkage"));
     auto* menu = new QMenuBar(this);
     auto* size_menu = menu->addMenu("Screen Size");
     mnu_Standard = size_menu->addAction("Standard");
@@ -125,6 +154,7 @@ frm_Linkage::frm_Linkage(QWidget* parent) : QDialog(parent), Model(DS.Linkage_Sc
     lbl_Header = new QLabel(this);
     lbl_Header->setObjectName("lbl_Header");
     outer->addWidget(lbl_Header);
+    lbl_Header->setVisible(Slider());
     auto* middle = new QHBoxLayout;
     outer->addLayout(middle, 1);
 
@@ -143,8 +173,8 @@ frm_Linkage::frm_Linkage(QWidget* parent) : QDialog(parent), Model(DS.Linkage_Sc
         lbl_Units[i] = new QLabel(this);
         lbl_Units[i]->setObjectName(QString("lbl_Units(%1)").arg(i));
     }
-    auto field_rows = [this](QGroupBox* box,
-                             std::initializer_list<std::pair<int, const char*>> rows) {
+    auto field_rows = [this, four_slide](QGroupBox* box,
+                                         std::initializer_list<std::pair<int, const char*>> rows) {
         auto* g = new QGridLayout(box);
         int r = 0;
         for (const auto& [n, caption] : rows) {
@@ -153,8 +183,8 @@ frm_Linkage::frm_Linkage(QWidget* parent) : QDialog(parent), Model(DS.Linkage_Sc
             txt_Linkout[n]->setAccessibleName(QString("%1 (%2)").arg(caption).arg(n));
             g->addWidget(label, r, 0);
             g->addWidget(txt_Linkout[n], r, 1);
-            g->addWidget(
-                Unit_Of_Field[n] >= 0 ? lbl_Units[Unit_Of_Field[n]] : new QLabel("deg", box), r, 2);
+            const bool angle = Unit_Of_Field[n] == -1 || n == 15 || (n == 4 && four_slide);
+            g->addWidget(angle ? new QLabel("deg", box) : lbl_Units[Unit_Of_Field[n]], r, 2);
             ++r;
         }
     };
@@ -166,20 +196,31 @@ frm_Linkage::frm_Linkage(QWidget* parent) : QDialog(parent), Model(DS.Linkage_Sc
                    Option("opt_Linkage", 1, "Watt II Sixbar", type_box)};
     for (auto* o : opt_Linkage) type_lay->addWidget(o);
     left->addWidget(type_box);
-    fra_Stage1 = new QGroupBox("Stage 1 Mode", this);
+    type_box->setVisible(!Slider());
+    fra_Stage1 = new QGroupBox(four_slide ? "Linkage Mode" : "Stage 1 Mode", this);
     fra_Stage1->setObjectName("fra_Stage1");
     auto* s1 = new QVBoxLayout(fra_Stage1);
     opt_OpenCross1 = {Option("opt_OpenCross1", 0, "Open", fra_Stage1),
                       Option("opt_OpenCross1", 1, "Crossed", fra_Stage1)};
     for (auto* o : opt_OpenCross1) s1->addWidget(o);
     left->addWidget(fra_Stage1);
-    fra_Links = new QGroupBox("Stage 1 Data", this);
+    fra_Links = new QGroupBox(four_slide ? "Linkage Data" : "Stage 1 Data", this);
     fra_Links->setObjectName("fra_Links");
-    field_rows(fra_Links, {{0, "Angle to Roller"}, {1, "Link 2"}, {2, "Link 3"}, {3, "Link 4"}});
+    if (four_slide)
+        field_rows(fra_Links, {{0, "Angle to Roller"},
+                               {1, "Link 2"},
+                               {2, "Link 3"},
+                               {3, "Offset"},
+                               {4, "Slider Angle"}});
+    else
+        field_rows(fra_Links,
+                   {{0, "Angle to Roller"}, {1, "Link 2"}, {2, "Link 3"}, {3, "Link 4"}});
     left->addWidget(fra_Links);
-    auto* o4_box = new QGroupBox("Pivot O4 Coords", this);
-    field_rows(o4_box, {{12, "x"}, {13, "y"}});
-    left->addWidget(o4_box);
+    if (!four_slide) {
+        auto* o4_box = new QGroupBox("Pivot O4 Coords", this);
+        field_rows(o4_box, {{12, "x"}, {13, "y"}});
+        left->addWidget(o4_box);
+    }
     auto* svaj_box = new QGroupBox("Apply SVAJ to:", this);
     auto* sv = new QVBoxLayout(svaj_box);
     Opt_SVAJ = {Option("Opt_SVAJ", 0, "Cam Arm", svaj_box),
@@ -194,6 +235,9 @@ frm_Linkage::frm_Linkage(QWidget* parent) : QDialog(parent), Model(DS.Linkage_Sc
     middle->addLayout(left);
 
     auto* centre = new QVBoxLayout;
+    if (Slider())
+        centre->addWidget(new QLabel(
+            "Note:  Initial follower position is shown at cam zero, not at machine zero", this));
     pct_Cam = new Canvas_Widget(this);
     pct_Cam->setObjectName("pct_Cam");
     pct_Cam->setToolTip("Click here to redraw cam");
@@ -244,13 +288,24 @@ frm_Linkage::frm_Linkage(QWidget* parent) : QDialog(parent), Model(DS.Linkage_Sc
     pnl_stage2[1]->setObjectName("pnl_stage2(1)");
     auto* p2 = new QVBoxLayout(pnl_stage2[1]);
     auto* stage2_box = new QGroupBox("Stage 2 Data", pnl_stage2[1]);
-    field_rows(stage2_box,
-               {{4, " Distance to I45"}, {5, "Angle to I45"}, {6, "Link 5"}, {7, "Link 6"}});
+    if (six_slide) {
+        field_rows(stage2_box, {{4, " Distance to I45"},
+                                {5, "Angle to I45"},
+                                {6, "Link 5"},
+                                {7, "Offset"},
+                                {15, "Slider Angle"}});
+    } else if (!four_slide) {
+        field_rows(stage2_box,
+                   {{4, " Distance to I45"}, {5, "Angle to I45"}, {6, "Link 5"}, {7, "Link 6"}});
+    }
     p2->addWidget(stage2_box);
-    auto* o6_box = new QGroupBox("Pivot O6 Coords", pnl_stage2[1]);
-    field_rows(o6_box, {{8, "x"}, {9, "y"}});
-    p2->addWidget(o6_box);
+    if (!Slider()) {
+        auto* o6_box = new QGroupBox("Pivot O6 Coords", pnl_stage2[1]);
+        field_rows(o6_box, {{8, "x"}, {9, "y"}});
+        p2->addWidget(o6_box);
+    }
     right->addWidget(pnl_stage2[1]);
+    for (auto* panel : pnl_stage2) panel->setVisible(!four_slide);
     // The animation settings Check_Parameters reads; not shown.
     hsc_speed = new QScrollBar(Qt::Horizontal, this);
     hsc_speed->setObjectName("hsc_speed");
@@ -261,7 +316,9 @@ frm_Linkage::frm_Linkage(QWidget* parent) : QDialog(parent), Model(DS.Linkage_Sc
     txt_Cycles->hide();
     right->addStretch();
     middle->addLayout(right);
-    for (int n : {10, 11, 14, 15, 16, 17, 18, 19}) txt_Linkout[n]->hide();
+    // Fields no group of this screen holds stay hidden.
+    for (auto* t : txt_Linkout)
+        if (!t->parentWidget() || t->parentWidget() == this) t->hide();
 
     auto* buttons = new QHBoxLayout;
     cmd_Calc = Button("cmd_Calc", "&Calculate", this);
@@ -273,6 +330,11 @@ frm_Linkage::frm_Linkage(QWidget* parent) : QDialog(parent), Model(DS.Linkage_Sc
     cmd_Done = Button("cmd_Done", "&Next >", this);
     for (auto* b : {cmd_Calc, cmd_Step, cmd_Run, cmd_Plot, cmd_MassProp, cmd_Cancel, cmd_Done})
         buttons->addWidget(b);
+    if (Slider()) {
+        cmd_Redraw = Button("cmd_Redraw", "Redraw", this);
+        buttons->insertWidget(1, cmd_Redraw);
+        connect(cmd_Redraw, &QPushButton::clicked, this, [this] { Calculate(); });
+    }
     outer->addLayout(buttons);
     Status = new Status_Strip(this);
     outer->addWidget(Status);
@@ -291,7 +353,7 @@ frm_Linkage::frm_Linkage(QWidget* parent) : QDialog(parent), Model(DS.Linkage_Sc
     connect(cmd_MassProp, &QPushButton::clicked, this, [this] { cmd_MassProp_Click(); });
     connect(cmd_Plot, &QPushButton::clicked, this, [this] { cmd_Plot_Click(); });
     connect(cmd_Step, &QPushButton::clicked, this, [this] {
-        Trap("cmd_Step_Click in frm_Linkage", [this] { Step_Linkage_Setup(Step_Index); });
+        Trap(In_Screen("cmd_Step_Click"), [this] { Step_Linkage_Setup(Step_Index); });
     });
     connect(cmd_Run, &QPushButton::clicked, this, [] {
         MsgBox("To run the linkage in either forward or reverse direction,\r"
@@ -334,16 +396,25 @@ frm_Linkage::frm_Linkage(QWidget* parent) : QDialog(parent), Model(DS.Linkage_Sc
     connect(mnu_ZoomIn, &QAction::triggered, this, [this] { Zoom(1 / 1.1); });
     connect(mnu_Normal, &QAction::triggered, this, [this] { Zoom(0); });
     connect(mnu_ZoomOut, &QAction::triggered, this, [this] { Zoom(1.1); });
-    connect(mnu_Redraw, &QAction::triggered, this, [this] { Step_Reset(); });
+    connect(mnu_Redraw, &QAction::triggered, this, [this] {
+        if (Slider())
+            Calculate();
+        else
+            Step_Reset();
+    });
     connect(mnu_Close, &QAction::triggered, this, [this] { Close_Form(); });
     connect(mnu_Help, &QAction::triggered, this, [this] {
         const int links = DS.Links;
-        Open_Help_Topic("frm_Linkage.mnu_Help_Click",
-                        links == 4 || links == 6 ? Linkage_Help_Path(links) : std::string(), this);
+        const std::string path =
+            Kind == Link_Screen_Kind::Fourslide  ? "/helpfiles/velmora/Fourslide_Help.pdf"
+            : Kind == Link_Screen_Kind::Sixslide ? "/helpfiles/velmora/Sixslide_Help.pdf"
+            : links == 4 || links == 6           ? Linkage_Help_Path(links)
+                                                 : std::string();
+        Open_Help_Topic(std::string(Name_Of(Kind)) + ".mnu_Help_Click", path, this);
     });
 
     // Load.
-    Trap("Form Load in frm_Linkage", [this] {
+    Trap(In_Screen("Form Load"), [this] {
         Writing = true;
         for (const char* s : Step_Choices) cmb_Steps->addItem(s);
         cmb_Steps->setEditText("1");
@@ -357,6 +428,49 @@ void frm_Linkage::showEvent(QShowEvent* e) {
     Activate();
 }
 
+std::string frm_Linkage::In_Screen(const std::string& handler) const {
+    switch (Kind) {
+    case Link_Screen_Kind::Fourslide:
+        return handler + " in frm_camslider4";
+    case Link_Screen_Kind::Sixslide:
+        return handler + " in frm_camslider6";
+    default:
+        return handler + " in frm_Linkage";
+    }
+}
+
+void frm_Linkage::Get_Fields() {
+    switch (Kind) {
+    case Link_Screen_Kind::Fourslide:
+        Get_Fourslide_Geometry();
+        break;
+    case Link_Screen_Kind::Sixslide:
+        Get_Fourbar_Geometry(Model);
+        Get_Sixslide_Geometry();
+        break;
+    default:
+        Get_Fourbar_Geometry(Model);
+        Get_Sixbar_Geometry(Model);
+    }
+    Show_Fields();
+}
+
+void frm_Linkage::Put_Fields() {
+    switch (Kind) {
+    case Link_Screen_Kind::Fourslide:
+        Put_Fourslide_Geometry();
+        break;
+    case Link_Screen_Kind::Sixslide:
+        Put_Fourbar_Geometry(Model);
+        Put_Sixslide_Geometry();
+        break;
+    default:
+        Put_Fourbar_Geometry(Model);
+        Put_Sixbar_Geometry(Model);
+    }
+    Show_Fields();
+}
+
 void frm_Linkage::Show_Fields() {
     Writing = true;
     for (int n = 0; n < 22; ++n)
@@ -366,18 +480,29 @@ void frm_Linkage::Show_Fields() {
 }
 
 void frm_Linkage::Activate() {
-    Trap("Form Activate in frm_Linkage", [this] {
+    Trap(In_Screen("Form Activate"), [this] {
         auto& s = DS;
         Activating = true;
         Fit_Screen(*this, Design_H, Design_W);
         lbl_Header->setText(
             QString::fromStdString(Titlebox_Text()).replace("\r\n", "\n").replace('\r', '\n'));
-        Start_Redraw_Timer(this, 0, [this] { Step_Reset(); });
+        // The slider screens calculate at the first tick; this screen has calculated by then.
+        // A screen hidden before the first tick has handed over: its deferred action is void.
+        Start_Redraw_Timer(this, 0, [this] {
+            if (!isVisible()) return;
+            if (Slider())
+                Calculate();
+            else
+                Step_Reset();
+        });
         Picture->Cls();
-        s.Fourbar_Slider = s.Sixbar_Slider = false;
-        s.Linkage_Kind = "Linkage";
+        s.Fourbar_Slider = Kind == Link_Screen_Kind::Fourslide;
+        s.Sixbar_Slider = Kind == Link_Screen_Kind::Sixslide;
+        s.Linkage_Kind = Slider() ? (s.Fourbar_Slider ? "Fourslide" : "Sixslide") : "Linkage";
         Ui().Set_Hourglass(true);
         cmd_Done->setEnabled(false);
+        if (Slider())
+            for (auto* b : {cmd_Plot, cmd_MassProp, cmd_Step, cmd_Run}) b->setEnabled(false);
         cmd_Calc->setEnabled(true);
         Opt_SVAJ[s.Drive_End_Effector ? 1 : 0]->setChecked(true);
         s.SVAJ_Point_Changed = false;
@@ -393,16 +518,16 @@ void frm_Linkage::Activate() {
         hsc_step->setMaximum(s.Num_Points);
         hsc_step->setValue(0);
         Step_Setup_Active = false;
-        if (s.Links == 4) opt_Linkage[0]->setChecked(true);
-        if (s.Links == 6) opt_Linkage[1]->setChecked(true);
-        Linkage_Type_Click();
+        if (!Slider()) {
+            if (s.Links == 4) opt_Linkage[0]->setChecked(true);
+            if (s.Links == 6) opt_Linkage[1]->setChecked(true);
+            Linkage_Type_Click();
+        }
         AutoScale_Linkage(s.Links, 0);
         Ui().Set_Hourglass(false);
-        s.Sixbar_Type = "W";
-        Put_Fourbar_Geometry(Model);
-        Put_Sixbar_Geometry(Model);
+        if (!Slider()) s.Sixbar_Type = "W";
+        Put_Fields();
         Get_OpenCross(Model);
-        Show_Fields();
         opt_OpenCross1[Model.opt_OpenCross1[1] ? 1 : 0]->setChecked(true);
         if (s.Links >= 6) opt_OpenCross2[Model.opt_OpenCross2[1] ? 1 : 0]->setChecked(true);
         if (s.File_Loaded || s.Back_From_MassProp || s.Back_From_Linkplots) {
@@ -415,6 +540,7 @@ void frm_Linkage::Activate() {
         s.Back_From_MassProp = s.Back_From_Linkplots = false;
         Activating = false;
         Status->Refresh();
+        if (Slider()) return;
         Picture->Cls();
         Calculate();
     });
@@ -422,13 +548,11 @@ void frm_Linkage::Activate() {
 }
 
 void frm_Linkage::Calculate() {
-    Trap("cmd_calc in frm_Linkage", [this] {
+    Trap(In_Screen("cmd_calc"), [this] {
         auto& s = DS;
         cmd_Done->setEnabled(true);
         if (s.Input_Changed) s.File_Loaded = false;
-        Get_Fourbar_Geometry(Model);
-        Get_Sixbar_Geometry(Model);
-        Show_Fields();
+        Get_Fields();
         Calc_All_Positions(Model, Connect_Status);
         s.Link_Time_Start = 0;
         // A shaft at rest has no cycle time: stop here with the division-by-zero report.
@@ -438,6 +562,7 @@ void frm_Linkage::Calculate() {
         if (s.Position_Solved)
             for (auto* o : Opt_SVAJ) o->setEnabled(true);
         Step_Reset();
+        for (auto* b : {cmd_Done, cmd_Plot, cmd_MassProp, cmd_Step, cmd_Run}) b->setEnabled(true);
         s.Linkageflag = true;
         Ui().Set_Hourglass(false);
         Status->Refresh();
@@ -446,7 +571,7 @@ void frm_Linkage::Calculate() {
 }
 
 void frm_Linkage::Linkage_Type_Click() {
-    Trap("opt_Linkage_Click in frm_Linkage", [this] {
+    Trap(In_Screen("opt_Linkage_Click"), [this] {
         const bool four = opt_Linkage[0]->isChecked();
         DS.Links = four ? 4 : 6;
         for (auto* p : pnl_stage2) p->setVisible(!four);
@@ -459,7 +584,7 @@ void frm_Linkage::Linkage_Type_Click() {
 
 void frm_Linkage::OpenCross_Click(int stage) {
     const std::string name =
-        stage == 1 ? "opt_OpenCross1_Click in frm_Linkage" : "opt_OpenCross2_Click in frm_Linkage";
+        In_Screen(stage == 1 ? "opt_OpenCross1_Click" : "opt_OpenCross2_Click");
     Trap(name, [this, stage] {
         auto& opts = stage == 1 ? opt_OpenCross1 : opt_OpenCross2;
         auto& model = stage == 1 ? Model.opt_OpenCross1 : Model.opt_OpenCross2;
@@ -474,7 +599,7 @@ void frm_Linkage::OpenCross_Click(int stage) {
 }
 
 void frm_Linkage::Opt_SVAJ_Click() {
-    Trap("Opt_SVAJ_Click in frm_Linkage", [this] {
+    Trap(In_Screen("Opt_SVAJ_Click"), [this] {
         DS.SVAJ_Point_Changed = true;
         DS.Drive_End_Effector = Opt_SVAJ[1]->isChecked();
         cmd_Done->setEnabled(false);
@@ -482,7 +607,7 @@ void frm_Linkage::Opt_SVAJ_Click() {
 }
 
 void frm_Linkage::cmd_Done_Click() {
-    Trap("cmd_Done in frm_Linkage", [this] {
+    Trap(In_Screen("cmd_Done"), [this] {
         auto& s = DS;
         const QDateTime now = QDateTime::currentDateTime();
         s.Design_Time = now.toString("h:mm:ss AP").toStdString();
@@ -508,7 +633,7 @@ void frm_Linkage::cmd_Done_Click() {
                 size->show();
             }
         } else {
-            Picture->Cls();
+            if (!Slider()) Picture->Cls();
             hide();
         }
         s.Linkage_Plot = false;
@@ -516,7 +641,7 @@ void frm_Linkage::cmd_Done_Click() {
 }
 
 void frm_Linkage::cmd_Cancel_Click() {
-    Trap("cmd_Cancel in frm_Linkage", [this] {
+    Trap(In_Screen("cmd_Cancel"), [this] {
         DS.Linkage_Plot = false;
         Animation_Timer->stop();
         Picture->Cls();
@@ -528,7 +653,7 @@ void frm_Linkage::cmd_Cancel_Click() {
 }
 
 void frm_Linkage::cmd_MassProp_Click() {
-    Trap("cmd_MassProp_Click in frm_Linkage", [this] {
+    Trap(In_Screen("cmd_MassProp_Click"), [this] {
         const char* name = DS.Links == 4 ? "frm_MassProp4" : DS.Links == 6 ? "frm_MassProp6" : "";
         QDialog* next = *name ? Built_Screen(name) : nullptr;
         if (!next) return;
@@ -539,7 +664,7 @@ void frm_Linkage::cmd_MassProp_Click() {
 }
 
 void frm_Linkage::cmd_Plot_Click() {
-    Trap("cmd_Plot in frm_Linkage", [this] {
+    Trap(In_Screen("cmd_Plot"), [this] {
         hide();
         auto& next = Linkplots_Screen();
         Centerform(next);
@@ -548,11 +673,9 @@ void frm_Linkage::cmd_Plot_Click() {
 }
 
 void frm_Linkage::Fields_LostFocus() {
-    Trap("txt_Linkout_LostFocus in frm_Linkage", [this] {
+    Trap(In_Screen("txt_Linkout_LostFocus"), [this] {
         if (!Edit_Pending) return;
-        Get_Fourbar_Geometry(Model);
-        Get_Sixbar_Geometry(Model);
-        Show_Fields();
+        Get_Fields();
         Picture->Cls();
         pct_Cam->update();
         Edit_Pending = false;
@@ -607,19 +730,18 @@ int frm_Linkage::Point_Of_Scroll(int value) const {
 }
 
 void frm_Linkage::Scroll_Position(bool dragged) {
-    if (!dragged && Step_Setup_Active) return;
+    if (!dragged && Step_Setup_Active && !Slider()) return;
     // Positions come no faster than the animation delay; the latest one waits for the timer.
     if (Animation_Timer->isActive()) {
         Pending_Scroll = hsc_step->value();
         return;
     }
-    Trap(dragged ? "hsc_step_Scroll in frm_Linkage" : "hsc_step_Change in frm_Linkage",
-         [this, dragged] {
-             if (DS.Position_Solved) Linkage_Plot_Setup(*Picture, Model);
-             Step_Index = Point_Of_Scroll(hsc_step->value());
-             if (Step_Index > 0 || dragged) Draw_Step(Step_Index);
-             if (const int ms = Animation_Delay_Ms(); ms > 0) Animation_Timer->start(ms);
-         });
+    Trap(In_Screen(dragged ? "hsc_step_Scroll" : "hsc_step_Change"), [this, dragged] {
+        if (DS.Position_Solved) Linkage_Plot_Setup(*Picture, Model);
+        Step_Index = Point_Of_Scroll(hsc_step->value());
+        if (Step_Index > 0 || dragged) Draw_Step(Step_Index);
+        if (const int ms = Animation_Delay_Ms(); ms > 0) Animation_Timer->start(ms);
+    });
 }
 
 void frm_Linkage::Animation_Tick() {
@@ -629,7 +751,7 @@ void frm_Linkage::Animation_Tick() {
 }
 
 void frm_Linkage::Step_Every() {
-    Trap("cmb_Steps_Change in frm_linkage", [this] {
+    Trap(In_Screen("cmb_Steps_Change"), [this] {
         if (!Edit_Pending) return;
         auto& s = DS;
         const std::string text = cmb_Steps->currentText().trimmed().toStdString();
@@ -657,9 +779,9 @@ void frm_Linkage::Step_Every() {
 }
 
 void frm_Linkage::Drag_To(double x, double y) {
-    Trap("Mousemove in frm_Linkage", [&] {
+    Trap(In_Screen("Mousemove"), [&] {
         auto& s = DS;
-        Step_Reset();
+        if (!Slider()) Step_Reset();
         const float px = static_cast<float>(x);
         const float py = static_cast<float>(Link_Window().Draw_Center_Y - y);
         const float dx = px - s.ArmX, dy = py - s.ArmY;
@@ -669,8 +791,7 @@ void frm_Linkage::Drag_To(double x, double y) {
         txt_Linkout[1]->setText(QString::fromStdString(CStr(FNRound(length, 3))));
         txt_Linkout[0]->setText(QString::fromStdString(CStr(FNRound(angle, 3))));
         Writing = false;
-        Get_Fourbar_Geometry(Model);
-        Get_Sixbar_Geometry(Model);
+        Get_Fields();
         Calc_One_Position(0, Connect_Status, Model);
         pct_Cam->update();
     });
@@ -697,5 +818,15 @@ bool frm_Linkage::eventFilter(QObject* watched, QEvent* event) {
 
 frm_Linkage& Linkage_Screen() {
     static frm_Linkage* screen = new frm_Linkage;
+    return *screen;
+}
+
+frm_CamSlider4& CamSlider4_Screen() {
+    static frm_CamSlider4* screen = new frm_CamSlider4;
+    return *screen;
+}
+
+frm_CamSlider6& CamSlider6_Screen() {
+    static frm_CamSlider6* screen = new frm_CamSlider6;
     return *screen;
 }

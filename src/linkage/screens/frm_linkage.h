@@ -1,6 +1,7 @@
-// The linkage screen of the fourbar and the Watt II sixbar: dimension fields, assembly branches,
-// point of application of the motion, Calculate with the drawing of the linkage and cam, stepping,
-// scroll-bar animation on a timer, Shift-drag of link 2, zoom, and the ways on to other screens.
+// The linkage screen of the fourbar and the Watt II sixbar, and its two slider twins: dimension
+// fields, assembly branches, point of application of the motion, Calculate with the drawing of
+// the linkage and cam, stepping, scroll-bar animation on a timer, Shift-drag of link 2, zoom, and
+// the ways on to other screens.
 #pragma once
 
 #include <QDialog>
@@ -22,6 +23,9 @@ class QScrollBar;
 class QTimer;
 class Status_Strip;
 struct Linkage_Screen_Input;
+
+// The kind a linkage screen serves, and the value it gives Linkage_Kind.
+enum class Link_Screen_Kind { Linkage, Fourslide, Sixslide };
 
 class frm_Linkage : public QDialog {
     Q_OBJECT
@@ -49,6 +53,7 @@ public:
     // Shift-drag of link 2 to picture point (x, y).
     void Drag_To(double x, double y);
 
+    const Link_Screen_Kind Kind;
     Linkage_Screen_Input& Model;
     QLabel* lbl_Header;
     std::array<QRadioButton*, 2> opt_Linkage{}, opt_OpenCross1{}, opt_OpenCross2{}, Opt_SVAJ{};
@@ -59,6 +64,7 @@ public:
     Canvas_Widget* pct_Cam;
     // The surface the linkage is drawn on: the picture's own (tests put a recording one here).
     Canvas* Picture = nullptr;
+    QPushButton* cmd_Redraw = nullptr; // slider screens only
     QPushButton *cmd_Calc, *cmd_Step, *cmd_Run, *cmd_Plot, *cmd_MassProp, *cmd_Cancel, *cmd_Done;
     QComboBox* cmb_Steps;
     QScrollBar *hsc_step, *hsc_speed;
@@ -75,10 +81,16 @@ public:
     int Connect_Status = 0;
 
 protected:
+    frm_Linkage(Link_Screen_Kind kind, QWidget* parent);
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool Slider() const { return Kind != Link_Screen_Kind::Linkage; }
+    // The handler's error text on this screen.
+    std::string In_Screen(const std::string& handler) const;
+    void Get_Fields();
+    void Put_Fields();
     void Show_Fields();
     void Draw_Step(int p);
     int Point_Of_Scroll(int value) const;
@@ -87,6 +99,22 @@ private:
     int Pending_Scroll = -1;
 };
 
+// The fourbar slider and sixbar slider screens.
+class frm_CamSlider4 : public frm_Linkage {
+    Q_OBJECT
+public:
+    explicit frm_CamSlider4(QWidget* parent = nullptr)
+        : frm_Linkage(Link_Screen_Kind::Fourslide, parent) {}
+};
+class frm_CamSlider6 : public frm_Linkage {
+    Q_OBJECT
+public:
+    explicit frm_CamSlider6(QWidget* parent = nullptr)
+        : frm_Linkage(Link_Screen_Kind::Sixslide, parent) {}
+};
+
 frm_Linkage& Linkage_Screen();
+frm_CamSlider4& CamSlider4_Screen();
+frm_CamSlider6& CamSlider6_Screen();
 // The picture a linkage screen's input model draws on, for the position driver's drawing.
 void Register_Link_Picture(Linkage_Screen_Input& model, std::function<Canvas*()> picture);

@@ -191,10 +191,6 @@ void frm_LinkageType::cmd_Done_Click() {
     DS.Fourbar_Slider = Kinds[k].Fourbar_Slider;
     DS.Sixbar_Slider = Kinds[k].Sixbar_Slider;
     QDialog* next = Linkage_Kind_Screen(k);
-    if (!next) {
-        MsgBox("This linkage kind has no screen yet.", vbOKOnly + vbInformation);
-        return;
-    }
     Centerform(*next);
     frm_HomeScreen::Show_Modal(*next);
 }
@@ -205,6 +201,15 @@ frm_LinkageType& Linkage_Type_Screen() {
 }
 
 QDialog* Linkage_Kind_Screen(int k) {
-    if (k == 0 || k == 1) return &Linkage_Screen();
-    return nullptr;
+    switch (k) {
+    case 0:
+    case 1:
+        return &Linkage_Screen();
+    case 2:
+        return &CamSlider4_Screen();
+    case 3:
+        return &CamSlider6_Screen();
+    default:
+        return nullptr;
+    }
 }

@@ -6,7 +6,6 @@
 #include "shell/frm_home_screen.h"
 #include "shell/help_topics.h"
 #include "shell/screen_placement.h"
-#include "shell/screen_table.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/numeric.h"
@@ -353,14 +352,12 @@ void frm_Linkplots::cmd_Cancel_Click() {
     Trap("cmd_cancel in frm_linkplots", [this] {
         DS.Back_From_Linkplots = true;
         hide();
-        const char* name = DS.Linkage_Kind == "Linkage" ? "frm_Linkage"
-                           : DS.Fourbar_Slider          ? "frm_CamSlider4"
-                                                        : "frm_CamSlider6";
-        QDialog* back = std::string(name) == "frm_Linkage" ? &Linkage_Screen() : Built_Screen(name);
-        if (back) {
-            Centerform(*back);
-            back->show();
-        }
+        QDialog* back = &Linkage_Screen();
+        if (DS.Linkage_Kind != "Linkage")
+            back = DS.Fourbar_Slider ? static_cast<QDialog*>(&CamSlider4_Screen())
+                                     : static_cast<QDialog*>(&CamSlider6_Screen());
+        Centerform(*back);
+        back->show();
         DS.Linkage_Plot = false;
     });
 }

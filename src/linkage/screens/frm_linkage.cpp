@@ -7,6 +7,7 @@
 #include "linkage/position_driver.h"
 #include "linkage/screens/frm_linkage_type.h"
 #include "linkage/screens/frm_linkplots.h"
+#include "linkage/screens/frm_massprop.h"
 #include "platform/canvas_widget.h"
 #include "platform/redraw_timer.h"
 #include "shell/frm_home_screen.h"
@@ -654,8 +655,9 @@ void frm_Linkage::cmd_Cancel_Click() {
 
 void frm_Linkage::cmd_MassProp_Click() {
     Trap(In_Screen("cmd_MassProp_Click"), [this] {
-        const char* name = DS.Links == 4 ? "frm_MassProp4" : DS.Links == 6 ? "frm_MassProp6" : "";
-        QDialog* next = *name ? Built_Screen(name) : nullptr;
+        QDialog* next = DS.Links == 4   ? static_cast<QDialog*>(&MassProp4_Screen())
+                        : DS.Links == 6 ? static_cast<QDialog*>(&MassProp6_Screen())
+                                        : nullptr;
         if (!next) return;
         Centerform(*next);
         hide();

@@ -269,3 +269,17 @@ TEST_F(Link_Screens, PickerInfoPicturesAndBack) {
     EXPECT_FALSE(DS.Fourbar_Slider || DS.Sixbar_Slider);
     EXPECT_EQ(Opened.back(), "frm_Linkage");
 }
+
+TEST_F(Link_Screens, AShaftAtRestStopsCalculateWithAMessageAndNoCycleTime) {
+    Open_Fourbar();
+    const float cycle = DS.Link_Cycle_Time;
+    DS.Linkageflag = false;
+    DS.Omega = 0;
+    Port->Boxes.clear();
+    Screen().cmd_Calc->click();
+    ASSERT_EQ(Port->Boxes.size(), 1u);
+    EXPECT_EQ(Port->Boxes[0].Text.rfind("Error 11 ", 0), 0u) << Port->Boxes[0].Text;
+    EXPECT_NE(Port->Boxes[0].Text.find("cmd_calc in frm_Linkage"), std::string::npos);
+    EXPECT_FALSE(DS.Linkageflag);
+    EXPECT_FLOAT_EQ(DS.Link_Cycle_Time, cycle);
+}

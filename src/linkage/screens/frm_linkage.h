@@ -75,6 +75,7 @@ public:
         *mnu_Close, *mnu_Help;
     QTimer* Animation_Timer;
 
+    static constexpr const char* Step_Choices[8] = {"1", "2", "4", "8", "12", "24", "36", "72"};
     int Step_Index = 0;
     bool Step_Setup_Active = false;
     bool Activating = false, Edit_Pending = false;

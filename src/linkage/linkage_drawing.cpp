@@ -319,8 +319,10 @@ std::string Step_Linkage(Canvas& pict, Linkage_Screen_Input& frm, int p) {
         const float yc = Link_Window().Draw_Center_Y;
         Draw_Link_Cam_Core(pict, yc);
         DrawFollower(pict, p, s.BLUE, yc);
-        pict.PSet(sx[1], yc - sy[1]);
-        for (int i = 1; i <= n; i += k) pict.Line_To(sx[i], yc - sy[i], s.BLUE);
+        if (n >= 1) {
+            pict.PSet(sx[1], yc - sy[1]);
+            for (int i = 1; i <= n; i += k) pict.Line_To(sx[i], yc - sy[i], s.BLUE);
+        }
         Drawpivots(pict);
         Draw_Kind(pict, p, s.BLUE);
         Axes(pict);

@@ -8,6 +8,7 @@
 #include "state/ui_port.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QScrollBar>
 
@@ -282,4 +283,35 @@ TEST_F(Link_Screens, AShaftAtRestStopsCalculateWithAMessageAndNoCycleTime) {
     EXPECT_NE(Port->Boxes[0].Text.find("cmd_calc in frm_Linkage"), std::string::npos);
     EXPECT_FALSE(DS.Linkageflag);
     EXPECT_FLOAT_EQ(DS.Link_Cycle_Time, cycle);
+}
+
+TEST_F(Link_Screens, WattSixbarExampleClosesBothLoopsAndShowsTheSecondStage) {
+    DS.File_Saved = true;
+    Home().Run_Example(7); // "6-bar Linkage"
+    DS.File_Saved = false;
+    Port->Boxes.clear();
+    auto& picker = Linkage_Type_Screen();
+    picker.opt_PickPlot[1]->click();
+    picker.cmd_Done->click();
+    Screen().show();
+    ASSERT_TRUE(DS.Position_Solved) << (Port->Boxes.empty() ? "" : Port->Boxes[0].Text);
+    EXPECT_EQ(DS.Links, 6);
+    EXPECT_TRUE(Screen().pnl_stage2[1]->isVisibleTo(&Screen()));
+    EXPECT_EQ(Screen().fra_Links->title(), "Stage 1 Data");
+    // In the cam's frame: C on link 4 at its distance from O4, the coupler C-D of link 5 and the
+    // output D-O6 of link 6.
+    const double t1 = DS.Theta1 * M_PI / 180;
+    auto global = [&](int p, int j) {
+        const double x = DS.Joint_XY(p, j, 0), y = DS.Joint_XY(p, j, 1);
+        return Link_XY{DS.ArmX + x * std::cos(t1) - y * std::sin(t1),
+                       DS.ArmY + x * std::sin(t1) + y * std::cos(t1)};
+    };
+    for (int p = 0; p <= DS.Num_Points; p += 30) {
+        const Link_XY C = global(p, 3), D = global(p, 4);
+        EXPECT_NEAR(std::hypot(C.x - DS.O4x, C.y - DS.O4y), DS.Link_4a, 2e-4) << p;
+        EXPECT_NEAR(std::hypot(D.x - C.x, D.y - C.y), DS.Link_5, 2e-4) << p;
+        EXPECT_NEAR(std::hypot(D.x - DS.O6x, D.y - DS.O6y), DS.Link_6, 2e-4) << p;
+    }
+    // The drawing joins D to O6.
+    EXPECT_TRUE(Has_Line(Rec, global(0, 4), Link_XY{DS.O6x, DS.O6y}, DS.BLUE, 2e-3));
 }

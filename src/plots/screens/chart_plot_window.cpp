@@ -12,6 +12,7 @@
 #include "state/error_reporter.h"
 #include "state/ui_port.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -108,6 +109,8 @@ Chart_Plot_Window::Chart_Plot_Window(int window, QWidget* parent)
         opt_Color[i]->setObjectName(Element_Name("opt_Color", i));
         opt_Color[i]->setGeometry(Px(10170), Px(3600 + 360 * i), Px(1500), Px(300));
     }
+    auto* colour_group = new QButtonGroup(this);
+    for (auto* o : opt_Color) colour_group->addButton(o);
     opt_Color[0]->setChecked(true);
     Text1 = new QLineEdit(this);
     Text1->setObjectName("Text1");
@@ -142,14 +145,14 @@ Chart_Plot_Window::Chart_Plot_Window(int window, QWidget* parent)
             Model.chk_Sticks = chk_Sticks->isChecked();
             Apply_Graph_Style();
         });
-    for (QRadioButton* o : opt_Color)
-        connect(o, &QRadioButton::toggled, this, [this](bool on) {
-            if (on) Color_Changed();
+    for (int i = 0; i < 2; ++i)
+        connect(opt_Color[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on) Color_Changed(i == 0);
         });
     if (!polar)
-        for (QRadioButton* o : opt_Back)
-            connect(o, &QRadioButton::toggled, this, [this](bool on) {
-                if (on) Background_Changed();
+        for (int i = 0; i < 3; ++i)
+            connect(opt_Back[i], &QRadioButton::toggled, this, [this, i](bool on) {
+                if (on) Background_Changed(i);
             });
     connect(cmd_Copy, &QPushButton::clicked, this, [] { Copy_Hint(); });
     connect(cmd_PlotPrint, &QPushButton::clicked, this, [this] {
@@ -205,8 +208,8 @@ void Chart_Plot_Window::Draw() {
     Show_Labels();
 }
 
-void Chart_Plot_Window::Color_Changed() {
-    DS.Color_Plots = opt_Color[0]->isChecked();
+void Chart_Plot_Window::Color_Changed(bool colour) {
+    DS.Color_Plots = colour;
     QPalette p = Text1->palette();
     p.setColor(QPalette::Base, DS.Color_Plots ? QColor(255, 255, 0) : QColor(Qt::white));
     Text1->setPalette(p);
@@ -214,10 +217,8 @@ void Chart_Plot_Window::Color_Changed() {
     Draw();
 }
 
-void Chart_Plot_Window::Background_Changed() {
-    for (int i = 0; i < 3; ++i)
-        if (opt_Back[i]->isChecked())
-            for (Graph& g : Model.grf_Plot) g.Background = Backgrounds[i];
+void Chart_Plot_Window::Background_Changed(int option) {
+    for (Graph& g : Model.grf_Plot) g.Background = Backgrounds[option];
     Apply_Graph_Style();
 }
 

@@ -51,8 +51,9 @@ protected:
 
 private:
     void Activate();
-    void Color_Changed();
-    void Background_Changed();
+    // The option chosen, not the other one's state: that may still be set while this runs.
+    void Color_Changed(bool colour);
+    void Background_Changed(int option);
     void Show_Styles();
     void Show_Labels();
     void Go_Back();

@@ -285,6 +285,11 @@ void frm_PrintSelect::Print_To_File() {
     DS.OutputDest = 0;
 }
 
+void frm_PrintSelect::Model_Shown() {
+    // The column captions are the headings of the grid, the printed table and the print file.
+    DS.PrintSelect.lbl_Function = Model.lbl_Function;
+}
+
 void frm_PrintSelect::Back_Click() {
     hide();
 }

@@ -30,6 +30,7 @@ protected:
     void Done_Click() override;
     void Back_Click() override;
     void Help_Click() override;
+    void Model_Shown() override;
 
 private:
     void Activate();

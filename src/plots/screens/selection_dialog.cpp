@@ -25,7 +25,11 @@ QComboBox* Combo(QWidget* parent, const QString& name, bool editable) {
     c->setObjectName(name);
     c->setAccessibleName(name);
     c->setEditable(editable);
-    if (editable) c->setInsertPolicy(QComboBox::NoInsert);
+    if (editable) {
+        c->setInsertPolicy(QComboBox::NoInsert);
+        // The screens decide what a typed text means (letter codes); no completion of their own.
+        c->setCompleter(nullptr);
+    }
     c->setMinimumWidth(160);
     return c;
 }
@@ -206,4 +210,5 @@ void Selection_Dialog::Push() {
         Model.Focus.clear();
     }
     Pushing = false;
+    Model_Shown();
 }

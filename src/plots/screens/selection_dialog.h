@@ -66,6 +66,8 @@ protected:
     virtual void Done_Click() = 0;
     virtual void Back_Click() = 0;
     virtual void Help_Click() = 0;
+    // After the widgets show the model: a screen whose choices are design state copies them.
+    virtual void Model_Shown() {}
 
 private:
     bool Pushing = false;

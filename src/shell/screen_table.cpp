@@ -1,6 +1,8 @@
 // One line per built screen: the home screen needs no knowledge of how each screen is made.
 #include "shell/screen_table.h"
 
+#include "files/screens/frm_fft.h"
+#include "files/screens/frm_import_data.h"
 #include "input/frm_inputdata.h"
 #include "linkage/screens/frm_linkage_type.h"
 #include "plots/screens/frm_plottype.h"
@@ -11,6 +13,8 @@
 
 QDialog* Built_Screen(const QString& name) {
     static const std::map<QString, std::function<QDialog*()>> built = {
+        {"frm_FFT", [] { return static_cast<QDialog*>(&FFT_Screen()); }},
+        {"frm_Import_data", [] { return static_cast<QDialog*>(&Profile_Import_Screen()); }},
         {"frm_InputData", [] { return static_cast<QDialog*>(&Input_Data_Screen()); }},
         {"frm_LinkageType", [] { return static_cast<QDialog*>(&Linkage_Type_Screen()); }},
         {"frm_PlotType", [] { return static_cast<QDialog*>(&PlotType_Screen()); }},

@@ -1,0 +1,446 @@
+// The Fourier analysis screen. The transform runs over point indexes at every angle step, and a
+// harmonic count is always held inside what the transform computed, so no chart reads a row the
+// results do not have. Positions are the design's twips at 15 twips a pixel.
+#include "files/screens/frm_fft.h"
+
+#include "files/fourier_dft.h"
+#include "files/screens/import_plots.h"
+#include "platform/clipboard.h"
+#include "platform/graph_widget.h"
+#include "platform/page_printer.h"
+#include "platform/redraw_timer.h"
+#include "plots/plot_math.h"
+#include "plots/presets.h"
+#include "plots/screens/cam_data_frames.h"
+#include "shell/frm_home_screen.h"
+#include "shell/help_topics.h"
+#include "shell/status_strip.h"
+#include "state/design_state.h"
+#include "state/error_reporter.h"
+#include "state/numeric.h"
+#include "state/plot_tables.h"
+#include "state/text_codec.h"
+#include "state/ui_port.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int Twips = 15;
+int Px(int twips) {
+    return twips / Twips;
+}
+
+const char* const Too_Many_Harmonics =
+    "Number of harmonics cannot exceed 1/2 the number of data points available.\r\n"
+    "If you want more bandwidth, recalculate all data with smaller increments. \r\n"
+    "Use the [INPUT] button from the Home Screen to do so.";
+const char* const Fft_Available = " The FFT of the selected function is \r\n"
+                                  " now available for output as \r\n"
+                                  " 'Current FFT' from the Preset Format\r\n"
+                                  " lists on the PRINT and PLOT screens";
+
+template <class W> W* Named(W* w, const char* name, int left, int top, int width, int height) {
+    w->setObjectName(name);
+    w->setGeometry(Px(left), Px(top), Px(width), Px(height));
+    return w;
+}
+
+QGroupBox* Frame(QWidget* parent, const char* name, const char* caption, int left, int top,
+                 int width, int height) {
+    return Named(new QGroupBox(caption, parent), name, left, top, width, height);
+}
+
+QLabel* Label(QWidget* parent, const char* name, const char* caption, int left, int top, int width,
+              int height) {
+    return Named(new QLabel(caption, parent), name, left, top, width, height);
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const char* caption, int top) {
+    return Named(new QPushButton(caption, parent), name, 10170, top, 1500, 375);
+}
+
+void Fill(QComboBox* box, const Combo_Box& model) {
+    box->clear();
+    for (const std::string& s : model.Items) box->addItem(QString::fromStdString(s));
+}
+
+// The rows the charts may show: every harmonic the transform can hold at this step.
+int Harmonic_Limit() {
+    return std::max(0, std::min(DS.Num_Points / 2, DS.FFT_Result.UBound(1)));
+}
+
+} // namespace
+
+frm_FFT::frm_FFT(QWidget* parent) : QDialog(parent) {
+    setObjectName("frm_FFT");
+    setWindowTitle(Screen_Caption("frm_FFT"));
+    resize(Px(11850), Px(9480));
+    auto* menu = new QMenuBar(this);
+    mnu_Help = menu->addAction("Help");
+    mnu_Help->setObjectName("mnu_Help");
+
+    lbl_Header = Label(this, "lbl_Header", "", 90, 330, 2400, 1400);
+    lbl_Header->setFrameShape(QFrame::Panel);
+    lbl_Header->setAlignment(Qt::AlignCenter);
+    lbl_Header->setWordWrap(true);
+    lbl_Header2 = Label(this, "lbl_Header2", "", 2600, 330, 7400, 300);
+    lbl_Header2->setAlignment(Qt::AlignCenter);
+
+    auto* fra_Function1 = Frame(this, "fra_Function1", "Function for FFT", 90, 1800, 2400, 1900);
+    Label(fra_Function1, "lbl_Var", "Variable", 120, 250, 2100, 250);
+    cmb_Var1 = Named(new QComboBox(fra_Function1), "cmb_Var1", 120, 500, 2100, 315);
+    cmb_Var1->setEditable(true);
+    cmb_Var1->setInsertPolicy(QComboBox::NoInsert);
+    Label(fra_Function1, "lbl_Var", "No of Harmonics", 120, 880, 2100, 250);
+    cmb_Harmonics = Named(new QComboBox(fra_Function1), "cmb_Harmonics", 120, 1130, 1100, 315);
+    cmb_Harmonics->setEditable(true);
+    cmb_Harmonics->setInsertPolicy(QComboBox::NoInsert);
+    cmd_Clear1 =
+        Named(new QPushButton("&Clear", fra_Function1), "cmd_Clear1", 1300, 1130, 900, 315);
+
+    auto* SSFrame4 = Frame(this, "SSFrame4", "Segment for FFT", 90, 3800, 2400, 750);
+    cmb_Segment = Named(new QComboBox(SSFrame4), "cmb_Segment", 120, 300, 2100, 315);
+
+    auto* SSFrame2 = Frame(this, "SSFrame2", "Grid", 90, 4650, 1150, 950);
+    chk_HGrid = Named(new QCheckBox("Horiz", SSFrame2), "chk_HGrid", 100, 280, 950, 280);
+    chk_VGrid = Named(new QCheckBox("Vertic", SSFrame2), "chk_VGrid", 100, 600, 950, 280);
+    auto* SSFrame3 = Frame(this, "SSFrame3", "Style", 1300, 4650, 1190, 950);
+    chk_Line = Named(new QCheckBox("Envelope", SSFrame3), "chk_Line", 100, 280, 1050, 280);
+    chk_Sticks =
+        Named(new QCheckBox("Spectral Lines", SSFrame3), "chk_Sticks", 100, 600, 1050, 280);
+    chk_Sticks->setChecked(true);
+
+    auto* fra_Plot0 = Frame(this, "fra_Plot", "Harmonic Power", 90, 5700, 2400, 700);
+    lbl_Power = Label(fra_Plot0, "lbl_Power", "", 120, 300, 1100, 300);
+    lbl_powerunits = Label(fra_Plot0, "lbl_powerunits", "", 1250, 300, 1100, 300);
+    auto* fra_Plot1 = Frame(this, "fra_Plot", "Harmonic Sum", 90, 6450, 2400, 700);
+    lbl_sum = Label(fra_Plot1, "lbl_sum", "", 120, 300, 1100, 300);
+    lbl_sumunits = Label(fra_Plot1, "lbl_sumunits", "", 1250, 300, 1100, 300);
+    auto* fra_Plot2 = Frame(this, "fra_Plot", "Plot FFT of:", 90, 7200, 2400, 700);
+    lbl_Function = Label(fra_Plot2, "lbl_Function", "", 120, 300, 2150, 300);
+
+    // The charts never move, so the chart models they draw can be attached once.
+    Charts.grf_Plot.assign(4, Graph{});
+    Charts.chk_Line = false;
+    Charts.chk_Sticks = true;
+    static const char* const titles[] = {"Real", "Img", "Mag", "Phs"};
+    for (int i = 0; i < 4; ++i) {
+        Charts.grf_Plot[i].Title = titles[i];
+        grf_Plot[i] = new Graph_Widget(Line_Graph, this);
+        grf_Plot[i]->setObjectName(Element_Name("grf_Plot", i));
+        grf_Plot[i]->setGeometry(Px(2600 + 3750 * (i % 2)), Px(700 + 3900 * (i / 2)), Px(3650),
+                                 Px(3800));
+        grf_Plot[i]->Attach(Charts.grf_Plot[i]);
+    }
+
+    cmd_Print = Button(this, "cmd_Print", "&Print Form", 7000);
+    cmd_Copy = Button(this, "cmd_Copy", "&Copy", 7450);
+    cmd_Cancel = Button(this, "cmd_Cancel", "< &Back", 7900);
+    cmd_Done = Button(this, "cmd_Done", "&Next >", 8350);
+    Pnl_Status = new Status_Strip(this);
+    Pnl_Status->setObjectName("Pnl_Status");
+    Pnl_Status->setGeometry(0, Px(8850), Px(11850), Px(600));
+
+    // Load.
+    cmb_Harmonics->setEditText("15");
+    DS.Num_Harmonics = 15;
+    Tick_Divisor = 15;
+
+    connect(cmb_Var1, &QComboBox::activated, this, [this] { Variable_Chosen(); });
+    connect(cmb_Var1->lineEdit(), &QLineEdit::returnPressed, this, [this] { Variable_Chosen(); });
+    connect(cmb_Harmonics, &QComboBox::activated, this, [this] { Harmonics_Chosen(); });
+    connect(cmb_Harmonics->lineEdit(), &QLineEdit::returnPressed, this,
+            [this] { Harmonics_Chosen(); });
+    connect(cmb_Segment, &QComboBox::activated, this, [this] { Segment_Chosen(); });
+    connect(cmd_Clear1, &QPushButton::clicked, this, [this] { Clear_Clicked(); });
+    for (QCheckBox* box : {chk_HGrid, chk_VGrid, chk_Line, chk_Sticks})
+        connect(box, &QCheckBox::clicked, this, [this] { Replot_FFT(); });
+    connect(cmd_Print, &QPushButton::clicked, this, [this] { Print_Form(this); });
+    connect(cmd_Copy, &QPushButton::clicked, this, [] { Copy_Hint(); });
+    connect(cmd_Done, &QPushButton::clicked, this, [this] { Next(); });
+    connect(cmd_Cancel, &QPushButton::clicked, this, [this] { Back(); });
+    connect(mnu_Help, &QAction::triggered, this,
+            [this] { Open_Help_For("frm_FFT.mnu_Help", this); });
+}
+
+// The boxes report their last edits while Qt deletes them, after the chart models are gone: the
+// screen stops listening first.
+frm_FFT::~frm_FFT() {
+    for (QObject* child : findChildren<QObject*>())
+        QObject::disconnect(child, nullptr, this, nullptr);
+}
+
+void frm_FFT::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    Activate();
+}
+
+void frm_FFT::closeEvent(QCloseEvent* e) {
+    if (DS.FFT_Done)
+        Next();
+    else
+        Back();
+    e->accept();
+}
+
+void frm_FFT::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    Start_Redraw_Timer(this, 0, [this] {
+        if (DS.FFT_Done) Replot_FFT();
+    });
+}
+
+void frm_FFT::Activate() {
+    cmd_Print->setEnabled(true);
+    cmd_Copy->setEnabled(true);
+    DS.FFT_Done = false;
+    Enable_FFT_Buttons(false);
+    Updating_Lists = true;
+    Combo_Box names;
+    Load_Names(names);
+    Fill(cmb_Var1, names);
+    Updating_Lists = false;
+    Load_Harmonics();
+    cmb_Var1->setEnabled(true);
+    cmb_Var1->setFocus();
+    lbl_Function->clear();
+    DS.FFT_Var_Text.clear();
+    DS.Plot_Style = 5;
+    DS.Plot_Window_Kind = 4;
+    DS.Num_Sets = 1;
+    const double typed = Val(cmb_Harmonics->currentText().toStdString());
+    DS.Num_Harmonics = static_cast<int>(std::clamp(typed, -32768.0, 32767.0));
+    DS.Num_Harmonics = std::min(DS.Num_Harmonics, Harmonic_Limit());
+    Clear_FFT_Screen();
+    Updating_Lists = true;
+    Combo_Box segments;
+    segments.Text = "All";
+    Load_SegmentList(segments, DS.Num_Segments);
+    Fill(cmb_Segment, segments);
+    cmb_Segment->setCurrentIndex(0);
+    DS.FFT_Seg_Choice = "All";
+    Updating_Lists = false;
+    lbl_Header2->clear();
+    Pnl_Status->Refresh();
+}
+
+void frm_FFT::Load_Harmonics() {
+    Updating_Lists = true;
+    cmb_Harmonics->clear();
+    for (int h = 15; h <= DS.Num_Points / 2; h += 15) cmb_Harmonics->addItem(QString::number(h));
+    if (DS.Num_Harmonics != 0)
+        cmb_Harmonics->setEditText(QString::number(DS.Num_Harmonics));
+    else
+        DS.Num_Harmonics = 15;
+    Updating_Lists = false;
+}
+
+// The count typed or chosen: refused at zero or below, else held within what the transform
+// holds (a count too large for the 16-bit range counts as too large, not as a wrapped number).
+bool frm_FFT::Read_Harmonics() {
+    const double typed = Val(cmb_Harmonics->currentText().toStdString());
+    DS.Num_Harmonics = static_cast<int>(Round_Even(std::clamp(typed, -32768.0, 32767.0)));
+    if (DS.Num_Harmonics <= 0) {
+        MsgBox(" Must set the number of harmonics to a value > 0", vbOKOnly + vbExclamation);
+        cmb_Harmonics->setEnabled(true);
+        cmb_Harmonics->setFocus();
+        Ui().Set_Hourglass(false);
+        return false;
+    }
+    return true;
+}
+
+bool frm_FFT::Check_Function(const std::string& name) {
+    if (!name.empty()) return true;
+    MsgBox(" Please select a function for FFT calculation", vbOKOnly + vbQuestion);
+    cmb_Var1->setEnabled(true);
+    cmb_Var1->setFocus();
+    Ui().Set_Hourglass(false);
+    return false;
+}
+
+void frm_FFT::Variable_Chosen() {
+    lbl_Function->clear();
+    if (Updating_Lists) return;
+    Ui().Set_Hourglass(true);
+    std::string name = cmb_Var1->currentText().toStdString();
+    if (!Check_Function(name)) {
+        Clear_FFT_Results();
+        Replot_FFT();
+        return;
+    }
+    Get_Plot_Code(name, DS.Plot_Var_Index, 1);
+    if (DS.Plot_Var_Index[1] < 0) {
+        MsgBox("Please select a variable from the list provided", vbOKOnly + vbQuestion);
+        Ui().Set_Hourglass(false);
+        return;
+    }
+    if (!Read_Harmonics()) {
+        cmb_Var1->setEditText("");
+        return;
+    }
+    lbl_Function->setText(QString::fromStdString(name));
+    int first = 0, last = 0;
+    FFT_Segment_Range(cmb_Segment->currentIndex(), first, last);
+    DS.Plot_Start_Angle = first * DS.Deltatheta;
+    DS.Plot_End_Angle = static_cast<float>(last);
+    const bool done = Do_DFT(static_cast<float>(first), static_cast<float>(last));
+    DS.FFT_Done = done;
+    DS.FFT_Var_Text = done ? name : std::string();
+    if (DS.Num_Harmonics > Harmonic_Limit()) {
+        DS.Num_Harmonics = Harmonic_Limit();
+        cmb_Harmonics->setEditText(QString::number(DS.Num_Harmonics));
+        MsgBox(Too_Many_Harmonics, vbOKOnly + vbQuestion);
+    }
+    Tick_Divisor = std::max(1, std::min(15, DS.Num_Harmonics));
+    Replot_FFT();
+    Ui().Set_Hourglass(false);
+    cmb_Var1->setEnabled(true);
+    Enable_FFT_Buttons(done);
+    if (!done) {
+        lbl_Function->clear();
+        return;
+    }
+    cmd_Done->setFocus();
+    lbl_Header2->setText(QString::fromStdString("Fourier Transform of  " + name));
+    Pnl_Status->Refresh();
+}
+
+void frm_FFT::Harmonics_Chosen() {
+    if (Updating_Lists) return;
+    if (!Read_Harmonics()) return;
+    if (!Check_Function(cmb_Var1->currentText().toStdString())) return;
+    if (DS.Num_Harmonics > Harmonic_Limit()) {
+        DS.Num_Harmonics = Harmonic_Limit();
+        cmb_Harmonics->setEditText(QString::number(DS.Num_Harmonics));
+        MsgBox(Too_Many_Harmonics, vbOKOnly + vbQuestion);
+    }
+    Tick_Divisor = DS.Num_Harmonics >= 15 ? 15 : std::max(1, DS.Num_Harmonics);
+    Replot_FFT();
+    Ui().Set_Hourglass(false);
+}
+
+void frm_FFT::Segment_Chosen() {
+    const std::string text = cmb_Segment->currentText().toStdString();
+    DS.FFT_Seg_Choice = text.substr(0, 3);
+    int first = 0, last = 0;
+    FFT_Segment_Range(cmb_Segment->currentIndex(), first, last);
+    DS.Plot_Start_Angle = first * DS.Deltatheta;
+    DS.Plot_End_Angle = static_cast<float>(last);
+    Clear_FFT_Screen();
+}
+
+void frm_FFT::Clear_Clicked() {
+    Updating_Lists = true;
+    cmb_Var1->setCurrentIndex(-1);
+    cmb_Var1->setEditText("");
+    Clear_FFT_Results();
+    DS.FFT_Done = false;
+    DS.FFT_Var_Text.clear();
+    lbl_Function->clear();
+    Replot_FFT();
+    Enable_FFT_Buttons(false);
+    Updating_Lists = false;
+}
+
+void frm_FFT::Clear_FFT_Screen() {
+    Updating_Lists = true;
+    Clear_FFT_Results();
+    Replot_FFT();
+    for (QLabel* l : {lbl_Power, lbl_sum, lbl_powerunits, lbl_sumunits}) l->clear();
+    cmb_Var1->setCurrentIndex(-1);
+    cmb_Var1->setEditText("");
+    DS.FFT_Done = false;
+    Enable_FFT_Buttons(false);
+    Updating_Lists = false;
+}
+
+void frm_FFT::Enable_FFT_Buttons(bool state) {
+    cmd_Done->setEnabled(state);
+    cmd_Print->setEnabled(true);
+    cmd_Copy->setEnabled(true);
+}
+
+void frm_FFT::Replot_FFT() {
+    Charts.chk_HGrid = chk_HGrid->isChecked();
+    Charts.chk_VGrid = chk_VGrid->isChecked();
+    Charts.chk_Line = chk_Line->isChecked();
+    Charts.chk_Sticks = chk_Sticks->isChecked();
+    FFT_Plot_Setup();
+    FFT_Plot();
+}
+
+void frm_FFT::FFT_Plot_Setup() {
+    Trap("FFT_Plot_Setup", [&] {
+        const int shown = std::clamp(DS.Num_Harmonics, 0, Harmonic_Limit());
+        const int divisor = std::max(1, Tick_Divisor);
+        lbl_Header->setText(QString::fromStdString(Titlebox_Text()).replace('\r', "").trimmed());
+        SetGridstyle(Charts, 4);
+        for (Graph& g : Charts.grf_Plot) {
+            g.TickEvery = std::max(1, Round_Even(static_cast<double>(shown) / divisor));
+            g.LabelEvery = std::max(1, Round_Even(2.0 * shown / divisor));
+            g.Set_NumSets(1);
+            g.Set_NumPoints(shown + 1);
+            g.BottomTitle = "Harmonic Number";
+            Set_Chart_Fonts(g, 100);
+        }
+    });
+}
+
+void frm_FFT::FFT_Plot() {
+    Trap("FFT_Plot", [&] {
+        const int shown = std::clamp(DS.Num_Harmonics, 0, Harmonic_Limit());
+        // The chart draws when it is painted, from the points it holds: one pass serves.
+        for (int i = 0; i < 4; ++i) {
+            Graph& g = Charts.grf_Plot[i];
+            g.ThisSet = 1;
+            g.PatternedLines = 1;
+            g.Set_PatternData(0);
+            g.ThickLines = 0;
+            DS.This_Set = i + 1;
+            for (int h = 0; h <= shown; ++h) {
+                g.ThisPoint = h + 1;
+                g.Set_GraphData(static_cast<float>(DS.FFT_Result(h, i)));
+                g.Set_LabelText(std::to_string(h));
+            }
+            g.Set_DrawMode(2);
+        }
+        double power = 0, amplitude = 0;
+        for (int h = 1; h <= shown; ++h) {
+            power += DS.FFT_Result(h, 4);
+            amplitude += DS.FFT_Result(h, 2);
+        }
+        Power_Sum = static_cast<float>(power);
+        Amplitude_Sum = static_cast<float>(amplitude);
+        const std::string unit = Checked_At(DS.Unit_Labels, DS.Plot_Slot_Codes[1]);
+        lbl_Power->setText(QString::fromStdString(FNRoundStr(Power_Sum, 1)));
+        lbl_powerunits->setText(QString::fromStdString("(" + unit + ") ^2"));
+        lbl_sum->setText(QString::fromStdString(FNRoundStr(Amplitude_Sum, 2)));
+        lbl_sumunits->setText(QString::fromStdString(unit));
+    });
+}
+
+void frm_FFT::Next() {
+    MsgBox(Fft_Available, vbOKOnly + vbInformation);
+    hide();
+}
+
+void frm_FFT::Back() {
+    DS.FFT_Done = false;
+    hide();
+}
+
+frm_FFT& FFT_Screen() {
+    static frm_FFT* screen = new frm_FFT;
+    return *screen;
+}

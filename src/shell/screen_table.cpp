@@ -3,6 +3,10 @@
 
 #include "files/screens/frm_fft.h"
 #include "files/screens/frm_import_data.h"
+#include "dynamics/screens/frm_dynamics.h"
+#include "dynamics/screens/frm_model.h"
+#include "dynamics/screens/frm_modeltype.h"
+#include "dynamics/screens/frm_stress.h"
 #include "input/frm_inputdata.h"
 #include "linkage/screens/frm_linkage_type.h"
 #include "plots/screens/frm_plottype.h"
@@ -19,6 +23,10 @@ QDialog* Built_Screen(const QString& name) {
         {"frm_LinkageType", [] { return static_cast<QDialog*>(&Linkage_Type_Screen()); }},
         {"frm_PlotType", [] { return static_cast<QDialog*>(&PlotType_Screen()); }},
         {"frm_PrintSelect", [] { return static_cast<QDialog*>(&PrintSelect_Screen()); }},
+        {"frm_Dynamics", [] { return static_cast<QDialog*>(&Dynamics_Screen()); }},
+        {"frm_ModelType", [] { return static_cast<QDialog*>(&Model_Type_Screen()); }},
+        {"frm_Model", [] { return static_cast<QDialog*>(&Model_Screen()); }},
+        {"frm_Stress", [] { return static_cast<QDialog*>(&Stress_Screen()); }},
     };
     const auto it = built.find(name);
     return it == built.end() ? nullptr : it->second();

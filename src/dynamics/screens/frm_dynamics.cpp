@@ -1,0 +1,585 @@
+// The force and torque screen. Every box check works on the design state's model first and shows
+// the model after, so a refused entry leaves the last good value in the design and a reset text
+// in the box, and a calculation's texts (labels, damping, flywheel table) reach the screen.
+#include "dynamics/screens/frm_dynamics.h"
+
+#include "dynamics/flywheel.h"
+#include "dynamics/force_torque.h"
+#include "dynamics/screens/box_number.h"
+#include "dynamics/screens/force_torque_plot.h"
+#include "dynamics/screens/screen_parts.h"
+#include "platform/clipboard.h"
+#include "platform/graph_widget.h"
+#include "platform/page_printer.h"
+#include "platform/redraw_timer.h"
+#include "plots/screens/cam_data_frames.h"
+#include "shell/frm_home_screen.h"
+#include "shell/help_topics.h"
+#include "shell/screen_placement.h"
+#include "shell/status_strip.h"
+#include "state/design_state.h"
+#include "state/error_reporter.h"
+#include "state/numeric.h"
+#include "state/text_codec.h"
+#include "state/ui_port.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopedValueRollback>
+#include <QVBoxLayout>
+
+#include <functional>
+
+namespace {
+
+constexpr int Design_Height = 9480, Design_Width = 11850;
+
+void Positive_Value_Warning() {
+    MsgBox("This value must be positive.  Please redo.", vbOKOnly + vbExclamation);
+}
+void Friction_Warning() {
+    MsgBox("Friction cannot be zero or negative.  Please redo.", vbOKOnly + vbExclamation);
+}
+
+// One row of the box checks: the accepted range (above 0, and at most 1 where capped), the
+// refusal, the text the box is reset to, and the stores of an accepted value.
+struct Box_Check {
+    bool Capped_At_One;
+    std::function<void()> Refusal;
+    const char* Reset;
+    std::function<void(float)> Store;
+};
+
+const std::array<Box_Check, frm_Dynamics::Box_Count>& Box_Checks() {
+    static const std::array<Box_Check, frm_Dynamics::Box_Count> checks = {{
+        {false, Positive_Value_Warning, "0.01",
+         [](float v) {
+             DS.Mass = v;
+             if (!DS.CompCam_Calc) DS.Comp_Mass = v / 2;
+         }},
+        {false, Positive_Value_Warning, "1",
+         [](float v) {
+             DS.Preload = v;
+             if (!DS.CompCam_Calc) DS.Comp_Preload = v;
+         }},
+        {false, Positive_Value_Warning, "1",
+         [](float v) {
+             DS.Return_Spring_Rate = v;
+             if (!DS.CompCam_Calc) DS.Comp_Spring_Rate = v;
+         }},
+        {false, Positive_Value_Warning, "1", [](float v) { DS.Damping = v; }},
+        {true,
+         [] { MsgBox("Zeta must be between 0 and 1.  Please redo", vbOKOnly + vbExclamation); },
+         "0.25", [](float v) { DS.Zeta_Initial = v; }},
+        {false, Positive_Value_Warning, "1", [](float v) { DS.Bearing_Radius = v / 2; }},
+        {false, Friction_Warning, "0.1", [](float v) { DS.Mu_of_Follower = v; }},
+        {false, Friction_Warning, "0.01", [](float v) { DS.Mu_of_Shaft = v; }},
+        {true,
+         [] {
+             MsgBox(" Coefficient of fluctuation must be between zero and one - Try .05 ",
+                    vbOKOnly);
+         },
+         "0.05", [](float v) { DS.Coeff_of_Fluctuation = v; }},
+    }};
+    return checks;
+}
+
+std::string* Model_Text(frm_Dynamics::Box box) {
+    Dynamics_Input& m = DS.Dynamics;
+    std::string* texts[] = {&m.txt_Mass,     &m.txt_Preload,  &m.txt_Spring,
+                            &m.txt_Damping,  &m.txt_Zeta,     &m.txt_Journal,
+                            &m.txt_Folfrict, &m.txt_Jnlfrict, &m.txt_Fluct};
+    return texts[box];
+}
+
+// The design keeps the torque mode as "each run replaces the camshaft torque".
+bool Start_Fresh() {
+    return DS.Torque_Accumulate;
+}
+
+std::string Rounded(float value, int decimals) {
+    return CStr(FNRound(value, decimals));
+}
+
+QLabel* Named_Label(QWidget* parent, const QString& name, const QString& text = {}) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    return l;
+}
+
+} // namespace
+
+frm_Dynamics::frm_Dynamics(QWidget* parent) : QDialog(parent) {
+    setObjectName("frm_Dynamics");
+    setWindowTitle(Screen_Caption("frm_Dynamics"));
+    auto* outer = new QVBoxLayout(this);
+    Add_Help_Menu(this, outer, "frm_Dynamics.mnu_Help");
+
+    auto* grid = new QGridLayout;
+    outer->addLayout(grid, 1);
+    Build_Inputs(grid);
+    Build_Results(grid);
+
+    auto* buttons = new QHBoxLayout;
+    cmd_Cancel = Row_Button(this, buttons, "cmd_Cancel", "< &Back");
+    cmd_Calc = Row_Button(this, buttons, "cmd_Calc", "&Calculate");
+    cmd_Done = Row_Button(this, buttons, "cmd_Done", "&Next >");
+    cmd_Print = Row_Button(this, buttons, "cmd_Print", "&Print Form");
+    cmd_Copy = Row_Button(this, buttons, "cmd_Copy", "&Copy");
+    outer->addLayout(buttons);
+    Pnl_Status = new Status_Strip(this);
+    outer->addWidget(Pnl_Status);
+    resize(Design_Width / 15, Design_Height / 15);
+
+    connect(cmd_Calc, &QPushButton::clicked, this, [this] { cmd_Calc_Click(); });
+    connect(cmd_Done, &QPushButton::clicked, this, [this] { cmd_Done_Click(); });
+    connect(cmd_Cancel, &QPushButton::clicked, this, [this] { cmd_Cancel_Click(); });
+    connect(cmd_Copy, &QPushButton::clicked, this, [] { Copy_Hint(); });
+    connect(cmd_Print, &QPushButton::clicked, this, [this] { Print_Form(this); });
+    for (int i = 0; i < 2; ++i) {
+        connect(opt_Closure[i], &QRadioButton::clicked, this, [this, i] { opt_Closure_Click(i); });
+        connect(opt_Torque[i], &QRadioButton::clicked, this, [this, i] { opt_Torque_Click(i); });
+    }
+    connect(chk_Extforce, &QCheckBox::clicked, this, [this] { chk_Extforce_Click(); });
+    connect(chk_compcam, &QCheckBox::clicked, this, [this] { chk_compcam_Click(); });
+    for (int b = 0; b < Box_Count; ++b) {
+        QLineEdit* box = Boxes[b];
+        box->installEventFilter(this);
+        connect(box, &QLineEdit::textEdited, this, [this, b](const QString& text) {
+            *Model_Text(static_cast<Box>(b)) = text.toStdString();
+            Dynamics_Changed = true;
+        });
+    }
+}
+
+void frm_Dynamics::Build_Inputs(QGridLayout* grid) {
+    auto frame = [this](const char* name, const char* caption) {
+        auto* f = new QGroupBox(caption, this);
+        f->setObjectName(name);
+        return f;
+    };
+    auto box = [this](QLineEdit*& b, Box which, const char* name, const char* tip) {
+        b = new QLineEdit(this);
+        b->setObjectName(name);
+        b->setToolTip(tip);
+        Boxes[which] = b;
+        return b;
+    };
+    for (int i = 0; i < 7; ++i) lbl_Unit[i] = Named_Label(this, Element_Name("lbl_Unit", i));
+    const char* right2[] = {"rad/s", "rad/s", "Cc",   "Wn",   "Wd", "Ratio z", "Coefficient C",
+                            "",      "Fmax",  "Fmin", "Tmax", "",   ""};
+    for (int i = 0; i < 13; ++i)
+        lbl_Right2[i] = Named_Label(this, Element_Name("lbl_Right2", i), right2[i]);
+
+    auto* closure = frame("SSFrame6", "Joint Closure");
+    auto* closure_rows = new QVBoxLayout(closure);
+    opt_Closure[0] = new QRadioButton("Force Closed", closure);
+    opt_Closure[0]->setToolTip("Uses a spring closure");
+    opt_Closure[1] = new QRadioButton("Form Closed", closure);
+    opt_Closure[1]->setToolTip("Tracked, ribbed, or conjugate cam");
+    for (int i = 0; i < 2; ++i) {
+        opt_Closure[i]->setObjectName(Element_Name("opt_Closure", i));
+        closure_rows->addWidget(opt_Closure[i]);
+    }
+    opt_Closure[0]->setChecked(true);
+
+    // A frame with one box and the unit beside it (the spring and damping units are fractions).
+    auto boxed = [&](const char* name, const char* caption, QLineEdit* b,
+                     std::initializer_list<QWidget*> extra) {
+        auto* f = frame(name, caption);
+        auto* row = new QHBoxLayout(f);
+        row->addWidget(b);
+        for (QWidget* w : extra) row->addWidget(w);
+        return f;
+    };
+    fra_Mass = boxed("fra_Mass", "Effective Mass",
+                     box(txt_Mass, Box_Mass, "txt_Mass",
+                         "Effective mass at roller follower - must be in mass units"),
+                     {lbl_Unit[0]});
+    fra_Preload =
+        boxed("fra_Preload", "Spring Preload",
+              box(txt_Preload, Box_Preload, "txt_Preload", "Initial spring load at assembly"),
+              {lbl_Unit[3]});
+    fra_Spring = boxed("fra_Spring", "Spring Constant",
+                       box(txt_Spring, Box_Spring, "txt_Spring", "Return spring rate"),
+                       {Unit_Fraction(this, lbl_Unit[1], lbl_Unit[2])});
+    fra_Damping = frame("fra_Damping", "Damping ");
+    {
+        auto* g = new QGridLayout(fra_Damping);
+        g->addWidget(lbl_Right2[6], 0, 0);
+        g->addWidget(box(txt_Damping, Box_Damping, "txt_Damping", "Damping coefficient"), 0, 1);
+        g->addWidget(Unit_Fraction(this, lbl_Unit[4], lbl_Unit[5]), 0, 2);
+        g->addWidget(lbl_Right2[5], 1, 0);
+        g->addWidget(box(txt_Zeta, Box_Zeta, "txt_Zeta", "Dimensionless damping ratio, zeta"), 1,
+                     1);
+    }
+    chk_Extforce = new QCheckBox("Add ext. force", this);
+    chk_Extforce->setObjectName("chk_Extforce");
+    chk_Extforce->setToolTip("This will superpose any external force previously calculated");
+    auto* journal = boxed("SSFrame1", "Cam Journal Dia",
+                          box(txt_Journal, Box_Journal, "txt_Journal",
+                              "Camshaft diameter for friction torque calculation"),
+                          {lbl_Unit[6]});
+    auto* folfrict = boxed(
+        "SSFrame2", "Follower Friction",
+        box(txt_Folfrict, Box_Folfrict, "txt_Folfrict", "Friction coefficient at follower"), {});
+    auto* jnlfrict = boxed(
+        "SSFrame3", "Journal Friction",
+        box(txt_Jnlfrict, Box_Jnlfrict, "txt_Jnlfrict", "Shaft bearing friction coefficient "), {});
+    auto* torque = frame("SSFrame5", "Torque Calcs");
+    auto* torque_rows = new QVBoxLayout(torque);
+    opt_Torque[0] = new QRadioButton("Start Fresh", torque);
+    opt_Torque[0]->setToolTip("New torque calculation overwrites previous values");
+    opt_Torque[1] = new QRadioButton("Accumulate", torque);
+    opt_Torque[1]->setToolTip("Retains previous torque and adds new to it");
+    for (int i = 0; i < 2; ++i) {
+        opt_Torque[i]->setObjectName(Element_Name("opt_Torque", i));
+        torque_rows->addWidget(opt_Torque[i]);
+    }
+    opt_Torque[0]->setChecked(true);
+    auto* fluct = boxed(
+        "SSFrame4", "Coef Fluctuation",
+        box(txt_Fluct, Box_Fluct, "txt_Fluct", "Desired coefficient of fluctuaion for a flywheel"),
+        {});
+    auto* comp = frame("SSFrame7", "Torque Comp Cam");
+    chk_compcam = new QCheckBox("Calc Comp Cam", comp);
+    chk_compcam->setObjectName("chk_compcam");
+    chk_compcam->setToolTip("Create a torque compensation cam");
+    (new QVBoxLayout(comp))->addWidget(chk_compcam);
+
+    auto* column = new QVBoxLayout;
+    for (QWidget* w : {static_cast<QWidget*>(closure), static_cast<QWidget*>(fra_Mass),
+                       static_cast<QWidget*>(fra_Preload), static_cast<QWidget*>(fra_Spring),
+                       static_cast<QWidget*>(fra_Damping), static_cast<QWidget*>(chk_Extforce),
+                       static_cast<QWidget*>(journal), static_cast<QWidget*>(folfrict),
+                       static_cast<QWidget*>(jnlfrict), static_cast<QWidget*>(torque),
+                       static_cast<QWidget*>(fluct), static_cast<QWidget*>(comp)})
+        column->addWidget(w);
+    column->addStretch();
+    grid->addLayout(column, 0, 0, 2, 1);
+}
+
+void frm_Dynamics::Build_Results(QGridLayout* grid) {
+    lbl_Header = Header_Label(this);
+    const char* chart_tips[] = {"Kinetostatic force at follower", "Kinetostatic camshaft torque"};
+    auto* charts = new QVBoxLayout;
+    for (int i = 0; i < 2; ++i) {
+        grf_Plot[i] = new Graph_Widget(Line_Graph, this);
+        grf_Plot[i]->setObjectName(Element_Name("grf_Plot", i));
+        grf_Plot[i]->setToolTip(chart_tips[i]);
+        grf_Plot[i]->setMinimumSize(420, 220);
+        charts->addWidget(grf_Plot[i], 1);
+    }
+    grid->addLayout(charts, 0, 1);
+
+    pct_Pict1 = new QPlainTextEdit(this);
+    pct_Pict1->setObjectName("pct_Pict1");
+    pct_Pict1->setReadOnly(true);
+    pct_Pict1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    pct_Pict1->setToolTip("These data can be used to calculate flywheel size - see the help");
+    pct_Pict1->setMinimumWidth(260);
+
+    auto* labels = new QGridLayout;
+    auto value = [this](QLabel*& l, const char* name, const char* tip) {
+        l = Named_Label(this, name);
+        l->setToolTip(tip);
+        l->setFrameShape(QFrame::Panel);
+        l->setMinimumWidth(80);
+        return l;
+    };
+    struct Row {
+        int Caption;
+        QLabel** Label;
+        const char* Name;
+        const char* Tip;
+        int Unit; // -1 none
+    };
+    const Row rows[] = {
+        {8, &lbl_Fmax, "lbl_Fmax", "Maximum follower force", 11},
+        {9, &lbl_Fmin, "lbl_Fmin", "Minimum follower force", 12},
+        {10, &lbl_Tmax, "lbl_Tmax", "Maximum torque", 7},
+        {3, &lbl_OmegaN, "lbl_OmegaN", "Undamped natural frequency", 1},
+        {4, &lbl_OmegaD, "lbl_OmegaD", "Damped natural frequency", 0},
+        {2, &lbl_Cc, "lbl_Cc", "Coefficient of critical damping", -1},
+    };
+    int r = 0;
+    for (const Row& row : rows) {
+        labels->addWidget(lbl_Right2[row.Caption], r, 0);
+        labels->addWidget(value(*row.Label, row.Name, row.Tip), r, 1);
+        if (row.Unit >= 0) labels->addWidget(lbl_Right2[row.Unit], r, 2);
+        ++r;
+    }
+    auto* side = new QVBoxLayout;
+    side->addWidget(lbl_Header);
+    side->addLayout(labels);
+    side->addWidget(pct_Pict1, 1);
+    grid->addLayout(side, 0, 2);
+    grid->setColumnStretch(1, 1);
+}
+
+void frm_Dynamics::Set_Box(Box box, const std::string& text) {
+    *Model_Text(box) = text;
+    Boxes[box]->setText(Q(text));
+}
+
+void frm_Dynamics::Show_Results_Model() {
+    const Dynamics_Input& m = DS.Dynamics;
+    lbl_OmegaN->setText(Q(m.lbl_OmegaN));
+    lbl_OmegaD->setText(Q(m.lbl_OmegaD));
+    lbl_Cc->setText(Q(m.lbl_Cc));
+    lbl_Fmax->setText(Q(m.lbl_Fmax));
+    lbl_Fmin->setText(Q(m.lbl_Fmin));
+    lbl_Tmax->setText(Q(m.lbl_Tmax));
+    txt_Damping->setText(Q(m.txt_Damping));
+    pct_Pict1->setPlainText(Q(m.pct_Pict1).replace("\r\n", "\n"));
+}
+
+void frm_Dynamics::Put_DynamicsData() {
+    const bool comp = DS.CompCam_Calc;
+    Set_Box(Box_Mass, Rounded(comp ? DS.Comp_Mass : DS.Mass, DS.Mass_Decimals));
+    Set_Box(Box_Spring,
+            Rounded(comp ? DS.Comp_Spring_Rate : DS.Return_Spring_Rate, DS.Spring_Decimals));
+    Set_Box(Box_Preload, Rounded(comp ? DS.Comp_Preload : DS.Preload, DS.Force_Decimals));
+    Set_Box(Box_Zeta, Rounded(DS.Zeta_Initial, 2));
+    Set_Box(Box_Journal, Rounded(2 * DS.Bearing_Radius, DS.Length_Decimals));
+    Set_Box(Box_Folfrict, Rounded(DS.Mu_of_Follower, 3));
+    Set_Box(Box_Jnlfrict, Rounded(DS.Mu_of_Shaft, 3));
+    Set_Box(Box_Fluct, Rounded(DS.Coeff_of_Fluctuation, 2));
+}
+
+void frm_Dynamics::Get_DynamicsData() {
+    const Dynamics_Input& m = DS.Dynamics;
+    Store_Box_Number(DS.Mass, m.txt_Mass);
+    if (DS.Closure == "Force") {
+        Store_Box_Number(DS.Return_Spring_Rate, m.txt_Spring);
+        Store_Box_Number(DS.Preload, m.txt_Preload);
+        Store_Box_Number(DS.Zeta_Initial, m.txt_Zeta);
+    } else {
+        DS.Preload = DS.Return_Spring_Rate = DS.Damping = 0;
+    }
+    Store_Box_Number(DS.Bearing_Radius, m.txt_Journal, 0.5);
+    Store_Box_Number(DS.Mu_of_Follower, m.txt_Folfrict);
+    Store_Box_Number(DS.Mu_of_Shaft, m.txt_Jnlfrict);
+    Store_Box_Number(DS.Coeff_of_Fluctuation, m.txt_Fluct);
+    DS.Torque_Accumulate = opt_Torque[0]->isChecked();
+    cmd_Calc->setEnabled(true);
+}
+
+void frm_Dynamics::Hide_Results() {
+    grf_Plot[0]->hide();
+    grf_Plot[1]->hide();
+    DS.Dynamics.pct_Pict1.clear();
+    pct_Pict1->clear();
+    pct_Pict1->hide();
+}
+
+void frm_Dynamics::Show_Spring_Frames(bool shown) {
+    for (QWidget* w : {static_cast<QWidget*>(fra_Spring), static_cast<QWidget*>(fra_Preload),
+                       static_cast<QWidget*>(fra_Damping), static_cast<QWidget*>(lbl_OmegaN),
+                       static_cast<QWidget*>(lbl_OmegaD), static_cast<QWidget*>(lbl_Cc)})
+        w->setVisible(shown);
+    for (int i = 0; i <= 4; ++i) lbl_Right2[i]->setVisible(shown);
+}
+
+void frm_Dynamics::Activate() {
+    Dynamics_Activating = true;
+    Fit_Screen(*this, Design_Height, Design_Width);
+    if (!DS.CompCam_Calc) {
+        chk_compcam->setEnabled(true);
+        chk_compcam->setChecked(false);
+    }
+    cmd_Print->setEnabled(true);
+    cmd_Copy->setEnabled(true);
+    Show_Titlebox(lbl_Header);
+    ResetForceTorque();
+    Show_Results_Model();
+    Put_DynamicsData();
+    cmd_Calc->setEnabled(true);
+    Hide_Results();
+
+    const auto& u = DS.Unit_Labels;
+    const int unit_of[] = {18, 7, 14, 7, 7, 14, 9};
+    for (int i = 0; i < 7; ++i) lbl_Unit[i]->setText(Q(u[unit_of[i]]));
+    lbl_Unit[4]->setText(Q(u[7] + "-s"));
+    lbl_Right2[11]->setText(Q(u[7]));
+    lbl_Right2[12]->setText(Q(u[7]));
+    lbl_Right2[7]->setText(Q(u[8]));
+
+    if (DS.Followtype == 1) {
+        opt_Closure[1]->setEnabled(true);
+    } else if (DS.Followtype == 2) {
+        opt_Closure[0]->setChecked(true);
+        opt_Closure[1]->setEnabled(false);
+    }
+    opt_Closure[DS.Closure == "Form" ? 1 : 0]->setChecked(true);
+    Show_Spring_Frames(DS.Closure != "Form");
+    if (DS.Ext_Force_Calc) {
+        chk_Extforce->setEnabled(true);
+    } else {
+        chk_Extforce->setEnabled(false);
+        chk_Extforce->setChecked(false);
+    }
+    cmd_Calc->setEnabled(true);
+    Dynamics_Changed = false;
+    Pnl_Status->Refresh();
+    Dynamics_Activating = false;
+}
+
+void frm_Dynamics::cmd_Calc_Click() {
+    DS.Torque_Accumulate = opt_Torque[0]->isChecked();
+    DS.Closure = opt_Closure[0]->isChecked() ? "Force" : "Form";
+    Get_DynamicsData();
+    Dynamics();
+    // What the run wrote (labels, damping, table) is shown even after a refusal or an Abort:
+    // the columns plotted are whatever the run left.
+    Show_Results_Model();
+    PlotForceTorque(grf_Plot[0]->Model(), grf_Plot[1]->Model());
+    grf_Plot[0]->show();
+    grf_Plot[1]->show();
+    pct_Pict1->show();
+    cmd_Done->setEnabled(true);
+    DS.Stressflag = false;
+    DS.Results_Plot = false;
+    Pnl_Status->Refresh();
+}
+
+void frm_Dynamics::cmd_Done_Click() {
+    if (Home_Screen_Exists()) {
+        Home_Screen().cmd_Model->setEnabled(true);
+        Home_Screen().cmd_Stress->setEnabled(true);
+    }
+    hide();
+}
+
+void frm_Dynamics::cmd_Cancel_Click() {
+    hide();
+}
+
+void frm_Dynamics::opt_Closure_Click(int index) {
+    if (Dynamics_Activating) return;
+    opt_Closure[index]->setChecked(true);
+    if (index == 0) {
+        DS.Closure = "Force";
+        Show_Spring_Frames(true);
+    } else {
+        DS.Closure = "Form";
+        DS.Model_Type = 1;
+        Show_Spring_Frames(false);
+    }
+    Get_DynamicsData();
+    Hide_Results();
+    cmd_Calc_Click();
+}
+
+void frm_Dynamics::opt_Torque_Click(int index) {
+    opt_Torque[index]->setChecked(true);
+    if (index == 0) {
+        DS.Torque_Accumulate = true;
+        Hide_Results();
+        cmd_Calc->setEnabled(true);
+    } else {
+        DS.Torque_Accumulate = false;
+        MsgBox("Selecting Torque Accumulation will cause each succeeding\r"
+               " torque calculation to add to the existing torque function.\r\r"
+               "So do not click the Calculate Button on this form more than once\r"
+               "for each new cam on the camshaft after designing it on the other forms.",
+               vbOKOnly + vbExclamation);
+    }
+    if (opt_Torque[0]->isChecked()) {
+        DS.Dynamics.pct_Pict1.clear();
+        pct_Pict1->clear();
+    }
+}
+
+void frm_Dynamics::chk_Extforce_Click() {
+    DS.Add_Ext_Force = chk_Extforce->isChecked();
+    cmd_Calc_Click();
+    Pnl_Status->Refresh();
+}
+
+void frm_Dynamics::chk_compcam_Click() {
+    if (chk_compcam->isChecked()) {
+        hide();
+        Home_Screen().Open_Screen("frm_CompCam");
+    }
+    Pnl_Status->Refresh();
+}
+
+void frm_Dynamics::Box_LostFocus(Box box) {
+    // The refusal box takes the focus from the box being checked: that is no second leaving.
+    if (!Dynamics_Changed || Validating) return;
+    const QScopedValueRollback<bool> guard(Validating, true);
+    if (!Start_Fresh()) Hide_Results();
+    const Box_Check& check = Box_Checks()[box];
+    float v = Box_Number(*Model_Text(box));
+    if (!(v > 0 && (!check.Capped_At_One || v <= 1))) {
+        check.Refusal();
+        Set_Box(box, check.Reset);
+        if (box == Box_Fluct) DS.Coeff_of_Fluctuation = 0.05f;
+        if (box != Box_Spring) {
+            Boxes[box]->setFocus();
+            return;
+        }
+        // A refused spring rate goes on with the reset rate of 1.
+        v = Box_Number(check.Reset);
+    }
+    check.Store(v);
+    if (box == Box_Spring) {
+        txt_Damping->setEnabled(false);
+        txt_Zeta->setEnabled(true);
+    }
+    if (opt_Torque[0]->isChecked()) {
+        DS.Dynamics.pct_Pict1.clear();
+        pct_Pict1->clear();
+    }
+    cmd_Done->setEnabled(false);
+    if (Start_Fresh()) {
+        cmd_Calc_Click();
+        Dynamics_Changed = false;
+    }
+}
+
+void frm_Dynamics::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    Activate();
+}
+
+void frm_Dynamics::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    Start_Redraw_Timer(this, 0, [this] {
+        Fly();
+        pct_Pict1->setPlainText(Q(DS.Dynamics.pct_Pict1).replace("\r\n", "\n"));
+    });
+}
+
+// Closing the window is Next after a calculation and Back before one; it is never refused.
+void frm_Dynamics::closeEvent(QCloseEvent* e) {
+    if (DS.Dynamicflag)
+        cmd_Done_Click();
+    else
+        cmd_Cancel_Click();
+    e->accept();
+}
+
+bool frm_Dynamics::eventFilter(QObject* watched, QEvent* e) {
+    for (int b = 0; b < Box_Count; ++b)
+        if (watched == Boxes[b])
+            Numeric_Box_Event(watched, e,
+                              [this, b](QLineEdit*) { Box_LostFocus(static_cast<Box>(b)); });
+    return QDialog::eventFilter(watched, e);
+}
+
+frm_Dynamics& Dynamics_Screen() {
+    static frm_Dynamics* screen = new frm_Dynamics;
+    return *screen;
+}

@@ -1,0 +1,609 @@
+// The vibration model screen. Box texts follow the number format and are read under it; each box
+// check refuses what the calculation would refuse, with a reset text that itself passes, so a box
+// never keeps asking for a value it was just given.
+#include "dynamics/screens/frm_model.h"
+
+#include "dynamics/model_calc.h"
+#include "dynamics/model_data.h"
+#include "dynamics/polydyne.h"
+#include "dynamics/rk_integrator.h"
+#include "dynamics/screens/box_number.h"
+#include "dynamics/screens/model_diagram.h"
+#include "dynamics/screens/screen_parts.h"
+#include "dynamics/screens/stacked_plots.h"
+#include "platform/page_printer.h"
+#include "platform/redraw_timer.h"
+#include "plots/picture_plots.h"
+#include "plots/screens/cam_data_frames.h"
+#include "shell/frm_home_screen.h"
+#include "shell/help_topics.h"
+#include "shell/screen_placement.h"
+#include "shell/status_strip.h"
+#include "state/columns.h"
+#include "state/constants.h"
+#include "state/design_state.h"
+#include "state/error_reporter.h"
+#include "state/numeric.h"
+#include "state/text_codec.h"
+#include "state/ui_port.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopedValueRollback>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+constexpr int Design_Height = 9480, Design_Width = 11850;
+constexpr int Bspline_Code = 11;
+
+const char* const Positive_Text = "This value must be positive.  Please redo.";
+
+float Read(const std::string& text) {
+    return Box_Number(text, DS.Number_Format);
+}
+
+double Two_Cam_Periods() {
+    return DS.Omega == 0 ? 0 : 2 * Two_Pi / std::fabs(DS.Omega);
+}
+
+std::string Two_Periods_Text() {
+    return FNRoundStr(Two_Cam_Periods(), 3);
+}
+
+QLabel* Named(QWidget* parent, const QString& name, const QString& text = {}) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    return l;
+}
+
+} // namespace
+
+frm_Model::frm_Model(QWidget* parent) : QDialog(parent) {
+    setObjectName("frm_Model");
+    setWindowTitle(Screen_Caption("frm_Model"));
+    auto* outer = new QVBoxLayout(this);
+    Add_Help_Menu(this, outer, "frm_Model.mnu_Help");
+    auto* body = new QHBoxLayout;
+    outer->addLayout(body, 1);
+    auto* inputs = new QVBoxLayout;
+    body->addLayout(inputs);
+    lbl_Header = Header_Label(this);
+    inputs->addWidget(lbl_Header);
+    Build_Model_Frame(inputs);
+    Build_Solver_Frame(inputs);
+    inputs->addStretch();
+
+    auto* right = new QVBoxLayout;
+    body->addLayout(right, 1);
+    auto* results = new QHBoxLayout;
+    right->addLayout(results);
+    auto* result_column = new QVBoxLayout;
+    Build_Result_Frames(result_column);
+    results->addLayout(result_column);
+    Plots = new Stacked_Plots(4, this);
+    right->addWidget(Plots, 1);
+    auto* plot_options = new QHBoxLayout;
+    opt_Color = {new QRadioButton("Color Plots", this), new QRadioButton("Gray Plots", this)};
+    for (int i = 0; i < 2; ++i) {
+        opt_Color[i]->setObjectName(Element_Name("opt_Color", i));
+        plot_options->addWidget(opt_Color[i]);
+        connect(opt_Color[i], &QRadioButton::clicked, this, [this] { opt_Color_Click(); });
+    }
+    opt_Color[0]->setChecked(true);
+    chk_Vertline = new QCheckBox("Vertical Grid", this);
+    chk_Vertline->setObjectName("chk_Vertline");
+    plot_options->addWidget(chk_Vertline);
+    plot_options->addStretch();
+    right->addLayout(plot_options);
+
+    auto* buttons = new QHBoxLayout;
+    cmd_Cancel = Row_Button(this, buttons, "cmd_Cancel", "< &Back");
+    cmd_Calc = Row_Button(this, buttons, "cmd_Calc", "&Calc");
+    cmd_Replot = Row_Button(this, buttons, "cmd_Replot", "Replot");
+    cmd_Print = Row_Button(this, buttons, "cmd_Print", "&Print");
+    cmd_Done = Row_Button(this, buttons, "cmd_Done", "&Next >");
+    outer->addLayout(buttons);
+    Pnl_Status = new Status_Strip(this);
+    outer->addWidget(Pnl_Status);
+    resize(Design_Width / 15, Design_Height / 15);
+
+    connect(cmd_Calc, &QPushButton::clicked, this, [this] { cmd_Calc_Click(); });
+    connect(cmd_Replot, &QPushButton::clicked, this, [this] { Redraw(); });
+    connect(cmd_Done, &QPushButton::clicked, this, [this] { cmd_Done_Click(); });
+    connect(cmd_Cancel, &QPushButton::clicked, this, [this] { cmd_Cancel_Click(); });
+    connect(cmd_Print, &QPushButton::clicked, this, [this] { Print_Form(this); });
+    connect(chk_Polydyne, &QCheckBox::clicked, this, [this] { chk_Polydyne_Click(); });
+    connect(chk_Vertline, &QCheckBox::clicked, this, [this](bool on) {
+        DS.Plot_Vertlines = on;
+        Redraw();
+    });
+    connect(opt_Solver[0], &QRadioButton::clicked, this, [this] {
+        DS.Model_Solver = opt_Solver[0]->isChecked() ? "RK" : "GE";
+        cmd_Calc->setEnabled(true);
+    });
+}
+
+void frm_Model::Build_Model_Frame(QVBoxLayout* column) {
+    auto* frame = new QGroupBox("System Parameters", this);
+    auto* g = new QGridLayout(frame);
+    pct_Pict1 = new Model_Diagram(DS.Model_Type, frame);
+    pct_Pict1->setObjectName("pct_Pict1");
+    g->addWidget(pct_Pict1, 0, 0, 1, 4, Qt::AlignCenter);
+    for (int i = 0; i < 7; ++i) lbl_Unit[i] = Named(frame, Element_Name("lbl_Unit", i));
+    auto box = [this, frame](const QString& name) {
+        auto* b = new QLineEdit(frame);
+        b->setObjectName(name);
+        b->installEventFilter(this);
+        connect(b, &QLineEdit::textEdited, this, [this, b](const QString& text) {
+            if (std::string* model = Text_Of(b)) *model = text.toStdString();
+            Changed = true;
+            cmd_Calc->setEnabled(true);
+        });
+        return b;
+    };
+    int r = 1;
+    const char* mass_caps[] = {"m1", "m2"};
+    const char* spring_caps[] = {"k1", "k2"};
+    const char* zeta_caps[] = {"z1", "z2"};
+    for (int i = 0; i < 2; ++i, ++r) {
+        lbl_mass[i] = Named(frame, Element_Name("lbl_mass", i), mass_caps[i]);
+        txt_Mass[i] = box(Element_Name("txt_Mass", i));
+        g->addWidget(lbl_mass[i], r, 0);
+        g->addWidget(txt_Mass[i], r, 1);
+        g->addWidget(lbl_Unit[i], r, 2);
+    }
+    for (int i = 0; i < 2; ++i, ++r) {
+        lbl_spring[i] = Named(frame, Element_Name("lbl_spring", i), spring_caps[i]);
+        txt_Spring[i] = box(Element_Name("txt_Spring", i));
+        g->addWidget(lbl_spring[i], r, 0);
+        g->addWidget(txt_Spring[i], r, 1);
+        g->addWidget(Unit_Fraction(frame, lbl_Unit[2 + 2 * i], lbl_Unit[3 + 2 * i]), r, 2);
+    }
+    for (int i = 0; i < 2; ++i, ++r) {
+        lbl_zeta[i] = Named(frame, Element_Name("lbl_zeta", i), zeta_caps[i]);
+        txt_Zeta[i] = box(Element_Name("txt_Zeta", i));
+        g->addWidget(lbl_zeta[i], r, 0);
+        g->addWidget(txt_Zeta[i], r, 1);
+    }
+    lbl_Preload = Named(frame, "lbl_Preload", "Preload");
+    txt_Preload = box("txt_Preload");
+    g->addWidget(lbl_Preload, r, 0);
+    g->addWidget(txt_Preload, r, 1);
+    g->addWidget(lbl_Unit[6], r, 2);
+    chk_Polydyne = new QCheckBox("Make Polydyne Cam", frame);
+    chk_Polydyne->setObjectName("chk_Polydyne");
+    g->addWidget(chk_Polydyne, ++r, 0, 1, 3);
+    column->addWidget(frame);
+}
+
+void frm_Model::Build_Solver_Frame(QVBoxLayout* column) {
+    auto* frame = new QGroupBox("Differential Equation Solver Control", this);
+    auto* g = new QGridLayout(frame);
+    opt_Solver = {new QRadioButton("Runge Kutta", frame), new QRadioButton("Gear", frame)};
+    for (int i = 0; i < 2; ++i) {
+        opt_Solver[i]->setObjectName(Element_Name("opt_Solver", i));
+        g->addWidget(opt_Solver[i], 0, i);
+    }
+    opt_Solver[0]->setChecked(true);
+    opt_Solver[1]->setEnabled(false); // no second integrator
+    struct Row {
+        QLineEdit** Box;
+        const char* Name;
+        const char* Caption;
+    };
+    const Row rows[] = {{&txt_t_start, "txt_t_start", "Start Time"},
+                        {&txt_t_end, "txt_t_end", "End Time (sec)"},
+                        {&txt_x_start, "txt_x_start", "x-Initial"},
+                        {&txt_max_steps, "txt_max_steps", "Max Steps"},
+                        {&txt_eps, "txt_eps", "Accuracy"},
+                        {&txt_start_step, "txt_start_step", "Start Step"}};
+    int r = 1;
+    for (const Row& row : rows) {
+        auto* b = new QLineEdit(frame);
+        b->setObjectName(row.Name);
+        b->installEventFilter(this);
+        connect(b, &QLineEdit::textEdited, this, [this, b](const QString& text) {
+            if (std::string* model = Text_Of(b)) *model = text.toStdString();
+            if (b == txt_start_step) return; // read only when the model is stored
+            Changed = true;
+            cmd_Calc->setEnabled(true);
+        });
+        *row.Box = b;
+        g->addWidget(new QLabel(row.Caption, frame), r, 0);
+        g->addWidget(b, r++, 1);
+    }
+    column->addWidget(frame);
+}
+
+void frm_Model::Build_Result_Frames(QVBoxLayout* column) {
+    auto* freqs = new QGroupBox("Natural Freqs.", this);
+    auto* fg = new QGridLayout(freqs);
+    for (int i = 0; i < 6; ++i) {
+        lbl_OmegaN[i] = Named(freqs, Element_Name("lbl_OmegaN", i));
+        fg->addWidget(lbl_OmegaN[i], i / 2, i % 2);
+    }
+    lbl_FreqRatio = Named(freqs, "lbl_FreqRatio");
+    fg->addWidget(lbl_FreqRatio, 3, 0, 1, 2);
+    auto* periods = new QGroupBox("Periods", this);
+    auto* pg = new QGridLayout(periods);
+    QLabel** period_labels[] = {&lbl_Period, &lbl_T_natural, &lbl_T_rise, &lbl_Gamma};
+    const char* period_names[] = {"lbl_Period", "lbl_T_natural", "lbl_T_rise", "lbl_Gamma"};
+    const char* period_caps[] = {"Cam Period", "Natural Period", "Rise Period", "Gamma"};
+    for (int i = 0; i < 4; ++i) {
+        *period_labels[i] = Named(periods, period_names[i]);
+        pg->addWidget(new QLabel(period_caps[i], periods), i, 0);
+        pg->addWidget(*period_labels[i], i, 1);
+    }
+    auto* run = new QGroupBox("Model Run Data", this);
+    auto* rg = new QGridLayout(run);
+    lbl_Kount = Named(run, "lbl_Kount");
+    lbl_Delta_t = Named(run, "lbl_Delta_t");
+    rg->addWidget(new QLabel("Steps Taken", run), 0, 0);
+    rg->addWidget(lbl_Kount, 0, 1);
+    rg->addWidget(new QLabel("Minimum Delta-t ", run), 1, 0);
+    rg->addWidget(lbl_Delta_t, 1, 1);
+    rg->addWidget(new QLabel("sec", run), 1, 2);
+    auto* row = new QHBoxLayout;
+    row->addWidget(freqs);
+    row->addWidget(periods);
+    row->addWidget(run);
+    column->addLayout(row);
+}
+
+std::string* frm_Model::Text_Of(const QLineEdit* box) {
+    Model_Input& m = DS.Model;
+    for (int i = 0; i < 2; ++i) {
+        if (box == txt_Mass[i]) return &m.txt_Mass[i];
+        if (box == txt_Spring[i]) return &m.txt_Spring[i];
+        if (box == txt_Zeta[i]) return &m.txt_Zeta[i];
+    }
+    const std::pair<const QLineEdit*, std::string*> others[] = {
+        {txt_Preload, &m.txt_Preload},      {txt_t_start, &m.txt_t_start},
+        {txt_t_end, &m.txt_t_end},          {txt_x_start, &m.txt_x_start},
+        {txt_max_steps, &m.txt_max_steps},  {txt_eps, &m.txt_eps},
+        {txt_start_step, &m.txt_start_step}};
+    for (const auto& [b, text] : others)
+        if (b == box) return text;
+    return nullptr;
+}
+
+void frm_Model::Show_Model_Boxes() {
+    for (QLineEdit* b :
+         {txt_Mass[0], txt_Mass[1], txt_Spring[0], txt_Spring[1], txt_Zeta[0], txt_Zeta[1],
+          txt_Preload, txt_t_start, txt_t_end, txt_x_start, txt_max_steps, txt_eps, txt_start_step})
+        b->setText(Q(*Text_Of(b)));
+}
+
+void frm_Model::Show_Labels() {
+    const Model_Input& m = DS.Model;
+    for (int i = 0; i < 6; ++i) lbl_OmegaN[i]->setText(Q(m.lbl_OmegaN[i]));
+    lbl_FreqRatio->setText(Q(m.lbl_FreqRatio));
+    lbl_Period->setText(Q(m.lbl_Period));
+    lbl_T_natural->setText(Q(m.lbl_T_natural));
+    lbl_T_rise->setText(Q(m.lbl_T_rise));
+    lbl_Gamma->setText(Q(m.lbl_Gamma));
+    lbl_Kount->setText(Q(m.lbl_Kount));
+    lbl_Delta_t->setText(Q(m.lbl_Delta_t));
+}
+
+// The rows, captions and picture of the model type.
+void frm_Model::Show_Rows() {
+    const int type = DS.Model_Type;
+    if (type < 1 || type > 5) return;
+    pct_Pict1->Set_Model_Type(type);
+    const bool one_row = type == 1, two_masses = type == 4 || type == 5;
+    lbl_mass[0]->setText(two_masses ? "m1" : "m");
+    lbl_spring[0]->setText(one_row ? "k" : "k1");
+    lbl_zeta[0]->setText(one_row ? "z" : "z1");
+    for (QWidget* w : {static_cast<QWidget*>(txt_Mass[1]), static_cast<QWidget*>(lbl_mass[1]),
+                       static_cast<QWidget*>(lbl_Unit[1])})
+        w->setVisible(two_masses);
+    for (QWidget* w : {static_cast<QWidget*>(txt_Spring[1]), static_cast<QWidget*>(lbl_spring[1]),
+                       static_cast<QWidget*>(lbl_Unit[4]), static_cast<QWidget*>(lbl_Unit[5]),
+                       static_cast<QWidget*>(txt_Zeta[1]), static_cast<QWidget*>(lbl_zeta[1]),
+                       static_cast<QWidget*>(txt_Preload), static_cast<QWidget*>(lbl_Preload),
+                       static_cast<QWidget*>(lbl_Unit[6])})
+        w->setVisible(!one_row);
+}
+
+void frm_Model::Update_Eps() {
+    DS.Model.txt_eps = Box_Text("0.001");
+    txt_eps->setText(Q(DS.Model.txt_eps));
+}
+
+void frm_Model::Clear_Model_Plots() {
+    Plots->Clear();
+    ResetModel();
+    Show_Labels();
+}
+
+void frm_Model::Activate() {
+    Fit_Screen(*this, Design_Height, Design_Width);
+    DS.Color_Plots = opt_Color[0]->isChecked();
+    Show_Titlebox(lbl_Header);
+    Set_Eff_Stiffness();
+    DS.Model_Min_Step = 0;
+    Model_Input& m = DS.Model;
+    const float x0 = Read(DS.InputData.txt_Low[0]);
+    m.txt_x_start = Box_Text(CStr(std::isfinite(x0) ? x0 : 0.0f));
+    // The end time is set before the boxes are stored: the check of the store needs two cycles.
+    m.txt_t_end = Two_Periods_Text();
+    Update_Eps();
+    Put_ModelData();
+    Show_Model_Boxes();
+    Show_Rows();
+    Get_ModelData();
+    Spline_Flag = false;
+    for (int s = 1; s <= DS.Num_Segments; ++s)
+        if (DS.Seg_Program[s] == Bspline_Code) Spline_Flag = true;
+    chk_Polydyne->setText(Spline_Flag ? "Make Splinedyne Cam" : "Make Polydyne Cam");
+    Clear_Model_Plots();
+    cmd_Replot->setEnabled(false);
+    const auto& u = DS.Unit_Labels;
+    const int unit_of[] = {18, 18, 7, 14, 7, 14, 7};
+    for (int i = 0; i < 7; ++i) lbl_Unit[i]->setText(Q(u[unit_of[i]]));
+    cmd_Calc->setEnabled(true);
+    chk_Polydyne->setChecked(false);
+    chk_Polydyne->setEnabled(false);
+    DS.Polydyne_Calc = false;
+    Calc_Model_Frequencies();
+    Show_Labels();
+    Changed = false;
+    if (DS.Rise_Fall_Dwell[1] == "D" && DS.Model_Ystart[1] == 0) {
+        std::string msg;
+        Append_Dwell_Advice(msg);
+        MsgBox(msg, vbOKOnly + vbExclamation);
+        QMetaObject::invokeMethod(
+            this, [this] { hide(); }, Qt::QueuedConnection);
+        Leaving = true;
+        return;
+    }
+    DS.Model_Solver = opt_Solver[0]->isChecked() ? "RK" : "GE";
+    Pnl_Status->Refresh();
+}
+
+bool frm_Model::cmd_Calc_Click() {
+    Plots->Clear();
+    const bool solved = Model_Calc();
+    Show_Labels();
+    if (solved) {
+        Redraw();
+        chk_Polydyne->setVisible(true);
+        chk_Polydyne->setEnabled(true);
+        cmd_Done->setEnabled(true);
+        cmd_Calc->setEnabled(false);
+        cmd_Replot->setEnabled(true);
+    }
+    Pnl_Status->Refresh();
+    return solved;
+}
+
+void frm_Model::Redraw() {
+    DS.Model_Plot = DS.Time_Mode = true;
+    DS.Plot_Window_Kind = 4;
+    const int slot_codes[] = {DS.Model_Plot_Base_1, DS.Model_Plot_Base_2, DS.Model_Plot_Base_3,
+                              DS.Model_Plot_Base_4};
+    for (int i = 1; i <= 4; ++i) {
+        DS.Plot_Var_Index[i] = i - 1;
+        DS.Plot_Slot_Codes[i] = slot_codes[i - 1] + 24;
+    }
+    const float t_end = DS.Time_Array(std::clamp(DS.Kount, 0, DS.Time_Array.UBound()));
+    Myplots_PlotSetup(Plots->Model, 4, 0, t_end);
+    Plot_Dynamics(Plots->Model, 4, 0, t_end, DS.Kount, DS.Time_Array, DS.Y_Array);
+    DS.Model_Plot = DS.Time_Mode = false;
+    Plots->Show_Model();
+}
+
+void frm_Model::opt_Color_Click() {
+    DS.Color_Plots = opt_Color[0]->isChecked();
+    const QColor color = DS.Color_Plots ? QColor(255, 0, 0) : QColor(Qt::black);
+    for (auto* v : {&Plots->pnl_zero, &Plots->pnl_Ymin, &Plots->pnl_Ymax})
+        for (QLabel* l : *v) {
+            QPalette p = l->palette();
+            p.setColor(QPalette::WindowText, color);
+            l->setPalette(p);
+        }
+    Redraw();
+}
+
+void frm_Model::chk_Polydyne_Click() {
+    if (chk_Polydyne->isChecked()) {
+        const std::string kind = Spline_Flag ? "splinedyne" : "polydyne";
+        const int answer = MsgBox(
+            "Note: A " + kind +
+                " cam requires a follower displacement function\r"
+                "that is continuous through the 4th derivative of displacement (ping).\r\r"
+                "For a double-dwell cam, the 11-deg Poly function is suitable.\r"
+                "For a single-dwell cam, the Thoren and Stoddart functions are suitable.\r"
+                "Also, any spline or polynomial function with suitable continuity will work.\r\r"
+                "If you have chosen such suitable functions for all motions, select OK.\r"
+                "Otherwise, select Cancel.\r",
+            vbOKCancel + vbInformation);
+        // A cancelled or refused correction leaves the box as the design is: unticked.
+        if (answer != vbOK) {
+            DS.Polydyne_Calc = false;
+            chk_Polydyne->setChecked(false);
+        } else {
+            Clear_Model_Plots();
+            if (Calc_Polydyne()) {
+                DS.Polydyne_Calc = true;
+                cmd_Calc_Click();
+                cmd_Calc_Click();
+                for (int p = 0; p <= DS.Num_Points; ++p)
+                    DS.Cam_Data(Col_S_Minus_X, p) =
+                        DS.Cam_Data(Col_Polydyne_S, p) - DS.Cam_Data(Col_X, p);
+            } else {
+                DS.Polydyne_Calc = false;
+                chk_Polydyne->setChecked(false);
+            }
+        }
+    } else {
+        Clear_Model_Plots();
+        DS.Polydyne_Calc = false;
+        cmd_Calc_Click();
+        cmd_Calc_Click();
+        cmd_Calc->setEnabled(true);
+    }
+    Pnl_Status->Refresh();
+}
+
+void frm_Model::cmd_Done_Click() {
+    if (DS.Polydyne_Calc) {
+        Save_NonPolydyne_Profile();
+        hide();
+        Home_Screen().Open_Screen("frm_SizeCam");
+        return;
+    }
+    hide();
+}
+
+void frm_Model::cmd_Cancel_Click() {
+    if (DS.Polydyne_Calc) {
+        const int answer =
+            MsgBox("You have calculated a Polydyne cam but have not gone forward with creating "
+                   "its \rprofile, which requires that you exit this form with the Next button."
+                   "\r\rDo you wish to abandon the Polydyne calculation at this point?\r",
+                   vbYesNo + vbInformation);
+        if (answer != vbYes) return;
+        DS.Polydyne_Calc = false;
+        chk_Polydyne->setChecked(false);
+        cmd_Calc_Click();
+    }
+    hide();
+    if (DS.Closure != "Form") Home_Screen().Open_Screen("frm_ModelType");
+}
+
+void frm_Model::Box_LostFocus(QLineEdit* box) {
+    if (!Changed || Checking || box == txt_start_step) return;
+    const QScopedValueRollback<bool> guard(Checking, true);
+    Clear_Model_Plots();
+    std::string& text = *Text_Of(box);
+    float v = Read(text);
+    const int i = box == txt_Mass[1] || box == txt_Spring[1] || box == txt_Zeta[1] ? 1 : 0;
+    const int type = DS.Model_Type;
+    // The refusal: its message and the box's reset text; an empty message accepts the value.
+    std::string message, reset;
+    if (box == txt_Mass[i]) {
+        if (!(v > 0)) message = Positive_Text, reset = Box_Text("0.01");
+    } else if (box == txt_Spring[i]) {
+        if (!(v > 0)) message = Positive_Text, reset = "1";
+    } else if (box == txt_Zeta[i]) {
+        if (!(v >= 0 && v <= 1))
+            message = "Zeta must be between 0 and 1.  Please redo", reset = Box_Text("0.05");
+    } else if (box == txt_Preload) {
+        if (!(v > 0)) message = "Preload must be > 0.  Please redo", reset = "10";
+    } else if (box == txt_x_start || box == txt_t_start) {
+        if (!(v >= 0)) message = Positive_Text, reset = "0";
+    } else if (box == txt_t_end) {
+        // The reset text is two periods to 3 decimals; the rounding of that text is let pass.
+        if (!(v - DS.Model_T_Start >= Two_Cam_Periods() - 0.0005))
+            message = "You need to calculate at least two cam cycles to let transients die out",
+            reset = Two_Periods_Text();
+    } else if (box == txt_max_steps) {
+        if (!(v >= 1 && v <= 1000000))
+            message = "Max Steps must be a whole number from 1 to 1000000.  Please redo.",
+            reset = "1000";
+    } else if (box == txt_eps) {
+        if (!(v > 0)) {
+            message = Positive_Text, reset = Box_Text("0.001");
+        } else if (v < 0.0001f &&
+                   MsgBox("Too small an accuracy value may cause the Runge-Kutta algorithm to "
+                          "loop infinitely.\r\rContinue anyway?",
+                          vbYesNo + vbInformation) != vbYes) {
+            Update_Eps();
+            box->setFocus();
+            return;
+        }
+    }
+    if (!message.empty()) {
+        MsgBox(message, vbOKOnly + vbExclamation);
+        text = reset;
+        box->setText(Q(reset));
+        if (box != txt_Spring[i]) {
+            box->setFocus();
+            return;
+        }
+        v = 1; // a refused spring rate goes on as 1
+    }
+    if (box == txt_Mass[i]) {
+        DS.Mass_m[i + 1] = v;
+    } else if (box == txt_Spring[i]) {
+        DS.Kspring[i + 1] = v;
+        const float first = Read(DS.Model.txt_Spring[0]), second = Read(DS.Model.txt_Spring[1]);
+        switch (type) {
+        case 1:
+            DS.Return_Spring_Rate = 0, DS.Eff_Stiffness = first;
+            break;
+        case 2:
+        case 5:
+            DS.Return_Spring_Rate = DS.Kspring[2], DS.Eff_Stiffness = first;
+            break;
+        case 3:
+        case 4:
+            DS.Return_Spring_Rate = DS.Kspring[1], DS.Eff_Stiffness = second;
+            break;
+        default:
+            break;
+        }
+    } else if (box == txt_Zeta[i]) {
+        // The one damper of the form-closed model is element 2.
+        DS.Zeta[type == 1 ? 2 : i + 1] = v;
+    } else if (box == txt_Preload) {
+        DS.Preload = v;
+    } else if (box == txt_x_start) {
+        DS.Model_Ystart = {0, v, 0};
+    } else if (box == txt_t_start) {
+        DS.Model_T_Start = v;
+    } else if (box == txt_t_end) {
+        DS.Model_T_End = v;
+    } else if (box == txt_max_steps) {
+        DS.Model_Steps = CInt(v);
+        DS.Time_Array.ReDim(0, DS.Model_Steps);
+        DS.Y_Array.ReDim(0, 3, 0, DS.Model_Steps);
+        DS.Kount = 0;
+    } else if (box == txt_eps) {
+        DS.Model_Eps = v;
+    }
+    cmd_Done->setEnabled(false);
+    Changed = false;
+}
+
+void frm_Model::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    Leaving = false;
+    Activate();
+}
+
+void frm_Model::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    Start_Redraw_Timer(this, 0, [this] {
+        if (DS.Modelflag) Redraw();
+    });
+}
+
+// Closing the window is Next after a solution and Back before one; it is never refused.
+void frm_Model::closeEvent(QCloseEvent* e) {
+    if (!Leaving) DS.Modelflag ? cmd_Done_Click() : cmd_Cancel_Click();
+    e->accept();
+}
+
+bool frm_Model::eventFilter(QObject* watched, QEvent* e) {
+    Numeric_Box_Event(watched, e, [this](QLineEdit* box) { Box_LostFocus(box); });
+    return QDialog::eventFilter(watched, e);
+}
+
+frm_Model& Model_Screen() {
+    static frm_Model* screen = new frm_Model;
+    return *screen;
+}

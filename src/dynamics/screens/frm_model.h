@@ -1,0 +1,74 @@
+// The vibration model screen: the model's picture and boxes (masses, springs, damping ratios,
+// preload), the solver settings, natural frequencies and periods, Calc (integrate, resample,
+// four time plots), the polydyne option, and Next / Back. Box texts live in DS.Model.
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+#include <string>
+
+class Model_Diagram;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class Stacked_Plots;
+class Status_Strip;
+
+class frm_Model : public QDialog {
+    Q_OBJECT
+public:
+    explicit frm_Model(QWidget* parent = nullptr);
+
+    void Activate();
+    // The Calc action; true when the model was solved and plotted.
+    bool cmd_Calc_Click();
+    void Redraw();
+    void cmd_Done_Click();
+    void cmd_Cancel_Click();
+    void chk_Polydyne_Click();
+    void opt_Color_Click();
+    // The check of a box, as leaving it or pressing Enter in it runs it.
+    void Box_LostFocus(QLineEdit* box);
+    void Update_Eps();
+
+    std::array<QLineEdit*, 2> txt_Mass{}, txt_Spring{}, txt_Zeta{};
+    QLineEdit *txt_Preload, *txt_t_start, *txt_t_end, *txt_x_start, *txt_max_steps, *txt_eps,
+        *txt_start_step;
+    std::array<QLabel*, 2> lbl_mass{}, lbl_spring{}, lbl_zeta{};
+    QLabel* lbl_Preload;
+    std::array<QLabel*, 7> lbl_Unit{};
+    std::array<QLabel*, 6> lbl_OmegaN{};
+    QLabel *lbl_FreqRatio, *lbl_Period, *lbl_T_natural, *lbl_T_rise, *lbl_Gamma, *lbl_Kount,
+        *lbl_Delta_t, *lbl_Header;
+    std::array<QRadioButton*, 2> opt_Solver{}, opt_Color{};
+    QCheckBox *chk_Vertline, *chk_Polydyne;
+    QPushButton *cmd_Calc, *cmd_Replot, *cmd_Print, *cmd_Done, *cmd_Cancel;
+    Model_Diagram* pct_Pict1;
+    Stacked_Plots* Plots;
+    Status_Strip* Pnl_Status;
+    bool Changed = false;
+    bool Spline_Flag = false;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void Build_Model_Frame(class QVBoxLayout* column);
+    void Build_Solver_Frame(class QVBoxLayout* column);
+    void Build_Result_Frames(class QVBoxLayout* column);
+    void Clear_Model_Plots();
+    void Show_Model_Boxes();
+    void Show_Labels();
+    void Show_Rows();
+    std::string* Text_Of(const QLineEdit* box);
+    bool Checking = false;
+    bool Leaving = false;
+};
+
+frm_Model& Model_Screen();

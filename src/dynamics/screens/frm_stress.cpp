@@ -1,0 +1,384 @@
+// The contact-stress screen. Box texts follow the number format (steel's Poisson's ratio reads
+// "0,28" under "Europe"), so they are read under it too. A refused input stops Calculate with one
+// message and clears the stress result level: the plots never show stresses of other inputs.
+#include "dynamics/screens/frm_stress.h"
+
+#include "dynamics/contact_stress.h"
+#include "dynamics/screens/box_number.h"
+#include "dynamics/screens/screen_parts.h"
+#include "dynamics/screens/stacked_plots.h"
+#include "platform/clipboard.h"
+#include "platform/page_printer.h"
+#include "platform/redraw_timer.h"
+#include "plots/picture_plots.h"
+#include "plots/screens/cam_data_frames.h"
+#include "shell/frm_home_screen.h"
+#include "shell/help_topics.h"
+#include "shell/screen_placement.h"
+#include "shell/status_strip.h"
+#include "state/columns.h"
+#include "state/design_state.h"
+#include "state/error_reporter.h"
+#include "state/text_codec.h"
+#include "state/ui_port.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopedValueRollback>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+constexpr int Design_Height = 9480, Design_Width = 11850;
+constexpr int Cam = 1, Follower = 2;
+
+void Positive_Nonzero_Message() {
+    MsgBox("This value must be positive and nonzero.  Please redo.", vbOKOnly + vbExclamation);
+}
+
+} // namespace
+
+frm_Stress::frm_Stress(QWidget* parent) : QDialog(parent) {
+    setObjectName("frm_Stress");
+    setWindowTitle(Screen_Caption("frm_Stress"));
+    auto* outer = new QVBoxLayout(this);
+    Add_Help_Menu(this, outer, "frm_Stress.mnu_Help");
+    auto* body = new QHBoxLayout;
+    outer->addLayout(body, 1);
+    auto* inputs = new QVBoxLayout;
+    body->addLayout(inputs);
+
+    auto box = [this](QLineEdit*& b, const char* name) {
+        b = new QLineEdit(this);
+        b->setObjectName(name);
+        b->installEventFilter(this);
+        connect(b, &QLineEdit::textEdited, this, [this] {
+            Changed = true;
+            Clear_Stress_Plots();
+        });
+        return b;
+    };
+    for (int i = 0; i < 5; ++i) {
+        lbl_Unit[i] = new QLabel(this);
+        lbl_Unit[i]->setObjectName(Element_Name("lbl_Unit", i));
+    }
+    // A material frame: Steel / Other, Young's modulus with its unit, Poisson's ratio.
+    auto material = [&](const char* caption, std::array<QRadioButton*, 2>& opt,
+                        const char* opt_name, QLineEdit*& e, const char* e_name, QLineEdit*& v,
+                        const char* v_name, QLabel* unit) {
+        auto* f = new QGroupBox(caption, this);
+        auto* g = new QGridLayout(f);
+        opt = {new QRadioButton("Steel", f), new QRadioButton("Other", f)};
+        for (int i = 0; i < 2; ++i) {
+            opt[i]->setObjectName(Element_Name(opt_name, i));
+            g->addWidget(opt[i], 0, i);
+        }
+        opt[0]->setChecked(true);
+        g->addWidget(new QLabel("Young's Modulus", f), 1, 0);
+        g->addWidget(box(e, e_name), 1, 1);
+        g->addWidget(unit, 1, 2);
+        g->addWidget(new QLabel("Poisson's Ratio", f), 2, 0);
+        g->addWidget(box(v, v_name), 2, 1);
+        inputs->addWidget(f);
+    };
+    material("Cam Material", opt_Cam, "opt_Cam", txt_Cam_E, "txt_Cam_E", txt_Cam_V, "txt_Cam_V",
+             lbl_Unit[0]);
+    material("Follower Material", opt_Follower, "opt_Follower", txt_Fol_E, "txt_Fol_E", txt_Fol_v,
+             "txt_Fol_v", lbl_Unit[1]);
+
+    auto* geometry = new QGroupBox("Follower", this);
+    auto* g = new QGridLayout(geometry);
+    auto* kind = new QHBoxLayout;
+    kind->addWidget(new QLabel("You have chosen a ", geometry));
+    lbl_Follower = new QLabel(geometry);
+    lbl_Follower->setObjectName("lbl_Follower");
+    kind->addWidget(lbl_Follower);
+    kind->addWidget(new QLabel("follower.", geometry));
+    kind->addStretch();
+    g->addLayout(kind, 0, 0, 1, 3);
+    lbl_foltype = new QLabel(geometry);
+    lbl_foltype->setObjectName("lbl_foltype");
+    lbl_foltype->setWordWrap(true);
+    g->addWidget(lbl_foltype, 1, 0, 1, 3);
+    opt_Fol_type = {new QRadioButton("Cylindrical", geometry),
+                    new QRadioButton("Crowned", geometry)};
+    for (int i = 0; i < 2; ++i) {
+        opt_Fol_type[i]->setObjectName(Element_Name("opt_Fol_type", i));
+        g->addWidget(opt_Fol_type[i], 2, i);
+    }
+    opt_Fol_type[0]->setChecked(true);
+    g->addWidget(new QLabel("Contact Length", geometry), 3, 0);
+    g->addWidget(box(txt_Length, "txt_Length"), 3, 1);
+    g->addWidget(lbl_Unit[3], 3, 2);
+    lbl_Crown = new QLabel("Crown Radius", geometry);
+    lbl_Crown->setObjectName("lbl_Crown");
+    g->addWidget(lbl_Crown, 4, 0);
+    g->addWidget(box(txt_Crownrad, "txt_Crownrad"), 4, 1);
+    g->addWidget(lbl_Unit[2], 4, 2);
+    g->addWidget(new QLabel("Follower Weight", geometry), 5, 0);
+    g->addWidget(box(txt_Weight, "txt_Weight"), 5, 1);
+    g->addWidget(lbl_Unit[4], 5, 2);
+    inputs->addWidget(geometry);
+    chk_Extforce = new QCheckBox(" Include dynamic external force  ", this);
+    chk_Extforce->setObjectName("chk_Extforce");
+    inputs->addWidget(chk_Extforce);
+    lbl_Header = Header_Label(this);
+    inputs->addWidget(lbl_Header);
+    inputs->addStretch();
+
+    Plots = new Stacked_Plots(4, this);
+    body->addWidget(Plots, 1);
+
+    auto* buttons = new QHBoxLayout;
+    cmd_Cancel = Row_Button(this, buttons, "cmd_Cancel", "< &Back");
+    cmd_Calc = Row_Button(this, buttons, "cmd_Calc", "&Calculate");
+    cmd_Replot = Row_Button(this, buttons, "cmd_Replot", "Replot");
+    cmd_Done = Row_Button(this, buttons, "cmd_Done", "&Next >");
+    cmd_Print = Row_Button(this, buttons, "cmd_Print", "&Print Form");
+    cmd_Copy = Row_Button(this, buttons, "cmd_Copy", "&Copy");
+    outer->addLayout(buttons);
+    Pnl_Status = new Status_Strip(this);
+    outer->addWidget(Pnl_Status);
+    resize(Design_Width / 15, Design_Height / 15);
+
+    connect(cmd_Calc, &QPushButton::clicked, this, [this] { cmd_Calc_Click(); });
+    connect(cmd_Replot, &QPushButton::clicked, this, [this] { cmd_Replot_Click(); });
+    connect(cmd_Done, &QPushButton::clicked, this, &QDialog::hide);
+    connect(cmd_Cancel, &QPushButton::clicked, this, &QDialog::hide);
+    connect(cmd_Copy, &QPushButton::clicked, this, [] { Copy_Hint(); });
+    connect(cmd_Print, &QPushButton::clicked, this, [this] { Print_Form(this); });
+    for (int i = 0; i < 2; ++i) {
+        connect(opt_Cam[i], &QRadioButton::clicked, this, [this, i] { opt_Cam_Click(i); });
+        connect(opt_Follower[i], &QRadioButton::clicked, this,
+                [this, i] { opt_Follower_Click(i); });
+        connect(opt_Fol_type[i], &QRadioButton::clicked, this,
+                [this, i] { opt_Fol_type_Click(i); });
+    }
+    connect(chk_Extforce, &QCheckBox::clicked, this, [this] { chk_Extforce_Click(); });
+}
+
+float frm_Stress::Number(const QLineEdit* box) const {
+    return Box_Number(box->text().toStdString(), DS.Number_Format);
+}
+
+void frm_Stress::Clear_Stress_Plots() {
+    Plots->Clear();
+}
+
+// Steel fills and locks the part's two boxes; Other opens them with their texts as they are.
+void frm_Stress::Material_Defaults(int part) {
+    const bool steel = (part == Cam ? opt_Cam : opt_Follower)[0]->isChecked();
+    QLineEdit* e = part == Cam ? txt_Cam_E : txt_Fol_E;
+    QLineEdit* v = part == Cam ? txt_Cam_V : txt_Fol_v;
+    if (steel) {
+        v->setText(Q(Box_Text("0.28")));
+        e->setText(Q(Steel_Youngs_Modulus_Text(DS.WhichUnit)));
+    }
+    e->setEnabled(!steel);
+    v->setEnabled(!steel);
+}
+
+void frm_Stress::Show_Stress_Geometry() {
+    txt_Length->setText(Q(Box_Text(CStr(DS.Roller_Length))));
+    if (DS.Followtype == 1 && !opt_Fol_type[0]->isChecked())
+        txt_Crownrad->setText(Q(Box_Text(CStr(DS.Crown_Radius))));
+}
+
+void frm_Stress::Read_Material_Values() {
+    const auto read = [](float& target, const QLineEdit* box) {
+        Store_Box_Number(target, box->text().toStdString(), 1, DS.Number_Format);
+    };
+    read(DS.Youngs_Modulus[Cam], txt_Cam_E);
+    read(DS.Youngs_Modulus[Follower], txt_Fol_E);
+    read(DS.Poissons_Ratio[Cam], txt_Cam_V);
+    read(DS.Poissons_Ratio[Follower], txt_Fol_v);
+}
+
+void frm_Stress::Read_Stress_Geometry() {
+    Store_Box_Number(DS.Roller_Length, txt_Length->text().toStdString(), 1, DS.Number_Format);
+    if (DS.Followtype == 1) {
+        DS.Roller_Type = opt_Fol_type[0]->isChecked() ? 1 : 2;
+        if (DS.Roller_Type == 2)
+            Store_Box_Number(DS.Crown_Radius, txt_Crownrad->text().toStdString(), 1,
+                             DS.Number_Format);
+    }
+}
+
+// The boxes in order; the first that holds no number above 0 gets the message and the focus.
+bool frm_Stress::Check_Stress_Inputs() {
+    Read_Material_Values();
+    Read_Stress_Geometry();
+    const bool crowned = DS.Followtype == 1 && DS.Roller_Type == 2;
+    for (QLineEdit* box :
+         {txt_Cam_E, txt_Cam_V, txt_Fol_E, txt_Fol_v, crowned ? txt_Crownrad : txt_Length}) {
+        if (!(Number(box) > 0)) {
+            Positive_Nonzero_Message();
+            box->setFocus();
+            return false;
+        }
+    }
+    Store_Box_Number(DS.Follower_Weight, txt_Weight->text().toStdString(), 1, DS.Number_Format);
+    return true;
+}
+
+void frm_Stress::Plot_Results() {
+    DS.Plot_Slot_Codes[1] = DS.Modelflag ? Col_Force_Dyn : Col_Force_Kin;
+    DS.Plot_Slot_Codes[2] = Col_Radius_Of_Curvature;
+    DS.Plot_Slot_Codes[3] = Col_Sig_max;
+    DS.Plot_Slot_Codes[4] = Col_Tau_max;
+    DS.Plot_Window_Kind = 4;
+    DS.Results_Plot = true;
+    Myplots_PlotSetup(Plots->Model, 4, 0, static_cast<float>(Last_Row));
+    Myplots_Plot(Plots->Model, 4, 0, static_cast<float>(Last_Row));
+    DS.Results_Plot = false;
+    Plots->Show_Model();
+}
+
+void frm_Stress::cmd_Calc_Click() {
+    Clear_Stress_Plots();
+    if (!Check_Stress_Inputs()) {
+        DS.Stressflag = false;
+    } else if (Stress_Calculate()) {
+        Plot_Results();
+        cmd_Done->setEnabled(true);
+    }
+    Pnl_Status->Refresh();
+}
+
+void frm_Stress::cmd_Replot_Click() {
+    Plot_Results();
+}
+
+void frm_Stress::opt_Cam_Click(int index) {
+    opt_Cam[index]->setChecked(true);
+    Material_Defaults(Cam);
+    Clear_Stress_Plots();
+    if (index == 0) cmd_Calc_Click();
+}
+
+void frm_Stress::opt_Follower_Click(int index) {
+    opt_Follower[index]->setChecked(true);
+    Material_Defaults(Follower);
+    Clear_Stress_Plots();
+    if (index == 0) cmd_Calc_Click();
+}
+
+void frm_Stress::opt_Fol_type_Click(int index) {
+    opt_Fol_type[index]->setChecked(true);
+    const bool crowned = index == 1;
+    DS.Roller_Type = crowned ? 2 : 1;
+    txt_Crownrad->setEnabled(crowned);
+    txt_Length->setEnabled(!crowned);
+    lbl_foltype->setText(crowned ? "Please specify the follower crown radius."
+                                 : "Please specify contact length as the smaller of cam face "
+                                   "width or roller length.");
+    Clear_Stress_Plots();
+    cmd_Calc_Click();
+}
+
+void frm_Stress::chk_Extforce_Click() {
+    DS.Add_Ext_Force = chk_Extforce->isChecked();
+    cmd_Calc_Click();
+}
+
+void frm_Stress::Box_LostFocus(QLineEdit* box) {
+    if (!Changed || Checking || box == txt_Weight) return;
+    const QScopedValueRollback<bool> guard(Checking, true);
+    const float v = Number(box);
+    const bool is_length = box == txt_Length || box == txt_Crownrad;
+    // Moduli and ratios of exactly 0 pass here and are refused by the check of Calculate.
+    if (is_length ? !(v > 0) : !(v >= 0)) {
+        if (box == txt_Length)
+            MsgBox("You must specify a positive, nonzero contact length", vbOKOnly + vbExclamation);
+        else if (box == txt_Crownrad)
+            MsgBox("You must specify a positive, nonzero crown radius", vbOKOnly + vbExclamation);
+        else
+            Positive_Nonzero_Message();
+        if (!is_length) box->setText(Q(Box_Text(box == txt_Cam_V ? "0.3" : "0.01")));
+        box->setFocus();
+        return;
+    }
+    if (box == txt_Cam_E) DS.Youngs_Modulus[Cam] = v;
+    if (box == txt_Fol_E) DS.Youngs_Modulus[Follower] = v;
+    if (box == txt_Cam_V) DS.Poissons_Ratio[Cam] = v;
+    if (box == txt_Fol_v) DS.Poissons_Ratio[Follower] = v;
+    if (box == txt_Length) DS.Roller_Length = v;
+    if (box == txt_Crownrad) DS.Crown_Radius = v;
+    if (!is_length) cmd_Done->setEnabled(false);
+    Changed = false;
+    cmd_Calc_Click();
+}
+
+void frm_Stress::Activate() {
+    Fit_Screen(*this, Design_Height, Design_Width);
+    cmd_Print->setEnabled(true);
+    cmd_Copy->setEnabled(true);
+    Show_Titlebox(lbl_Header);
+    Clear_Stress_Plots();
+    const auto& u = DS.Unit_Labels;
+    const int unit_of[] = {Col_Sig_max, Col_Sig_max, Col_X_coord, Col_X_coord, Col_Force_Kin};
+    for (int i = 0; i < 5; ++i) lbl_Unit[i]->setText(Q(u[unit_of[i]]));
+    const bool roller = DS.Followtype != 2;
+    lbl_Follower->setText(roller ? "Roller" : "Flat-Faced");
+    lbl_foltype->setText(roller ? "Please specify type."
+                                : "Contact length is the smaller of cam face width or roller "
+                                  "length.");
+    for (QWidget* w : {static_cast<QWidget*>(opt_Fol_type[0]),
+                       static_cast<QWidget*>(opt_Fol_type[1]), static_cast<QWidget*>(txt_Crownrad),
+                       static_cast<QWidget*>(lbl_Crown), static_cast<QWidget*>(lbl_Unit[2])})
+        w->setVisible(roller);
+    opt_Fol_type[DS.Roller_Type == 2 ? 1 : 0]->setChecked(true);
+    txt_Length->setVisible(true);
+    txt_Length->setEnabled(true);
+    txt_Crownrad->setEnabled(roller);
+    Material_Defaults(Cam);
+    Material_Defaults(Follower);
+    Show_Stress_Geometry();
+    txt_Weight->setText(Q(Box_Text(CStr(DS.Follower_Weight))));
+    Read_Material_Values();
+    Read_Stress_Geometry();
+    chk_Extforce->setEnabled(DS.Ext_Force_Calc);
+    chk_Extforce->setChecked(DS.Ext_Force_Calc);
+    DS.Add_Ext_Force = DS.Ext_Force_Calc;
+    cmd_Done->setEnabled(false);
+    Last_Row = DS.Num_Points;
+    Changed = false;
+    cmd_Calc_Click();
+}
+
+void frm_Stress::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    Activate();
+}
+
+void frm_Stress::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    Start_Redraw_Timer(this, 0, [this] {
+        if (DS.Stressflag) cmd_Replot_Click();
+    });
+}
+
+void frm_Stress::closeEvent(QCloseEvent* e) {
+    hide();
+    e->accept();
+}
+
+bool frm_Stress::eventFilter(QObject* watched, QEvent* e) {
+    Numeric_Box_Event(watched, e, [this](QLineEdit* box) { Box_LostFocus(box); });
+    return QDialog::eventFilter(watched, e);
+}
+
+frm_Stress& Stress_Screen() {
+    static frm_Stress* screen = new frm_Stress;
+    return *screen;
+}

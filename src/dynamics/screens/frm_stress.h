@@ -1,0 +1,63 @@
+// The contact-stress screen: cam and follower materials (steel defaults or typed), contact length
+// or crown radius, follower weight, Calculate (Hertz stress over the cycle) and four stacked
+// plots of force, radius of curvature, contact stress and shear stress.
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class Stacked_Plots;
+class Status_Strip;
+
+class frm_Stress : public QDialog {
+    Q_OBJECT
+public:
+    explicit frm_Stress(QWidget* parent = nullptr);
+
+    void Activate();
+    void cmd_Calc_Click();
+    void cmd_Replot_Click();
+    void opt_Cam_Click(int index);
+    void opt_Follower_Click(int index);
+    void opt_Fol_type_Click(int index);
+    void chk_Extforce_Click();
+    // The check of a box, as leaving it or pressing Enter in it runs it.
+    void Box_LostFocus(QLineEdit* box);
+
+    QLineEdit *txt_Cam_E, *txt_Cam_V, *txt_Fol_E, *txt_Fol_v, *txt_Length, *txt_Crownrad,
+        *txt_Weight;
+    std::array<QRadioButton*, 2> opt_Cam{}, opt_Follower{}, opt_Fol_type{};
+    QCheckBox* chk_Extforce;
+    QLabel *lbl_Follower, *lbl_foltype, *lbl_Crown, *lbl_Header;
+    std::array<QLabel*, 5> lbl_Unit{};
+    QPushButton *cmd_Calc, *cmd_Replot, *cmd_Done, *cmd_Cancel, *cmd_Print, *cmd_Copy;
+    Stacked_Plots* Plots;
+    Status_Strip* Pnl_Status;
+    bool Changed = false;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void Clear_Stress_Plots();
+    void Material_Defaults(int part);
+    void Show_Stress_Geometry();
+    void Read_Material_Values();
+    void Read_Stress_Geometry();
+    bool Check_Stress_Inputs();
+    void Plot_Results();
+    float Number(const QLineEdit* box) const;
+    int Last_Row = 0;
+    bool Checking = false;
+};
+
+frm_Stress& Stress_Screen();

@@ -1,0 +1,75 @@
+// Model pictures, drawn rather than stored: types 2 and 3 hold one mass, 4 and 5 two; the closing
+// spring acts at the follower for 3 and 4, at the end of the train for 2 and 5; type 1 has none.
+#include "dynamics/screens/model_diagram.h"
+
+#include <QPainter>
+#include <QPolygonF>
+
+namespace {
+
+// A vertical zigzag spring from y0 down to y1 at x.
+void Spring(QPainter& p, double x, double y0, double y1) {
+    const int turns = 6;
+    const double lead = (y1 - y0) * 0.15, pitch = (y1 - y0 - 2 * lead) / turns;
+    QPolygonF line;
+    line << QPointF(x, y0) << QPointF(x, y0 + lead);
+    for (int i = 0; i < turns; ++i)
+        line << QPointF(x + (i % 2 ? -8 : 8), y0 + lead + (i + 0.5) * pitch);
+    line << QPointF(x, y1 - lead) << QPointF(x, y1);
+    p.drawPolyline(line);
+}
+
+void Ground(QPainter& p, double x, double y) {
+    p.drawLine(QPointF(x - 14, y), QPointF(x + 14, y));
+    for (int i = -2; i <= 2; ++i) p.drawLine(QPointF(x + 6 * i, y), QPointF(x + 6 * i - 5, y - 6));
+}
+
+void Mass(QPainter& p, double x, double top, const char* name) {
+    const QRectF box(x - 12, top, 24, 18);
+    p.drawRect(box);
+    p.drawText(box, Qt::AlignCenter, name);
+}
+
+} // namespace
+
+Model_Diagram::Model_Diagram(int model_type, QWidget* parent) : QWidget(parent), Type(model_type) {
+    setFixedSize(162, 154);
+}
+
+void Model_Diagram::Set_Model_Type(int model_type) {
+    Type = model_type;
+    update();
+}
+
+void Model_Diagram::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(rect(), Qt::white);
+    p.setPen(QPen(Qt::black, 1.5));
+    const bool two_masses = Type == 4 || Type == 5;
+    const double x = 70;
+    p.drawEllipse(QPointF(x, 138), 30, 12); // cam
+    p.drawEllipse(QPointF(x, 118), 8, 8);   // roller
+    p.drawText(QPointF(x + 34, 132), "s");
+    const double m1 = two_masses ? 92 : 62; // top of the mass at the follower
+    Mass(p, x, m1, two_masses ? "m1" : "m");
+    p.drawLine(QPointF(x, m1 + 18), QPointF(x, 110));
+    double top = 30;
+    if (two_masses) {
+        Spring(p, x, 52, m1);
+        p.drawText(QPointF(x + 14, 76), "k");
+        Mass(p, x, 34, "m2");
+        top = 34;
+    } else {
+        Spring(p, x, 30, m1);
+        p.drawText(QPointF(x + 14, 48), "k");
+        Ground(p, x, 30);
+    }
+    if (Type < 2 || Type > 5) return; // form closed: no closing spring
+    const bool at_end = Type == 2 || Type == 5;
+    const double sx = x + 45, y = at_end ? top + 9 : m1 + 9;
+    p.drawLine(QPointF(x + 12, y), QPointF(sx, y));
+    Spring(p, sx, 8, y);
+    Ground(p, sx, 8);
+    p.drawText(QPointF(sx + 10, (8 + y) / 2), "kc");
+}

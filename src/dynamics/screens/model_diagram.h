@@ -1,0 +1,19 @@
+// The picture of a vibration model type: a cam, the roller follower, one or two lumped masses
+// joined by the train's stiffness, and the closing spring at the follower, at the end of the
+// train, or none for a form-closed cam.
+#pragma once
+
+#include <QWidget>
+
+class Model_Diagram : public QWidget {
+public:
+    explicit Model_Diagram(int model_type, QWidget* parent = nullptr);
+    void Set_Model_Type(int model_type);
+    int Model_Type() const { return Type; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    int Type;
+};

@@ -1,0 +1,37 @@
+// Pieces the dynamics, vibration and stress screens share: the header panel, the Help menu, the
+// button row, a unit drawn as a fraction, and the numeric box's focus and Enter handling.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <string>
+
+class QBoxLayout;
+class QDialog;
+class QEvent;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QObject;
+class QPushButton;
+class QWidget;
+
+QString Q(const std::string& s);
+
+// The framed header panel lbl_Header, and its text from Titlebox.
+QLabel* Header_Label(QWidget* parent);
+void Show_Titlebox(QLabel* header);
+
+// A menu bar with the one item "Help" that opens the screen's help topic ("screen.mnu_Help").
+void Add_Help_Menu(QDialog* screen, QBoxLayout* layout, const char* opener);
+
+// A button of the screen's button row.
+QPushButton* Row_Button(QWidget* parent, QHBoxLayout* row, const char* name, const char* caption);
+
+// A unit such as force over length drawn as a fraction.
+QWidget* Unit_Fraction(QWidget* parent, QLabel* over, QLabel* under);
+
+// The numeric box events of a screen's event filter: leaving the box or Enter in it runs check,
+// getting the focus selects the whole text.
+void Numeric_Box_Event(QObject* watched, QEvent* e, const std::function<void(QLineEdit*)>& check);

@@ -1,0 +1,343 @@
+// The force and torque screen driven as a user drives it: typed follower-train values, closure and
+// torque mode, Calculate; the columns against a hand-worked force and torque and against a direct
+// run of the force analysis on a sized example; the refusals and the charts.
+#include "support/fresh_state.h"
+
+#include "dynamics/dynamics_fixture.h"
+#include "dynamics/flywheel.h"
+#include "dynamics/force_torque.h"
+#include "dynamics/screens/force_torque_plot.h"
+#include "dynamics/screens/frm_dynamics.h"
+#include "engine/examples.h"
+#include "platform/graph_widget.h"
+#include "shell/status_strip.h"
+#include "sizing/cam_profile.h"
+#include "sizing/sizing_chain.h"
+#include "state/columns.h"
+#include "state/constants.h"
+#include "state/numeric.h"
+#include "state/text_codec.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+using Box = frm_Dynamics::Box;
+
+class Dyn_Screen : public Dynamics_Fixture {
+protected:
+    void TearDown() override {
+        screen.reset();
+        Dynamics_Fixture::TearDown();
+    }
+    void Open() {
+        screen = std::make_unique<frm_Dynamics>();
+        screen->show();
+        Port->Boxes.clear();
+    }
+    // Types into a box and presses Enter, which checks the box as leaving it does.
+    void Type(Box b, const QString& text) {
+        QLineEdit* box = screen->Text_Box(b);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+    // The harmonic case of the force tests: S = 0.01 (1 - cos theta) m at 10 rad/s, a roller on
+    // a radial cam with prime radius 0.05 m, pressure angle 20 deg at 90 deg.
+    void Harmonic_Design() {
+        DS.WhichUnit = 3;
+        CamUnits(DS.WhichUnit, DS.Unit_Labels, DS.Max_Plot_Vars + 1);
+        Set_Unit_Decimals(DS.WhichUnit);
+        DS.Time_Base = 1;
+        DS.Omega = 10;
+        DS.Translating = true;
+        DS.Camtype = "Radial";
+        DS.Prime_Rad = 0.05f;
+        DS.Followtype = 1;
+        DS.Closure = "Force";
+        DS.Calculated = DS.Sized = true;
+        Table(1);
+        Fill([](double th) { return Harmonic_Cycle(th, 0.02); });
+        DS.Cam_Data(Col_Pressure_Angle, 90) = 20;
+        // A stiffer train than the one typed, so no step of the typing lets the follower leave.
+        DS.Mass = 1;
+        DS.Return_Spring_Rate = 2000;
+        DS.Preload = 200;
+        DS.Zeta_Initial = 0.1f;
+        DS.Bearing_Radius = 0.02f;
+        DS.Mu_of_Follower = DS.Mu_of_Shaft = 0.05f;
+        DS.Coeff_of_Fluctuation = 0.1f;
+    }
+    void Type_Harmonic_Train() {
+        Type(Box::Box_Mass, "4");
+        Type(Box::Box_Spring, "1000");
+        Type(Box::Box_Preload, "100");
+        Type(Box::Box_Zeta, "0.05");
+        Type(Box::Box_Journal, "0.02");
+        Type(Box::Box_Folfrict, "0.01");
+        Type(Box::Box_Jnlfrict, "0.02");
+        Type(Box::Box_Fluct, "0.05");
+    }
+    std::unique_ptr<frm_Dynamics> screen;
+};
+
+} // namespace
+
+// wn = sqrt(1000 / 4) = 15.8114 rad/s, Cc = 126.491, c = 0.05 Cc = 6.32456. At 90 deg s = 0.01 m,
+// v = 0.1 m/s, a = 0: F = 10 + 100 + 0.632456 = 110.632 N; torque F dS/dtheta = 1.10632 N-m;
+// friction (0.01 (0.01 + 0.05) + 0.02 0.01) F / cos 20. At 180 deg F = 20 + 100 - 4 = 116 N.
+// Over the cycle only the damper does net work, so the mean torque is c omega 0.01^2 / 2.
+TEST_F(Dyn_Screen, Typed_Train_Gives_Hand_Worked_Force_And_Torque) {
+    Harmonic_Design();
+    Open();
+    Type_Harmonic_Train();
+    QTest::mouseClick(screen->cmd_Calc, Qt::LeftButton);
+    EXPECT_TRUE(Port->Boxes.empty());
+
+    EXPECT_FLOAT_EQ(DS.Mass, 4);
+    EXPECT_FLOAT_EQ(DS.Bearing_Radius, 0.01f);
+    EXPECT_FLOAT_EQ(DS.Comp_Mass, 2);
+    const auto& t = DS.Cam_Data;
+    EXPECT_NEAR(t(Col_Force_Kin, 90), 110.632456, 1e-3);
+    EXPECT_NEAR(t(Col_Torque, 90), 1.10632456, 1e-5);
+    EXPECT_NEAR(t(Col_Frict_Trq, 90), 110.632456 / std::cos(20 * Pi / 180) * 0.0008, 1e-6);
+    EXPECT_NEAR(t(Col_Force_Kin, 180), 116, 1e-3);
+    EXPECT_NEAR(DS.Fly_Areas.Average_Torque, 6.3245553 * 10 * 1e-4 / 2, 2e-6);
+
+    EXPECT_EQ(screen->lbl_OmegaN->text(), "15.8");
+    EXPECT_EQ(screen->lbl_Cc->text(), "126.49");
+    EXPECT_EQ(screen->txt_Damping->text(), "6.32");
+    EXPECT_EQ(screen->lbl_Fmax->text().toStdString(), DS.Dynamics.lbl_Fmax);
+    EXPECT_TRUE(DS.Dynamicflag);
+    EXPECT_TRUE(screen->cmd_Done->isEnabled());
+    EXPECT_FALSE(screen->grf_Plot[0]->isHidden());
+    EXPECT_FALSE(screen->pct_Pict1->isHidden());
+    // The table on the screen is the flywheel analysis's own listing.
+    EXPECT_EQ(screen->pct_Pict1->toPlainText(),
+              QString::fromStdString(Flywheel_Listing()).replace("\r\n", "\n"));
+    EXPECT_TRUE(screen->pct_Pict1->toPlainText().contains("Average Torque:"));
+}
+
+// On a sized example, what the screen computes is exactly what the force analysis computes from
+// the same inputs.
+TEST_F(Dyn_Screen, Sized_Example_Columns_Equal_The_Force_Analysis) {
+    ASSERT_TRUE(Build_Example(0));
+    DS.Calculated = true;
+    ASSERT_TRUE(Calculate_Sizing(DS.Followtype, [] { World_Coordinates(); }));
+    DS.Sized = true;
+    Open();
+    Type(Box::Box_Mass, "2.5");
+    Type(Box::Box_Spring, "40");
+    Type(Box::Box_Preload, "60");
+    Type(Box::Box_Zeta, "0.1");
+    Port->Boxes.clear();
+    QTest::mouseClick(screen->cmd_Calc, Qt::LeftButton);
+    ASSERT_TRUE(DS.Dynamicflag);
+    EXPECT_FLOAT_EQ(DS.Mass, 2.5f);
+    EXPECT_FLOAT_EQ(DS.Return_Spring_Rate, 40);
+    EXPECT_FLOAT_EQ(DS.Preload, 60);
+    EXPECT_FLOAT_EQ(DS.Zeta_Initial, 0.1f);
+    const int n = DS.Num_Points;
+    const int cols[] = {Col_Force_Kin, Col_Torque, Col_Frict_Trq, Col_Torque_Integral,
+                        Col_Flywhl_Trq};
+    std::vector<float> shown;
+    for (int c : cols)
+        for (int p = 0; p <= n; ++p) shown.push_back(DS.Cam_Data(c, p));
+    for (int c : cols)
+        for (int p = 0; p <= n; ++p) DS.Cam_Data(c, p) = 0;
+    ASSERT_TRUE(Dynamics());
+    size_t i = 0;
+    for (int c : cols)
+        for (int p = 0; p <= n; ++p, ++i) ASSERT_EQ(DS.Cam_Data(c, p), shown[i]) << c << " " << p;
+    // The 25 mm rise on a 60 N preload never loses contact.
+    EXPECT_FALSE(DS.Jump_Flag);
+    // Charts: one point per whole degree, labelled with its angle.
+    const Graph& torque = screen->grf_Plot[1]->Model();
+    ASSERT_EQ(torque.NumPoints(), 361);
+    EXPECT_EQ(torque.LeftTitle, "T");
+    EXPECT_EQ(screen->grf_Plot[0]->Model().LeftTitle, "F-kin");
+    EXPECT_EQ(torque.Sets[0].Labels[120], "120");
+    const int row_120 = static_cast<int>(std::lround(120 / DS.Deltatheta));
+    EXPECT_EQ(torque.Sets[0].Data[120], DS.Cam_Data(Col_Torque, row_120));
+}
+
+// A refused entry shows its message, resets the box and keeps the design's value (the spring
+// rate and the fluctuation coefficient take their reset value instead).
+TEST_F(Dyn_Screen, Refusals_Keep_The_Last_Good_Value) {
+    Harmonic_Design();
+    Open();
+    Type_Harmonic_Train();
+    struct Case {
+        Box Which;
+        const char* Typed;
+        const char* Message;
+        const char* Reset;
+        float* Global;
+        float After; // the global's value after the refusal
+    };
+    const char* positive = "This value must be positive.  Please redo.";
+    const char* friction = "Friction cannot be zero or negative.  Please redo.";
+    const Case cases[] = {
+        {Box::Box_Mass, "abc", positive, "0.01", &DS.Mass, 4},
+        {Box::Box_Mass, "1e40", positive, "0.01", &DS.Mass, 4}, // beyond a single
+        {Box::Box_Spring, "1e999", positive, "1", &DS.Return_Spring_Rate, 1},
+        {Box::Box_Preload, "-5", positive, "1", &DS.Preload, 100},
+        {Box::Box_Zeta, "1.2", "Zeta must be between 0 and 1.  Please redo", "0.25",
+         &DS.Zeta_Initial, 0.05f},
+        {Box::Box_Zeta, "0", "Zeta must be between 0 and 1.  Please redo", "0.25", &DS.Zeta_Initial,
+         0.05f},
+        {Box::Box_Journal, "0,5", positive, "1", &DS.Bearing_Radius, 0.01f},
+        {Box::Box_Folfrict, "0", friction, "0.1", &DS.Mu_of_Follower, 0.01f},
+        {Box::Box_Jnlfrict, "-0.1", friction, "0.01", &DS.Mu_of_Shaft, 0.02f},
+        {Box::Box_Fluct, "1.5",
+         " Coefficient of fluctuation must be between zero and one - Try .05 ", "0.05",
+         &DS.Coeff_of_Fluctuation, 0.05f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        Port->Boxes.clear();
+        Type(c.Which, c.Typed);
+        ASSERT_EQ(Port->Boxes.size(), 1u);
+        EXPECT_EQ(Port->Boxes[0].Text, c.Message);
+        EXPECT_EQ(screen->Text_Box(c.Which)->text(), c.Reset);
+        EXPECT_FLOAT_EQ(*c.Global, c.After);
+    }
+    // The bounds themselves are accepted.
+    Type_Harmonic_Train();
+    Port->Boxes.clear();
+    Type(Box::Box_Zeta, "1");
+    Type(Box::Box_Fluct, "1");
+    EXPECT_TRUE(Port->Boxes.empty());
+    EXPECT_FLOAT_EQ(DS.Zeta_Initial, 1);
+    EXPECT_FLOAT_EQ(DS.Coeff_of_Fluctuation, 1);
+}
+
+// A zero spring rate is refused but the run goes on with 1: wn = sqrt(1 / 4) = 0.5 rad/s.
+TEST_F(Dyn_Screen, Zero_Spring_Rate_Recalculates_With_One) {
+    Harmonic_Design();
+    Open();
+    Type_Harmonic_Train();
+    Port->Boxes.clear();
+    Type(Box::Box_Spring, "0");
+    ASSERT_EQ(Port->Boxes.size(), 1u);
+    EXPECT_EQ(Port->Boxes[0].Text, "This value must be positive.  Please redo.");
+    EXPECT_EQ(screen->txt_Spring->text(), "1");
+    EXPECT_FLOAT_EQ(DS.Return_Spring_Rate, 1);
+    EXPECT_NEAR(DS.Dyn_Omega_N, 0.5, 1e-6);
+    EXPECT_FALSE(screen->txt_Damping->isEnabled());
+    EXPECT_TRUE(screen->txt_Zeta->isEnabled());
+}
+
+// Form closure hides the spring side, drops spring, preload and damping, and recalculates with
+// the inertia force alone: at 180 deg F = m a = 4 (-1) = -4 N, and no separation question.
+TEST_F(Dyn_Screen, Form_Closure_Drops_The_Spring) {
+    Harmonic_Design();
+    Open();
+    Type_Harmonic_Train();
+    Port->Boxes.clear();
+    QTest::mouseClick(screen->opt_Closure[1], Qt::LeftButton);
+    EXPECT_EQ(DS.Closure, "Form");
+    EXPECT_EQ(DS.Model_Type, 1);
+    EXPECT_FLOAT_EQ(DS.Return_Spring_Rate, 0);
+    EXPECT_FLOAT_EQ(DS.Preload, 0);
+    EXPECT_FLOAT_EQ(DS.Damping, 0);
+    EXPECT_TRUE(screen->fra_Spring->isHidden());
+    EXPECT_TRUE(screen->fra_Damping->isHidden());
+    EXPECT_TRUE(screen->lbl_OmegaN->isHidden());
+    EXPECT_NEAR(DS.Cam_Data(Col_Force_Kin, 180), -4, 1e-4);
+    EXPECT_TRUE(Port->Boxes.empty());
+    EXPECT_TRUE(DS.Dynamicflag);
+}
+
+// Accumulate adds each run's torque to column 8 and keeps it through a new activation, which
+// clears the force column; Start Fresh replaces it.
+TEST_F(Dyn_Screen, Accumulate_Adds_Torque_Across_Runs) {
+    Harmonic_Design();
+    Open();
+    Type_Harmonic_Train();
+    const float once = DS.Cam_Data(Col_Torque, 90);
+    ASSERT_NEAR(once, 1.10632456, 1e-5);
+    QTest::mouseClick(screen->opt_Torque[1], Qt::LeftButton);
+    ASSERT_EQ(Port->Boxes.size(), 1u);
+    EXPECT_EQ(Port->Boxes[0].Text,
+              "Selecting Torque Accumulation will cause each succeeding\r"
+              " torque calculation to add to the existing torque function.\r\r"
+              "So do not click the Calculate Button on this form more than once\r"
+              "for each new cam on the camshaft after designing it on the other forms.");
+    QTest::mouseClick(screen->cmd_Calc, Qt::LeftButton);
+    EXPECT_NEAR(DS.Cam_Data(Col_Torque, 90), 2 * once, 1e-5);
+
+    screen->hide();
+    screen->show(); // a new activation
+    EXPECT_EQ(DS.Cam_Data(Col_Force_Kin, 90), 0);
+    EXPECT_NEAR(DS.Cam_Data(Col_Torque, 90), 2 * once, 1e-5);
+    EXPECT_FALSE(DS.Dynamicflag);
+    EXPECT_EQ(screen->txt_Damping->text(), "1");
+    EXPECT_TRUE(screen->grf_Plot[0]->isHidden());
+    // In Accumulate mode an accepted entry waits for Calculate.
+    Type(Box::Box_Mass, "5");
+    EXPECT_FLOAT_EQ(DS.Mass, 5);
+    EXPECT_FALSE(DS.Dynamicflag);
+    EXPECT_FALSE(screen->cmd_Done->isEnabled());
+    // At 90 deg a = 0; the heavier train only damps more: c = 0.05 * 2 sqrt(1000 * 5) = 7.07107,
+    // F = 10 + 100 + 0.707107 N and the torque F * 0.01 m.
+    const double heavier = (110 + 0.0707107 * 10) * 0.01;
+    QTest::mouseClick(screen->cmd_Calc, Qt::LeftButton);
+    EXPECT_NEAR(DS.Cam_Data(Col_Torque, 90), 2 * once + heavier, 1e-5);
+
+    QTest::mouseClick(screen->opt_Torque[0], Qt::LeftButton);
+    QTest::mouseClick(screen->cmd_Calc, Qt::LeftButton);
+    EXPECT_NEAR(DS.Cam_Data(Col_Torque, 90), heavier, 1e-5);
+}
+
+// Activation by follower type and external-force state.
+TEST_F(Dyn_Screen, Activation_Follows_The_Design) {
+    Harmonic_Design();
+    DS.Followtype = 2;
+    DS.Closure = "Form";
+    DS.Ext_Force_Calc = false;
+    DS.Mass = 1.23456f;
+    DS.Bearing_Radius = 0.0125f;
+    Open();
+    EXPECT_FALSE(screen->opt_Closure[1]->isEnabled());
+    EXPECT_TRUE(screen->opt_Closure[1]->isChecked()); // the stored closure wins
+    EXPECT_FALSE(screen->chk_Extforce->isEnabled());
+    EXPECT_FALSE(screen->chk_Extforce->isChecked());
+    EXPECT_EQ(screen->txt_Mass->text().toStdString(), CStr(FNRound(1.23456f, DS.Mass_Decimals)));
+    EXPECT_EQ(screen->txt_Journal->text().toStdString(), CStr(FNRound(0.025f, DS.Length_Decimals)));
+    EXPECT_EQ(screen->lbl_Unit[0]->text().toStdString(), DS.Unit_Labels[18]);
+    EXPECT_EQ(screen->lbl_Unit[4]->text().toStdString(), DS.Unit_Labels[7] + "-s");
+    EXPECT_TRUE(screen->grf_Plot[1]->isHidden());
+    EXPECT_TRUE(screen->pct_Pict1->isHidden());
+}
+
+// The charts take every 8th row of a table stepped at 1/8 degree.
+TEST_F(Dyn_Screen, Chart_Rows_At_Fine_Steps) {
+    for (float step : {0.5f, 0.25f, 0.125f}) {
+        SCOPED_TRACE(step);
+        Table(step);
+        for (int p = 0; p <= DS.Num_Points; ++p) DS.Cam_Data(Col_Force_Kin, p) = p;
+        Graph force, torque;
+        PlotForceTorque(force, torque);
+        ASSERT_EQ(force.NumPoints(), 361);
+        const int stride = static_cast<int>(1 / step);
+        for (int j : {0, 1, 179, 360}) {
+            EXPECT_EQ(force.Sets[0].Data[j], static_cast<float>(j * stride));
+            EXPECT_EQ(force.Sets[0].Labels[j], std::to_string(j));
+        }
+        EXPECT_EQ(force.TickEvery, 60);
+        EXPECT_EQ(force.LabelEvery, 120);
+        EXPECT_EQ(DS.Plot_Slot_Codes[2], Col_Torque);
+    }
+}

@@ -1,0 +1,175 @@
+// The contact-stress screen: steel defaults and typed materials against the Hertz line-contact
+// stress worked by hand, the box refusals, the flat-faced layout, and the force plotted first.
+#include "dynamics/dynamics_fixture.h"
+
+#include "dynamics/screens/frm_stress.h"
+#include "dynamics/screens/stacked_plots.h"
+#include "state/columns.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// A roller of radius 12.5 mm on a cam of 50 mm radius of curvature everywhere, pressed by
+// 1000 N at 0 deg pressure angle, 10 mm contact length, in metres and newtons.
+class Stress_Screen_Test : public Dynamics_Fixture {
+protected:
+    void SetUp() override {
+        Dynamics_Fixture::SetUp();
+        DS.WhichUnit = 3;
+        CamUnits(DS.WhichUnit, DS.Unit_Labels, DS.Max_Plot_Vars + 1);
+        Set_Unit_Decimals(DS.WhichUnit);
+        Table(1);
+        for (int p = 0; p <= DS.Num_Points; ++p) {
+            DS.Cam_Data(Col_Force_Kin, p) = 1000;
+            DS.Cam_Data(Col_Radius_Of_Curvature, p) = 0.05f;
+            DS.Cam_Data(Col_Force_Dyn, p) = 500;
+        }
+        DS.Followtype = 1;
+        DS.Follow_Rad = 0.0125f;
+        DS.Closure = "Force";
+        DS.Model_Type = 3;
+        DS.Roller_Type = 1;
+        DS.Roller_Length = 0.01f;
+        DS.Follower_Weight = 0;
+        DS.Calculated = DS.Sized = DS.Dynamicflag = true;
+        DS.Prime_Rad = 0.04f;
+    }
+    void TearDown() override {
+        screen.reset();
+        Dynamics_Fixture::TearDown();
+    }
+    void Open() {
+        screen = std::make_unique<frm_Stress>();
+        screen->show();
+    }
+    void Type(QLineEdit* box, const QString& text) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+    // Hertz line contact: p = sqrt(F (1/r1 + 1/r2) / (pi L ((1 - v1^2)/E1 + (1 - v2^2)/E2))).
+    static double Hertz(double F, double E1, double v1, double E2, double v2) {
+        const double curvature = 1 / 0.0125 + 1 / (0.05 - 0.0125);
+        const double compliance = (1 - v1 * v1) / E1 + (1 - v2 * v2) / E2;
+        return std::sqrt(F * curvature / (Pi * 0.01 * compliance));
+    }
+    std::unique_ptr<frm_Stress> screen;
+};
+
+} // namespace
+
+// Steel on steel, 206.8 GPa and 0.28: about 617.2 MPa; shear 0.304 of it.
+TEST_F(Stress_Screen_Test, Steel_Defaults_Compute_At_Activation) {
+    Open();
+    EXPECT_EQ(screen->txt_Cam_E->text(), "206.8E9");
+    EXPECT_EQ(screen->txt_Fol_v->text(), "0.28");
+    EXPECT_FALSE(screen->txt_Cam_E->isEnabled());
+    EXPECT_TRUE(Port->Boxes.empty());
+    ASSERT_TRUE(DS.Stressflag);
+    const double p = Hertz(1000, 206.8e9, 0.28, 206.8e9, 0.28);
+    EXPECT_NEAR(p, 617.2036e6, 1e3);
+    EXPECT_NEAR(-DS.Cam_Data(Col_Sig_max, 100), p, 1e-5 * p);
+    EXPECT_NEAR(DS.Cam_Data(Col_Tau_max, 100), 0.304 * p, 1e-5 * p);
+    EXPECT_TRUE(screen->cmd_Done->isEnabled());
+    EXPECT_EQ(DS.Plot_Slot_Codes[1], Col_Force_Kin);
+    EXPECT_EQ(DS.Plot_Slot_Codes[3], Col_Sig_max);
+    EXPECT_EQ(screen->Plots->pnl_BottomTitle[2]->text(), "Cam Angle (Deg)");
+    EXPECT_EQ(screen->Plots->pnl_Xmax[0]->text(), "360.0");
+}
+
+// Typed materials: 200 GPa / 0.3 cam, 100 GPa / 0.25 follower give about 493.8 MPa. A 5 N
+// follower weight adds to the normal force.
+TEST_F(Stress_Screen_Test, Typed_Materials_Give_The_Hand_Worked_Stress) {
+    Open();
+    screen->opt_Cam[1]->click();
+    screen->opt_Follower[1]->click();
+    EXPECT_TRUE(screen->txt_Cam_E->isEnabled());
+    Type(screen->txt_Cam_E, "200E9");
+    Type(screen->txt_Cam_V, "0.3");
+    Type(screen->txt_Fol_E, "100E9");
+    Type(screen->txt_Fol_v, "0.25");
+    EXPECT_TRUE(Port->Boxes.empty());
+    EXPECT_FLOAT_EQ(DS.Youngs_Modulus[1], 200e9f);
+    EXPECT_FLOAT_EQ(DS.Poissons_Ratio[2], 0.25f);
+    const double p = Hertz(1000, 200e9, 0.3, 100e9, 0.25);
+    EXPECT_NEAR(p, 493.7895e6, 1e3);
+    EXPECT_NEAR(-DS.Cam_Data(Col_Sig_max, 0), p, 1e-5 * p);
+
+    screen->txt_Weight->setText("5");
+    QTest::mouseClick(screen->cmd_Calc, Qt::LeftButton);
+    EXPECT_FLOAT_EQ(DS.Follower_Weight, 5);
+    const double pw = Hertz(1005, 200e9, 0.3, 100e9, 0.25);
+    EXPECT_NEAR(-DS.Cam_Data(Col_Sig_max, 0), pw, 1e-5 * pw);
+}
+
+// Refusals keep the last good value; a modulus of 0 passes the box and is refused by Calculate
+// with one message, which clears the result level.
+TEST_F(Stress_Screen_Test, Refusals_Keep_The_Last_Good_Value) {
+    Open();
+    screen->opt_Follower[1]->click();
+    const float good = -DS.Cam_Data(Col_Sig_max, 0);
+    struct Case {
+        QLineEdit* Box;
+        const char* Typed;
+        const char* Message;
+        const char* Reset; // nullptr: the typed text stays
+    };
+    const char* positive = "This value must be positive and nonzero.  Please redo.";
+    const Case cases[] = {
+        {screen->txt_Fol_E, "-3", positive, "0.01"},
+        {screen->txt_Fol_v, "-0.2", positive, "0.01"},
+        {screen->txt_Length, "0", "You must specify a positive, nonzero contact length", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        Port->Boxes.clear();
+        Type(c.Box, c.Typed);
+        ASSERT_EQ(Port->Boxes.size(), 1u);
+        EXPECT_EQ(Port->Boxes[0].Text, c.Message);
+        EXPECT_EQ(c.Box->text(), c.Reset ? c.Reset : c.Typed);
+    }
+    EXPECT_FLOAT_EQ(DS.Youngs_Modulus[2], 206.8e9f);
+    EXPECT_FLOAT_EQ(DS.Poissons_Ratio[2], 0.28f);
+    EXPECT_FLOAT_EQ(DS.Roller_Length, 0.01f);
+    EXPECT_FLOAT_EQ(-DS.Cam_Data(Col_Sig_max, 0), good);
+
+    Type(screen->txt_Length, "0.01");
+    Type(screen->txt_Fol_v, "0.28");
+    Port->Boxes.clear();
+    Type(screen->txt_Fol_E, "0");
+    ASSERT_EQ(Port->Boxes.size(), 1u);
+    EXPECT_EQ(Port->Boxes[0].Text, positive);
+    EXPECT_FALSE(DS.Stressflag);
+    EXPECT_EQ(screen->Plots->pnl_LeftTitle[0]->text(), "");
+}
+
+TEST_F(Stress_Screen_Test, Flat_Faced_Follower_Uses_Contact_Length) {
+    DS.Followtype = 2;
+    Open();
+    EXPECT_EQ(screen->lbl_Follower->text(), "Flat-Faced");
+    EXPECT_TRUE(screen->opt_Fol_type[0]->isHidden());
+    EXPECT_TRUE(screen->txt_Crownrad->isHidden());
+    ASSERT_TRUE(DS.Stressflag);
+    // A flat face on a 50 mm radius: p = sqrt(F / (pi L rho compliance)).
+    const double compliance = 2 * (1 - 0.28 * 0.28) / 206.8e9;
+    const double p = std::sqrt(1000 / (Pi * 0.01 * 0.05 * compliance));
+    EXPECT_NEAR(-DS.Cam_Data(Col_Sig_max, 0), p, 1e-5 * p);
+}
+
+// With a solved vibration model the first plot is the dynamic force.
+TEST_F(Stress_Screen_Test, Solved_Model_Plots_Dynamic_Force) {
+    DS.Modelflag = true;
+    Open();
+    EXPECT_EQ(DS.Plot_Slot_Codes[1], Col_Force_Dyn);
+    const double p = std::sqrt(500.0 / 1000.0) * Hertz(1000, 206.8e9, 0.28, 206.8e9, 0.28);
+    EXPECT_NEAR(-DS.Cam_Data(Col_Sig_max, 0), p, 1e-5 * p);
+}

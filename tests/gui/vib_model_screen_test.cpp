@@ -1,0 +1,215 @@
+// The vibration model screen on a cycloidal rise and return: activation, Calc with the four time
+// plots, a stiff train that follows its cam, the box refusals, the dwell advice, and the polydyne
+// option with Back.
+#include "shell_fixture.h"
+
+#include "dynamics/dynamics_fixture.h"
+#include "dynamics/rk_integrator.h"
+#include "dynamics/screens/frm_model.h"
+#include "dynamics/screens/stacked_plots.h"
+#include "state/columns.h"
+#include "state/numeric.h"
+#include "state/text_codec.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+class Vib_Model_Screen : public Shell {
+protected:
+    void SetUp() override {
+        Shell::SetUp();
+        DS.WhichUnit = 3;
+        CamUnits(DS.WhichUnit, DS.Unit_Labels, DS.Max_Plot_Vars + 1);
+        Set_Unit_Decimals(DS.WhichUnit);
+        DS.Time_Base = 1;
+        DS.Omega = static_cast<float>(2 * Pi); // one revolution a second
+        DS.Translating = true;
+        DS.Closure = "Force";
+        DS.Num_Segments = 2;
+        DS.Rise_Fall_Dwell[1] = "R";
+        DS.Rise_Fall_Dwell[2] = "F";
+        DS.Beta_Rad[1] = DS.Beta_Rad[2] = static_cast<float>(Pi);
+        DS.Deltatheta = 1;
+        DS.Num_Points = 360;
+        Dimension_Arrays(DS.Max_Cols, DS.Num_Points);
+        // A cycloidal rise of 10 mm over half a turn and the matching return.
+        for (int p = 0; p <= 360; ++p) {
+            const double th = p * Deg_To_Rad;
+            Motion_Point m =
+                th < Pi ? Cycloidal_Rise(th, 0.01, Pi) : Cycloidal_Rise(2 * Pi - th, 0.01, Pi);
+            if (th >= Pi) m.V = -m.V, m.J = -m.J;
+            const double w = DS.Omega;
+            DS.Cam_Data(Col_Cam_Angle, p) = static_cast<float>(p);
+            DS.Cam_Data(Col_Displacement, p) = static_cast<float>(m.S);
+            DS.Cam_Data(Col_Velocity, p) = static_cast<float>(m.V * w);
+            DS.Cam_Data(Col_Acceleration, p) = static_cast<float>(m.A * w * w);
+            DS.Cam_Data(Col_Jerk, p) = static_cast<float>(m.J * w * w * w / 1000);
+            DS.Cam_Data(Col_Ping, p) = static_cast<float>(m.P * w * w * w * w / 1000);
+        }
+        DS.InputData.txt_Low[0] = "0";
+        DS.Mass = 2;
+        DS.Return_Spring_Rate = 1000;
+        DS.Preload = 100;
+        DS.Zeta_Initial = 0.05f;
+        DS.Mass_m = {0, 2, 3};
+        DS.Kspring = {0, 1000, 400000};
+        DS.Zeta = {0, 0.05f, 0.05f};
+        DS.Model_Type = 3;
+        DS.Calculated = DS.Sized = DS.Dynamicflag = true;
+        screen = std::make_unique<frm_Model>();
+        screen->show();
+    }
+    void TearDown() override {
+        screen.reset();
+        Shell::TearDown();
+    }
+    void Type(QLineEdit* box, const QString& text) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+    std::unique_ptr<frm_Model> screen;
+};
+
+} // namespace
+
+TEST_F(Vib_Model_Screen, Activation_Fills_The_Boxes) {
+    EXPECT_EQ(screen->txt_t_end->text(), "2.000"); // two periods of 1 s
+    EXPECT_EQ(screen->txt_x_start->text(), "0");
+    EXPECT_EQ(screen->txt_eps->text(), "0.001");
+    EXPECT_EQ(screen->txt_Spring[1]->text(), "400000");
+    EXPECT_EQ(screen->lbl_mass[0]->text(), "m");
+    EXPECT_TRUE(screen->txt_Mass[1]->isHidden());
+    EXPECT_FALSE(screen->txt_Preload->isHidden());
+    EXPECT_FALSE(screen->chk_Polydyne->isEnabled());
+    EXPECT_FALSE(screen->cmd_Replot->isEnabled());
+    EXPECT_TRUE(screen->cmd_Calc->isEnabled());
+    EXPECT_EQ(DS.Model_Solver, "RK");
+    EXPECT_TRUE(Port->Boxes.empty());
+}
+
+// A train 400 times stiffer than its return spring follows the cam: x = s to within the static
+// deflection m a / k2 (about 1e-6 m here), and the dynamic force is the kinetostatic one.
+TEST_F(Vib_Model_Screen, Calc_Solves_And_Plots_The_Time_Response) {
+    ASSERT_TRUE(screen->cmd_Calc_Click());
+    EXPECT_TRUE(DS.Modelflag);
+    EXPECT_TRUE(Port->Boxes.empty());
+    for (int p : {45, 90, 180, 270}) {
+        SCOPED_TRACE(p);
+        EXPECT_NEAR(DS.Cam_Data(Col_X, p), DS.Cam_Data(Col_Displacement, p), 2e-5);
+        EXPECT_NEAR(DS.Cam_Data(Col_Force_Dyn, p), DS.Cam_Data(Col_Force_Kin, p),
+                    0.02 * std::fabs(DS.Cam_Data(Col_Force_Kin, p)));
+    }
+    EXPECT_EQ(screen->lbl_Kount->text().toStdString(), CStr(DS.Kount));
+    EXPECT_EQ(screen->lbl_Delta_t->text().toStdString(), FNRoundStr(DS.Delta_t, 6));
+    const Stacked_Plots& plots = *screen->Plots;
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(plots.pnl_BottomTitle[i]->text(), "Time (sec)");
+    EXPECT_EQ(plots.pnl_Xmax[1]->text().toStdString(), FNRoundStr(DS.Time_Array(DS.Kount), 2));
+    EXPECT_NEAR(DS.Time_Array(DS.Kount), 2, 1e-4);
+    EXPECT_EQ(DS.Plot_Slot_Codes[2], DS.Model_Plot_Base_2 + 24);
+    EXPECT_FALSE(DS.Time_Mode);
+    EXPECT_TRUE(screen->cmd_Replot->isEnabled());
+    EXPECT_FALSE(screen->cmd_Calc->isEnabled());
+    EXPECT_TRUE(screen->chk_Polydyne->isEnabled());
+    // Replot keeps time as the abscissa.
+    QTest::mouseClick(screen->cmd_Replot, Qt::LeftButton);
+    EXPECT_EQ(plots.pnl_BottomTitle[3]->text(), "Time (sec)");
+}
+
+TEST_F(Vib_Model_Screen, Refusals_Reset_Their_Boxes) {
+    struct Case {
+        QLineEdit* Box;
+        const char* Typed;
+        const char* Message;
+        const char* Reset;
+    };
+    const char* positive = "This value must be positive.  Please redo.";
+    const char* zeta = "Zeta must be between 0 and 1.  Please redo";
+    const Case cases[] = {
+        {screen->txt_Mass[0], "-1", positive, "0.01"},
+        {screen->txt_Zeta[1], "1.01", zeta, "0.05"},
+        {screen->txt_Preload, "0", "Preload must be > 0.  Please redo", "10"},
+        {screen->txt_t_end, "1.5",
+         "You need to calculate at least two cam cycles to let transients die out", "2.000"},
+        {screen->txt_max_steps, "0",
+         "Max Steps must be a whole number from 1 to 1000000.  Please redo.", "1000"},
+        {screen->txt_x_start, "-0.1", positive, "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        Port->Boxes.clear();
+        Type(c.Box, c.Typed);
+        ASSERT_EQ(Port->Boxes.size(), 1u);
+        EXPECT_EQ(Port->Boxes[0].Text, c.Message);
+        EXPECT_EQ(c.Box->text(), c.Reset);
+    }
+    // A refused spring rate goes on as 1; the limits themselves pass.
+    Port->Boxes.clear();
+    Type(screen->txt_Spring[0], "0");
+    EXPECT_EQ(screen->txt_Spring[0]->text(), "1");
+    EXPECT_FLOAT_EQ(DS.Kspring[1], 1);
+    EXPECT_FLOAT_EQ(DS.Return_Spring_Rate, 1);
+    Type(screen->txt_Zeta[0], "1");
+    Type(screen->txt_t_end, "2.000");
+    EXPECT_EQ(Port->Boxes.size(), 1u);
+    EXPECT_FLOAT_EQ(DS.Zeta[1], 1);
+    EXPECT_DOUBLE_EQ(DS.Model_T_End, 2);
+    // A tiny accuracy asks first; No puts 0.001 back.
+    Port->Boxes.clear();
+    Port->Answers = {vbNo};
+    Type(screen->txt_eps, "0.00001");
+    ASSERT_EQ(Port->Boxes.size(), 1u);
+    EXPECT_EQ(Port->Boxes[0].Text, "Too small an accuracy value may cause the Runge-Kutta "
+                                   "algorithm to loop infinitely.\r\rContinue anyway?");
+    EXPECT_EQ(screen->txt_eps->text(), "0.001");
+}
+
+TEST_F(Vib_Model_Screen, Dwell_At_Zero_Start_Sends_The_User_Back) {
+    screen->hide();
+    DS.Rise_Fall_Dwell[1] = "D";
+    DS.InputData.txt_Low[0] = "0";
+    Port->Boxes.clear();
+    screen->show();
+    QApplication::processEvents();
+    ASSERT_EQ(Port->Boxes.size(), 1u);
+    std::string advice;
+    Append_Dwell_Advice(advice);
+    EXPECT_EQ(Port->Boxes[0].Text, advice);
+    EXPECT_TRUE(screen->isHidden());
+}
+
+TEST_F(Vib_Model_Screen, Polydyne_Then_Back) {
+    ASSERT_TRUE(screen->cmd_Calc_Click());
+    Port->Boxes.clear();
+    Port->Answers = {vbOK};
+    QTest::mouseClick(screen->chk_Polydyne, Qt::LeftButton);
+    ASSERT_TRUE(DS.Polydyne_Calc);
+    EXPECT_TRUE(screen->chk_Polydyne->isChecked());
+    EXPECT_EQ(Port->Boxes[0].Text.rfind("Note: A polydyne cam requires", 0), 0u);
+    for (int p : {0, 90, 360})
+        EXPECT_FLOAT_EQ(DS.Cam_Data(Col_S_Minus_X, p),
+                        DS.Cam_Data(Col_Polydyne_S, p) - DS.Cam_Data(Col_X, p));
+    // No keeps the polydyne design and the screen.
+    Port->Answers = {vbNo};
+    QTest::mouseClick(screen->cmd_Cancel, Qt::LeftButton);
+    EXPECT_TRUE(DS.Polydyne_Calc);
+    EXPECT_FALSE(screen->isHidden());
+    // Yes drops it, recalculates without it, and returns to the picker.
+    Port->Answers = {vbYes};
+    QTest::mouseClick(screen->cmd_Cancel, Qt::LeftButton);
+    EXPECT_FALSE(DS.Polydyne_Calc);
+    EXPECT_FALSE(screen->chk_Polydyne->isChecked());
+    EXPECT_TRUE(DS.Modelflag);
+    EXPECT_TRUE(screen->isHidden());
+    EXPECT_EQ(Opened, std::vector<std::string>{"frm_ModelType"});
+}

@@ -3,6 +3,7 @@
 
 #include "files/screens/frm_fft.h"
 #include "files/screens/frm_import_data.h"
+#include "dynamics/screens/frm_compcam.h"
 #include "dynamics/screens/frm_dynamics.h"
 #include "dynamics/screens/frm_model.h"
 #include "dynamics/screens/frm_modeltype.h"
@@ -27,6 +28,7 @@ QDialog* Built_Screen(const QString& name) {
         {"frm_ModelType", [] { return static_cast<QDialog*>(&Model_Type_Screen()); }},
         {"frm_Model", [] { return static_cast<QDialog*>(&Model_Screen()); }},
         {"frm_Stress", [] { return static_cast<QDialog*>(&Stress_Screen()); }},
+        {"frm_CompCam", [] { return static_cast<QDialog*>(&CompCam_Screen()); }},
     };
     const auto it = built.find(name);
     return it == built.end() ? nullptr : it->second();

@@ -1,5 +1,6 @@
-// Force and torque charts. Rows are picked by the nearest whole number of angle over step, so the
-// four table steps (1, 1/2, 1/4, 1/8 degree) all give the 361 whole-degree points.
+// Force and torque charts, and the torque charts of the compensation screen. Rows are picked by the
+// nearest whole number of angle over step, so the four table steps (1, 1/2, 1/4, 1/8 degree) all
+// give the 361 whole-degree points.
 #include "dynamics/screens/force_torque_plot.h"
 
 #include "engine/segment_driver.h"
@@ -11,6 +12,7 @@
 #include "state/ui_port.h"
 
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -18,7 +20,7 @@ int Round_Even(double x) {
     return static_cast<int>(std::nearbyint(x));
 }
 
-void Load_Chart(Graph& g, int slot) {
+void Load_Chart(Graph& g, int slot, const std::string& left_title) {
     const float span = DS.Plot_End_Angle - DS.Plot_Start_Angle;
     g.TickEvery = static_cast<int>(span / 6);
     g.LabelEvery = static_cast<int>(span / 3);
@@ -28,7 +30,7 @@ void Load_Chart(Graph& g, int slot) {
     g.GridStyle = 1;
     g.Set_NumPoints(static_cast<int>(span) + 1);
     g.ThisSet = 1;
-    g.LeftTitle = DS.Plot_Symbols[DS.Plot_Var_Index[slot]];
+    g.LeftTitle = left_title;
     const int first = Round_Even(DS.Plot_Start_Angle / DS.Deltatheta);
     const int last = Round_Even(DS.Plot_End_Angle / DS.Deltatheta);
     const int step = Round_Even(DS.Plot_Step / DS.Deltatheta);
@@ -56,8 +58,23 @@ void PlotForceTorque(Graph& force, Graph& torque) {
     DS.Plot_Slot_Codes[2] = Col_Torque;
     DS.Plot_Var_Index[1] = 6;
     DS.Plot_Var_Index[2] = 7;
-    Load_Chart(force, 1);
-    Load_Chart(torque, 2);
+    Load_Chart(force, 1, DS.Plot_Symbols[DS.Plot_Var_Index[1]]);
+    Load_Chart(torque, 2, DS.Plot_Symbols[DS.Plot_Var_Index[2]]);
+    Ui().Set_Hourglass(false);
+}
+
+void PlotTorques(Graph& primary, Graph& compensating) {
+    DS.Plot_Start_Angle = 0;
+    DS.Plot_End_Angle = 360;
+    DS.Num_Sets = 2;
+    DS.Plot_Source = 1;
+    DS.Plot_Slot_Codes[1] = Col_Torque;
+    DS.Plot_Var_Index[1] = 7;
+    DS.Plot_Slot_Codes[2] = Col_Comp_Cam_Torque;
+    DS.Plot_Var_Index[2] = 47;
+    Ui().Set_Hourglass(true);
+    Load_Chart(primary, 1, "Tprime");
+    Load_Chart(compensating, 2, "T-comp");
     Ui().Set_Hourglass(false);
 }
 

@@ -1,0 +1,323 @@
+// The torque-compensation screen. The box checks, the calculation, Next and the results file are
+// the compensation core's; the screen shows its model and draws the torques after each run.
+#include "dynamics/screens/frm_compcam.h"
+
+#include "dynamics/compcam_calc.h"
+#include "dynamics/compcam_inputs.h"
+#include "dynamics/compcam_output.h"
+#include "dynamics/screens/force_torque_plot.h"
+#include "dynamics/screens/screen_parts.h"
+#include "platform/clipboard.h"
+#include "platform/graph_widget.h"
+#include "platform/page_printer.h"
+#include "plots/screens/cam_data_frames.h"
+#include "shell/frm_home_screen.h"
+#include "shell/help_topics.h"
+#include "shell/screen_placement.h"
+#include "shell/status_strip.h"
+#include "state/design_state.h"
+#include "state/numeric.h"
+#include "state/ui_port.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int Design_Height = 9480, Design_Width = 11850;
+
+const char* const Instructions[3] = {
+    "A torque compensation cam drives a second follower train so that its torque on the camshaft "
+    "is opposite to that of the primary cam and cancels the inertia torque completely. The "
+    "'Calculate' button computes the displacement, velocity and acceleration functions the "
+    "compensating cam needs. Only the inertia components of the torque can be cancelled; any "
+    "torque due to damping remains, and the 'Torque Reduced % ' figure at the left counts the "
+    "inertia components only.",
+    "Enter the effective mass of the compensating follower train and the spring constant and "
+    "preload of its closure spring or air cylinder, one of which it needs to work. The prime "
+    "circle of the compensating cam starts as that of the primary cam; change it later on the "
+    "'Size Cam' screen to control pressure angle and radius of curvature.",
+    "The 'Solver Control' data set up the Runge-Kutta solution and usually serve as they are. "
+    "Review the results here in the plots of the primary and compensating cam torques. If the "
+    "model has not been saved yet, you will be asked to save the primary cam data before the "
+    "compensating cam design is completed, because it overwrites the primary cam data.",
+};
+
+} // namespace
+
+frm_CompCam::frm_CompCam(QWidget* parent) : QDialog(parent) {
+    setObjectName("frm_CompCam");
+    setWindowTitle(Screen_Caption("frm_CompCam"));
+    auto* outer = new QVBoxLayout(this);
+    auto* menu_bar = new QMenuBar(this);
+    QMenu* help = menu_bar->addMenu("Help");
+    QAction* general = help->addAction("General");
+    general->setObjectName("mnu_GeneralHelp");
+    QAction* instructions = help->addAction("Instructions");
+    instructions->setObjectName("mnu_Instructions");
+    outer->setMenuBar(menu_bar);
+
+    auto* body = new QHBoxLayout;
+    outer->addLayout(body, 1);
+    auto* left = new QVBoxLayout;
+    body->addLayout(left);
+    lbl_Header = Header_Label(this);
+    left->addWidget(lbl_Header);
+    for (int i = 0; i < 4; ++i) {
+        lbl_Unit[i] = new QLabel(this);
+        lbl_Unit[i]->setObjectName(Element_Name("lbl_Unit", i));
+    }
+    auto box = [this](QLineEdit*& b, const char* name, QGridLayout* g, int row,
+                      const char* caption) {
+        b = new QLineEdit(this);
+        b->setObjectName(name);
+        b->installEventFilter(this);
+        g->addWidget(new QLabel(caption, this), row, 0);
+        g->addWidget(b, row, 1);
+        connect(b, &QLineEdit::textEdited, this, [this, b](const QString& text) {
+            if (std::string* model = Text_Of(b)) *model = text.toStdString();
+            if (b == txt_start_step) return; // read only by Calculate
+            DS.CompCam.Entry_Changed = true;
+            if (b == txt_eps || b == txt_max_steps) cmd_Calc->setEnabled(true);
+        });
+    };
+    auto* system = new QGroupBox("System Data", this);
+    auto* sg = new QGridLayout(system);
+    box(txt_Mass, "txt_Mass", sg, 0, "Comp Mass");
+    sg->addWidget(lbl_Unit[0], 0, 2);
+    box(txt_Spring, "txt_Spring", sg, 1, "Comp Spring");
+    sg->addWidget(Unit_Fraction(system, lbl_Unit[1], lbl_Unit[2]), 1, 2);
+    box(txt_Preload, "txt_Preload", sg, 2, "Comp Preload");
+    sg->addWidget(lbl_Unit[3], 2, 2);
+    left->addWidget(system);
+    auto* solver = new QGroupBox("Solver Control", this);
+    auto* vg = new QGridLayout(solver);
+    box(txt_eps, "txt_eps", vg, 0, "Accuracy");
+    box(txt_max_steps, "txt_max_steps", vg, 1, "Max Steps");
+    box(txt_start_step, "txt_start_step", vg, 2, "Start Step");
+    vg->addWidget(new QLabel("sec", solver), 2, 2);
+    lbl_Kount = new QLabel(solver);
+    lbl_Kount->setObjectName("lbl_Kount");
+    vg->addWidget(new QLabel("Iterations", solver), 3, 0);
+    vg->addWidget(lbl_Kount, 3, 1);
+    left->addWidget(solver);
+    auto* reduced = new QGroupBox("Torque Reduced", this);
+    auto* rl = new QHBoxLayout(reduced);
+    lbl_percent = new QLabel(reduced);
+    lbl_percent->setObjectName("lbl_percent");
+    rl->addWidget(lbl_percent);
+    rl->addWidget(new QLabel("%", reduced));
+    left->addWidget(reduced);
+    left->addStretch();
+
+    auto* right = new QVBoxLayout;
+    body->addLayout(right, 1);
+    fra_help = new QGroupBox("Instructions for Creating a Torque Compensating Cam", this);
+    fra_help->setObjectName("fra_help");
+    fra_help->installEventFilter(this);
+    auto* hl = new QVBoxLayout(fra_help);
+    for (int i = 0; i < 3; ++i) {
+        lbl_help[i] = new QLabel(fra_help);
+        lbl_help[i]->setObjectName(Element_Name("lbl_help", i));
+        lbl_help[i]->setWordWrap(true);
+        lbl_help[i]->installEventFilter(this);
+        hl->addWidget(lbl_help[i]);
+    }
+    right->addWidget(fra_help);
+    for (int i = 0; i < 2; ++i) {
+        grf_Plot[i] = new Graph_Widget(Line_Graph, this);
+        grf_Plot[i]->setObjectName(Element_Name("grf_Plot", i));
+        grf_Plot[i]->setMinimumSize(420, 200);
+        right->addWidget(grf_Plot[i], 1);
+    }
+
+    auto* buttons = new QHBoxLayout;
+    cmd_Cancel = Row_Button(this, buttons, "cmd_Cancel", "< &Back");
+    cmd_Calc = Row_Button(this, buttons, "cmd_Calc", "&Calculate");
+    cmd_Done = Row_Button(this, buttons, "cmd_Done", "&Next >");
+    cmd_Replot = Row_Button(this, buttons, "cmd_Replot", "Replot");
+    cmd_Reset = Row_Button(this, buttons, "cmd_Reset", "&Reset");
+    cmd_Outputfile = Row_Button(this, buttons, "cmd_Outputfile", "&Output File");
+    cmd_Print = Row_Button(this, buttons, "cmd_Print", "&Print Form");
+    cmd_Copy = Row_Button(this, buttons, "cmd_Copy", "&Copy");
+    outer->addLayout(buttons);
+    Pnl_Status = new Status_Strip(this);
+    outer->addWidget(Pnl_Status);
+    resize(Design_Width / 15, Design_Height / 15);
+
+    connect(cmd_Calc, &QPushButton::clicked, this, [this] { cmd_Calc_Click(); });
+    connect(cmd_Replot, &QPushButton::clicked, this, [this] { cmd_Replot_Click(); });
+    connect(cmd_Done, &QPushButton::clicked, this, [this] { cmd_Done_Click(); });
+    connect(cmd_Reset, &QPushButton::clicked, this, [this] { cmd_Reset_Click(); });
+    connect(cmd_Cancel, &QPushButton::clicked, this, &QDialog::hide);
+    connect(cmd_Copy, &QPushButton::clicked, this, [] { Copy_Hint(); });
+    connect(cmd_Print, &QPushButton::clicked, this, [this] { Print_Form(this); });
+    connect(cmd_Outputfile, &QPushButton::clicked, this, [] { Comp_Output_File(); });
+    connect(general, &QAction::triggered, this,
+            [this] { Open_Help_For("frm_CompCam.mnu_GeneralHelp", this); });
+    connect(instructions, &QAction::triggered, this, [this] {
+        DS.CompCam.Help_Shown = true;
+        DS.CompCam.cmd_Replot_Enabled = false;
+        Show_Model();
+        Show_Instructions();
+    });
+}
+
+std::string* frm_CompCam::Text_Of(const QLineEdit* box) {
+    Compcam_Input& m = DS.CompCam;
+    const std::pair<const QLineEdit*, std::string*> texts[] = {
+        {txt_Mass, &m.txt_Mass},           {txt_Spring, &m.txt_Spring},
+        {txt_Preload, &m.txt_Preload},     {txt_eps, &m.txt_eps},
+        {txt_max_steps, &m.txt_max_steps}, {txt_start_step, &m.txt_start_step}};
+    for (const auto& [b, text] : texts)
+        if (b == box) return text;
+    return nullptr;
+}
+
+void frm_CompCam::Show_Instructions() {
+    for (int i = 0; i < 3; ++i) lbl_help[i]->setText(Instructions[i]);
+}
+
+void frm_CompCam::Show_Model() {
+    const Compcam_Input& m = DS.CompCam;
+    for (QLineEdit* b : {txt_Mass, txt_Spring, txt_Preload, txt_eps, txt_max_steps, txt_start_step})
+        if (b->text().toStdString() != *Text_Of(b)) b->setText(Q(*Text_Of(b)));
+    lbl_percent->setText(Q(m.lbl_percent));
+    lbl_Kount->setText(Q(m.lbl_Kount));
+    cmd_Done->setEnabled(m.cmd_Done_Enabled);
+    cmd_Replot->setEnabled(m.cmd_Replot_Enabled);
+    cmd_Reset->setEnabled(m.cmd_Reset_Enabled);
+    cmd_Outputfile->setEnabled(m.cmd_Outputfile_Enabled);
+    if (m.Help_Shown) {
+        fra_help->show();
+        grf_Plot[0]->hide();
+        grf_Plot[1]->hide();
+    } else {
+        fra_help->hide();
+    }
+}
+
+void frm_CompCam::Show_Charts() {
+    PlotTorques(grf_Plot[0]->Model(), grf_Plot[1]->Model());
+    grf_Plot[0]->show();
+    grf_Plot[1]->show();
+}
+
+void frm_CompCam::Activate() {
+    if (DS.Deltatheta < 1) {
+        MsgBox(Comp_Step_Message, vbOKOnly);
+        hide();
+    }
+    Fit_Screen(*this, Design_Height, Design_Width);
+    Show_Instructions();
+    Compcam_Input& m = DS.CompCam;
+    m.cmd_Outputfile_Enabled = true;
+    cmd_Print->setEnabled(true);
+    cmd_Copy->setEnabled(true);
+    Show_Titlebox(lbl_Header);
+    m.Help_Shown = true;
+    m.cmd_Replot_Enabled = false;
+    const auto& u = DS.Unit_Labels;
+    const int unit_of[] = {18, 7, 14, 7};
+    for (int i = 0; i < 4; ++i) lbl_Unit[i]->setText(Q(u[unit_of[i]]));
+    m.lbl_Kount.clear();
+    if (DS.Comp_Mass != 0) m.txt_Mass = FNRoundStr(DS.Comp_Mass, DS.Mass_Decimals);
+    if (DS.Comp_Spring_Rate != 0)
+        m.txt_Spring = FNRoundStr(DS.Comp_Spring_Rate, DS.Spring_Decimals);
+    if (DS.Comp_Preload != 0) m.txt_Preload = FNRoundStr(DS.Comp_Preload, DS.Force_Decimals);
+    m.lbl_percent.clear();
+    cmd_Calc->setEnabled(true);
+    cmd_Cancel->setEnabled(true);
+    m.cmd_Done_Enabled = false;
+    m.Entry_Changed = false;
+    DS.Calc_Cancel = false;
+    Ui().Set_Hourglass(false);
+    Show_Model();
+    Pnl_Status->Refresh();
+}
+
+void frm_CompCam::cmd_Calc_Click() {
+    const bool done = Calculate_Comp_Cam();
+    Show_Model();
+    if (done) Show_Charts();
+    Pnl_Status->Refresh();
+}
+
+void frm_CompCam::cmd_Replot_Click() {
+    Show_Charts();
+}
+
+void frm_CompCam::cmd_Done_Click() {
+    const bool accepted = Comp_Next([] { return Home_Screen().Save_Design_As("Velmora 9.x"); });
+    Pnl_Status->Refresh();
+    if (!accepted) return;
+    hide();
+    Home_Screen().Open_Screen("frm_SizeCam");
+}
+
+void frm_CompCam::cmd_Reset_Click() {
+    Compcam_Input& m = DS.CompCam;
+    m.Help_Shown = true;
+    m.cmd_Replot_Enabled = false;
+    m.lbl_percent = " ";
+    m.cmd_Reset_Enabled = m.cmd_Outputfile_Enabled = false;
+    Show_Model();
+}
+
+void frm_CompCam::Box_LostFocus(QLineEdit* box) {
+    static const std::pair<QLineEdit * frm_CompCam::*, Comp_Box> boxes[] = {
+        {&frm_CompCam::txt_Mass, Comp_Box::Mass},
+        {&frm_CompCam::txt_Spring, Comp_Box::Spring},
+        {&frm_CompCam::txt_Preload, Comp_Box::Preload},
+        {&frm_CompCam::txt_eps, Comp_Box::Eps},
+        {&frm_CompCam::txt_max_steps, Comp_Box::Max_Steps}};
+    for (const auto& [member, which] : boxes) {
+        if (this->*member != box) continue;
+        if (!DS.CompCam.Entry_Changed) return;
+        const bool recalculates =
+            which == Comp_Box::Mass || which == Comp_Box::Spring || which == Comp_Box::Preload;
+        const bool stored = Comp_Box_LostFocus(which);
+        Show_Model();
+        if (DS.CompCam.Entry_Changed) box->setFocus(); // refused: the box asks again
+        if (stored && recalculates && !DS.CompCam.Help_Shown) Show_Charts();
+        if (stored && !recalculates) cmd_Calc->setEnabled(true);
+        Pnl_Status->Refresh();
+    }
+}
+
+void frm_CompCam::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    Activate();
+}
+
+// Closing the window is Next once the compensation was accepted, else Back; never refused.
+void frm_CompCam::closeEvent(QCloseEvent* e) {
+    if (DS.CompCam_Calc)
+        cmd_Done_Click();
+    else
+        hide();
+    e->accept();
+}
+
+bool frm_CompCam::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonRelease &&
+        (watched == fra_help || watched == lbl_help[0] || watched == lbl_help[1] ||
+         watched == lbl_help[2])) {
+        DS.CompCam.Help_Shown = false;
+        fra_help->hide(); // the charts stay hidden until the next plot
+        return true;
+    }
+    Numeric_Box_Event(watched, e, [this](QLineEdit* box) { Box_LostFocus(box); });
+    return QDialog::eventFilter(watched, e);
+}
+
+frm_CompCam& CompCam_Screen() {
+    static frm_CompCam* screen = new frm_CompCam;
+    return *screen;
+}

@@ -39,14 +39,38 @@ const char* const Compcam_Notice =
     "previously saved \"name.cam\" file.";
 
 
-// The screens the home screen opens, with the names their captions carry.
+// The name each screen's caption carries behind the title line; a screen not listed here (title,
+// about, user, quit, the plot windows) is captioned with the title line alone.
 const std::map<QString, QString> Screen_Names = {
-    {"frm_InputData", "Input Screen"},     {"frm_SizeCam", "Size Cam"},
-    {"frm_Animate", "Draw Cam"},           {"frm_Dynamics", "Cam Dynamics"},
-    {"frm_Model", "Dynamic Modeling"},     {"frm_ModelType", "Select Dynamic Model"},
-    {"frm_Stress", "Stress"},              {"frm_LinkageType", "Select Linkage Type"},
-    {"frm_PlotType", "Select Plot Type"},  {"frm_PrintSelect", "Print Select"},
-    {"frm_FFT", "Fourier Transform"},      {"frm_Import_data", "Import Profile Data"},
+    {"frm_HomeScreen", "Home Screen"},
+    {"frm_PlotSelect1", "Select Plot Data"},
+    {"frm_PlotSelect2", "Select Plot Data"},
+    {"frm_PlotSelect3", "Select Plot Data"},
+    {"frm_PlotSelect4", "Select Plot Data"},
+    {"frm_PlotType", "Select Plot Type"},
+    {"frm_PrintSelect", "Print Select"},
+    {"frm_PrintData", "Output Screen"},
+    {"frm_InputData", "Input Screen"},
+    {"frm_Animate", "Draw Cam"},
+    {"frm_Bounds", "Input Boundary Conditions"},
+    {"frm_Continuity", "Segment Continuity Check"},
+    {"frm_FFT", "Fourier Transform"},
+    {"frm_Import_data", "Import Profile Data"},
+    {"frm_SizeCam", "Size Cam"},
+    {"frm_Dynamics", "Cam Dynamics"},
+    {"frm_Poly", "Polynomial Data"},
+    {"frm_Knots", "Spline Functions"},
+    {"frm_Stress", "Stress"},
+    {"frm_CompCam", "Torque Compensation"},
+    {"frm_Model", "Dynamic Modeling"},
+    {"frm_ModelType", "Select Dynamic Model"},
+    {"frm_Linkage", "Cam Linkage"},
+    {"frm_Linkplots", "Linkage Plots"},
+    {"frm_LinkageType", "Select Linkage Type"},
+    {"frm_MassProp4", "Mass Properties"},
+    {"frm_MassProp6", "Mass Properties"},
+    {"frm_CamSlider4", "Fourbar Slider Linkage"},
+    {"frm_CamSlider6", "Sixbar Slider Linkage"},
 };
 
 // Kept for the whole run and never destroyed: the program ends through Terminate, and a window

@@ -124,6 +124,19 @@ TEST_F(Shell, BuiltScreensOpenInPlaceOfTheirFrames) {
     EXPECT_NE(dynamic_cast<Screen_Frame*>(Shown[1]), nullptr);
 }
 
+TEST_F(Shell, CaptionsCarryTheScreenNamesBehindTheTitleLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"frm_HomeScreen", "Home Screen"},         {"frm_PlotSelect3", "Select Plot Data"},
+        {"frm_PrintData", "Output Screen"},        {"frm_Linkage", "Cam Linkage"},
+        {"frm_MassProp4", "Mass Properties"},      {"frm_MassProp6", "Mass Properties"},
+        {"frm_CamSlider6", "Sixbar Slider Linkage"}, {"frm_Myplot2", ""},
+        {"frm_About", ""},
+    };
+    ASSERT_EQ(DS.Program_Title.substr(DS.Program_Title.size() - 10), std::string(10, ' '));
+    for (const auto& [name, tail] : cases)
+        EXPECT_EQ(Screen_Caption(name).toStdString(), DS.Program_Title + tail) << name;
+}
+
 TEST_F(Shell, VibrationAndLinkageRefusals) {
     DS.Calculated = DS.Sized = DS.Dynamicflag = true;
     DS.Rise_Fall_Dwell[1] = "D";

@@ -12,6 +12,7 @@
 #include "linkage/screens/frm_linkage_type.h"
 #include "plots/screens/frm_plottype.h"
 #include "plots/screens/frm_printselect.h"
+#include "sizing/screens/frm_sizecam.h"
 
 #include <functional>
 #include <map>
@@ -29,6 +30,7 @@ QDialog* Built_Screen(const QString& name) {
         {"frm_Model", [] { return static_cast<QDialog*>(&Model_Screen()); }},
         {"frm_Stress", [] { return static_cast<QDialog*>(&Stress_Screen()); }},
         {"frm_CompCam", [] { return static_cast<QDialog*>(&CompCam_Screen()); }},
+        {"frm_SizeCam", [] { return static_cast<QDialog*>(&SizeCam_Screen()); }},
     };
     const auto it = built.find(name);
     return it == built.end() ? nullptr : it->second();

@@ -67,6 +67,21 @@ struct Sizing_State {
     // Reference radius of the cam drawing, kept by the drawing routines.
     float Draw_Radius = 0;
 
+    // Cam pictures: the square user window, its flip line (a model y is drawn at
+    // Draw_Center_Y - y), the follower's start geometry for drawing and the reach of its figures.
+    float Scale_Min = 0, Scale_Max = 0, Draw_Center_Y = 0;
+    float Follower_Extent_Neg = 0, Follower_Extent_Pos = 0, Flat_Contact_Offset = 0;
+    float Velocity_Max = 0, Velocity_Min = 0, Follower_Reach = 0;
+    float Face_Width = 0; // face width of a flat-faced translating follower
+    float Follower_Start_X = 0, Follower_Start_Y = 0;
+    float Spoke_Start_Angle = 0, Spoke_Start_Angle_Osc = 0, Hub_Radius = 0;
+
+    // Display switches of the draw-cam picture.
+    bool Show_Cutter_Path = false, Show_Cam_Only = true, Show_Vs_Machine_Zero = false;
+    bool Animate_Activating = false, Animate_Rotated = false;
+    // The table point the next Step shows (shared with the linkage stepping).
+    int Step_Index = 0;
+
     Size_Cam_Input SizeCam;
     Animate_Input Animate;
     Draw_Cam_Diagnostics Animate_Diag;

@@ -3,6 +3,7 @@
 // start-up notice and the quit dialog.
 #include "input/frm_inputdata.h"
 #include "shell/frames/screen_frame.h"
+#include "sizing/screens/frm_sizecam.h"
 #include "shell/frm_home_screen.h"
 #include "shell/home_gating.h"
 #include "shell/shell_start.h"
@@ -121,7 +122,11 @@ TEST_F(Shell, BuiltScreensOpenInPlaceOfTheirFrames) {
     Home().cmd_Size->click();
     ASSERT_EQ(Shown.size(), 2u);
     EXPECT_EQ(Shown[0], &Input_Data_Screen());
-    EXPECT_NE(dynamic_cast<Screen_Frame*>(Shown[1]), nullptr);
+    EXPECT_EQ(Shown[1], &SizeCam_Screen());
+    Home().cmd_Draw->setEnabled(true);
+    Home().cmd_Draw->click();
+    ASSERT_EQ(Shown.size(), 3u);
+    EXPECT_NE(dynamic_cast<Screen_Frame*>(Shown[2]), nullptr);
 }
 
 TEST_F(Shell, CaptionsCarryTheScreenNamesBehindTheTitleLine) {

@@ -1,0 +1,335 @@
+// Radial cam and follower drawing in the picture's coordinates: model y upward is drawn at
+// Draw_Center_Y - y. The dots of the arrow head and the key are rings shrinking in single
+// precision, so their count matches the figures as they were laid out.
+#include "sizing/cam_drawing.h"
+
+#include "plots/canvas.h"
+#include "plots/picture_primitives.h"
+#include "sizing/arm_geometry.h"
+#include "sizing/cam_picture.h"
+#include "sizing/cam_profile.h"
+#include "state/columns.h"
+#include "state/constants.h"
+#include "state/design_state.h"
+#include "state/error_reporter.h"
+#include "state/numeric.h"
+#include "state/text_codec.h"
+
+#include <array>
+#include <cmath>
+
+namespace {
+constexpr double Deg = 0.017453292522222223;
+
+float Dcy() {
+    return DS.Draw_Center_Y;
+}
+float Col(int c, int i) {
+    return DS.Cam_Data(c, i);
+}
+
+// A filled dot: rings from 0.3 of the hub radius down by 0.005 of it while the radius stays > 0.
+void Dot(Canvas& pic, float x, float y, int colour) {
+    const float step = 0.005f * DS.Hub_Radius;
+    if (!(step > 0)) return;
+    for (float r = 0.3f * DS.Hub_Radius; r > 0; r = r - step)
+        Draw_Circle(r, x, y, 1, colour, pic);
+}
+
+// Cam angle step between drawn followers: every third degree at the plot step 1.
+int Drawing_Step() {
+    const int k = CInt(DS.Plot_Step / DS.Deltatheta * 3.0);
+    return k > 0 ? k : 1;
+}
+
+void Segment_To(Canvas& pic, float x, float y, int colour) {
+    pic.Line_To(x, Dcy() - y, colour);
+}
+} // namespace
+
+void DrawCamCore(Canvas& pic) {
+    Trap("DrawCamCore", [&] {
+        const float dcy = Dcy();
+        DS.Hub_Radius = 0.15f * DS.Draw_Radius;
+        Draw_Circle(DS.Hub_Radius, 0, dcy, 1, DS.MAGENTA, pic);
+        if (DS.Camtype == "Barrel") Draw_Circle(DS.Prime_Rad, 0, dcy, 1, DS.GREEN, pic);
+        Draw_Circle(DS.Draw_Radius, 0, dcy, 1, DS.MAGENTA, pic);
+        const float r = 2.5f * DS.Hub_Radius;
+        if (r > 0) pic.Arc(0, dcy, r, DS.BLACK, 0.3, 1.3);
+        const float hx = DS.Rotflag == 1 ? To_Single(r * std::cos(1.3)) : To_Single(r * std::sin(1.3));
+        const float hy = DS.Rotflag == 1 ? To_Single(dcy - r * std::sin(1.3))
+                                         : To_Single(dcy - r * std::cos(1.3));
+        Dot(pic, hx, hy, DS.BLACK);
+        const float reach = 0.9f * DS.Follower_Reach;
+        pic.DrawStyle = Pen_Dash_Dot;
+        pic.Line(-reach, dcy, reach, dcy, DS.BLACK);
+        pic.Line(0, dcy + reach, 0, dcy - reach, DS.BLACK);
+        pic.DrawStyle = Pen_Solid;
+    });
+}
+
+void Draw_Initial_Translating_Roller(Canvas& pic) {
+    Trap("Draw_Initial_Translating_Roller", [&] {
+        const float fx = Col(Col_X_coord, 0), fy = Dcy() - Col(Col_Y_coord, 0);
+        DS.Follower_Start_X = fx;
+        DS.Follower_Start_Y = fy;
+        const float rf = DS.Follow_Rad, reach = DS.Follower_Reach;
+        pic.DrawStyle = Pen_Solid;
+        if (DS.Followtype == 1) {
+            pic.Box(fx + 0.25f * rf, fy - DS.Follower_Extent_Neg, reach,
+                    fy + DS.Follower_Extent_Pos, DS.RED, true);
+            Draw_Initial_Roller(pic, fx, fy, rf, DS.RED);
+            pic.Line(fx - 0.35f * rf, fy, reach, fy, DS.BLACK);
+            pic.Line(fx, fy + 0.35f * rf, fx, fy - 0.35f * rf, DS.BLACK);
+        } else if (DS.Followtype == 2) {
+            const float y1 = fy - DS.Rotflag * DS.Follower_Extent_Neg;
+            const float y2 = fy + DS.Rotflag * DS.Follower_Extent_Pos;
+            pic.Box(fx + 0.25f * rf, y1, reach, y2, DS.RED, true);
+            pic.DrawStyle = Pen_Dash_Dot;
+            pic.Line(fx + 0.25f * rf, fy, reach, fy, DS.BLACK);
+            pic.DrawStyle = Pen_Solid;
+            pic.Box(fx + 0.25f * rf, y1, reach, y2, DS.BLACK, false);
+        }
+    });
+}
+
+void Draw_Initial_Oscillating_Roller(Canvas& pic) {
+    Trap("Draw_Initial_Oscillating_Roller", [&] {
+        const float px = DS.ArmX, py = Dcy() - DS.ArmY;
+        const float step = 0.01f * DS.Draw_Radius;
+        float r = 0.08f * DS.Draw_Radius;
+        if (step > 0)
+            for (; r > 0; r = r - step) Draw_Circle(r, px, py, 1, DS.BLUE, pic);
+        // The cross keeps half of what is left of the disc's radius: a mark, not a figure.
+        const float c = std::fabs(r) / 2;
+        pic.Line(px - c, py, px + c, py, DS.BLACK);
+        pic.Line(px, py - c, px, py + c, DS.BLACK);
+        pic.Line(0, 0, px, py, DS.BLACK);
+        Arm_Geometry(DS.Pivot_Distance, DS.Arm_Start_Angle, DS.Pivot_Roller_Angle, DS.Pivot_Angle,
+                     DS.Roller_Start_Radius, DS.Roller_Start_Angle, DS.Roller_Start_X,
+                     DS.Roller_Start_Y);
+        DS.Spoke_Start_Angle_Osc = DS.Roller_Start_Angle;
+        if (DS.Followtype == 1) {
+            const float fx = Col(Col_X_coord, 0), fy = Dcy() - Col(Col_Y_coord, 0);
+            DS.Follower_Start_X = fx;
+            DS.Follower_Start_Y = fy;
+            Draw_Circle(DS.ArmRad, px, py, 1, DS.GREEN, pic);
+            pic.Line(fx, fy, px, py, DS.BLUE);
+            const float lo = DS.Pivot_Distance - DS.Prime_Rad;
+            const float hi = DS.Pivot_Distance + DS.Prime_Rad;
+            if (lo < DS.ArmRad && DS.ArmRad < hi)
+                Draw_Initial_Roller(pic, fx, fy, DS.Follow_Rad, DS.BLUE);
+        } else {
+            const float fx = Col(Col_X_Surface, 0), fy = Dcy() - Col(Col_Y_Surface, 0);
+            DS.Follower_Start_X = fx;
+            DS.Follower_Start_Y = fy;
+            DS.Spoke_Start_Angle =
+                static_cast<float>(Atan2D(-DS.Rotflag * fx, Col(Col_Y_Surface, 0)));
+            pic.Line(fx, fy, px, py, DS.BLUE);
+            DS.Follow_Rad = 0;
+        }
+    });
+}
+
+void Draw_Follower(Canvas& pic, int i) {
+    Trap("Draw_Follower", [&] {
+        const float cx = Col(Col_X_coord, i), cy = Col(Col_Y_coord, i);
+        Segment_To(pic, cx, cy, DS.RED);
+        if (DS.Followtype == 1) {
+            Draw_Circle(DS.Follow_Rad, cx, Dcy() - cy, 1, DS.BLUE, pic);
+        } else if (DS.Followtype == 2) {
+            const double a = DS.Rotflag == 1 ? 360 - Col(Col_Cam_Angle, i) : Col(Col_Cam_Angle, i);
+            const float vmax = Velocity_Per_Radian(DS.Velocity_Max);
+            const float vmin = Velocity_Per_Radian(DS.Velocity_Min);
+            const float e1x = To_Single(cx + vmax * std::cos((a - 90) * Deg));
+            const float e1y = To_Single(cy + vmax * std::sin((a - 90) * Deg));
+            const float e2x = To_Single(cx - vmin * std::cos((a + 90) * Deg));
+            const float e2y = To_Single(cy - vmin * std::sin((a + 90) * Deg));
+            pic.Line(cx, Dcy() - cy, e1x, Dcy() - e1y, DS.BLUE);
+            pic.Line_To(e2x, Dcy() - e2y, DS.BLUE);
+            pic.PSet(cx, Dcy() - cy);
+        }
+    });
+}
+
+void Draw_Oscillating_Follower(Canvas& pic, int i) {
+    Trap("Draw_Oscillating_Follower", [&] {
+        const float pmx = DS.Profile_Work_1(i), pmy = DS.Profile_Work_2(i);
+        const float px = pmx, py = Dcy() - pmy;
+        const float rho = 0.08f * DS.Draw_Radius;
+        Draw_Circle(rho, px, py, 1, DS.BLACK, pic);
+        pic.Line(px, py - rho, px, py + rho, DS.BLACK);
+        pic.Line(px - rho, py, px + rho, py, DS.BLACK);
+        if (DS.Followtype == 1) {
+            const float cx = Col(Col_X_coord, i), cy = Dcy() - Col(Col_Y_coord, i);
+            Draw_Circle(DS.Follow_Rad, cx, cy, 1, DS.BLUE, pic);
+            pic.Line(px, py, cx, cy, DS.GREEN);
+            pic.Line_To(cx, cy, DS.RED);
+        } else if (DS.Followtype == 2) {
+            const float qx = Col(Col_X_Surface, i), qy = Col(Col_Y_Surface, i);
+            const double phi = Atan2D(qx - pmx, qy - pmy) * Deg;
+            const float ex = To_Single(pmx + 1.5 * DS.ArmRad * std::cos(phi));
+            const float ey = To_Single(pmy + 1.5 * DS.ArmRad * std::sin(phi));
+            pic.PSet(px, py);
+            pic.Line_To(ex, Dcy() - ey, DS.GREEN);
+        }
+    });
+}
+
+void Draw_Cutter(Canvas& pic, int i) {
+    Trap("Draw_Cutter", [&] {
+        const float kx = Col(Col_X_Cutter, i), ky = Col(Col_Y_Cutter, i);
+        Segment_To(pic, kx, ky, DS.RED);
+        Draw_Circle(DS.Cutter_Radius, kx, Dcy() - ky, 1, DS.BLACK, pic);
+    });
+}
+
+void Draw_Camsurface(Canvas& pic, int i) {
+    Trap("Draw_Camsurface", [&] {
+        pic.DrawWidth = 3;
+        Segment_To(pic, Col(Col_X_Surface, i), Col(Col_Y_Surface, i), DS.BLUE);
+        pic.DrawWidth = 1;
+        double r1 = 0, r2 = 0, a = 0;
+        Cart_to_Polar(Col(Col_X_coord, i), Col(Col_Y_coord, i), r1, a);
+        Cart_to_Polar(Col(Col_X_Surface, i), Col(Col_Y_Surface, i), r2, a);
+        DS.Animate_Diag.Centre_Radius = static_cast<float>(r1);
+        DS.Animate_Diag.Surface_Radius = static_cast<float>(r2);
+    });
+}
+
+void Draw_CamVsKeyway(Canvas& pic, int i) {
+    Trap("Draw_CamVsKeyway", [&] {
+        pic.DrawWidth = 3;
+        Segment_To(pic, Col(Col_X_Surf_key, i), Col(Col_Y_Surf_key, i), DS.BLUE);
+        pic.DrawWidth = 1;
+    });
+}
+
+void Spokes(Canvas& pic, float b, float R, int q) {
+    Trap("Spokes", [&] {
+        if (DS.Followtype == 2) return;
+        for (int s = 1; s <= DS.Num_Segments; ++s) {
+            const double a = DS.Translating ? b - q * double(DS.Shift[s]) : DS.Shift[s] - q * double(b);
+            pic.Line(0, Dcy(), To_Single(R * std::cos(a * Deg)),
+                     To_Single(Dcy() - R * std::sin(a * Deg)), DS.MAGENTA);
+        }
+    });
+}
+
+void DrawKey(Canvas& pic, float angle) {
+    Trap("DrawKey", [&] {
+        if (DS.Rotflag != 1 && DS.Rotflag != -1) return;
+        const double c = std::cos(angle * Deg), s = DS.Rotflag * std::sin(angle * Deg);
+        pic.Line(0, Dcy(), To_Single(DS.Follower_Reach * c), To_Single(Dcy() + DS.Follower_Reach * s),
+                 DS.RED);
+        Dot(pic, To_Single(DS.Hub_Radius * c), To_Single(Dcy() + DS.Hub_Radius * s), DS.RED);
+    });
+}
+
+void Draw_Camsurface_Rotated(Canvas& pic, int step, const VB_Array1<float>& x,
+                             const VB_Array1<float>& y, int last, float yc, int colour) {
+    Trap("Draw_Camsurface_Rotated", [&] {
+        if (step < 1) throw Run_Time_Error(Err_Invalid_Call);
+        pic.PSet(x(1), yc - y(1));
+        for (int j = 1; j <= last; j += step) pic.Line_To(x(j), yc - y(j), colour);
+    });
+}
+
+void DrawProfile(Canvas& pic) {
+    Trap("DrawProfile", [&] {
+        if (DS.Animate_Activating || DS.Camtype != "Radial") return;
+        DrawCam_Setup(pic);
+        Get_Cam_Radii();
+        DS.Spoke_Start_Angle = static_cast<float>(
+            Atan2D(-DS.Rotflag * DS.Follower_Start_X, -DS.Rotflag * Col(Col_Y_coord, 0)));
+        DrawCamCore(pic);
+        Get_Keyway_Location();
+        Make_Keyway_Angle();
+        if (DS.Translating)
+            Draw_Initial_Translating_Roller(pic);
+        else
+            Draw_Initial_Oscillating_Roller(pic);
+        const int k = Drawing_Step();
+        const float spoke_start = DS.Translating ? DS.Spoke_Start_Angle : DS.Spoke_Start_Angle_Osc;
+        auto spokes_and_key = [&](float start, float key) {
+            Spokes(pic, start, DS.Draw_Radius, DS.Rotflag);
+            DrawKey(pic, key);
+        };
+        const int n = DS.Num_Points;
+        if (DS.Show_Follower_Path) {
+            pic.PSet(DS.Follower_Start_X, DS.Follower_Start_Y);
+            for (int i = 1; i <= n; i += k) {
+                if (DS.Translating)
+                    Draw_Follower(pic, i);
+                else
+                    Draw_Oscillating_Follower(pic, i);
+            }
+            spokes_and_key(spoke_start, DS.Keyway_Draw_Angle);
+        }
+        if (DS.Show_Cutter_Path) {
+            pic.PSet(Col(Col_X_Cutter, 0), Dcy() - Col(Col_Y_Cutter, 0));
+            for (int i = 1; i <= n; i += k) Draw_Cutter(pic, i);
+            spokes_and_key(spoke_start, DS.Keyway_Draw_Angle);
+        }
+        if (DS.Show_Cam_Only) {
+            pic.PSet(Col(Col_X_Surface, 0), Dcy() - Col(Col_Y_Surface, 0));
+            for (int i = 1; i <= n; i += k) Draw_Camsurface(pic, i);
+            spokes_and_key(spoke_start, DS.Keyway_Draw_Angle);
+        }
+        if (DS.Show_Vs_Machine_Zero) {
+            pic.PSet(Col(Col_X_Surf_key, 0), Dcy() - Col(Col_Y_Surf_key, 0));
+            for (int i = 1; i <= n; ++i) Draw_CamVsKeyway(pic, i);
+            spokes_and_key(spoke_start + DS.Spoke_Offset_Angle,
+                           float(DS.Keyway_Clockangle - 90 * DS.Rotflag));
+        }
+    });
+}
+
+void Draw_Cam(Canvas& pic) {
+    Trap("Draw_Cam", [&] {
+        if (DS.Camtype == "Radial") {
+            CamProfile();
+            pic.Cls();
+            pic.PSet(Col(Col_X_Surface, 0), Dcy() - Col(Col_Y_Surface, 0));
+            const int s = Drawing_Step();
+            for (int i = 1; i <= DS.Num_Points; i += s) Draw_Camsurface(pic, i);
+            DrawCamCore(pic);
+            if (DS.Translating)
+                Draw_Initial_Translating_Roller(pic);
+            else
+                Draw_Initial_Oscillating_Roller(pic);
+        } else if (DS.Camtype == "Linear") {
+            pic.PSet(-DS.Rotflag * Col(Col_Theta, 0) + DS.Roller_Start_X,
+                     Dcy() - Col(Col_Radius, 0));
+            for (int i = 1; i <= DS.Num_Points; ++i) Draw_LinearCam(pic, i);
+            pic.PSet(-DS.Rotflag * Col(Col_Y_Surface, 0) + DS.Roller_Start_X,
+                     Dcy() - Col(Col_X_Surface, 0));
+            for (int i = 1; i <= DS.Num_Points; ++i) Draw_LinearCamSurface(pic, i);
+        }
+    });
+}
+
+int Frame_Step(int deg) {
+    const int n = CInt(deg / DS.Deltatheta);
+    return n > 0 ? n : 1;
+}
+
+void Rotate_Surface(int index, int n, VB_Array1<float>& x, VB_Array1<float>& y) {
+    x.ReDim(0, DS.Num_Points);
+    y.ReDim(0, DS.Num_Points);
+    const float theta = Col(Col_Cam_Angle, index);
+    for (int i = 1; i <= DS.Num_Points; i += n)
+        Rotate(Col(Col_X_Surface, i), Col(Col_Y_Surface, i), theta, DS.Rotflag, x(i), y(i));
+}
+
+void Draw_Follower_At(Canvas& pic, int i, int colour) {
+    // An erasing pass paints the follower's figures in the background colour.
+    const std::array<int32_t, 4> saved{DS.RED, DS.GREEN, DS.BLUE, DS.BLACK};
+    if (colour != DS.BLUE) DS.RED = DS.GREEN = DS.BLUE = DS.BLACK = colour;
+    pic.PSet(Col(Col_X_coord, i), Dcy() - Col(Col_Y_coord, i), colour);
+    if (DS.Translating)
+        Draw_Follower(pic, i);
+    else
+        Draw_Oscillating_Follower(pic, i);
+    DS.RED = saved[0], DS.GREEN = saved[1], DS.BLUE = saved[2], DS.BLACK = saved[3];
+}

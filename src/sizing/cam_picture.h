@@ -1,0 +1,31 @@
+// The cam picture's window and the follower's start geometry (scale from the radii or from the
+// computed profile, drawing radius, reach), and the sizing frame of every cam type: the follower
+// at its start, the pivot and arm of an oscillating follower, the side view of a barrel cam.
+#pragma once
+
+class Canvas;
+
+// A square window from the cam's radii (oscillating: also the pivot typed on the size-cam screen).
+void Sizescale();
+// A square window around the computed pitch curve (translating followers on radial cams).
+void Autoscale();
+// Draw_Radius, the follower's start radius and angle, its extents and Follower_Reach; for a
+// flat-faced translating follower also Face_Width, Offset and Follow_Rad.
+void Get_Cam_Radii();
+// Clears the picture and gives it the window of Sizescale (the sizing picture).
+void SizeCam_Setup(Canvas& pic);
+// Clears the picture and gives it the window of the draw-cam picture.
+void DrawCam_Setup(Canvas& pic);
+
+// The sizing frame of the design's cam type and follower on pic.
+void SizeCam(Canvas& pic);
+// A roller of radius r at (x, y): a ring of circles shrinking by 1/200 down to r/4, black rim.
+void Draw_Initial_Roller(Canvas& pic, float x, float y, float r, int colour);
+// The side view of a barrel cam of radius R and the picture's axes.
+void Draw_Cam_Centerlines(Canvas& pic, float R);
+// Segments from the current point to the linear cam's pitch point (surface point) i.
+void Draw_LinearCam(Canvas& pic, int i);
+void Draw_LinearCamSurface(Canvas& pic, int i);
+
+// A velocity of the table in length per radian under the design's time base.
+float Velocity_Per_Radian(float v);

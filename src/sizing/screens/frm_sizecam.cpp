@@ -1,0 +1,349 @@
+// The size-cam screen's controls, menus and their wiring. The handlers live beside it:
+// sizecam_calc.cpp (activation, Calculate, Next, Back), sizecam_inputs.cpp (options, boxes),
+// sizecam_display.cpp (views, zoom, print, help).
+#include "sizing/screens/frm_sizecam.h"
+
+#include "platform/canvas_widget.h"
+#include "platform/clipboard.h"
+#include "shell/frm_home_screen.h"
+#include "shell/status_strip.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "state/design_state.h"
+
+void Option_Array::Select(int index) {
+    if (*Model == index) {
+        Show();
+        return;
+    }
+    *Model = index;
+    Show();
+    if (Click) Click(index);
+}
+
+void Option_Array::Show() const {
+    for (size_t i = 0; i < Buttons.size(); ++i) {
+        QRadioButton* b = Buttons[i];
+        const QSignalBlocker block(b);
+        b->setChecked(static_cast<int>(i) == *Model);
+    }
+}
+
+namespace {
+QGroupBox* Frame(QWidget* parent, const char* name, const char* caption) {
+    auto* f = new QGroupBox(caption, parent);
+    f->setObjectName(name);
+    return f;
+}
+
+QLabel* Named_Label(QWidget* parent, const QString& name, const QString& text) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    return l;
+}
+
+// Builds an option array in a frame: the buttons in a group of their own, each click selecting.
+void Make_Options(Option_Array& options, QGroupBox* frame, const char* name, int* model,
+                  std::initializer_list<std::pair<const char*, const char*>> captions,
+                  std::function<void(int)> click) {
+    auto* group = new QButtonGroup(frame);
+    auto* layout = new QVBoxLayout(frame);
+    int i = 0;
+    for (const auto& [caption, tip] : captions) {
+        auto* b = new QRadioButton(caption, frame);
+        b->setObjectName(QString("%1(%2)").arg(name).arg(i));
+        if (tip && *tip) b->setToolTip(tip);
+        group->addButton(b, i);
+        layout->addWidget(b);
+        options.Buttons.push_back(b);
+        ++i;
+    }
+    options.Model = model;
+    options.Click = std::move(click);
+    QObject::connect(group, &QButtonGroup::idClicked, frame,
+                     [&options](int id) { options.Select(id); });
+}
+} // namespace
+
+void frm_SizeCam::Wire_Box(Model_Box& box, const char* name, const char* tip, std::string* model,
+                           bool has_change, void (frm_SizeCam::*lost_focus)()) {
+    box.Edit = new QLineEdit(this);
+    box.Edit->setObjectName(name);
+    box.Edit->setToolTip(tip);
+    box.Model = model;
+    box.Has_Change = has_change;
+    Model_Box* b = &box;
+    connect(box.Edit, &QLineEdit::textEdited, this, [this, b](const QString& text) {
+        *b->Model = text.toStdString();
+        if (b->Has_Change) {
+            Value_Changed = true;
+            if (b == &txt_ShiftAng) {
+                Calc_Needed();
+                DS.InputData.txt_ShiftAng = *b->Model;
+            }
+        }
+    });
+    connect(box.Edit, &QLineEdit::editingFinished, this, [this, lost_focus] { (this->*lost_focus)(); });
+}
+
+frm_SizeCam::frm_SizeCam(QWidget* parent) : QDialog(parent) {
+    setObjectName("frm_SizeCam");
+    setWindowTitle(Screen_Caption("frm_SizeCam"));
+    setModal(true);
+    Size_Cam_Input& m = DS.SizeCam;
+    Wire_Box(txt_Prime, "txt_Prime", "Smallest radius to roller center", &m.txt_Prime, false,
+             &frm_SizeCam::txt_Prime_LostFocus);
+    Wire_Box(txt_Follower, "txt_Follower", "Roller radius (not diameter)", &m.txt_follower, true,
+             &frm_SizeCam::txt_Follower_LostFocus);
+    Wire_Box(txt_Cutter, "txt_Cutter", "Radius of cutter for cutter compensation calculation",
+             &m.txt_Cutter, true, &frm_SizeCam::txt_Cutter_LostFocus);
+    Wire_Box(txt_Offset, "txt_Offset", "Eccentricity of follower axis from cam center",
+             &m.txt_Offset, false, &frm_SizeCam::txt_Offset_LostFocus);
+    Wire_Box(txt_folwrangle, "txt_folwrangle",
+             "Angle of translating follower motion versus x axis", &m.txt_folwrangle, false,
+             &frm_SizeCam::txt_folwrangle_LostFocus);
+    Wire_Box(txt_CLx, "txt_CLx", "X distance from cam center to arm pivot", &m.txt_CLx, true,
+             &frm_SizeCam::txt_CLx_LostFocus);
+    Wire_Box(txt_CLy, "txt_CLy", "Y distance from cam center to arm pivot", &m.txt_CLy, true,
+             &frm_SizeCam::txt_CLy_LostFocus);
+    Wire_Box(txt_ArmRadius, "txt_ArmRadius", "Radius from arm pivot to roller center",
+             &m.txt_ArmRadius, true, &frm_SizeCam::txt_ArmRadius_LostFocus);
+    Wire_Box(txt_ShiftAng, "txt_ShiftAng", "See Help/Left Panel/Cam Start Angle", &m.txt_ShiftAng,
+             true, &frm_SizeCam::txt_ShiftAng_LostFocus);
+    txt_ShiftAng.Edit->installEventFilter(this);
+
+    auto* outer = new QVBoxLayout(this);
+    Build_Menus();
+    lbl_Header = Named_Label(this, "lbl_Header", "");
+    lbl_Header->setWordWrap(true);
+    outer->addWidget(lbl_Header);
+    auto* body = new QHBoxLayout;
+    outer->addLayout(body, 1);
+
+    auto* left = new QVBoxLayout;
+    body->addLayout(left);
+    fra_Type = Frame(this, "fra_Type", "Cam Type");
+    Make_Options(opt_CamType, fra_Type, "opt_CamType", &m.opt_Camtype,
+                 {{"Radial", "Follower moves radially"},
+                  {"Axial-Groove", "Follower moves axially"},
+                  {"Linear", "Cam moves past follower"},
+                  {"Axial-Ribbed", "Follower moves axially"}},
+                 [this](int k) { opt_CamType_Click(k); });
+    fra_Motion = Frame(this, "fra_Motion", "Follower Motion");
+    Make_Options(opt_Folmotion, fra_Motion, "opt_Folmotion", &m.opt_Folmotion,
+                 {{"Translating", "rectilinear follower motion"},
+                  {"Oscillating", "angular follower arm motion"}},
+                 [this](int k) { opt_Folmotion_Click(k); });
+    fra_FolType = Frame(this, "fra_FolType", "Follower Type");
+    Make_Options(opt_Foltype, fra_FolType, "opt_Foltype", &m.opt_Foltype,
+                 {{"Roller", ""}, {"Flat", ""}}, [this](int k) { opt_Foltype_Click(k); });
+    fra_Rotate = Frame(this, "fra_Rotate", "Cam Rotation");
+    Make_Options(opt_Rotate, fra_Rotate, "opt_Rotate", &m.opt_Rotate,
+                 {{"Ccw", "Counterclockwise camshaft rotation"},
+                  {"Cw", "Clockwise shaft rotation"}},
+                 [this](int k) { opt_Rotate_Click(k); });
+    fra_topbot = Frame(this, "fra_topbot", "Cam Surface");
+    const char* surface_tip = "Must calculate and export each track surface of cam separately";
+    Make_Options(opt_topbot, fra_topbot, "opt_topbot", &m.opt_topbot,
+                 {{"Inner", surface_tip}, {"Outer", surface_tip}},
+                 [this](int k) { opt_topbot_Click(k); });
+    SSFrame1 = Frame(this, "SSFrame1", "Keyway At");
+    cmb_keyway = new QComboBox(SSFrame1);
+    cmb_keyway->setObjectName("cmb_keyway");
+    cmb_keyway->setToolTip("Keyway orientation in machine");
+    cmb_keyway->setAccessibleName("Keyway At");
+    cmb_keyway->addItems({"12 O'clock", "3 O'clock", "6 O'clock", "9 O'clock"});
+    (new QVBoxLayout(SSFrame1))->addWidget(cmb_keyway);
+    connect(cmb_keyway, &QComboBox::activated, this, [this](int) { cmb_keyway_Click(); });
+    SSFrame2 = Frame(this, "SSFrame2", "Cam Start Angle");
+    {
+        auto* row = new QHBoxLayout(SSFrame2);
+        row->addWidget(txt_ShiftAng.Edit);
+        txt_ShiftAng.Edit->setAccessibleName("Cam Start Angle");
+        row->addWidget(new QLabel("deg", SSFrame2));
+    }
+    chk_Autocalc = new QCheckBox("Autocalc On", this);
+    chk_Autocalc->setObjectName("chk_Autocalc");
+    chk_Autocalc->setToolTip("Will calculate when any change is made");
+    connect(chk_Autocalc, &QCheckBox::clicked, this, [this](bool on) { chk_Autocalc_Click(on); });
+    for (QWidget* w : std::initializer_list<QWidget*>{fra_Type, fra_Motion, fra_FolType, fra_Rotate,
+                                                      fra_topbot, SSFrame1, SSFrame2, chk_Autocalc})
+        left->addWidget(w);
+    left->addStretch(1);
+
+    auto* centre = new QVBoxLayout;
+    body->addLayout(centre, 1);
+    pnl_Yaxis = Named_Label(this, "pnl_Yaxis", "y");
+    centre->addWidget(pnl_Yaxis);
+    pct_Cam = new Canvas_Widget(this);
+    pct_Cam->setObjectName("pct_Cam");
+    pct_Cam->setToolTip("Click here to redraw cam");
+    pct_Cam->setAccessibleName("Cam picture");
+    pct_Cam->setMinimumSize(420, 420);
+    pct_Cam->On_Click = [this] {
+        Clear_Picture();
+        cmd_ShowCam_Click();
+    };
+    centre->addWidget(pct_Cam, 1);
+    pct_Pang = new Canvas_Widget(this);
+    pct_Pang->setObjectName("pct_Pang");
+    pct_Pang->setAccessibleName("Pressure angle");
+    pct_Radcurv = new Canvas_Widget(this);
+    pct_Radcurv->setObjectName("pct_Radcurv");
+    pct_Radcurv->setAccessibleName("Radius of curvature");
+    for (Canvas_Widget* p : {pct_Pang, pct_Radcurv}) {
+        p->setMinimumSize(420, 200);
+        p->hide();
+        centre->addWidget(p, 1);
+    }
+    {
+        auto* row = new QHBoxLayout;
+        pnl_Xaxis = Named_Label(this, "pnl_Xaxis", "x");
+        lbl_Length = Named_Label(this, "lbl_Length", "");
+        lbl_Length2 = Named_Label(this, "lbl_Length2", "");
+        row->addWidget(lbl_Length);
+        row->addStretch(1);
+        row->addWidget(pnl_Xaxis);
+        row->addStretch(1);
+        row->addWidget(lbl_Length2);
+        centre->addLayout(row);
+    }
+    pnl_info = Named_Label(this, "pnl_info",
+                           "Note:  Initial follower position is shown at cam zero, not at machine zero");
+    pnl_info->setWordWrap(true);
+    centre->addWidget(pnl_info);
+    Cam_Picture = &pct_Cam->Surface();
+    Pang_Picture = &pct_Pang->Surface();
+    Radcurv_Picture = &pct_Radcurv->Surface();
+
+    auto* right = new QVBoxLayout;
+    body->addLayout(right);
+    for (int i = 0; i < 8; ++i)
+        lbl_Unit[i] = Named_Label(this, QString("lbl_Unit(%1)").arg(i), i == 7 ? "deg" : "");
+    auto boxed = [this](QGroupBox* frame, QLineEdit* edit, QLabel* unit) {
+        auto* row = new QHBoxLayout(frame);
+        edit->setAccessibleName(frame->title());
+        row->addWidget(edit);
+        row->addWidget(unit);
+        return frame;
+    };
+    fra_Prime = boxed(Frame(this, "fra_Prime", "Prime Radius"), txt_Prime.Edit, lbl_Unit[0]);
+    fra_Follower = boxed(Frame(this, "fra_Follower", "Roller Radius"), txt_Follower.Edit, lbl_Unit[1]);
+    fra_Cutter = boxed(Frame(this, "fra_Cutter", "Cutter Radius"), txt_Cutter.Edit, lbl_Unit[6]);
+    pnl_translate = new QWidget(this);
+    pnl_translate->setObjectName("pnl_translate");
+    {
+        auto* col = new QVBoxLayout(pnl_translate);
+        col->setContentsMargins(0, 0, 0, 0);
+        fra_Offset = boxed(Frame(pnl_translate, "fra_Offset", "Follower Offset"), txt_Offset.Edit,
+                           lbl_Unit[2]);
+        fra_Angle = boxed(Frame(pnl_translate, "fra_Angle", "Follower Angle"),
+                          txt_folwrangle.Edit, lbl_Unit[7]);
+        col->addWidget(fra_Offset);
+        col->addWidget(fra_Angle);
+    }
+    pnl_oscillate = new QWidget(this);
+    pnl_oscillate->setObjectName("pnl_oscillate");
+    {
+        auto* col = new QVBoxLayout(pnl_oscillate);
+        col->setContentsMargins(0, 0, 0, 0);
+        fra_CL = Frame(pnl_oscillate, "fra_CL", "Follower Arm CL");
+        auto* grid = new QGridLayout(fra_CL);
+        grid->addWidget(new QLabel("x", fra_CL), 0, 0);
+        grid->addWidget(txt_CLx.Edit, 0, 1);
+        grid->addWidget(lbl_Unit[3], 0, 2);
+        lbl_Yinit = Named_Label(fra_CL, "lbl_Yinit", "y");
+        grid->addWidget(lbl_Yinit, 1, 0);
+        grid->addWidget(txt_CLy.Edit, 1, 1);
+        grid->addWidget(lbl_Unit[4], 1, 2);
+        txt_CLx.Edit->setAccessibleName("Follower Arm CL x");
+        txt_CLy.Edit->setAccessibleName("Follower Arm CL y");
+        fra_Armrad = boxed(Frame(pnl_oscillate, "fra_Armrad", "Fol Arm Radius"),
+                           txt_ArmRadius.Edit, lbl_Unit[5]);
+        fra_Armrotate = Frame(pnl_oscillate, "fra_Armrotate", "Fol Arm Rotation");
+        Make_Options(opt_ArmRotate, fra_Armrotate, "opt_ArmRotate", &m.opt_ArmRotate,
+                     {{"Ccw", "Counterclockwise follower arm rotation"},
+                      {"Cw", "Clockwise follower arm rotation"}},
+                     [this](int k) { opt_ArmRotate_Click(k); });
+        col->addWidget(fra_CL);
+        col->addWidget(fra_Armrad);
+        col->addWidget(fra_Armrotate);
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{fra_Prime, fra_Follower, fra_Cutter,
+                                                      pnl_translate, pnl_oscillate})
+        right->addWidget(w);
+    right->addStretch(1);
+
+    auto* buttons = new QHBoxLayout;
+    auto button = [this, buttons](QPushButton*& b, const char* name, const char* caption) {
+        b = new QPushButton(caption, this);
+        b->setObjectName(name);
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+    };
+    button(cmd_ShowCam, "cmd_ShowCam", "Show Cam");
+    button(cmd_ShowData, "cmd_ShowData", "Show Data");
+    button(cmd_Copy, "cmd_Copy", "&Copy");
+    button(cmd_PrintForm, "cmd_PrintForm", "&Print Form");
+    buttons->addStretch(1);
+    button(cmd_Cancel, "cmd_Cancel", "< &Back");
+    button(cmd_Calc, "cmd_Calc", "&Calculate");
+    button(cmd_Done, "cmd_Done", "&Next >");
+    outer->addLayout(buttons);
+    Pnl_Status = new Status_Strip(this);
+    Pnl_Status->setObjectName("Pnl_Status");
+    outer->addWidget(Pnl_Status);
+
+    connect(cmd_Calc, &QPushButton::clicked, this, [this] { cmd_Calc_Click(); });
+    connect(cmd_Done, &QPushButton::clicked, this, [this] { cmd_Done_Click(); });
+    connect(cmd_Cancel, &QPushButton::clicked, this, [this] { cmd_Cancel_Click(); });
+    connect(cmd_ShowCam, &QPushButton::clicked, this, [this] { cmd_ShowCam_Click(); });
+    connect(cmd_ShowData, &QPushButton::clicked, this, [this] { cmd_ShowData_Click(); });
+    connect(cmd_Copy, &QPushButton::clicked, this, [] { Copy_Hint(); });
+    connect(cmd_PrintForm, &QPushButton::clicked, this, [this] { cmd_PrintForm_Click(); });
+    resize(11850 / 15, 9480 / 15);
+}
+
+void frm_SizeCam::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    Activate();
+}
+
+void frm_SizeCam::closeEvent(QCloseEvent* e) {
+    if (DS.Sized)
+        cmd_Done_Click();
+    else
+        cmd_Cancel_Click();
+    e->accept();
+}
+
+void frm_SizeCam::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    Clear_Picture();
+}
+
+namespace {
+frm_SizeCam* The_Screen = nullptr;
+}
+
+frm_SizeCam& SizeCam_Screen() {
+    if (!The_Screen) The_Screen = new frm_SizeCam;
+    return *The_Screen;
+}
+
+bool SizeCam_Screen_Exists() {
+    return The_Screen != nullptr;
+}

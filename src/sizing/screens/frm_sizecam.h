@@ -1,0 +1,141 @@
+// The size-cam screen: cam type, follower motion and kind, rotation, track surface and the
+// geometry boxes; Calculate runs the sizing chain and draws the cam, Next accepts the sized cam.
+// The boxes and options mirror the design's input model DS.SizeCam.
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+class Canvas;
+class Canvas_Widget;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class Status_Strip;
+
+// An option array whose chosen index lives in the input model: selecting an index, by a click or
+// from code, runs the handler whenever the choice changes.
+struct Option_Array {
+    std::vector<QRadioButton*> Buttons;
+    int* Model = nullptr;
+    std::function<void(int)> Click;
+    void Select(int index);
+    bool Selected(int index) const { return *Model == index; }
+    // Shows the model's choice without running the handler.
+    void Show() const;
+};
+
+// A numeric box whose text lives in the input model.
+struct Model_Box {
+    QLineEdit* Edit = nullptr;
+    std::string* Model = nullptr;
+    bool Has_Change = false;
+};
+
+class frm_SizeCam : public QDialog {
+    Q_OBJECT
+public:
+    explicit frm_SizeCam(QWidget* parent = nullptr);
+
+    void Activate();
+    void cmd_Calc_Click();
+    void cmd_Done_Click();
+    void cmd_Cancel_Click();
+    void Calc_Finished();
+    void Calc_Needed();
+    void Check_Arm_Radius(float r, float d, bool& ok);
+    void Read_Prime_Radius();
+    void Show_Prime_Radius();
+    void Read_Geometry();
+    void Show_Geometry();
+    void Read_Autocalc();
+    void Set_Camtype_Labels();
+    void cmb_keyway_Click();
+    void Draw_Cam();
+    void SizeCam();
+    void Redraw_Timer();
+
+    // Options and boxes (sizecam_inputs.cpp).
+    void opt_CamType_Click(int k);
+    void opt_Folmotion_Click(int k);
+    void opt_Foltype_Click(int k);
+    void opt_Rotate_Click(int k);
+    void opt_topbot_Click(int k);
+    void opt_ArmRotate_Click(int k);
+    void chk_Autocalc_Click(bool ticked);
+    void txt_Prime_LostFocus();
+    void txt_Follower_LostFocus();
+    void txt_Cutter_LostFocus();
+    void txt_Offset_LostFocus();
+    void txt_folwrangle_LostFocus();
+    void txt_CLx_LostFocus();
+    void txt_CLy_LostFocus();
+    void txt_ArmRadius_LostFocus();
+    void txt_ShiftAng_LostFocus();
+
+    // Display, menus and help (sizecam_display.cpp).
+    void cmd_ShowCam_Click();
+    void cmd_ShowData_Click();
+    void cmd_PrintForm_Click();
+    // Zoom in (step < 0, the cam shown larger), normal (0) or out (> 0).
+    void Zoom(int step);
+    void Linear_Cam_Note();
+    void Show_Help_Text(const std::vector<std::string>& lines);
+
+    // A code write into a box: the model and the widget, with the box's Change handling.
+    void Set_Box(Model_Box& box, const std::string& text);
+    void Enable_Box(QLineEdit* box, bool enabled);
+
+    Option_Array opt_CamType, opt_Folmotion, opt_Foltype, opt_Rotate, opt_topbot, opt_ArmRotate;
+    Model_Box txt_Prime, txt_Follower, txt_Cutter, txt_Offset, txt_folwrangle, txt_CLx, txt_CLy,
+        txt_ArmRadius, txt_ShiftAng;
+    QCheckBox* chk_Autocalc;
+    QComboBox* cmb_keyway;
+    QGroupBox *fra_Type, *fra_Motion, *fra_FolType, *fra_Rotate, *fra_topbot, *SSFrame1, *SSFrame2,
+        *fra_Prime, *fra_Follower, *fra_Cutter, *fra_Offset, *fra_Angle, *fra_CL, *fra_Armrad,
+        *fra_Armrotate;
+    QWidget *pnl_translate, *pnl_oscillate;
+    QLabel *pnl_info, *pnl_Xaxis, *pnl_Yaxis, *lbl_Yinit, *lbl_Header, *lbl_Length, *lbl_Length2;
+    std::array<QLabel*, 8> lbl_Unit{};
+    QPushButton *cmd_Calc, *cmd_Done, *cmd_Cancel, *cmd_ShowCam, *cmd_ShowData, *cmd_Copy,
+        *cmd_PrintForm;
+    Canvas_Widget *pct_Cam, *pct_Pang, *pct_Radcurv;
+    // The surfaces drawn on: the pictures' own (tests put recording ones here).
+    Canvas *Cam_Picture, *Pang_Picture, *Radcurv_Picture;
+    Status_Strip* Pnl_Status;
+    QAction *mnu_plus, *mnu_Normal, *mnu_minus, *mnu_Replot;
+
+    bool Autocalc = false, Busy = false, Value_Changed = false, Arm_OK = false;
+    std::string Help_Text;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void Build_Left_Panel();
+    void Build_Right_Panel();
+    void Build_Menus();
+    void Wire_Box(Model_Box& box, const char* name, const char* tip, std::string* model,
+                  bool has_change, void (frm_SizeCam::*lost_focus)());
+    void Clear_Picture();
+    // The common ends of a box entry and of an option choice: recalculate (Autocalc) or clear the
+    // picture, then the needs-calculation state. An option on a design just read, or under a
+    // changed motion program, only takes the choice.
+    void Box_Ending();
+    void Option_Ending();
+};
+
+frm_SizeCam& SizeCam_Screen();
+bool SizeCam_Screen_Exists();

@@ -1,0 +1,419 @@
+// The size-cam screen's activation, the Calculate chain with its guards, the two button states,
+// the copies between boxes and design state, the labels by cam type, and the ways out.
+#include "sizing/screens/frm_sizecam.h"
+
+#include "platform/canvas_widget.h"
+#include "platform/redraw_timer.h"
+#include "plots/canvas.h"
+#include "shell/frm_home_screen.h"
+#include "shell/screen_placement.h"
+#include "shell/status_strip.h"
+#include "sizing/arm_geometry.h"
+#include "sizing/cam_drawing.h"
+#include "sizing/cam_picture.h"
+#include "sizing/cam_profile.h"
+#include "sizing/prime_radius.h"
+#include "sizing/sizing_chain.h"
+#include "state/design_state.h"
+#include "state/error_reporter.h"
+#include "state/initialize.h"
+#include "state/numeric.h"
+#include "state/text_codec.h"
+#include "state/ui_port.h"
+#include "state/units.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cmath>
+
+namespace {
+constexpr double Two_Pi_Box = 6.283185308;
+
+const std::array<std::pair<int, std::array<const char*, 3>>, 6> Camtype_Column_Names = {{
+    {11, {"Radius", "R", "Z-coord"}},
+    {12, {"Theta", "Th", "Lambda"}},
+    {36, {"X_Surface", "X_Srf", "Z_Surface"}},
+    {37, {"Y_Surface", "Y_Srf", "Lambda_Surf"}},
+    {40, {"X_Cutter", "X_Ctr", "Z_Cutter"}},
+    {41, {"Y_Cutter", "Y_Ctr", "Lambda_Ctr"}},
+}};
+const std::array<const char*, 6> Developed_Symbols = {"Z", "Lm", "Z_Srf", "Lm_Srf", "Z_Ctr",
+                                                      "Lm_Ctr"};
+
+std::string Length_Text(float v) {
+    return Str(FNRound(v, DS.Length_Decimals));
+}
+} // namespace
+
+void frm_SizeCam::Set_Box(Model_Box& box, const std::string& text) {
+    const bool changed = *box.Model != text;
+    *box.Model = text;
+    {
+        const QSignalBlocker block(box.Edit);
+        box.Edit->setText(QString::fromStdString(text));
+    }
+    if (changed && box.Has_Change) {
+        Value_Changed = true;
+        if (&box == &txt_ShiftAng) {
+            Calc_Needed();
+            DS.InputData.txt_ShiftAng = text;
+        }
+    }
+}
+
+void frm_SizeCam::Enable_Box(QLineEdit* box, bool enabled) {
+    box->setEnabled(enabled);
+    box->setStyleSheet(enabled ? "QLineEdit { background-color: #FFFF00; }"
+                               : "QLineEdit { background-color: #C0C0C0; }");
+}
+
+void frm_SizeCam::Clear_Picture() {
+    if (!Cam_Picture) return;
+    Cam_Picture->Cls();
+    pct_Cam->update();
+}
+
+void frm_SizeCam::Activate() {
+    Fit_Screen(*this, 9480, 11850);
+    if (DS.Sized) Start_Redraw_Timer(this, 0, [this] { Redraw_Timer(); });
+    Read_Autocalc();
+    Busy = true;
+    Ui().Set_Hourglass(true);
+    Clear_Picture();
+    cmd_Done->setEnabled(false);
+    cmd_ShowCam->setEnabled(false);
+    cmd_ShowData->setEnabled(false);
+    cmd_Calc->setEnabled(true);
+    cmd_Copy->setEnabled(true);
+    cmd_PrintForm->setEnabled(true);
+    lbl_Header->setText(QString::fromStdString(Titlebox_Text()).replace("\r\n", "\n").replace('\r', '\n'));
+    // Options and boxes show the input model, which core code may have written meanwhile.
+    for (Option_Array* o : {&opt_CamType, &opt_Folmotion, &opt_Foltype, &opt_Rotate, &opt_topbot,
+                            &opt_ArmRotate})
+        o->Show();
+    for (Model_Box* b : {&txt_Prime, &txt_Follower, &txt_Cutter, &txt_Offset, &txt_folwrangle,
+                         &txt_CLx, &txt_CLy, &txt_ArmRadius, &txt_ShiftAng}) {
+        const QSignalBlocker block(b->Edit);
+        b->Edit->setText(QString::fromStdString(*b->Model));
+    }
+
+    DS.Rotflag = opt_Rotate.Selected(0) ? 1 : -1;
+    opt_ArmRotate.Buttons[0]->setText("Ccw");
+    opt_ArmRotate.Buttons[1]->setText("Cw");
+    if (opt_CamType.Selected(0)) {
+        DS.Camtype = "Radial";
+        opt_Foltype.Buttons[1]->setEnabled(true);
+        fra_topbot->hide();
+        pnl_translate->setVisible(DS.Translating || DS.Followtype == 2);
+        fra_Offset->show();
+        fra_Offset->setEnabled(true);
+        Enable_Box(txt_Offset.Edit, true);
+        pnl_Yaxis->setText("y");
+    } else {
+        if (opt_CamType.Selected(1)) DS.Camtype = "Barrel";
+        if (opt_CamType.Selected(2)) DS.Camtype = "Linear";
+        opt_Foltype.Select(0);
+        opt_Foltype.Buttons[1]->setEnabled(false);
+        fra_topbot->show();
+        pnl_Yaxis->setText("z");
+    }
+    Set_Camtype_Labels();
+    if (DS.Data_Imported) {
+        opt_Folmotion.Select(DS.Translating ? 0 : 1);
+    } else {
+        if (opt_Folmotion.Selected(0)) {
+            DS.Translating = true;
+            pnl_oscillate->hide();
+            pnl_translate->setVisible(DS.Camtype == "Radial");
+            opt_Foltype.Buttons[1]->setEnabled(DS.Camtype == "Radial");
+        } else {
+            DS.Translating = false;
+            pnl_oscillate->show();
+            pnl_translate->hide();
+            DS.Offset = 0;
+            Set_Box(txt_Offset, "0");
+        }
+        opt_Foltype.Select(DS.Followtype == 2 ? 1 : 0);
+    }
+    CamUnits(DS.WhichUnit, DS.Unit_Labels, DS.Max_Plot_Vars + 1);
+    if (opt_Foltype.Selected(0)) {
+        DS.Followtype = 1;
+        if (!DS.Translating) DS.Offset = 0;
+        fra_Offset->setEnabled(DS.Translating);
+        Enable_Box(txt_Offset.Edit, DS.Translating);
+        fra_Follower->setEnabled(true);
+        Enable_Box(txt_Follower.Edit, true);
+    } else {
+        DS.Followtype = 2;
+        DS.Follower_Radius_Text = Str(DS.Face_Width);
+        fra_Offset->setEnabled(false);
+        Enable_Box(txt_Offset.Edit, false);
+        fra_Follower->setEnabled(false);
+        Enable_Box(txt_Follower.Edit, false);
+    }
+    Show_Prime_Radius();
+    Show_Geometry();
+    DS.ArmDirect = opt_ArmRotate.Selected(0) ? 1 : -1;
+    if (Autocalc) SizeCam();
+    Ui().Set_Hourglass(false);
+    const QString unit = QString::fromStdString(DS.Unit_Labels[6]);
+    for (int i = 0; i < 7; ++i) lbl_Unit[i]->setText(unit);
+    lbl_Length->setText(unit);
+    lbl_Length2->setText(unit);
+    if (!DS.SizeCam.cmb_keyway.empty()) {
+        const int k = cmb_keyway->findText(QString::fromStdString(DS.SizeCam.cmb_keyway));
+        if (k >= 0) cmb_keyway->setCurrentIndex(k);
+    } else {
+        const int k = cmb_keyway->findText(QString::fromStdString(DS.Keyway_Location));
+        if (k >= 0) cmb_keyway->setCurrentIndex(k);
+    }
+    cmb_keyway_Click();
+    Set_Box(txt_ShiftAng, Str(DS.Shift_Angle));
+    if (DS.File_Loaded && DS.Sized)
+        cmd_Calc_Click();
+    else
+        cmd_Calc->setEnabled(true);
+    if (DS.Link_Calculated) {
+        cmd_Calc_Click();
+        DS.Link_Calculated = false;
+        cmd_Calc->setEnabled(true);
+    }
+    opt_CamType.Buttons[2]->setEnabled(true);
+    Busy = false;
+    Value_Changed = false;
+    Pnl_Status->Refresh();
+}
+
+void frm_SizeCam::cmd_Calc_Click() {
+    Ui().Set_Hourglass(true);
+    DS.Rotflag = opt_Rotate.Selected(0) ? 1 : -1;
+    DS.Top_Bot = opt_topbot.Selected(0) ? DS.Rotflag : -DS.Rotflag;
+    DS.Translating = opt_Folmotion.Selected(0);
+    if (opt_Foltype.Selected(0)) {
+        DS.Followtype = 1;
+        DS.Follow_Rad = static_cast<float>(Val(*txt_Follower.Model));
+        DS.Follower_Radius_Text = FNRoundStr(DS.Follow_Rad, 3);
+    } else {
+        DS.Follow_Rad = 0;
+        DS.Followtype = 2;
+        DS.Follower_Radius_Text = Str(DS.Face_Width);
+    }
+    if (opt_CamType.Selected(0)) {
+        DS.Camtype = "Radial";
+        opt_Foltype.Buttons[1]->setEnabled(true);
+    } else if (opt_CamType.Selected(1) || opt_CamType.Selected(2)) {
+        DS.Camtype = opt_CamType.Selected(1) ? "Barrel" : "Linear";
+        opt_Foltype.Select(0);
+        opt_Foltype.Buttons[1]->setEnabled(false);
+    }
+    Read_Prime_Radius();
+    Read_Geometry();
+    // The arm check belongs to oscillating followers, against the pivot just read.
+    if (DS.Camtype != "Linear" && !Autocalc && !DS.Translating) {
+        const float d = To_Single(std::sqrt(double(DS.ArmX) * DS.ArmX + double(DS.ArmY) * DS.ArmY));
+        DS.Pivot_Distance = d;
+        Check_Arm_Radius(DS.ArmRad, d, Arm_OK);
+        if (!Arm_OK) DS.Calc_Cancel = true;
+    }
+    if (!DS.Calc_Cancel) {
+        DS.Offset = static_cast<float>(Val(*txt_Offset.Model));
+        SizeCam();
+    }
+    if (!DS.Calc_Cancel) {
+        // The chain restores everything of a run that stops on the way.
+        Calculate_Sizing(DS.Followtype, [this] { Draw_Cam(); });
+    }
+    Calc_Finished();
+}
+
+void frm_SizeCam::Calc_Finished() {
+    if (DS.Calc_Cancel) {
+        MsgBox("Incompatible dimensions - check your data", vbOKOnly + vbExclamation);
+        DS.Calc_Cancel = false;
+        cmd_Calc->setEnabled(true);
+        cmd_Done->setEnabled(false);
+        cmd_ShowCam->setEnabled(false);
+        cmd_ShowData->setEnabled(false);
+    } else {
+        cmd_Calc->setEnabled(false);
+        cmd_Done->setEnabled(true);
+        cmd_ShowCam->setEnabled(true);
+        cmd_ShowData->setEnabled(true);
+    }
+    cmd_Copy->setEnabled(true);
+    cmd_PrintForm->setEnabled(true);
+    DS.Linkageflag = false;
+    Pnl_Status->Refresh();
+    Update_Status();
+    Ui().Set_Hourglass(false);
+}
+
+void frm_SizeCam::Calc_Needed() {
+    cmd_Calc->setEnabled(true);
+    for (QPushButton* b : {cmd_Done, cmd_Copy, cmd_PrintForm, cmd_ShowCam, cmd_ShowData})
+        b->setEnabled(false);
+}
+
+void frm_SizeCam::Check_Arm_Radius(float r, float d, bool& ok) {
+    ok = true;
+    const float lo = d - DS.Prime_Rad;
+    const float hi = d + DS.Prime_Rad;
+    if (lo < r && r < hi) return;
+    MsgBox("The roller follower arm misses the cam entirely\r\nwith your current choice of arm "
+           "center location. \r\n\r\nPlease adjust the arm radius to be about\r\n" +
+               FNRoundStr(d, 2) + " " + DS.Unit_Labels[6] + " for this arm center location.",
+           vbOKOnly + vbExclamation);
+    Set_Box(txt_ArmRadius, FNRoundStr(d, 2));
+    ok = false;
+}
+
+void frm_SizeCam::Read_Prime_Radius() {
+    ::Read_Prime_Radius();
+    Set_Box(txt_Prime, *txt_Prime.Model);
+}
+
+void frm_SizeCam::Show_Prime_Radius() {
+    if (DS.Camtype == "Radial" || DS.Camtype == "Barrel") {
+        opt_CamType.Select(DS.Camtype == "Radial" ? 0 : 1);
+        Set_Box(txt_Prime, Str(DS.Prime_Rad));
+        fra_Prime->setTitle("Prime Radius");
+    } else if (DS.Camtype == "Linear") {
+        opt_CamType.Select(2);
+        Set_Box(txt_Prime, Str(FNRound(DS.Prime_Rad * Two_Pi_Box, 3)));
+        fra_Prime->setTitle("Cam Length");
+    }
+    DS.SizeCam.fra_Prime = fra_Prime->title().toStdString();
+}
+
+void frm_SizeCam::Show_Geometry() {
+    Set_Box(txt_Follower, Length_Text(DS.Follow_Rad));
+    Set_Box(txt_Cutter, Length_Text(DS.Cutter_Radius));
+    Set_Box(txt_Offset, Length_Text(DS.Offset));
+    Set_Box(txt_CLx, Length_Text(DS.ArmX));
+    Set_Box(txt_CLy, Length_Text(DS.ArmY));
+    Set_Box(txt_ArmRadius, Length_Text(DS.ArmRad));
+    Set_Box(txt_folwrangle, Str(FNRound(DS.Follower_Angle, 1)));
+}
+
+void frm_SizeCam::Read_Geometry() {
+    DS.Follow_Rad = static_cast<float>(Val(*txt_Follower.Model));
+    DS.Cutter_Radius = static_cast<float>(Val(*txt_Cutter.Model));
+    Set_Box(txt_Offset, Str(DS.Offset));
+    DS.Follower_Angle = static_cast<float>(Val(*txt_folwrangle.Model));
+    DS.ArmX = static_cast<float>(Val(*txt_CLx.Model));
+    DS.ArmY = static_cast<float>(Val(*txt_CLy.Model));
+    DS.ArmRad = static_cast<float>(Val(*txt_ArmRadius.Model));
+}
+
+void frm_SizeCam::Read_Autocalc() {
+    Autocalc = chk_Autocalc->isChecked();
+}
+
+void frm_SizeCam::Set_Camtype_Labels() {
+    const std::string& t = DS.Camtype;
+    const bool radial = t == "Radial", developed = t == "Barrel" || t == "Linear";
+    if (!radial && !developed) return;
+    fra_Prime->setTitle(t == "Linear" ? "Cam Length" : "Prime Radius");
+    DS.SizeCam.fra_Prime = fra_Prime->title().toStdString();
+    if (radial) {
+        Enable_Box(txt_Offset.Edit, true);
+        fra_Offset->setEnabled(true);
+        opt_Foltype.Buttons[1]->setEnabled(true);
+        opt_Folmotion.Buttons[1]->setEnabled(true);
+    } else {
+        DS.Offset = 0;
+        Set_Box(txt_Offset, t == "Barrel" ? "0" : Str(DS.Offset));
+        opt_Foltype.Select(0);
+        opt_Foltype.Buttons[1]->setEnabled(false);
+    }
+    pnl_translate->setVisible(radial && DS.Translating);
+    pnl_info->setVisible(radial);
+    fra_topbot->setVisible(!radial);
+    pnl_Yaxis->setText(radial ? "y" : "z");
+    lbl_Yinit->setText(radial ? "y" : "z");
+    if (!DS.Translating) {
+        Set_Box(txt_CLy, radial ? Str(DS.ArmY) : "0");
+        Enable_Box(txt_CLy.Edit, radial);
+    }
+    const bool linear = t == "Linear";
+    opt_Rotate.Buttons[0]->setText(linear ? "-->>" : "Ccw");
+    opt_Rotate.Buttons[1]->setText(linear ? "<<--" : "Cw");
+    fra_CL->setVisible(!linear);
+    fra_Rotate->setTitle(linear ? "Cam Direction" : "Cam Rotation");
+    if (!linear) {
+        opt_ArmRotate.Buttons[0]->setText("Ccw");
+        opt_ArmRotate.Buttons[1]->setText("Cw");
+    }
+    for (size_t k = 0; k < Camtype_Column_Names.size(); ++k) {
+        const auto& [col, names] = Camtype_Column_Names[k];
+        DS.Plot_Names[col] = radial ? names[0] : names[2];
+        DS.Plot_Symbols[col - 1] = radial ? names[1] : Developed_Symbols[k];
+    }
+}
+
+void frm_SizeCam::cmb_keyway_Click() {
+    Trap("frm_Sizecam.cmb_keyway_Click", [this] {
+        DS.Keyway_Location = cmb_keyway->currentText().toStdString();
+        DS.SizeCam.cmb_keyway = DS.Keyway_Location;
+        Get_Keyway_Location();
+    });
+}
+
+void frm_SizeCam::SizeCam() {
+    ::SizeCam(*Cam_Picture);
+    pct_Cam->update();
+}
+
+void frm_SizeCam::Draw_Cam() {
+    ::Draw_Cam(*Cam_Picture);
+    pct_Cam->update();
+}
+
+void frm_SizeCam::Redraw_Timer() {
+    SizeCam();
+    Draw_Cam();
+}
+
+void frm_SizeCam::cmd_Done_Click() {
+    hide();
+    DS.File_Saved = false;
+    DS.Sized = true;
+    DS.Design_Time = Now_Text();
+    DS.Design_Date = Today_Text();
+    if (DS.Camtype != "Radial") {
+        if (!DS.Animate_First) {
+            const std::string& c = DS.Camtype;
+            const int answer = MsgBox(
+                "The " + c + " cam data for pressure angle, radius of\rcurvature, and cam profile "
+                "has been calculated. \r\rThe  " + c +
+                    "-cam profile is not drawn on screen by this program,\rbut it is stored in "
+                    "memory for the output of cutter coordinates.\r\rNote that the roller "
+                    "centerline coordinates of a " + c +
+                    " cam are\rthe same as its displacement diagram's R-theta data.\rTo export "
+                    "the cutter coordinates, use the menu pulldown:\r\r                       "
+                    "File/Export/Profile.\r\rTo suppress this message on further calculations, "
+                    "hit Cancel.",
+                vbOKCancel + vbInformation);
+            if (answer == vbCancel) DS.Animate_First = true;
+        }
+        Set_Homeform_Buttons();
+        Menu_Update();
+        Update_Status();
+    } else {
+        DS.Animate_Rotated = true;
+        World_Coordinates();
+        Set_Homeform_Buttons();
+        Home_Screen().Open_Screen("frm_Animate");
+    }
+    Set_Homeform_Buttons();
+}
+
+void frm_SizeCam::cmd_Cancel_Click() {
+    hide();
+}

@@ -1,0 +1,258 @@
+// The size-cam screen's option groups, the Autocalc box and the numeric boxes: each change goes
+// into the design and leaves the screen needing a calculation. A refused entry puts the design's
+// own value back into its box, so the box never shows a value the design does not hold.
+#include "sizing/screens/frm_sizecam.h"
+
+#include "plots/canvas.h"
+#include "platform/canvas_widget.h"
+#include "sizing/cam_picture.h"
+#include "sizing/curvature.h"
+#include "sizing/prime_radius.h"
+#include "state/design_state.h"
+#include "state/numeric.h"
+#include "state/text_codec.h"
+#include "state/ui_port.h"
+#include "state/units.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <cmath>
+
+namespace {
+float Box_Value(const Model_Box& box) {
+    return static_cast<float>(Val(*box.Model));
+}
+} // namespace
+
+void frm_SizeCam::Box_Ending() {
+    if (Autocalc)
+        cmd_Calc_Click();
+    else
+        Clear_Picture();
+    Calc_Needed();
+}
+
+void frm_SizeCam::Option_Ending() {
+    if (DS.Input_Changed || DS.File_Loaded) return;
+    Box_Ending();
+}
+
+void frm_SizeCam::opt_CamType_Click(int k) {
+    if (k == 0) {
+        DS.Camtype = "Radial";
+    } else if (k == 1 || k == 3) {
+        DS.Camtype = "Barrel";
+    } else if (k == 2) {
+        DS.Camtype = "Linear";
+        if (!DS.File_Loaded) Linear_Cam_Note();
+    }
+    Set_Camtype_Labels();
+    if (!DS.Example_Loaded && !DS.File_Loaded && !DS.Data_Imported) Read_Prime_Radius();
+    Option_Ending();
+}
+
+void frm_SizeCam::opt_Folmotion_Click(int) {
+    if (opt_Folmotion.Selected(0)) {
+        DS.Drive_End_Effector = false;
+        DS.Translating = true;
+        pnl_oscillate->hide();
+        if (DS.Camtype == "Radial") pnl_translate->show();
+        opt_Foltype.Buttons[1]->setEnabled(DS.Camtype == "Radial");
+        opt_CamType.Buttons[2]->setEnabled(true);
+        if (!DS.Input_Changed && !DS.File_Loaded) DS.InputData.opt_Folmotion = 0;
+        fra_Angle->setEnabled(true);
+        Enable_Box(txt_folwrangle.Edit, true);
+        if (DS.Followtype == 2) {
+            Set_Box(txt_Offset, "0");
+            DS.Follower_Radius_Text = Str(DS.Face_Width);
+            fra_Offset->setEnabled(false);
+            Enable_Box(txt_Offset.Edit, false);
+            fra_Follower->setEnabled(false);
+            Enable_Box(txt_Follower.Edit, false);
+        } else {
+            fra_Offset->setEnabled(true);
+            Enable_Box(txt_Offset.Edit, true);
+            DS.Offset = Box_Value(txt_Offset);
+        }
+    } else {
+        DS.Translating = false;
+        pnl_oscillate->show();
+        pnl_translate->hide();
+        if (DS.Followtype == 2) {
+            fra_Angle->setEnabled(false);
+            Enable_Box(txt_folwrangle.Edit, false);
+            fra_Offset->setEnabled(false);
+            Enable_Box(txt_Offset.Edit, false);
+            fra_Follower->setEnabled(false);
+            Enable_Box(txt_Follower.Edit, false);
+        }
+        if (DS.Input_Changed) return;
+        if (!DS.File_Loaded) DS.InputData.opt_Folmotion = 1;
+    }
+    if (DS.Input_Changed || DS.File_Loaded) return;
+    Option_Ending();
+    CamUnits(DS.WhichUnit, DS.Unit_Labels, DS.Max_Plot_Vars + 1);
+}
+
+void frm_SizeCam::opt_Foltype_Click(int) {
+    if (opt_Foltype.Selected(0)) {
+        DS.Followtype = 1;
+        if (DS.Translating) {
+            pnl_translate->show();
+            pnl_oscillate->hide();
+            fra_Offset->setEnabled(true);
+            Enable_Box(txt_Offset.Edit, true);
+            DS.Offset = Box_Value(txt_Offset);
+        } else {
+            pnl_translate->hide();
+            pnl_oscillate->show();
+        }
+        fra_Follower->setEnabled(true);
+        Enable_Box(txt_Follower.Edit, true);
+        if (!DS.Input_Changed) {
+            Value_Changed = true;
+            txt_Follower_LostFocus();
+        }
+        opt_CamType.Buttons[1]->setEnabled(true);
+        opt_CamType.Buttons[2]->setEnabled(true);
+        opt_Folmotion.Buttons[1]->setEnabled(true);
+    } else {
+        DS.Drive_End_Effector = false;
+        DS.Followtype = 2;
+        DS.Offset = 0;
+        opt_CamType.Buttons[1]->setEnabled(false);
+        opt_CamType.Buttons[2]->setEnabled(false);
+        opt_CamType.Select(0);
+        if (DS.Translating) {
+            pnl_translate->show();
+            Set_Box(txt_Offset, "0");
+            DS.Follower_Radius_Text = Str(DS.Face_Width);
+            fra_Offset->setEnabled(false);
+            Enable_Box(txt_Offset.Edit, false);
+            fra_Follower->setEnabled(false);
+            Enable_Box(txt_Follower.Edit, false);
+            if (!DS.Example_Loaded) MinBasecircle();
+        } else {
+            pnl_translate->hide();
+            pnl_oscillate->show();
+            DS.Offset = 0;
+        }
+    }
+    Option_Ending();
+}
+
+void frm_SizeCam::opt_Rotate_Click(int) {
+    DS.Rotflag = opt_Rotate.Selected(0) ? 1 : -1;
+    DS.Top_Bot = opt_topbot.Selected(0) ? DS.Rotflag : -DS.Rotflag;
+    Option_Ending();
+}
+
+void frm_SizeCam::opt_topbot_Click(int) {
+    DS.Top_Bot = opt_topbot.Selected(0) ? DS.Rotflag : -DS.Rotflag;
+    Option_Ending();
+}
+
+void frm_SizeCam::opt_ArmRotate_Click(int) {
+    DS.ArmDirect = opt_ArmRotate.Selected(0) ? 1 : -1;
+    Option_Ending();
+}
+
+void frm_SizeCam::chk_Autocalc_Click(bool ticked) {
+    Autocalc = ticked;
+    if (ticked && !Busy) cmd_Calc_Click();
+}
+
+void frm_SizeCam::txt_Prime_LostFocus() {
+    Read_Prime_Radius();
+    Box_Ending();
+    if (DS.Camtype == "Barrel") cmd_Calc_Click();
+}
+
+void frm_SizeCam::txt_Follower_LostFocus() {
+    if (!Value_Changed) return;
+    const float r = Box_Value(txt_Follower);
+    bool ok = true;
+    if (DS.Camtype != "Linear") Check_Follower_Radius(r, ok);
+    if (ok) {
+        DS.Follow_Rad = r;
+        DS.Follower_Radius_Text = FNRoundStr(r, 3);
+        Box_Ending();
+    } else {
+        Set_Box(txt_Follower, Str(DS.Follow_Rad));
+    }
+    Value_Changed = false;
+}
+
+void frm_SizeCam::txt_Cutter_LostFocus() {
+    if (!Value_Changed) return;
+    const float c = Box_Value(txt_Cutter);
+    if (c < 0) {
+        Positive_Message();
+        Set_Box(txt_Cutter, Str(DS.Cutter_Radius));
+        txt_Cutter.Edit->setFocus();
+    } else {
+        DS.Cutter_Radius = c;
+    }
+    Value_Changed = false;
+}
+
+void frm_SizeCam::txt_Offset_LostFocus() {
+    const float e = Box_Value(txt_Offset);
+    if (!Eccentricity_Fits(e)) {
+        MsgBox(Eccentricity_Refused, vbOKOnly, "VELMORA");
+        Set_Box(txt_Offset, Str(DS.Offset));
+        return;
+    }
+    DS.Offset = e;
+    if (Busy) {
+        Calc_Needed();
+        return;
+    }
+    Get_Cam_Radii();
+    Box_Ending();
+}
+
+void frm_SizeCam::txt_folwrangle_LostFocus() {
+    DS.Follower_Angle = Box_Value(txt_folwrangle);
+    Calc_Needed();
+}
+
+void frm_SizeCam::txt_CLx_LostFocus() {
+    if (!Value_Changed) return;
+    DS.ArmX = Box_Value(txt_CLx);
+    txt_ArmRadius_LostFocus();
+    Value_Changed = false;
+}
+
+void frm_SizeCam::txt_CLy_LostFocus() {
+    if (!Value_Changed) return;
+    DS.ArmY = Box_Value(txt_CLy);
+    txt_ArmRadius_LostFocus();
+    Value_Changed = false;
+}
+
+void frm_SizeCam::txt_ArmRadius_LostFocus() {
+    if (!Value_Changed) return;
+    const float r = Box_Value(txt_ArmRadius);
+    if (r < 0.001f) {
+        MsgBox("Arm radius cannot be zero. Please reenter.", vbOKOnly + vbExclamation);
+        Set_Box(txt_ArmRadius, Str(DS.ArmRad));
+        return;
+    }
+    const float d = To_Single(std::sqrt(double(DS.ArmX) * DS.ArmX + double(DS.ArmY) * DS.ArmY));
+    bool ok = false;
+    if (DS.Camtype != "Linear" && Autocalc) Check_Arm_Radius(r, d, ok);
+    DS.Pivot_Distance = d;
+    if (ok) DS.ArmRad = r;
+    Box_Ending();
+    Value_Changed = false;
+}
+
+void frm_SizeCam::txt_ShiftAng_LostFocus() {
+    if (!Value_Changed) return;
+    DS.Shift_Angle = Box_Value(txt_ShiftAng);
+    Value_Changed = false;
+}

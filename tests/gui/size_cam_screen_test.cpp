@@ -1,0 +1,253 @@
+// The size-cam screen driven as a user drives it: typed boxes, chosen options, Calculate; the
+// design's sizing columns against the headless chain and closed forms, refused entries with their
+// messages, and the cam drawn at the right scale.
+#include "shell_fixture.h"
+#include "sizing/picture_circles.h"
+#include "sizing/sizing_fixture.h"
+
+#include "platform/canvas_widget.h"
+#include "sizing/screens/frm_sizecam.h"
+#include "sizing/sizing_chain.h"
+#include "state/text_codec.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cmath>
+
+namespace {
+
+class Size_Cam_Screen : public Shell {
+protected:
+    void SetUp() override {
+        Shell::SetUp();
+        // A calculated dwell-rise-dwell-fall of lift 1 per radian, as the motion screen leaves it.
+        DS.Deltatheta = 1;
+        DS.Num_Points = 360;
+        Dimension_Arrays(DS.Max_Cols, DS.Num_Points);
+        DS.Time_Base = 3;
+        DS.Omega = 1;
+        for (int i = 0; i <= 360; ++i) {
+            const Motion_Value m = DRDF_Motion(i, 1.0);
+            DS.Cam_Data(0, i) = float(i);
+            DS.Cam_Data(1, i) = float(m.S);
+            DS.Cam_Data(2, i) = float(m.S1);
+            DS.Cam_Data(3, i) = float(m.S2);
+            DS.Cam_Data(4, i) = float(m.S3);
+        }
+        DS.Liftmax = DS.Lift = DS.MaxLift = 1;
+        DS.Calculated = true;
+        Size_Cam_Input& m = DS.SizeCam;
+        m.opt_Camtype = 0, m.opt_Folmotion = 0, m.opt_Foltype = 0, m.opt_Rotate = 0;
+        m.opt_ArmRotate = 0, m.opt_topbot = 0;
+        m.txt_Prime = "2", m.txt_follower = "0.25", m.txt_Offset = "0", m.txt_Cutter = "0.25";
+        m.txt_CLx = "3", m.txt_CLy = "0", m.txt_ArmRadius = "2", m.txt_folwrangle = "0";
+        DS.Prime_Rad = 2, DS.Follow_Rad = 0.25f, DS.Cutter_Radius = 0.25f;
+        DS.ArmX = 3, DS.ArmY = 0, DS.ArmRad = 2;
+        DS.Rotflag = 1, DS.Translating = true, DS.Followtype = 1, DS.Camtype = "Radial";
+        Screen().chk_Autocalc->setChecked(false);
+        Screen().Cam_Picture = &Pic;
+        Screen().Activate();
+        Port->Boxes.clear();
+    }
+    void TearDown() override {
+        Screen().Cam_Picture = &Screen().pct_Cam->Surface();
+        Shell::TearDown();
+    }
+    static frm_SizeCam& Screen() { return SizeCam_Screen(); }
+    // What a user does: types the text, then leaves the box.
+    static void Type(Model_Box& box, const char* text) {
+        box.Edit->setText(text);
+        emit box.Edit->textEdited(text);
+        emit box.Edit->editingFinished();
+    }
+    std::vector<std::string> Box_Texts() {
+        std::vector<std::string> out;
+        for (const auto& b : Port->Boxes) out.push_back(b.Text);
+        return out;
+    }
+    Recording_Canvas Pic{600, 600};
+};
+
+TEST_F(Size_Cam_Screen, TypedDesignSizesLikeTheChainItself) {
+    frm_SizeCam& s = Screen();
+    s.opt_Rotate.Buttons[1]->click(); // Cw
+    Type(s.txt_Prime, "3");
+    Type(s.txt_Offset, "0.5");
+    Type(s.txt_Follower, "0.5");
+    s.cmd_Calc->click();
+    EXPECT_TRUE(Port->Boxes.empty()) << (Port->Boxes.empty() ? "" : Port->Boxes[0].Text);
+    EXPECT_TRUE(DS.Sized);
+    EXPECT_EQ(DS.Rotflag, -1);
+    EXPECT_FLOAT_EQ(DS.Prime_Rad, 3);
+    EXPECT_FLOAT_EQ(DS.Offset, 0.5f);
+    EXPECT_FLOAT_EQ(DS.Follow_Rad, 0.5f);
+    EXPECT_TRUE(s.cmd_Done->isEnabled());
+    EXPECT_FALSE(s.cmd_Calc->isEnabled());
+    EXPECT_TRUE(s.cmd_ShowCam->isEnabled());
+
+    std::vector<float> phi, rho;
+    for (int i = 0; i <= 360; ++i) phi.push_back(DS.Cam_Data(5, i)), rho.push_back(DS.Cam_Data(6, i));
+    for (int i = 0; i <= 360; ++i) DS.Cam_Data(5, i) = DS.Cam_Data(6, i) = 0;
+    ASSERT_TRUE(Calculate_Sizing(DS.Followtype));
+    for (int i = 0; i <= 360; ++i) {
+        EXPECT_EQ(phi[i], DS.Cam_Data(5, i)) << i;
+        EXPECT_EQ(rho[i], DS.Cam_Data(6, i)) << i;
+    }
+    // In the low dwell an offset roller leans by asin(e / Rp) whatever the sign convention.
+    EXPECT_NEAR(std::fabs(phi[330]), std::asin(0.5 / 3) * 180 / M_PI, 1e-3);
+    // In a dwell the pitch curve is a circle of radius Rp about the cam centre.
+    EXPECT_NEAR(std::fabs(rho[330]), 3, 1e-3);
+}
+
+TEST_F(Size_Cam_Screen, RefusedEntriesKeepTheDesignValue) {
+    frm_SizeCam& s = Screen();
+    Type(s.txt_Offset, "0.5");
+    ASSERT_FLOAT_EQ(DS.Offset, 0.5f);
+    Type(s.txt_Prime, "0.5"); // not greater than the offset
+    Type(s.txt_Offset, "-2");  // |e| = Rp
+    Type(s.txt_Cutter, "-0.1");
+    Type(s.txt_Follower, "2.5"); // beyond the prime circle
+    EXPECT_EQ(Box_Texts(),
+              (std::vector<std::string>{
+                  "Prime radius cannot be zero or negative or less than the offset",
+                  "Cannot compute - Eccentricity is >= Prime Radius.  Try a smaller absolute value "
+                  "of eccentricity",
+                  "This value must be positive.  Please redo.",
+                  "Something is wrong\r\n\r\nThe follower radius is greater than the prime circle "
+                  "radius\r\n\r\nPlease check your data."}));
+    EXPECT_EQ(Port->Boxes[1].Title, "VELMORA");
+    EXPECT_EQ(Port->Boxes[1].Style, vbOKOnly);
+    EXPECT_FLOAT_EQ(DS.Prime_Rad, 2);
+    EXPECT_FLOAT_EQ(DS.Offset, 0.5f);
+    EXPECT_FLOAT_EQ(DS.Cutter_Radius, 0.25f);
+    EXPECT_FLOAT_EQ(DS.Follow_Rad, 0.25f);
+    // Each box shows what the design holds.
+    EXPECT_EQ(Val(s.txt_Prime.Edit->text().toStdString()), 2);
+    EXPECT_EQ(Val(s.txt_Offset.Edit->text().toStdString()), 0.5);
+    EXPECT_FLOAT_EQ(float(Val(s.txt_Cutter.Edit->text().toStdString())), 0.25f);
+    EXPECT_FLOAT_EQ(float(Val(s.txt_Follower.Edit->text().toStdString())), 0.25f);
+    EXPECT_EQ(*s.txt_Prime.Model, s.txt_Prime.Edit->text().toStdString());
+    // The boundary cases that pass: a cutter of 0.
+    Port->Boxes.clear();
+    Type(s.txt_Cutter, "0");
+    EXPECT_TRUE(Port->Boxes.empty());
+    EXPECT_EQ(DS.Cutter_Radius, 0.0f);
+}
+
+TEST_F(Size_Cam_Screen, ArmRadiusLimitsAndArmThatMissesTheCam) {
+    frm_SizeCam& s = Screen();
+    s.opt_Folmotion.Buttons[1]->click();
+    ASSERT_FALSE(DS.Translating);
+    Port->Boxes.clear();
+    Type(s.txt_ArmRadius, "0.0005");
+    ASSERT_EQ(Box_Texts(), std::vector<std::string>{"Arm radius cannot be zero. Please reenter."});
+    EXPECT_FLOAT_EQ(DS.ArmRad, 2.0f);
+    Port->Boxes.clear();
+    Type(s.txt_ArmRadius, "0.001");
+    EXPECT_TRUE(Port->Boxes.empty());
+    // Pivot 3 from the centre, prime radius 2: an arm of 0.5 cannot reach 1 < r < 5.
+    Type(s.txt_ArmRadius, "0.5");
+    s.cmd_Calc->click();
+    ASSERT_EQ(Port->Boxes.size(), 2u);
+    EXPECT_EQ(Port->Boxes[0].Text,
+              "The roller follower arm misses the cam entirely\r\nwith your current choice of arm "
+              "center location. \r\n\r\nPlease adjust the arm radius to be about\r\n3.00 mm for "
+              "this arm center location.");
+    EXPECT_EQ(Port->Boxes[1].Text, "Incompatible dimensions - check your data");
+    EXPECT_EQ(s.txt_ArmRadius.Edit->text(), "3.00");
+    EXPECT_FALSE(DS.Sized);
+    EXPECT_FALSE(DS.Calc_Cancel);
+    EXPECT_TRUE(s.cmd_Calc->isEnabled());
+    EXPECT_FALSE(s.cmd_Done->isEnabled());
+    // The next Calculate reads the suggested radius from the box and sizes the cam.
+    Port->Boxes.clear();
+    s.cmd_Calc->click();
+    EXPECT_FLOAT_EQ(DS.ArmRad, 3.0f);
+    EXPECT_TRUE(DS.Sized) << (Port->Boxes.empty() ? "" : Port->Boxes[0].Text);
+}
+
+TEST_F(Size_Cam_Screen, DrawingAtTheCamScale) {
+    frm_SizeCam& s = Screen();
+    Type(s.txt_Prime, "3");
+    Type(s.txt_Follower, "0.5");
+    s.cmd_Calc->click();
+    ASSERT_TRUE(DS.Sized);
+    // Window (Rf + Rp) 1.25 either side of the centre.
+    EXPECT_NEAR(DS.Scale_Max, 4.375, 1e-5);
+    EXPECT_NEAR(Pic.ScaleWidth(), 8.75, 1e-5);
+    std::vector<Primitive> surface;
+    for (const Primitive& p : Pic.Prims)
+        if (p.Kind == Prim_Kind::Line && p.Width == 3) surface.push_back(p);
+    ASSERT_EQ(surface.size(), 120u);
+    // Surface points a roller radius inside the pitch curve of radius Rp + S.
+    for (int j : {0, 13, 40, 77, 110}) {
+        const int i = 1 + 3 * j;
+        const double r = std::hypot(surface[j].X2, surface[j].Y2);
+        EXPECT_NEAR(surface[j].X2, DS.Cam_Data(36, i), 1e-6);
+        EXPECT_NEAR(surface[j].Y2, -DS.Cam_Data(37, i), 1e-6);
+        if (i > 300 || (i > 120 && i < 180)) EXPECT_NEAR(r, 3 + DS.Cam_Data(1, i) - 0.5, 1e-4) << i;
+    }
+    const auto base = Circles_Of(Pic.Prims, DS.MAGENTA);
+    ASSERT_EQ(base.size(), 2u);
+    EXPECT_NEAR(base[1].R, 2.5, 1e-5);
+    const auto follower = Circles_Of(Pic.Prims, DS.RED);
+    ASSERT_FALSE(follower.empty());
+    EXPECT_NEAR(follower[0].X, 3, 1e-5); // pitch point 0 on the x axis
+    EXPECT_NEAR(follower[0].Y, 0, 1e-5);
+}
+
+TEST_F(Size_Cam_Screen, OptionsEndNeedingCalculationAndZoomSteps) {
+    frm_SizeCam& s = Screen();
+    s.cmd_Calc->click();
+    ASSERT_TRUE(s.cmd_Done->isEnabled());
+    s.opt_topbot.Buttons[1]->click();
+    EXPECT_EQ(DS.Top_Bot, -DS.Rotflag);
+    EXPECT_FALSE(s.cmd_Done->isEnabled());
+    EXPECT_TRUE(s.cmd_Calc->isEnabled());
+    s.opt_Rotate.Buttons[1]->click();
+    EXPECT_EQ(DS.Rotflag, -1);
+    EXPECT_EQ(DS.Top_Bot, 1); // Outer: -Rotflag
+
+    s.mnu_plus->trigger();
+    s.mnu_plus->trigger();
+    EXPECT_FLOAT_EQ(DS.Zoom_Factor, 1 / 1.1f / 1.1f);
+    s.mnu_Normal->trigger();
+    EXPECT_EQ(DS.Zoom_Factor, 1.0f);
+
+    // Flat on a translating radial cam: the developed cam types go, the offset is cleared.
+    Port->Boxes.clear();
+    DS.Example_Loaded = true; // no minimum base-circle report
+    s.opt_Foltype.Buttons[1]->click();
+    EXPECT_EQ(DS.Followtype, 2);
+    EXPECT_EQ(DS.Offset, 0.0f);
+    EXPECT_FALSE(s.opt_CamType.Buttons[1]->isEnabled());
+    EXPECT_FALSE(s.opt_CamType.Buttons[2]->isEnabled());
+    EXPECT_EQ(s.txt_Offset.Edit->text(), "0");
+    EXPECT_FALSE(s.txt_Offset.Edit->isEnabled());
+    s.opt_Foltype.Buttons[0]->click();
+    EXPECT_TRUE(s.opt_CamType.Buttons[2]->isEnabled());
+    EXPECT_FLOAT_EQ(DS.Follow_Rad, 0.25f); // re-read from its box
+}
+
+TEST_F(Size_Cam_Screen, LinearCamReadsTheBoxAsCamLength) {
+    frm_SizeCam& s = Screen();
+    Type(s.txt_Prime, "6.283185308");
+    Port->Boxes.clear();
+    s.opt_CamType.Buttons[2]->click();
+    ASSERT_EQ(Port->Boxes.size(), 1u);
+    EXPECT_EQ(Port->Boxes[0].Text.substr(0, 68),
+              "A linear cam is calculated as if it were kinematically a barrel cam.");
+    EXPECT_EQ(DS.Camtype, "Linear");
+    EXPECT_NEAR(DS.Prime_Rad, 1.0f, 1e-6);
+    EXPECT_EQ(s.fra_Prime->title(), "Cam Length");
+    EXPECT_EQ(DS.Plot_Names[11], "Z-coord");
+    EXPECT_EQ(DS.Plot_Symbols[36], "Lm_Srf");
+    s.opt_CamType.Buttons[0]->click();
+    EXPECT_EQ(DS.Plot_Names[11], "Radius");
+}
+
+} // namespace

@@ -1,0 +1,231 @@
+// The cam picture's window, the follower's start geometry and the sizing and cam drawings, read
+// back from a recording canvas and checked against hand-worked geometry and the profile columns.
+#include "sizing/cam_drawing.h"
+#include "sizing/cam_picture.h"
+#include "sizing/cam_profile.h"
+#include "sizing/picture_circles.h"
+#include "sizing/sizing_fixture.h"
+
+#include "plots/recording_canvas.h"
+#include "state/text_codec.h"
+
+#include <cmath>
+
+namespace {
+
+class Cam_Picture_Test : public Sizing_Test {
+protected:
+    Recording_Canvas Pic{600, 600};
+};
+
+TEST_F(Cam_Picture_Test, SizescaleByCamTypeAndMotion) {
+    const struct {
+        const char* Camtype;
+        bool Translating;
+        float Rp, Rf, Zoom;
+        const char *X, *Y;
+        double R;
+    } cases[] = {
+        {"Radial", true, 2, 0.5f, 1, "", "", 3.125},
+        {"Radial", true, 2, 0.5f, 2, "", "", 6.25},
+        {"Barrel", true, 2, 0.5f, 1, "", "", 3.125},
+        // (2 pi Rp + Rf) 1.25 with 2 pi = 6.283185308.
+        {"Linear", true, 1, 0.5f, 1, "", "", (6.283185308 + 0.5) * 1.25},
+        // The larger of 1.1 d (d = 5) and 1.1 (Rf + Rp).
+        {"Radial", false, 2, 0.5f, 1, " 4", "3", 5.5},
+        {"Radial", false, 6, 0.5f, 1, " 4", "3", 7.15},
+        // m: -3, then 1.25 Rp = 1.25, then 1.1 sqrt(34) = 6.414; R = 1.1 m.
+        {"Barrel", false, 1, 0.5f, 1, "-5", "-3", 1.1 * 1.1 * std::sqrt(34.0)},
+        // m: 2, then 1.25, then 0.5 sqrt(5) = 1.118 does not win; R = 0.5 m.
+        {"Linear", false, 1, 0.5f, 1, "2", "1", 1.0},
+    };
+    for (const auto& c : cases) {
+        DS.Camtype = c.Camtype;
+        DS.Translating = c.Translating;
+        DS.Prime_Rad = c.Rp;
+        DS.Follow_Rad = c.Rf;
+        DS.Zoom_Factor = c.Zoom;
+        DS.SizeCam.txt_CLx = c.X;
+        DS.SizeCam.txt_CLy = c.Y;
+        Sizescale();
+        EXPECT_NEAR(DS.Scale_Max, c.R, 1e-4) << c.Camtype << " " << c.Translating;
+        EXPECT_FLOAT_EQ(DS.Scale_Min, -DS.Scale_Max);
+        EXPECT_EQ(DS.Draw_Center_Y, 0.0f);
+    }
+}
+
+TEST_F(Cam_Picture_Test, AutoscaleSpansTheProfileWithAMargin) {
+    for (int i = 0; i <= DS.Num_Points; ++i) {
+        DS.Cam_Data(9, i) = 1 + 2 * float(i) / DS.Num_Points; // 1 .. 3
+        DS.Cam_Data(10, i) = 2 + 3 * float(i) / DS.Num_Points; // 2 .. 5
+    }
+    DS.Prime_Rad = 3, DS.Follow_Rad = 0.5f, DS.Zoom_Factor = 1;
+    Autoscale();
+    const double m = 0.1 * 3 + 1.35 * 0.5;
+    EXPECT_NEAR(DS.Scale_Min, 1 - m, 1e-5);
+    EXPECT_NEAR(DS.Scale_Max, 5 + m, 1e-5);
+    // The picture's flip line is then off the origin: the cam centre is not the window's centre.
+    DrawCam_Setup(Pic);
+    EXPECT_NEAR(DS.Draw_Center_Y, (1 - m) + (5 + m), 1e-5);
+}
+
+TEST_F(Cam_Picture_Test, FlatFaceWidthAndOffsetUnderEveryTimeBase) {
+    DS.Followtype = 2;
+    DS.Rotflag = -1;
+    for (int tb : {1, 2, 3}) {
+        DS.Time_Base = tb;
+        DS.Omega = 2;
+        // Velocity per radian runs from -3 to +5; the table holds it in the time base's units.
+        const double unit = tb == 1 ? 2.0 : (tb == 2 ? 3.141592654 / 180 : 1.0);
+        for (int i = 0; i <= DS.Num_Points; ++i) {
+            const double v = 1 + 4 * std::sin(i * M_PI / 180);
+            DS.Cam_Data(2, i) = static_cast<float>(v * unit);
+        }
+        DS.Follow_Rad = 0.5f;
+        Get_Cam_Radii();
+        EXPECT_NEAR(DS.Face_Width, 8, 1e-4) << tb;
+        EXPECT_NEAR(DS.Offset, -1, 1e-4) << tb; // (vmin + vmax) Rotflag / 2
+        EXPECT_EQ(DS.Follow_Rad, 0.0f);
+        EXPECT_NEAR(DS.Follower_Extent_Neg, 3, 1e-4);
+        EXPECT_NEAR(DS.Follower_Extent_Pos, 5, 1e-4);
+        EXPECT_NEAR(DS.Flat_Contact_Offset, 1, 1e-4);
+        EXPECT_NEAR(DS.Roller_Start_Radius, std::hypot(3.0, 1.0), 1e-5);
+        EXPECT_FLOAT_EQ(DS.Draw_Radius, DS.Prime_Rad);
+    }
+}
+
+TEST_F(Cam_Picture_Test, BaseCircleGoneWarnsForRadialNotLinear) {
+    DS.Follow_Rad = DS.Prime_Rad;
+    DS.Follower_Reach = 42;
+    Get_Cam_Radii();
+    ASSERT_EQ(Port->Boxes.size(), 1u);
+    EXPECT_EQ(Port->Boxes[0].Text, "Something Wrong - Base Circle has become zero or minus.  "
+                                   "Change follower radius or prime/base circle");
+    EXPECT_EQ(DS.Follower_Reach, 42.0f); // the previous reach stays
+    Port->Boxes.clear();
+    DS.Camtype = "Linear";
+    DS.Follow_Rad = static_cast<float>(6.283185308 * DS.Prime_Rad);
+    Get_Cam_Radii();
+    EXPECT_TRUE(Port->Boxes.empty());
+}
+
+TEST_F(Cam_Picture_Test, TranslatingSizingFrameWithOffsetAndClockwiseCam) {
+    DS.Prime_Rad = 2, DS.Offset = 0.5f, DS.Follow_Rad = 0.5f, DS.Rotflag = -1;
+    SizeCam(Pic);
+    const double fx = std::sqrt(3.75);
+    EXPECT_NEAR(DS.Follower_Start_X, fx, 1e-5);
+    EXPECT_FLOAT_EQ(DS.Follower_Start_Y, -0.5f);
+    // Reach = 1.2 (Rf + Rp + Liftmax) with the lift 1 of the motion.
+    EXPECT_NEAR(DS.Follower_Reach, 1.2 * (0.5 + 2 + 1), 1e-5);
+    const auto stems = Plain_Lines(Pic.Prims, DS.BLACK);
+    ASSERT_FALSE(stems.empty());
+    EXPECT_NEAR(stems[0].X1, fx + 0.125, 1e-5); // 2.061
+    EXPECT_NEAR(stems[0].Y1, -0.5, 1e-6);
+    EXPECT_NEAR(stems[0].X2, DS.Follower_Reach, 1e-5);
+    const auto body = Pic.Of(Prim_Kind::Filled_Box, DS.CYAN);
+    ASSERT_EQ(body.size(), 1u);
+    EXPECT_NEAR(body[0].Y1, -0.5 - 0.25, 1e-6);
+    EXPECT_NEAR(body[0].Y2, -0.5 + 0.25, 1e-6);
+    // The roller: rings r 0.995^k down to r/4, then the black rim.
+    const auto rings = Circles_Of(Pic.Prims, DS.BLUE);
+    EXPECT_EQ(rings.size(), 277u);
+    EXPECT_NEAR(rings.front().R, 0.5 * 0.995, 1e-5);
+    EXPECT_LE(rings.back().R, 0.125);
+    const auto rim = Circles_Of(Pic.Prims, DS.BLACK);
+    ASSERT_EQ(rim.size(), 1u);
+    EXPECT_NEAR(rim[0].R, 0.5, 1e-5);
+    EXPECT_NEAR(rim[0].X, fx, 1e-5);
+}
+
+TEST_F(Cam_Picture_Test, OscillatingArmThatMissesTheCamHasNoRoller) {
+    DS.Translating = false;
+    DS.Prime_Rad = 2, DS.Follow_Rad = 0.5f;
+    DS.ArmX = 5, DS.ArmY = 0, DS.ArmRad = 2; // pivot distance - Rp = 3 > arm
+    DS.SizeCam.txt_CLx = "5";
+    DS.SizeCam.txt_CLy = "0";
+    SizeCam(Pic);
+    EXPECT_EQ(Circles_Of(Pic.Prims, DS.RED).size(), 1u); // the roller centre's path
+    EXPECT_EQ(Circles_Of(Pic.Prims, DS.BLUE).size(), 0u);
+    EXPECT_EQ(Plain_Lines(Pic.Prims, DS.GREEN).size(), 1u);
+}
+
+TEST_F(Cam_Picture_Test, RollerOfZeroRadiusIsOnlyItsRim) {
+    Pic.Scale(-1, -1, 1, 1);
+    Pic.Cls();
+    Draw_Initial_Roller(Pic, 0, 0, 0, DS.BLUE);
+    const auto all = Circles_Of(Pic.Prims);
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0].Color, DS.BLACK);
+}
+
+TEST_F(Cam_Picture_Test, SizeCamDrawingFollowsTheSurfaceColumnsEveryThirdDegree) {
+    DS.Prime_Rad = 3, DS.Follow_Rad = 0.5f, DS.Offset = 0;
+    SizeCam(Pic);
+    Draw_Cam(Pic);
+    // The surface lies a roller radius inside the pitch curve; at the start dwell the pitch
+    // radius is Rp, so the first surface point is at Rp - Rf on the follower axis.
+    EXPECT_NEAR(DS.Cam_Data(36, 0), 2.5, 1e-5);
+    std::vector<Primitive> surface;
+    for (const Primitive& p : Pic.Prims)
+        if (p.Kind == Prim_Kind::Line && p.Width == 3 && p.Color == DS.BLUE) surface.push_back(p);
+    ASSERT_EQ(surface.size(), 120u); // points 1, 4, ... 358
+    for (size_t j = 0; j < surface.size(); j += 17) {
+        const int i = 1 + 3 * static_cast<int>(j);
+        EXPECT_NEAR(surface[j].X2, DS.Cam_Data(36, i), 1e-5) << i;
+        EXPECT_NEAR(surface[j].Y2, -DS.Cam_Data(37, i), 1e-5) << i; // y drawn downward
+    }
+    // Hub and base circle about the centre: 0.15 (Rp - Rf) and Rp - Rf.
+    const auto magenta = Circles_Of(Pic.Prims, DS.MAGENTA);
+    ASSERT_EQ(magenta.size(), 2u);
+    EXPECT_NEAR(magenta[0].R, 0.375, 1e-5);
+    EXPECT_NEAR(magenta[1].R, 2.5, 1e-5);
+    EXPECT_NEAR(magenta[1].X, 0, 1e-6);
+    // The start follower in red, its roller on the first pitch point.
+    const auto red = Circles_Of(Pic.Prims, DS.RED);
+    ASSERT_FALSE(red.empty());
+    EXPECT_NEAR(red[0].X, DS.Cam_Data(9, 0), 1e-5);
+    EXPECT_NEAR(red[0].Y, -DS.Cam_Data(10, 0), 1e-5);
+}
+
+TEST_F(Cam_Picture_Test, DrawProfileStepsSpokesAndArrowHead) {
+    DS.Prime_Rad = 3, DS.Follow_Rad = 0.5f;
+    DS.Num_Segments = 4;
+    const float starts[] = {0, 0, 120, 180, 300};
+    for (int s = 1; s <= 4; ++s) DS.Shift[s] = starts[s];
+    Load_Motion(1.0, 3, 1.0f, 0.125f);
+    CamProfile();
+    DS.Show_Follower_Path = true, DS.Show_Cam_Only = false;
+    DrawProfile(Pic);
+    // k = 1 / 0.125 x 3 = 24: roller circles at points 1, 25, ... 2857.
+    const auto rollers = Circles_Of(Pic.Prims, DS.BLUE);
+    ASSERT_EQ(rollers.size(), 120u);
+    EXPECT_NEAR(rollers[1].X, DS.Cam_Data(9, 25), 1e-5);
+    EXPECT_NEAR(rollers[1].Y, DS.Draw_Center_Y - DS.Cam_Data(10, 25), 1e-5);
+    EXPECT_EQ(Plain_Lines(Pic.Prims, DS.MAGENTA).size(), 4u); // one spoke per segment
+    // Ccw: the arrow head at the arc's far end, 1.3 rad.
+    const auto black = Circles_Of(Pic.Prims, DS.BLACK);
+    ASSERT_FALSE(black.empty());
+    const double r = 2.5 * DS.Hub_Radius;
+    EXPECT_NEAR(black[0].X, r * std::cos(1.3), 1e-4);
+    EXPECT_NEAR(black[0].Y, DS.Draw_Center_Y - r * std::sin(1.3), 1e-4);
+
+    // A flat-faced follower has no spokes in any section.
+    DS.Followtype = 2;
+    DS.Show_Cutter_Path = DS.Show_Cam_Only = DS.Show_Vs_Machine_Zero = true;
+    CamProfile();
+    DrawProfile(Pic);
+    EXPECT_TRUE(Plain_Lines(Pic.Prims, DS.MAGENTA).empty());
+}
+
+TEST_F(Cam_Picture_Test, NothingDrawnForBarrelOrWhileActivating) {
+    DS.Camtype = "Barrel";
+    Pic.Cls();
+    DrawProfile(Pic);
+    EXPECT_EQ(Pic.Prims.size(), 1u); // the clear only
+    DS.Camtype = "Radial";
+    DS.Animate_Activating = true;
+    DrawProfile(Pic);
+    EXPECT_EQ(Pic.Prims.size(), 1u);
+}
+
+} // namespace

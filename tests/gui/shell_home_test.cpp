@@ -10,8 +10,11 @@
 #include "shell/screen_placement.h"
 #include "shell/small_screens.h"
 #include "shell/status_strip.h"
+#include "state/columns.h"
 #include "state/preferences.h"
 #include "shell_fixture.h"
+
+#include <cmath>
 
 #include <QAction>
 #include <QApplication>
@@ -237,6 +240,12 @@ TEST_F(Shell, EveryExampleEndsCalculatedSizedWithDynamics) {
         EXPECT_TRUE(Home().cmd_Size->isEnabled());
         EXPECT_TRUE(Home().cmd_Plot->isEnabled());
         EXPECT_TRUE(Home().mnu_pick[c.Unit]->isChecked());
+        // The profile is there for the exports: every point lies at its radius from the centre.
+        for (int i : {0, DS.Num_Points / 3}) {
+            const double x = DS.Cam_Data(Col_X_coord, i), y = DS.Cam_Data(Col_Y_coord, i);
+            EXPECT_GT(DS.Cam_Data(Col_Radius, i), 0) << i;
+            EXPECT_NEAR(std::hypot(x, y), DS.Cam_Data(Col_Radius, i), 1e-4 * DS.Prime_Rad) << i;
+        }
     }
     EXPECT_TRUE(Port->Boxes.empty()) << Port->Boxes[0].Text;
 }

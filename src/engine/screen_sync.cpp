@@ -7,6 +7,7 @@
 #include "state/error_reporter.h"
 #include "state/numeric.h"
 #include "state/text_codec.h"
+#include "state/ui_port.h"
 
 // The size-cam screen's own handling of these writes reads the same values back into the design,
 // so writing the model alone leaves the design as the screen would.
@@ -91,4 +92,34 @@ void PlaceOmega() {
         DS.InputData.txt_Omega = CStr(FNRound(rpm, rpm >= 1000 ? 0 : 2));
         DS.InputData.Field_Changed = true; // the speed box's change handling
     });
+}
+
+void Update_Animate_Data() {
+    Trap("Update_Animate_Data", [] {
+        Animate_Input& a = DS.Animate;
+        a.lbl_Left[0] = FNRoundStr(DS.Omega * 30 / 3.141592654, 2);
+        a.lbl_Unit0 = "rpm";
+        a.opt_Rotate = DS.SizeCam.opt_Rotate == 0 ? 0 : 1;
+        a.lbl_Left[5] = DS.InputData.cmb_Delta;
+        a.lbl_Left[2] = CStr(DS.Shift_Angle);
+        if (DS.Translating) a.lbl_Left[3] = CStr(DS.Follower_Angle);
+        a.lbl_Left[4] = DS.SizeCam.cmb_keyway;
+        a.txt_Prime = FNRoundStr(DS.Prime_Rad, 3);
+        a.txt_Offset = FNRoundStr(DS.Offset, 2);
+        a.lbl_Right[2] = FNRoundStr(DS.Phi_Max, 1);
+        a.lbl_Right[3] = FNRoundStr(DS.Phi_Min, 1);
+        a.lbl_Right[4] = DS.Rho_Pos_Angle_Text;
+        a.lbl_Right[5] = DS.Rho_Neg_Angle_Text;
+        a.txt_follower = DS.Follower_Radius_Text;
+        a.lbl_Length.fill(DS.Unit_Labels[6]);
+    });
+}
+
+void Imported_Data_Warning() {
+    MsgBox(std::string("You currently have imported cam data stored.\r") +
+               "The SVAJ button has been disabled to prevent\r" +
+               "overwriting the imported data.\r\r" +
+               "Use File/New to re-enable the SVAJ button,\r" +
+               "but save your imported model first.",
+           vbOKOnly + vbInformation);
 }

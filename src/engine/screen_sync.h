@@ -14,3 +14,9 @@ void Put_Input_Data();
 // The motion-program screen's txt_Omega: the shaft speed in rpm, with 2 decimals below 1000 rpm
 // and none from 1000 on.
 void PlaceOmega();
+// The draw-cam screen's model: shaft speed in rpm, rotation, step, start and follower angles,
+// keyway, prime radius, offset, pressure-angle extremes, curvature angles, follower radius and
+// the length unit of its labels.
+void Update_Animate_Data();
+// The notice after a profile import: S-V-A-J stays disabled while imported data are kept.
+void Imported_Data_Warning();

@@ -7,6 +7,7 @@
 #include "engine/program_codes.h"
 #include "engine/screen_sync.h"
 #include "input/screen_numbers.h"
+#include "input/select_on_focus.h"
 #include "platform/clipboard.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
@@ -112,6 +113,10 @@ frm_InputData::frm_InputData(QWidget* parent) : QDialog(parent) {
     resize(11850 / 15, 9480 / 15);
 
     for (int i = 0; i < Rows; ++i) Connect_Row(i);
+    // Number boxes take a typed value in place of the old one.
+    for (QLineEdit* box : {txt_Segmts, txt_Omega, txt_ShiftAng}) Select_All_On_Focus(box);
+    for (int i = 0; i < Rows; ++i)
+        for (QLineEdit* box : {txt_Beta[i], txt_Low[i], txt_High[i]}) Select_All_On_Focus(box);
     // Enter in a box leaves the box; it presses no button.
     for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
     Input_Data_Model& in = DS.InputData;

@@ -186,12 +186,16 @@ void frm_InputData::Connect_Options() {
 }
 
 void frm_InputData::Show_Options() {
-    const Input_Data_Model& in = DS.InputData;
-    // The step list follows the number format.
+    Input_Data_Model& in = DS.InputData;
+    // The step list follows the number format, and so does a step text written under the other
+    // format (a new design started just before the format changed).
     if (cmb_Delta->count() != 4 || cmb_Delta->itemText(0) != Step_Texts()[0]) {
         cmb_Delta->clear();
         for (int k = 0; k < 4; ++k) cmb_Delta->addItem(Step_Texts()[k]);
     }
+    const char* const* other = Step_Texts() == Step_Texts_USA ? Step_Texts_Europe : Step_Texts_USA;
+    for (int k = 0; k < 4; ++k)
+        if (in.cmb_Delta == other[k]) in.cmb_Delta = Step_Texts()[k];
     const QString step = QString::fromStdString(in.cmb_Delta);
     if (cmb_Delta->currentText() != step) cmb_Delta->setEditText(step);
     const QString shift = Screen_Text(in.txt_ShiftAng);

@@ -21,10 +21,14 @@ struct Size_Cam_Input {
     int opt_topbot = 0;                     // 0 top, 1 bottom
 };
 
-// The choices of the draw-cam screen that a loaded design sets.
+// The choices of the draw-cam screen that a loaded design sets, and the design data it shows
+// beside the drawing (written by Update_Animate_Data).
 struct Animate_Input {
     int opt_Rotate = 1;  // as on the size-cam screen: 1 when Rotflag is -1
     int Opt_Surface = 0; // 1 outer surface of a track (In_Out 1)
+    std::array<std::string, 6> lbl_Left, lbl_Right;
+    std::array<std::string, 5> lbl_Length;
+    std::string lbl_Unit0, txt_Prime, txt_Offset, txt_follower;
 };
 
 // What the profile run leaves for the draw-cam screen's three diagnostic boxes (Text1..Text3):

@@ -88,23 +88,7 @@ void Stacked_Plots::Clear() {
 }
 
 void Stacked_Plots::Show_Model() {
-    auto set = [](std::vector<QLabel*>& labels, const std::vector<std::string>& texts) {
-        for (size_t i = 0; i < labels.size() && i < texts.size(); ++i)
-            labels[i]->setText(QString::fromStdString(texts[i]));
-    };
-    set(pnl_LeftTitle, Model.pnl_LeftTitle);
-    set(pnl_Units, Model.pnl_Units);
-    set(pnl_Ymax, Model.pnl_Ymax);
-    set(pnl_Ymin, Model.pnl_Ymin);
-    set(pnl_Xmin, Model.pnl_Xmin);
-    set(pnl_X1, Model.pnl_X1);
-    set(pnl_X2, Model.pnl_X2);
-    set(pnl_X3, Model.pnl_X3);
-    set(pnl_Xmax, Model.pnl_Xmax);
-    set(pnl_BottomTitle, Model.pnl_BottomTitle);
-    set(lbl_Min, Model.lbl_Min);
-    set(lbl_Max, Model.lbl_Max);
-    set(lbl_Peak, Model.lbl_Peak);
+    Show_Labels(Model);
     for (QLabel* z : pnl_zero) z->setText("0");
     for (auto* c : pct_Plot) c->update();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "plots/picture_plot_screen.h"
+#include "plots/screens/picture_plot_labels.h"
 
 #include <QWidget>
 
@@ -12,7 +13,7 @@
 class Canvas_Widget;
 class QLabel;
 
-class Stacked_Plots : public QWidget {
+class Stacked_Plots : public QWidget, public Picture_Plot_Labels {
     Q_OBJECT
 public:
     Stacked_Plots(int plots, QWidget* parent = nullptr);
@@ -24,8 +25,6 @@ public:
 
     Picture_Plot_Screen Model;
     std::vector<Canvas_Widget*> pct_Plot;
-    std::vector<QLabel*> pnl_LeftTitle, pnl_Units, pnl_Ymax, pnl_zero, pnl_Ymin, pnl_Xmin, pnl_X1,
-        pnl_X2, pnl_X3, pnl_Xmax, pnl_BottomTitle, lbl_Min, lbl_Max, lbl_Peak;
 
 private:
     std::vector<std::vector<QLabel*>*> All_Panels();

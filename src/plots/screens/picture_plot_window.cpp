@@ -202,23 +202,7 @@ void Picture_Plot_Window::Replot() {
 }
 
 void Picture_Plot_Window::Show_Model() {
-    auto set = [](std::vector<QLabel*>& labels, const std::vector<std::string>& texts) {
-        for (size_t i = 0; i < labels.size() && i < texts.size(); ++i)
-            labels[i]->setText(QString::fromStdString(texts[i]));
-    };
-    set(pnl_LeftTitle, Model.pnl_LeftTitle);
-    set(pnl_Units, Model.pnl_Units);
-    set(pnl_Ymax, Model.pnl_Ymax);
-    set(pnl_Ymin, Model.pnl_Ymin);
-    set(pnl_Xmin, Model.pnl_Xmin);
-    set(pnl_X1, Model.pnl_X1);
-    set(pnl_X2, Model.pnl_X2);
-    set(pnl_X3, Model.pnl_X3);
-    set(pnl_Xmax, Model.pnl_Xmax);
-    set(pnl_BottomTitle, Model.pnl_BottomTitle);
-    set(lbl_Min, Model.lbl_Min);
-    set(lbl_Max, Model.lbl_Max);
-    set(lbl_Peak, Model.lbl_Peak);
+    Show_Labels(Model);
     lbl_Header->setText(
         QString::fromStdString(Model.lbl_Header).replace("\r\n", "\n").replace('\r', '\n'));
     Frames->Show(Model.Data);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "plots/picture_plot_screen.h"
+#include "plots/screens/picture_plot_labels.h"
 #include "plots/screens/cam_data_frames.h"
 
 #include <QCheckBox>
@@ -18,7 +19,7 @@
 
 class Canvas_Widget;
 
-class Picture_Plot_Window : public QDialog {
+class Picture_Plot_Window : public QDialog, public Picture_Plot_Labels {
     Q_OBJECT
 public:
     // Draws all plots of the window and shows the labels.
@@ -26,8 +27,6 @@ public:
     void Set_Plot_Colors();
 
     std::vector<Canvas_Widget*> pct_Plot;
-    std::vector<QLabel*> pnl_LeftTitle, pnl_Units, pnl_Ymax, pnl_zero, pnl_Ymin, pnl_Xmin, pnl_X1,
-        pnl_X2, pnl_X3, pnl_Xmax, pnl_BottomTitle, lbl_Min, lbl_Max, lbl_Peak;
     QLabel* lbl_Header;
     Cam_Data_Frames* Frames;
     std::vector<QRadioButton*> opt_Color;

@@ -7,7 +7,6 @@
 #include "engine/examples.h"
 #include "engine/screen_sync.h"
 #include "shell/screen_placement.h"
-#include "shell/screen_table.h"
 #include "sizing/cam_profile.h"
 #include "sizing/sizing_chain.h"
 #include "state/design_state.h"
@@ -82,9 +81,9 @@ void frm_HomeScreen::ExampleDone() {
         DS.Calculated = true;
         const bool sized = Calculate_Sizing(DS.Followtype, [] { World_Coordinates(); });
         const bool dynamics = sized && Dynamics();
-        // The draw-cam screen computes the profile of an example when it opens; while only its
-        // frame exists the profile is computed here, so exports never write an empty profile.
-        if (sized && !Built_Screen("frm_Animate")) CamProfile();
+        // The profile is computed here, not left to the draw-cam screen's opening, so an example
+        // never ends with an empty profile (exports, or a screen that is never shown).
+        if (sized) CamProfile();
         Update_Sizecam();
         DS.Sized = sized;
         DS.Dynamicflag = dynamics;

@@ -12,6 +12,7 @@
 #include "linkage/screens/frm_linkage_type.h"
 #include "plots/screens/frm_plottype.h"
 #include "plots/screens/frm_printselect.h"
+#include "sizing/screens/frm_animate.h"
 #include "sizing/screens/frm_sizecam.h"
 
 #include <functional>
@@ -31,6 +32,7 @@ QDialog* Built_Screen(const QString& name) {
         {"frm_Stress", [] { return static_cast<QDialog*>(&Stress_Screen()); }},
         {"frm_CompCam", [] { return static_cast<QDialog*>(&CompCam_Screen()); }},
         {"frm_SizeCam", [] { return static_cast<QDialog*>(&SizeCam_Screen()); }},
+        {"frm_Animate", [] { return static_cast<QDialog*>(&Animate_Screen()); }},
     };
     const auto it = built.find(name);
     return it == built.end() ? nullptr : it->second();

@@ -2,7 +2,7 @@
 // level, the status strip, the checks before vibration and linkage, the title screen, the
 // start-up notice and the quit dialog.
 #include "input/frm_inputdata.h"
-#include "shell/frames/screen_frame.h"
+#include "sizing/screens/frm_animate.h"
 #include "sizing/screens/frm_sizecam.h"
 #include "shell/frm_home_screen.h"
 #include "shell/home_gating.h"
@@ -129,7 +129,7 @@ TEST_F(Shell, BuiltScreensOpenInPlaceOfTheirFrames) {
     Home().cmd_Draw->setEnabled(true);
     Home().cmd_Draw->click();
     ASSERT_EQ(Shown.size(), 3u);
-    EXPECT_NE(dynamic_cast<Screen_Frame*>(Shown[2]), nullptr);
+    EXPECT_EQ(Shown[2], &Animate_Screen());
 }
 
 TEST_F(Shell, CaptionsCarryTheScreenNamesBehindTheTitleLine) {

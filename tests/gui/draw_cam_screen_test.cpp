@@ -6,6 +6,7 @@
 #include "platform/canvas_widget.h"
 #include "plots/recording_canvas.h"
 #include "sizing/screens/frm_animate.h"
+#include "sizing/screens/frm_sizecam.h"
 #include "state/columns.h"
 #include "state/text_codec.h"
 
@@ -136,6 +137,21 @@ TEST_F(Draw_Cam_Screen, TheRangeListSetsTheRange) {
     EXPECT_EQ(DS.Anim_Range, 1000);
     Screen().cmb_wait->setCurrentText("fast");
     EXPECT_EQ(DS.Anim_Range, 0);
+}
+
+TEST_F(Draw_Cam_Screen, NextLeavesWithTheExportHintOnceAndBackReturnsToSizing) {
+    Port->Answers = {vbCancel};
+    Screen().cmd_Done->click();
+    ASSERT_EQ(Port->Boxes.size(), 1u);
+    EXPECT_NE(Port->Boxes[0].Text.find("File/Export/Profile"), std::string::npos);
+    EXPECT_TRUE(DS.Animate_First);
+    Screen().cmd_Done->click();
+    EXPECT_EQ(Port->Boxes.size(), 1u);
+
+    DS.CompCam_Calc = false;
+    Screen().cmd_Back->click();
+    EXPECT_EQ(Shown.back(), &SizeCam_Screen());
+    EXPECT_FALSE(DS.Example_Loaded);
 }
 
 } // namespace

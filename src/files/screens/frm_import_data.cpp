@@ -219,11 +219,11 @@ void frm_Import_data::Build_Inputs() {
 }
 
 void frm_Import_data::Build_Commands() {
-    struct Spec {
+    struct Command {
         QPushButton*& Button;
         const char *Name, *Caption, *Tip;
     };
-    const Spec specs[] = {
+    const Command commands[] = {
         {cmd_Import, "cmd_Import", "Import Data", "Bring in your profile data"},
         {cmd_Calc, "cmd_Calc", "Fit Functions", "Do the interpolation"},
         {cmd_Functions, "cmd_Functions", "Show Data", "View the raw and interpolated function"},
@@ -236,7 +236,7 @@ void frm_Import_data::Build_Commands() {
         {cmd_Done, "cmd_Done", "&Next >", ""},
     };
     int top = 3300;
-    for (const Spec& s : specs) {
+    for (const Command& s : commands) {
         s.Button = Place(new QPushButton(s.Caption, this), s.Name, 9990, top, 1700, 375);
         if (s.Tip[0]) s.Button->setToolTip(s.Tip);
         top += 450;

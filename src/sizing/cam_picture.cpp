@@ -329,3 +329,9 @@ void Draw_LinearCamSurface(Canvas& pic, int i) {
         pic.DrawWidth = 1;
     });
 }
+
+float Zoomed(float zoom_factor, int step) {
+    if (step < 0) return zoom_factor / 1.1f;
+    if (step > 0) return zoom_factor * 1.1f;
+    return 1.0f;
+}

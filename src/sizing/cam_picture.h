@@ -29,3 +29,7 @@ void Draw_LinearCamSurface(Canvas& pic, int i);
 
 // A velocity of the table in length per radian under the design's time base.
 float Velocity_Per_Radian(float v);
+
+// The picture's zoom after a Zoom In (step > 0), Zoom Out (step < 0) or Normal (0) command:
+// each step scales by 1.1.
+float Zoomed(float zoom_factor, int step);

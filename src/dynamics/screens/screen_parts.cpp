@@ -41,14 +41,6 @@ void Add_Help_Menu(QDialog* screen, QBoxLayout* layout, const char* opener) {
                      [screen, topic] { Open_Help_For(topic, screen); });
 }
 
-QPushButton* Row_Button(QWidget* parent, QHBoxLayout* row, const char* name, const char* caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    row->addWidget(b);
-    return b;
-}
-
 QWidget* Unit_Fraction(QWidget* parent, QLabel* over, QLabel* under) {
     auto* w = new QWidget(parent);
     auto* col = new QVBoxLayout(w);

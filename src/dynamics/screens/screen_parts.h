@@ -2,6 +2,8 @@
 // button row, a unit drawn as a fraction, and the numeric box's focus and Enter handling.
 #pragma once
 
+#include "platform/row_button.h"
+
 #include <QString>
 
 #include <functional>
@@ -26,8 +28,6 @@ void Show_Titlebox(QLabel* header);
 // A menu bar with the one item "Help" that opens the screen's help topic ("screen.mnu_Help").
 void Add_Help_Menu(QDialog* screen, QBoxLayout* layout, const char* opener);
 
-// A button of the screen's button row.
-QPushButton* Row_Button(QWidget* parent, QHBoxLayout* row, const char* name, const char* caption);
 
 // A unit such as force over length drawn as a fraction.
 QWidget* Unit_Fraction(QWidget* parent, QLabel* over, QLabel* under);

@@ -8,6 +8,7 @@
 #include "platform/clipboard.h"
 #include "platform/page_printer.h"
 #include "platform/redraw_timer.h"
+#include "platform/row_button.h"
 #include "plots/canvas.h"
 #include "plots/screen_tables.h"
 #include "shell/frm_home_screen.h"
@@ -254,20 +255,14 @@ frm_Animate::frm_Animate(QWidget* parent) : QDialog(parent) {
     });
 
     auto* buttons = new QHBoxLayout;
-    auto button = [this, buttons](QPushButton*& b, const char* name, const char* caption) {
-        b = new QPushButton(caption, this);
-        b->setObjectName(name);
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    };
-    button(cmd_Redraw, "cmd_Redraw", "Draw Cam");
-    button(cmd_AnimatePrint, "cmd_AnimatePrint", "&Print Form");
-    button(cmd_Copy, "cmd_Copy", "&Copy ");
-    button(cmd_Linkage, "cmd_Linkage", "&Draw Linkage");
+    cmd_Redraw = Row_Button(this, buttons, "cmd_Redraw", "Draw Cam");
+    cmd_AnimatePrint = Row_Button(this, buttons, "cmd_AnimatePrint", "&Print Form");
+    cmd_Copy = Row_Button(this, buttons, "cmd_Copy", "&Copy ");
+    cmd_Linkage = Row_Button(this, buttons, "cmd_Linkage", "&Draw Linkage");
     cmd_Linkage->hide();
     buttons->addStretch(1);
-    button(cmd_Back, "cmd_Back", "< &Back");
-    button(cmd_Done, "cmd_Done", "&Next >");
+    cmd_Back = Row_Button(this, buttons, "cmd_Back", "< &Back");
+    cmd_Done = Row_Button(this, buttons, "cmd_Done", "&Next >");
     outer->addLayout(buttons);
     Pnl_Status = new Status_Strip(this);
     Pnl_Status->setObjectName("Pnl_Status");
@@ -570,12 +565,7 @@ void frm_Animate::Draw_Cam() {
 }
 
 void frm_Animate::Zoom(int step) {
-    if (step < 0)
-        DS.Zoom_Factor = DS.Zoom_Factor / 1.1f;
-    else if (step > 0)
-        DS.Zoom_Factor = DS.Zoom_Factor * 1.1f;
-    else
-        DS.Zoom_Factor = 1.0f;
+    DS.Zoom_Factor = Zoomed(DS.Zoom_Factor, step);
     Draw_Cam();
 }
 

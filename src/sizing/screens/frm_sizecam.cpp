@@ -5,6 +5,7 @@
 
 #include "platform/canvas_widget.h"
 #include "platform/clipboard.h"
+#include "platform/row_button.h"
 #include "shell/frm_home_screen.h"
 #include "shell/status_strip.h"
 
@@ -288,20 +289,14 @@ frm_SizeCam::frm_SizeCam(QWidget* parent) : QDialog(parent) {
     right->addStretch(1);
 
     auto* buttons = new QHBoxLayout;
-    auto button = [this, buttons](QPushButton*& b, const char* name, const char* caption) {
-        b = new QPushButton(caption, this);
-        b->setObjectName(name);
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    };
-    button(cmd_ShowCam, "cmd_ShowCam", "Show Cam");
-    button(cmd_ShowData, "cmd_ShowData", "Show Data");
-    button(cmd_Copy, "cmd_Copy", "&Copy");
-    button(cmd_PrintForm, "cmd_PrintForm", "&Print Form");
+    cmd_ShowCam = Row_Button(this, buttons, "cmd_ShowCam", "Show Cam");
+    cmd_ShowData = Row_Button(this, buttons, "cmd_ShowData", "Show Data");
+    cmd_Copy = Row_Button(this, buttons, "cmd_Copy", "&Copy");
+    cmd_PrintForm = Row_Button(this, buttons, "cmd_PrintForm", "&Print Form");
     buttons->addStretch(1);
-    button(cmd_Cancel, "cmd_Cancel", "< &Back");
-    button(cmd_Calc, "cmd_Calc", "&Calculate");
-    button(cmd_Done, "cmd_Done", "&Next >");
+    cmd_Cancel = Row_Button(this, buttons, "cmd_Cancel", "< &Back");
+    cmd_Calc = Row_Button(this, buttons, "cmd_Calc", "&Calculate");
+    cmd_Done = Row_Button(this, buttons, "cmd_Done", "&Next >");
     outer->addLayout(buttons);
     Pnl_Status = new Status_Strip(this);
     Pnl_Status->setObjectName("Pnl_Status");

@@ -7,6 +7,7 @@
 #include "plots/canvas.h"
 #include "plots/screen_tables.h"
 #include "shell/help_topics.h"
+#include "sizing/cam_picture.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/ui_port.h"
@@ -120,12 +121,7 @@ void frm_SizeCam::cmd_PrintForm_Click() {
 }
 
 void frm_SizeCam::Zoom(int step) {
-    if (step < 0)
-        DS.Zoom_Factor = DS.Zoom_Factor / 1.1f;
-    else if (step > 0)
-        DS.Zoom_Factor = DS.Zoom_Factor * 1.1f;
-    else
-        DS.Zoom_Factor = 1.0f;
+    DS.Zoom_Factor = Zoomed(DS.Zoom_Factor, step);
     SizeCam();
     Draw_Cam();
 }

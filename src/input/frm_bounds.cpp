@@ -15,6 +15,7 @@
 #include "state/error_reporter.h"
 #include "state/text_codec.h"
 #include "state/ui_port.h"
+#include "platform/screen_instances.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -370,6 +371,5 @@ void frm_Bounds::cmd_PlotPrint_Click() {
 }
 
 frm_Bounds& Bounds_Screen() {
-    static frm_Bounds* screen = new frm_Bounds;
-    return *screen;
+    return Screen_Instance<frm_Bounds>();
 }

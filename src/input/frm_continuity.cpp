@@ -17,6 +17,7 @@
 #include "state/error_reporter.h"
 #include "state/numeric.h"
 #include "state/ui_port.h"
+#include "platform/screen_instances.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -175,6 +176,5 @@ void frm_Continuity::Back_Click() {
 }
 
 frm_Continuity& Continuity_Screen() {
-    static frm_Continuity* screen = new frm_Continuity;
-    return *screen;
+    return Screen_Instance<frm_Continuity>();
 }

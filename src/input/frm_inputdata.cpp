@@ -16,6 +16,7 @@
 #include "state/ui_port.h"
 #include "state/units.h"
 #include "shell/status_strip.h"
+#include "platform/screen_instances.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -332,6 +333,5 @@ void frm_InputData::txt_Segmts_Change() {
 }
 
 frm_InputData& Input_Data_Screen() {
-    static frm_InputData* screen = new frm_InputData;
-    return *screen;
+    return Screen_Instance<frm_InputData>();
 }

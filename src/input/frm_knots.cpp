@@ -17,6 +17,7 @@
 #include "state/numeric.h"
 #include "state/text_codec.h"
 #include "state/ui_port.h"
+#include "platform/screen_instances.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -592,6 +593,5 @@ void frm_Knots::Clear_Plots() {
 }
 
 frm_Knots& Knots_Screen() {
-    static frm_Knots* screen = new frm_Knots;
-    return *screen;
+    return Screen_Instance<frm_Knots>();
 }

@@ -12,6 +12,7 @@
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/ui_port.h"
+#include "platform/screen_instances.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -124,6 +125,5 @@ void frm_Poly::cmd_Print_Click() {
 }
 
 frm_Poly& Poly_Screen() {
-    static frm_Poly* screen = new frm_Poly;
-    return *screen;
+    return Screen_Instance<frm_Poly>();
 }

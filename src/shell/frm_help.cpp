@@ -4,6 +4,7 @@
 #include "shell/help_topics.h"
 #include "shell/screen_placement.h"
 #include "state/design_state.h"
+#include "platform/screen_instances.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -89,18 +90,6 @@ void frm_Help::Apply_Sizes() {
     resize(px(Sizes.Viewer_Width), px(Sizes.Viewer_Height));
 }
 
-namespace {
-frm_Help*& Help_Instance() {
-    static frm_Help* instance = nullptr;
-    return instance;
-}
-} // namespace
+frm_Help& Help_Screen() { return Screen_Instance<frm_Help>(); }
 
-frm_Help& Help_Screen() {
-    if (!Help_Instance()) Help_Instance() = new frm_Help;
-    return *Help_Instance();
-}
-
-bool Help_Screen_Exists() {
-    return Help_Instance() != nullptr;
-}
+bool Help_Screen_Exists() { return Screen_Made<frm_Help>(); }

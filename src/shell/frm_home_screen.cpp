@@ -15,6 +15,7 @@
 #include "state/initialize.h"
 #include "state/ui_port.h"
 #include "state/units.h"
+#include "platform/screen_instances.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -73,13 +74,6 @@ const std::map<QString, QString> Screen_Names = {
     {"frm_CamSlider6", "Sixbar Slider Linkage"},
 };
 
-// Kept for the whole run and never destroyed: the program ends through Terminate, and a window
-// destroyed after the application object would outlive its toolkit.
-frm_HomeScreen*& Home_Instance() {
-    static frm_HomeScreen* instance = nullptr;
-    return instance;
-}
-
 } // namespace
 
 const char* const Reset_Save_Question =
@@ -91,12 +85,11 @@ QString Screen_Caption(const QString& name) {
     return it == Screen_Names.end() ? title : title + it->second;
 }
 
-frm_HomeScreen& Home_Screen() {
-    if (!Home_Instance()) Home_Instance() = new frm_HomeScreen;
-    return *Home_Instance();
-}
+// Kept for the whole run: the program ends through Terminate, never by destroying its screens
+// after the application object is gone.
+frm_HomeScreen& Home_Screen() { return Screen_Instance<frm_HomeScreen>(); }
 
-bool Home_Screen_Exists() { return Home_Instance() != nullptr; }
+bool Home_Screen_Exists() { return Screen_Made<frm_HomeScreen>(); }
 
 frm_HomeScreen::frm_HomeScreen(QWidget* parent) : QMainWindow(parent) {
     setObjectName("frm_HomeScreen");

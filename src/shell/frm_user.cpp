@@ -6,6 +6,7 @@
 #include "shell/small_screens.h"
 #include "state/design_state.h"
 #include "state/text_codec.h"
+#include "platform/screen_instances.h"
 
 #include <QFormLayout>
 #include <QKeyEvent>
@@ -102,6 +103,5 @@ bool frm_User::eventFilter(QObject* watched, QEvent* event) {
 }
 
 frm_User& User_Screen() {
-    static frm_User* screen = new frm_User;
-    return *screen;
+    return Screen_Instance<frm_User>();
 }

@@ -6,6 +6,7 @@
 #include "shell/screen_placement.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
+#include "platform/screen_instances.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -279,18 +280,14 @@ void Show_Quit_Dialog() {
 
 // Kept for the whole run, like the home screen: the program ends through Terminate.
 frm_Title& Title_Screen() {
-    static frm_Title* screen = new frm_Title;
-    return *screen;
+    return Screen_Instance<frm_Title>();
 }
 frm_Disclaimer& Disclaimer_Screen() {
-    static frm_Disclaimer* screen = new frm_Disclaimer;
-    return *screen;
+    return Screen_Instance<frm_Disclaimer>();
 }
 frm_About& About_Screen() {
-    static frm_About* screen = new frm_About;
-    return *screen;
+    return Screen_Instance<frm_About>();
 }
 frm_Quit& Quit_Screen() {
-    static frm_Quit* screen = new frm_Quit;
-    return *screen;
+    return Screen_Instance<frm_Quit>();
 }

@@ -19,9 +19,6 @@
 namespace {
 const char* const Retry_Text = "Hit Retry to continue or Cancel to Abort the calculation";
 
-// The point of the smallest positive radius found by the last Rho_Min_Text.
-int Rho_Min_Pos_Point = 0;
-
 // Working values carried from one point to the next, where a branch keeps the previous point's
 // value for a point it cannot compute.
 struct Carry {
@@ -253,7 +250,7 @@ void Rho_Min_Text() {
             if (!any_pos || rho > DS.Rho_Max_Pos)
                 DS.Rho_Max_Pos = rho, DS.Rho_Max_Pos_Angle = theta;
             if (!any_pos || rho < DS.Rho_Min_Pos)
-                DS.Rho_Min_Pos = rho, DS.Rho_Min_Pos_Angle = theta, Rho_Min_Pos_Point = i;
+                DS.Rho_Min_Pos = rho, DS.Rho_Min_Pos_Angle = theta, DS.Rho_Min_Pos_Point = i;
             any_pos = true;
         } else {
             const float mag = std::fabs(rho);
@@ -314,7 +311,7 @@ bool Check_Roller_Fits() {
     if (DS.Camtype != "Radial" || DS.Followtype != 1 || DS.Follow_Rad <= 0) return true;
     if (DS.Rho_Pos_Angle_Text == "None" || DS.Rho_Min_Pos > 99999) return true;
     // Only a surface on the inner side of the pitch curve wraps round the convex stretches.
-    const int i = Rho_Min_Pos_Point;
+    const int i = DS.Rho_Min_Pos_Point;
     const double pitch = std::hypot(DS.Cam_Data(Col_X_coord, i), DS.Cam_Data(Col_Y_coord, i));
     const double surface = std::hypot(DS.Cam_Data(Col_X_Surface, i), DS.Cam_Data(Col_Y_Surface, i));
     if (!(surface < pitch)) return true;

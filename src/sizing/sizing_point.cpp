@@ -9,32 +9,6 @@
 namespace {
 int Run_Depth = 0;
 
-// What a sizing run may write, kept by the outermost run so a failed run leaves the design as
-// it was: the results table, the pivot track and the sizing results.
-struct Sizing_Snapshot {
-    VB_Array2<float> Cam_Data;
-    VB_Array1<float> Profile_Work_1, Profile_Work_2;
-    Sizing_State Sizing;
-    int Keyway_Clockangle = 0;
-};
-Sizing_Snapshot Snapshot;
-
-void Take_Snapshot() {
-    Snapshot.Cam_Data = DS.Cam_Data;
-    Snapshot.Profile_Work_1 = DS.Profile_Work_1;
-    Snapshot.Profile_Work_2 = DS.Profile_Work_2;
-    Snapshot.Sizing = static_cast<const Sizing_State&>(DS);
-    Snapshot.Keyway_Clockangle = DS.Keyway_Clockangle;
-}
-
-void Restore_Snapshot() {
-    std::swap(DS.Cam_Data, Snapshot.Cam_Data);
-    std::swap(DS.Profile_Work_1, Snapshot.Profile_Work_1);
-    std::swap(DS.Profile_Work_2, Snapshot.Profile_Work_2);
-    static_cast<Sizing_State&>(DS) = Snapshot.Sizing;
-    DS.Keyway_Clockangle = Snapshot.Keyway_Clockangle;
-}
-
 float Ratio_Or_One(const VB_Array1<float>& ratios, int i) {
     const float r = ratios(i);
     return r == 0.0f ? 1.0f : r;
@@ -69,12 +43,29 @@ bool Sizing_Trap(const std::string& procedure, const std::function<void()>& body
     return false;
 }
 
+// What a sizing run may write, kept by the outermost run so a failed run leaves the design as
+// it was: the results table, the pivot track and the sizing results.
+struct Sizing_Run::Snapshot {
+    VB_Array2<float> Cam_Data = DS.Cam_Data;
+    VB_Array1<float> Profile_Work_1 = DS.Profile_Work_1, Profile_Work_2 = DS.Profile_Work_2;
+    Sizing_State Sizing = static_cast<const Sizing_State&>(DS);
+    int Keyway_Clockangle = DS.Keyway_Clockangle;
+
+    void Restore() {
+        std::swap(DS.Cam_Data, Cam_Data);
+        std::swap(DS.Profile_Work_1, Profile_Work_1);
+        std::swap(DS.Profile_Work_2, Profile_Work_2);
+        static_cast<Sizing_State&>(DS) = Sizing;
+        DS.Keyway_Clockangle = Keyway_Clockangle;
+    }
+};
+
 Sizing_Run::Sizing_Run() {
     if (Run_Depth++ > 0) return;
     DS.Calc_Cancel = false;
-    Take_Snapshot();
+    Saved = std::make_unique<Snapshot>();
 }
 
 Sizing_Run::~Sizing_Run() {
-    if (--Run_Depth == 0 && DS.Calc_Cancel) Restore_Snapshot();
+    if (--Run_Depth == 0 && DS.Calc_Cancel && Saved) Saved->Restore();
 }

@@ -7,6 +7,7 @@
 #include "state/design_state.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 // Columns of S, V, A: the polydyne motion while it is computed, else the plain motion.
@@ -52,4 +53,8 @@ public:
     ~Sizing_Run();
     Sizing_Run(const Sizing_Run&) = delete;
     Sizing_Run& operator=(const Sizing_Run&) = delete;
+
+private:
+    struct Snapshot;
+    std::unique_ptr<Snapshot> Saved; // held by the outermost run only, for its length only
 };

@@ -45,6 +45,7 @@ struct Sizing_State {
     // Radius-of-curvature extremes, their cam angles and the texts shown in headers and tables.
     float Rho_Min_Pos = 100000, Rho_Min_Pos_Angle = 0, Rho_Max_Pos = 0, Rho_Max_Pos_Angle = 0;
     float Rho_Min_Neg = 100000, Rho_Min_Neg_Angle = 0, Rho_Max_Neg = 0, Rho_Max_Neg_Angle = 0;
+    int Rho_Min_Pos_Point = 0; // the table row of Rho_Min_Pos
     std::string Rho_Pos_Angle_Text, Rho_Pos_Min_Text, Rho_Neg_Angle_Text = "None",
                                                       Rho_Neg_Min_Text = "None";
     std::string Follower_Radius_Text; // the follower radius as the result screens show it

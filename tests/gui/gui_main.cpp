@@ -1,8 +1,47 @@
-// The screens' test runner: a QApplication (offscreen), unless gtest is only listing tests.
+// The screens' test runner: a QApplication (offscreen), unless gtest is only listing tests. After
+// every test the screens it made are dropped, the program-wide hooks are put back as they were
+// at start and the design state is fresh, so the tests pass in any order in one process.
+#include "platform/screen_instances.h"
+#include "plots/printed_table.h"
+#include "shell/frm_home_screen.h"
+#include "shell/help_topics.h"
+#include "state/design_state.h"
+
 #include <QApplication>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <cstring>
+
+namespace {
+class Fresh_Screens : public ::testing::EmptyTestEventListener {
+public:
+    Fresh_Screens()
+        : Show_Modal(frm_HomeScreen::Show_Modal), Terminate(frm_HomeScreen::Terminate),
+          Help_Document(Show_Help_Document), Help_Place(Help_Folder), Date(Print_Date),
+          Time(Print_Time) {}
+
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
+        Forget_All_Screens();
+        QApplication::processEvents();
+        frm_HomeScreen::Show_Modal = Show_Modal;
+        frm_HomeScreen::Terminate = Terminate;
+        Show_Help_Document = Help_Document;
+        Help_Folder = Help_Place;
+        Print_Date = Date;
+        Print_Time = Time;
+        Reset_Design_State_For_Test();
+    }
+
+private:
+    const std::function<void(QDialog&)> Show_Modal;
+    const std::function<void()> Terminate;
+    const std::function<void(const QString&)> Help_Document;
+    const QString Help_Place;
+    const std::function<std::string()> Date, Time;
+};
+} // namespace
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
@@ -10,7 +49,11 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], "--gtest_list_tests", 18) == 0) listing = true;
     if (listing) return RUN_ALL_TESTS();
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
+    ::testing::UnitTest::GetInstance()->listeners().Append(new Fresh_Screens);
+    const int failed = RUN_ALL_TESTS();
+    Forget_All_Screens(); // before the application object goes
+    return failed;
 }

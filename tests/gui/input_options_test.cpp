@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -282,7 +283,8 @@ TEST_F(Input_Options_Test, An_Example_Over_A_Changed_Design_Asks_To_Save_It_Firs
     EXPECT_EQ(screen->cmb_Examples->currentIndex(), -1);
 
     // Yes and a save that is written, then the example.
-    const std::string file = ::testing::TempDir() + "input_options_saved.cam";
+    const std::string file =
+        ::testing::TempDir() + "input_options_saved_" + std::to_string(::getpid()) + ".cam";
     Port->Answers = {vbYes};
     Port->Paths = {file};
     emit screen->cmb_Examples->activated(0);
@@ -349,7 +351,6 @@ TEST_F(Input_Options_Test, Row_Print_Shows_The_Segment_Table_After_A_Polynomial_
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0], &Poly_Screen());
     EXPECT_EQ(grids, 2);
-    grid.Model.Show_Modal = [&grid] { grid.Show_Model(), grid.exec(); };
 }
 
 TEST_F(Input_Options_Test, Units_Menu_Converts_The_Program_And_Withdraws_The_Rows) {

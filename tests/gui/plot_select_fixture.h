@@ -3,6 +3,7 @@
 #pragma once
 
 #include "support/fresh_state.h"
+#include "support/scoped_hook.h"
 
 #include "engine/examples.h"
 #include "plots/screens/selection_dialog.h"
@@ -21,18 +22,11 @@ class Plot_Select_Fixture : public Fresh_State {
 protected:
     void SetUp() override {
         Fresh_State::SetUp();
-        frm_HomeScreen::Show_Modal = [this](QDialog& d) {
-            Opened.push_back(d.objectName().toStdString());
-        };
         DS.Program_Title = Build_Program_Title();
         DS.Starting_Up = false;
         // Single dwell: rise 0 to 90, fall 90 to 180, dwell; S, V, A, J computed.
         ASSERT_TRUE(Build_Example(0));
         DS.Calculated = true;
-    }
-    void TearDown() override {
-        frm_HomeScreen::Show_Modal = [](QDialog& d) { d.exec(); };
-        Fresh_State::TearDown();
     }
     static void Pick(QComboBox* box, const std::string& text) {
         ASSERT_GE(box->findText(QString::fromStdString(text)), 0) << text;
@@ -47,4 +41,7 @@ protected:
         return s.lbl_Function[static_cast<size_t>(i)]->text().toStdString();
     }
     std::vector<std::string> Opened;
+    Scoped_Hook<std::function<void(QDialog&)>> Modal_Hook{
+        frm_HomeScreen::Show_Modal,
+        [this](QDialog& d) { Opened.push_back(d.objectName().toStdString()); }};
 };

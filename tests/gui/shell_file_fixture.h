@@ -6,6 +6,7 @@
 #include "shell/frm_home_screen.h"
 #include "shell/home_gating.h"
 #include "support/fresh_state.h"
+#include "support/scoped_hook.h"
 
 #include <QAction>
 #include <QDialog>
@@ -35,18 +36,12 @@ protected:
         std::filesystem::create_directories(Dir);
         ::setenv("XDG_DOCUMENTS_DIR", (Dir / "docs").c_str(), 1);
         ::setenv("XDG_CONFIG_HOME", (Dir / "config").c_str(), 1);
-        frm_HomeScreen::Show_Modal = [this](QDialog& d) {
-            Opened.push_back(d.objectName().toStdString());
-        };
-        frm_HomeScreen::Terminate = [] {};
         DS.Starting_Up = false;
         DS.Data_Folder = DS.Data_Path = (Dir / "docs").string() + "/";
         Home_Screen();
         DS.Starting_Up = false;
     }
     void TearDown() override {
-        // Nothing may call back into this finished test.
-        frm_HomeScreen::Show_Modal = [](QDialog&) {};
         std::filesystem::remove_all(Dir);
         ::unsetenv("XDG_DOCUMENTS_DIR");
         ::unsetenv("XDG_CONFIG_HOME");
@@ -101,4 +96,8 @@ protected:
 
     std::filesystem::path Dir;
     std::vector<std::string> Opened;
+    Scoped_Hook<std::function<void(QDialog&)>> Modal_Hook{
+        frm_HomeScreen::Show_Modal,
+        [this](QDialog& d) { Opened.push_back(d.objectName().toStdString()); }};
+    Scoped_Hook<std::function<void()>> End_Hook{frm_HomeScreen::Terminate, [] {}};
 };

@@ -5,6 +5,7 @@
 #include "shell/frm_home_screen.h"
 #include "shell/home_gating.h"
 #include "support/fresh_state.h"
+#include "support/scoped_hook.h"
 
 #include <QDialog>
 
@@ -23,12 +24,6 @@ protected:
         std::filesystem::remove_all(Docs);
         ::setenv("XDG_DOCUMENTS_DIR", Docs.c_str(), 1);
         ::setenv("XDG_CONFIG_HOME", (Docs / "config").c_str(), 1);
-        frm_HomeScreen::Show_Modal = [this](QDialog& d) {
-            Opened.push_back(d.objectName().toStdString());
-            Shown.push_back(&d);
-            Captions.push_back(d.windowTitle().toStdString());
-        };
-        frm_HomeScreen::Terminate = [this] { ++Terminated; };
         DS.Program_Title = Build_Program_Title();
         DS.Starting_Up = false;
         // Created before the levels are set: its load clears them, as a screen created late would.
@@ -36,8 +31,6 @@ protected:
         DS.Starting_Up = false;
     }
     void TearDown() override {
-        frm_HomeScreen::Show_Modal = [](QDialog& d) { d.exec(); };
-        frm_HomeScreen::Terminate = [] {};
         std::filesystem::remove_all(Docs);
         ::unsetenv("XDG_DOCUMENTS_DIR");
         ::unsetenv("XDG_CONFIG_HOME");
@@ -48,4 +41,13 @@ protected:
     std::vector<std::string> Opened, Captions;
     std::vector<QDialog*> Shown;
     int Terminated = 0;
+    // Modal screens recorded instead of shown, and the program's end counted instead of taken.
+    Scoped_Hook<std::function<void(QDialog&)>> Modal_Hook{
+        frm_HomeScreen::Show_Modal, [this](QDialog& d) {
+            Opened.push_back(d.objectName().toStdString());
+            Shown.push_back(&d);
+            Captions.push_back(d.windowTitle().toStdString());
+        }};
+    Scoped_Hook<std::function<void()>> End_Hook{frm_HomeScreen::Terminate,
+                                                [this] { ++Terminated; }};
 };

@@ -18,6 +18,7 @@
 #include "state/design_state.h"
 #include "state/numeric.h"
 #include "state/ui_port.h"
+#include "platform/screen_instances.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -318,6 +319,5 @@ bool frm_CompCam::eventFilter(QObject* watched, QEvent* e) {
 }
 
 frm_CompCam& CompCam_Screen() {
-    static frm_CompCam* screen = new frm_CompCam;
-    return *screen;
+    return Screen_Instance<frm_CompCam>();
 }

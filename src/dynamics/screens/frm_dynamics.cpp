@@ -22,6 +22,7 @@
 #include "state/numeric.h"
 #include "state/text_codec.h"
 #include "state/ui_port.h"
+#include "platform/screen_instances.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -580,6 +581,5 @@ bool frm_Dynamics::eventFilter(QObject* watched, QEvent* e) {
 }
 
 frm_Dynamics& Dynamics_Screen() {
-    static frm_Dynamics* screen = new frm_Dynamics;
-    return *screen;
+    return Screen_Instance<frm_Dynamics>();
 }

@@ -26,6 +26,7 @@
 #include "state/numeric.h"
 #include "state/text_codec.h"
 #include "state/ui_port.h"
+#include "platform/screen_instances.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -604,6 +605,5 @@ bool frm_Model::eventFilter(QObject* watched, QEvent* e) {
 }
 
 frm_Model& Model_Screen() {
-    static frm_Model* screen = new frm_Model;
-    return *screen;
+    return Screen_Instance<frm_Model>();
 }

@@ -9,6 +9,7 @@
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/ui_port.h"
+#include "platform/screen_instances.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -172,6 +173,5 @@ bool frm_ModelType::eventFilter(QObject* watched, QEvent* e) {
 }
 
 frm_ModelType& Model_Type_Screen() {
-    static frm_ModelType* screen = new frm_ModelType;
-    return *screen;
+    return Screen_Instance<frm_ModelType>();
 }

@@ -21,6 +21,7 @@
 #include "state/error_reporter.h"
 #include "state/text_codec.h"
 #include "state/ui_port.h"
+#include "platform/screen_instances.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -379,6 +380,5 @@ bool frm_Stress::eventFilter(QObject* watched, QEvent* e) {
 }
 
 frm_Stress& Stress_Screen() {
-    static frm_Stress* screen = new frm_Stress;
-    return *screen;
+    return Screen_Instance<frm_Stress>();
 }

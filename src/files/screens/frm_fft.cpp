@@ -21,6 +21,7 @@
 #include "state/plot_tables.h"
 #include "state/text_codec.h"
 #include "state/ui_port.h"
+#include "platform/screen_instances.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -441,6 +442,5 @@ void frm_FFT::Back() {
 }
 
 frm_FFT& FFT_Screen() {
-    static frm_FFT* screen = new frm_FFT;
-    return *screen;
+    return Screen_Instance<frm_FFT>();
 }

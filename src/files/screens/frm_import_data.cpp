@@ -20,6 +20,7 @@
 #include "state/text_codec.h"
 #include "state/ui_port.h"
 #include "state/units.h"
+#include "platform/screen_instances.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -531,6 +532,5 @@ void frm_Import_data::Back() {
 }
 
 frm_Import_data& Profile_Import_Screen() {
-    static frm_Import_data* screen = new frm_Import_data;
-    return *screen;
+    return Screen_Instance<frm_Import_data>();
 }

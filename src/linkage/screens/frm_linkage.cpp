@@ -23,6 +23,7 @@
 #include "state/text_codec.h"
 #include "state/ui_port.h"
 #include "state/units.h"
+#include "platform/screen_instances.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -91,6 +92,8 @@ void Register_Link_Picture(Linkage_Screen_Input& model, std::function<Canvas*()>
     Pictures()[&model] = std::move(picture);
 }
 
+void Forget_Link_Picture(const Linkage_Screen_Input& model) { Pictures().erase(&model); }
+
 Linkage_Screen_Input& Model_Of(Link_Screen_Kind kind) {
     switch (kind) {
     case Link_Screen_Kind::Fourslide:
@@ -114,6 +117,9 @@ const char* Name_Of(Link_Screen_Kind kind) {
 }
 
 frm_Linkage::frm_Linkage(QWidget* parent) : frm_Linkage(Link_Screen_Kind::Linkage, parent) {}
+
+// The model outlives its screen: a drawing asked for after the screen is gone finds no picture.
+frm_Linkage::~frm_Linkage() { Forget_Link_Picture(Model); }
 
 frm_Linkage::frm_Linkage(Link_Screen_Kind kind, QWidget* parent)
     : QDialog(parent), Kind(kind), Model(Model_Of(kind)) {
@@ -687,16 +693,13 @@ void frm_Linkage::Close_Form() {
 }
 
 frm_Linkage& Linkage_Screen() {
-    static frm_Linkage* screen = new frm_Linkage;
-    return *screen;
+    return Screen_Instance<frm_Linkage>();
 }
 
 frm_CamSlider4& CamSlider4_Screen() {
-    static frm_CamSlider4* screen = new frm_CamSlider4;
-    return *screen;
+    return Screen_Instance<frm_CamSlider4>();
 }
 
 frm_CamSlider6& CamSlider6_Screen() {
-    static frm_CamSlider6* screen = new frm_CamSlider6;
-    return *screen;
+    return Screen_Instance<frm_CamSlider6>();
 }

@@ -31,6 +31,7 @@ class frm_Linkage : public QDialog {
     Q_OBJECT
 public:
     explicit frm_Linkage(QWidget* parent = nullptr);
+    ~frm_Linkage() override;
 
     void Activate();
     void Calculate();
@@ -119,3 +120,4 @@ frm_CamSlider4& CamSlider4_Screen();
 frm_CamSlider6& CamSlider6_Screen();
 // The picture a linkage screen's input model draws on, for the position driver's drawing.
 void Register_Link_Picture(Linkage_Screen_Input& model, std::function<Canvas*()> picture);
+void Forget_Link_Picture(const Linkage_Screen_Input& model);

@@ -8,6 +8,7 @@
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/ui_port.h"
+#include "platform/screen_instances.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -196,8 +197,7 @@ void frm_LinkageType::cmd_Done_Click() {
 }
 
 frm_LinkageType& Linkage_Type_Screen() {
-    static frm_LinkageType* screen = new frm_LinkageType;
-    return *screen;
+    return Screen_Instance<frm_LinkageType>();
 }
 
 QDialog* Linkage_Kind_Screen(int k) {

@@ -10,6 +10,7 @@
 #include "state/error_reporter.h"
 #include "state/numeric.h"
 #include "state/text_codec.h"
+#include "platform/screen_instances.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -363,6 +364,5 @@ void frm_Linkplots::cmd_Cancel_Click() {
 }
 
 frm_Linkplots& Linkplots_Screen() {
-    static frm_Linkplots* screen = new frm_Linkplots;
-    return *screen;
+    return Screen_Instance<frm_Linkplots>();
 }

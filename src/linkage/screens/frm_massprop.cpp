@@ -14,6 +14,7 @@
 #include "state/numeric.h"
 #include "state/text_codec.h"
 #include "state/ui_port.h"
+#include "platform/screen_instances.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -302,11 +303,9 @@ void frm_MassProp::cmd_Cancel_Click() {
 }
 
 frm_MassProp4& MassProp4_Screen() {
-    static frm_MassProp4* screen = new frm_MassProp4;
-    return *screen;
+    return Screen_Instance<frm_MassProp4>();
 }
 
 frm_MassProp6& MassProp6_Screen() {
-    static frm_MassProp6* screen = new frm_MassProp6;
-    return *screen;
+    return Screen_Instance<frm_MassProp6>();
 }

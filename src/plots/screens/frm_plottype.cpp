@@ -9,6 +9,7 @@
 #include "shell/screen_placement.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
+#include "platform/screen_instances.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -162,6 +163,5 @@ void frm_PlotType::showEvent(QShowEvent* e) {
 }
 
 frm_PlotType& PlotType_Screen() {
-    static frm_PlotType* screen = new frm_PlotType;
-    return *screen;
+    return Screen_Instance<frm_PlotType>();
 }

@@ -8,6 +8,7 @@
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/ui_port.h"
+#include "platform/screen_instances.h"
 
 #include <QCloseEvent>
 
@@ -90,6 +91,5 @@ void frm_PrintData::closeEvent(QCloseEvent* e) {
 }
 
 frm_PrintData& PrintData_Screen() {
-    static frm_PrintData* screen = new frm_PrintData;
-    return *screen;
+    return Screen_Instance<frm_PrintData>();
 }

@@ -17,6 +17,7 @@
 #include "state/error_reporter.h"
 #include "state/text_codec.h"
 #include "state/ui_port.h"
+#include "platform/screen_instances.h"
 
 #include <QComboBox>
 #include <QPagedPaintDevice>
@@ -299,6 +300,5 @@ void frm_PrintSelect::Help_Click() {
 }
 
 frm_PrintSelect& PrintSelect_Screen() {
-    static frm_PrintSelect* screen = new frm_PrintSelect;
-    return *screen;
+    return Screen_Instance<frm_PrintSelect>();
 }

@@ -11,6 +11,7 @@
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/ui_port.h"
+#include "platform/screen_instances.h"
 
 #include <QCloseEvent>
 
@@ -250,11 +251,9 @@ void frm_MyPlot3::Activate() {
 }
 
 frm_Myplot2& Myplot2_Screen() {
-    static frm_Myplot2* screen = new frm_Myplot2;
-    return *screen;
+    return Screen_Instance<frm_Myplot2>();
 }
 
 frm_MyPlot3& MyPlot3_Screen() {
-    static frm_MyPlot3* screen = new frm_MyPlot3;
-    return *screen;
+    return Screen_Instance<frm_MyPlot3>();
 }

@@ -27,6 +27,7 @@
 #include "state/numeric.h"
 #include "state/text_codec.h"
 #include "state/ui_port.h"
+#include "platform/screen_instances.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -677,6 +678,5 @@ void frm_Animate::Build_Menus() {
 }
 
 frm_Animate& Animate_Screen() {
-    static frm_Animate* screen = new frm_Animate;
-    return *screen;
+    return Screen_Instance<frm_Animate>();
 }

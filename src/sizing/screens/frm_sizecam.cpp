@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include "state/design_state.h"
+#include "platform/screen_instances.h"
 
 void Option_Array::Select(int index) {
     if (*Model == index) {
@@ -330,15 +331,6 @@ void frm_SizeCam::resizeEvent(QResizeEvent* e) {
     Clear_Picture();
 }
 
-namespace {
-frm_SizeCam* The_Screen = nullptr;
-}
+frm_SizeCam& SizeCam_Screen() { return Screen_Instance<frm_SizeCam>(); }
 
-frm_SizeCam& SizeCam_Screen() {
-    if (!The_Screen) The_Screen = new frm_SizeCam;
-    return *The_Screen;
-}
-
-bool SizeCam_Screen_Exists() {
-    return The_Screen != nullptr;
-}
+bool SizeCam_Screen_Exists() { return Screen_Made<frm_SizeCam>(); }

@@ -1,0 +1,24 @@
+// The list of screens made so far, for dropping them all at once.
+#include "platform/screen_instances.h"
+
+#include <vector>
+
+namespace {
+std::vector<QPointer<QWidget>>& Made() {
+    static std::vector<QPointer<QWidget>> screens;
+    return screens;
+}
+} // namespace
+
+void Remember_Screen(QWidget* screen) {
+    Made().emplace_back(screen);
+}
+
+void Forget_All_Screens() {
+    auto& made = Made();
+    while (!made.empty()) {
+        QPointer<QWidget> screen = made.back();
+        made.pop_back();
+        delete screen.data(); // a screen already gone left a null pointer behind
+    }
+}

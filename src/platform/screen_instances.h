@@ -1,0 +1,30 @@
+// Every screen is made on first use and then kept while hidden, as the program's flow expects.
+// Each is remembered here, so the screens' tests can drop them all and let the next use make
+// them afresh: no box text, hook or timer of one test reaches the next.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+void Remember_Screen(QWidget* screen);
+
+// Deletes every screen made so far, the newest first; the next use of each makes it anew.
+void Forget_All_Screens();
+
+template <class T> QPointer<T>& Screen_Slot() {
+    static QPointer<T> screen;
+    return screen;
+}
+
+template <class T> T& Screen_Instance() {
+    QPointer<T>& screen = Screen_Slot<T>();
+    if (!screen) {
+        screen = new T;
+        Remember_Screen(screen.data());
+    }
+    return *screen;
+}
+
+template <class T> bool Screen_Made() {
+    return !Screen_Slot<T>().isNull();
+}

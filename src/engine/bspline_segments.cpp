@@ -8,6 +8,7 @@
 #include "state/numeric.h"
 #include "state/time_base.h"
 #include "state/ui_port.h"
+#include "state/checked_index.h"
 
 #include <algorithm>
 #include <cmath>
@@ -111,7 +112,7 @@ void Even_Knots() {
 void New_Spline() {
     Trap("New_Spline", [] {
         DS.Calculated = DS.Modelflag = DS.Polydyne_Calc = false;
-        DS.Splines_Calculated.at(DS.Seg) = false;
+        Item(DS.Splines_Calculated, DS.Seg) = false;
         Boundary_Knots();
         Even_Knots();
     });

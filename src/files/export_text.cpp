@@ -3,6 +3,7 @@
 #include "files/export_text.h"
 
 #include "files/design_file_sync.h"
+#include "state/checked_index.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/initialize.h"
@@ -48,7 +49,8 @@ bool Run_Export(const std::string& name, const std::string& path,
     return ok;
 }
 
-const std::string Spreadsheet_Note = "This tab-delimited file can be opened in any spreadsheet program";
+const std::string Spreadsheet_Note =
+    "This tab-delimited file can be opened in any spreadsheet program";
 
 } // namespace
 
@@ -58,9 +60,11 @@ Export_Stamp Current_Stamp() {
 
 void Export_All_to_File(Seq_Writer& out, const std::string& path, const Export_Stamp& stamp) {
     Export_Header(out, path, stamp);
-    for (int v = 0; v <= DS.Max_Cols; ++v) out.Print(DS.Axis_Titles.at(static_cast<size_t>(v)), TAB);
+    for (int v = 0; v <= DS.Max_Cols; ++v)
+        out.Print(Item(DS.Axis_Titles, static_cast<size_t>(v)), TAB);
     out.End_Line();
-    for (int v = 0; v <= DS.Max_Cols; ++v) out.Print(DS.Unit_Labels.at(static_cast<size_t>(v)), TAB);
+    for (int v = 0; v <= DS.Max_Cols; ++v)
+        out.Print(Item(DS.Unit_Labels, static_cast<size_t>(v)), TAB);
     out.End_Line();
     out.End_Line();
     const int step = Step_Of(DS.Printstep);
@@ -80,9 +84,10 @@ void Export_Profile_to_File(Seq_Writer& out, const std::string& path, int kind,
     if (kind < 1 || kind > 5) throw Run_Time_Error(Err_Invalid_Call);
     const bool radial = DS.Camtype == "Radial", barrel = DS.Camtype == "Barrel";
     const Pair& pair = pairs[kind - 1];
-    const int c1 = radial ? pair.Radial_1 : pair.Other_1, c2 = radial ? pair.Radial_2 : pair.Other_2;
-    const auto name = [](int c) { return DS.Plot_Names.at(static_cast<size_t>(c)); };
-    const auto unit = [](int c) { return DS.Unit_Labels.at(static_cast<size_t>(c)); };
+    const int c1 = radial ? pair.Radial_1 : pair.Other_1,
+              c2 = radial ? pair.Radial_2 : pair.Other_2;
+    const auto name = [](int c) { return Item(DS.Plot_Names, static_cast<size_t>(c)); };
+    const auto unit = [](int c) { return Item(DS.Unit_Labels, static_cast<size_t>(c)); };
 
     Export_Header(out, path, stamp);
     if (barrel) out.Print("Radius", TAB);
@@ -147,8 +152,8 @@ void Export_SVA_to_File(Seq_Writer& out) {
         line(DS.MassProp_Calc ? -1 : 0);
         for (int i = 2; i <= DS.Links; ++i) {
             const auto k = static_cast<size_t>(i);
-            line(DS.Mass_of_link.at(k));
-            line(DS.Inertia_of_link.at(k));
+            line(Item(DS.Mass_of_link, k));
+            line(Item(DS.Inertia_of_link, k));
             line(DS.CG_of_link(i, 0));
             line(DS.CG_of_link(i, 1));
         }

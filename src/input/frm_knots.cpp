@@ -18,6 +18,7 @@
 #include "state/text_codec.h"
 #include "state/ui_port.h"
 #include "platform/screen_instances.h"
+#include "state/checked_index.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -404,7 +405,7 @@ void frm_Knots::txt_Knot_LostFocus(int m) {
 void frm_Knots::opt_knot_Click(int m) {
     Trap("opt_knot_Click", [this, m] {
         Selected_Knot = m;
-        opt_knot.at(m)->setChecked(true);
+        Item(opt_knot, m)->setChecked(true);
     });
 }
 

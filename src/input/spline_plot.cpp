@@ -6,6 +6,7 @@
 #include "engine/segment_driver.h"
 #include "plots/picture_plots.h"
 #include "plots/picture_primitives.h"
+#include "state/checked_index.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/numeric.h"
@@ -68,16 +69,16 @@ void Clear_Spline_Plots(Picture_Plot_Screen& screen) {
 
 void Draw_Knot_Lines(Picture_Plot_Screen& screen, int m, float peak) {
     Trap("Draw_Knot_Lines", [&] {
-        const int s = DS.Seg, k = DS.Orders.at(s);
+        const int s = DS.Seg, k = Item(DS.Orders, s);
         float o = 0;
-        for (int j = 1; j < s; ++j) o += DS.Beta_Deg.at(j);
+        for (int j = 1; j < s; ++j) o += Item(DS.Beta_Deg, j);
         Canvas& pict = screen.Plot(m);
         auto line = [&](float t) {
             pict.Line(o + t, -0.95f * peak, o + t, 1.1f * peak, DS.MAGENTA);
         };
         line(DS.Knots(1, s));
-        line(DS.Knots(DS.Number_of_Knots.at(s), s));
-        for (int j = k + 1; j <= k + DS.Interior_Knots.at(s); ++j) line(DS.Knots(j, s));
+        line(DS.Knots(Item(DS.Number_of_Knots, s), s));
+        for (int j = k + 1; j <= k + Item(DS.Interior_Knots, s); ++j) line(DS.Knots(j, s));
     });
 }
 
@@ -102,14 +103,14 @@ void SplinePlot(Picture_Plot_Screen& screen, int count, float x0, float x1) {
             int at_max = first, at_min = first;
             MaxMin2(DS.Cam_Data, v, first, last, top[v], bottom[v], at_max, at_min);
         }
-        const bool calculated = DS.Splines_Calculated.at(s);
+        const bool calculated = Item(DS.Splines_Calculated, s);
         const int points = To_Integer(Segment_Beta(s) / dtheta);
         for (int m = 0; m < count; ++m) {
             DS.This_Set = m + 1;
-            const int c = DS.Plot_Slot_Codes.at(DS.This_Set);
+            const int c = Item(DS.Plot_Slot_Codes, DS.This_Set);
             screen.Plot(m).Cls();
-            screen.pnl_LeftTitle[m] = DS.Plot_Names.at(c);
-            screen.pnl_Units[m] = DS.Unit_Labels.at(c);
+            screen.pnl_LeftTitle[m] = Item(DS.Plot_Names, c);
+            screen.pnl_Units[m] = Item(DS.Unit_Labels, c);
             float peak = DS.Lift;
             if (calculated) Get_Plot_Peak(c, first, last, peak);
             const int d = Curve_Decimals(peak);
@@ -119,7 +120,7 @@ void SplinePlot(Picture_Plot_Screen& screen, int count, float x0, float x1) {
             screen.lbl_Max[m].clear();
             screen.lbl_Peak[m].clear();
             float centre = 0;
-            SetWindow(screen, m, peak, x0, x1, DS.Plot_Names.at(c), centre, Four_Plots);
+            SetWindow(screen, m, peak, x0, x1, Item(DS.Plot_Names, c), centre, Four_Plots);
             if (DS.Window_Set) continue;
             CartesianAxes(screen, m, peak, x0, x1);
             XticMarks(screen, m, peak, x0, x1);
@@ -164,7 +165,7 @@ void Show_Splines(Picture_Plot_Screen& screen, const VB_Array3<float>& Spline_Wo
                 }
             float peak = std::max(top, std::abs(bottom));
             screen.Plot(d).Cls();
-            screen.pnl_LeftTitle[d] = DS.Plot_Names.at(DS.Plot_Slot_Codes.at(DS.This_Set));
+            screen.pnl_LeftTitle[d] = Item(DS.Plot_Names, Item(DS.Plot_Slot_Codes, DS.This_Set));
             const int decimals = Basis_Decimals(peak);
             screen.pnl_Ymax[d] = FNRoundStr(peak, decimals);
             screen.pnl_Ymin[d] = FNRoundStr(-peak, decimals);

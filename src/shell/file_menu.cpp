@@ -11,6 +11,7 @@
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/ui_port.h"
+#include "state/checked_index.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -258,7 +259,7 @@ void frm_HomeScreen::Open_Design() {
         pnl_compcam->hide();
         DS.Knots_Changed = true;
         const auto seg = static_cast<size_t>(DS.Seg);
-        DS.Seg_Num_Conds.at(seg) = CInt(Val(DS.No_of_Conditions.at(seg)));
+        Item(DS.Seg_Num_Conds, seg) = CInt(Val(Item(DS.No_of_Conditions, seg)));
         MsgBox(Open_Summary(DS.Data_Path, DS.Read_Partial), vbOKOnly + vbInformation);
     });
     Ui().Set_Hourglass(false);

@@ -112,7 +112,9 @@ const std::string& Import_Help_Text(Import_Help topic) {
              "dwell.",
          })},
     };
-    return texts.at(topic);
+    static const std::string none;
+    const auto it = texts.find(topic);
+    return it == texts.end() ? none : it->second;
 }
 
 void Show_Import_Help(Import_Help topic) {

@@ -2,6 +2,7 @@
 // balance of the compensating follower, the integrator on an oscillator with a known answer, the
 // time-to-row map, input checks, the copy into the results table and the *.out file.
 #include "support/fresh_state.h"
+#include "support/golden.h"
 
 #include "dynamics/compcam_calc.h"
 #include "dynamics/compcam_inputs.h"
@@ -323,7 +324,6 @@ TEST_F(Compcam_Test, Out_File_Matches_Golden_And_Keeps_Design_Path) {
         for (int r = 0; r <= 2; ++r) (*arrays[a])(r) = rows[a][r];
     }
     DS.Comp_Results = true;
-    const std::string golden = Read_File(VELMORA_TEST_DATA "/golden/compcam.out");
 
     const auto dir = std::filesystem::temp_directory_path() / "velmora_compcam_test";
     std::filesystem::create_directories(dir);
@@ -333,7 +333,7 @@ TEST_F(Compcam_Test, Out_File_Matches_Golden_And_Keeps_Design_Path) {
     EXPECT_FALSE(Comp_Output_File()); // Cancel writes nothing
     EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_TRUE(Comp_Output_File());
-    EXPECT_EQ(Read_File(path), golden);
+    Expect_Golden(Read_File(path), "compcam.out");
     EXPECT_EQ(Port->Dialogs.at(1).Initial_Name, "design.out");
     EXPECT_EQ(Port->Dialogs.at(1).Title, "Output the Data");
     EXPECT_EQ(Port->Boxes.back().Text,

@@ -4,6 +4,7 @@
 #include "design_file_fixture.h"
 
 #include "files/export_text.h"
+#include "support/golden.h"
 #include "state/initialize.h"
 
 #include <cstdlib>
@@ -12,10 +13,6 @@ namespace {
 
 const Export_Stamp Stamp{"01-02-2024", "12:34:56"};
 const std::string Out_Path = "/data/cam/export.txt"; // 20 characters
-
-std::string Golden_Path(const std::string& name) {
-    return std::string(VELMORA_TEST_DATA) + "/golden/" + name;
-}
 
 struct Export_Test : Design_File_Test {
     void SetUp() override {
@@ -27,11 +24,6 @@ struct Export_Test : Design_File_Test {
         for (int v = 0; v <= DS.Max_Cols; ++v)
             for (int p = 0; p <= DS.Num_Points; ++p)
                 DS.Cam_Data(v, p) = (v % 2 ? -1.0f : 1.0f) * (static_cast<float>(v) + p / 1000.0f);
-    }
-    // Compares with the golden file; VELMORA_UPDATE_GOLDEN=1 writes it instead.
-    void Expect_Golden(const std::string& text, const std::string& name) {
-        if (std::getenv("VELMORA_UPDATE_GOLDEN")) Write_Text(Golden_Path(name), text);
-        EXPECT_EQ(text, Text_Of(Golden_Path(name))) << name;
     }
 };
 

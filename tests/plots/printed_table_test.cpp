@@ -3,6 +3,7 @@
 
 #include "plots/print_lines.h"
 #include "plots/printed_table.h"
+#include "support/golden.h"
 
 #include <filesystem>
 #include <fstream>
@@ -93,7 +94,7 @@ TEST_F(Printed_Table_Test, Print_File_Matches_The_Golden_Text) {
     DS.Data_Path = "/somewhere/design.cam";
     std::string text;
     ASSERT_TRUE(Print_to_File(text));
-    EXPECT_EQ(text, Read_File(VELMORA_TEST_DATA "/golden/print_file.dat"));
+    Expect_Golden(text, "print_file.dat");
     // Writing it leaves the design's path and name alone and replaces the file whole.
     const auto path = std::filesystem::temp_directory_path() / "velmora_print_test.dat";
     ASSERT_TRUE(Save_Print_File(path.string()));

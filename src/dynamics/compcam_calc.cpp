@@ -77,41 +77,49 @@ double Comp_Accel(const Comp_Inputs& in, double s, double v, double torque, doub
 
 enum class Run { Done, Cancelled };
 
-Run Compute(const Comp_Inputs& in, Comp_Result& res) {
-    const int np = DS.Num_Points;
-    if (DS.Omega == 0) throw Run_Time_Error(11);
+// The kind of compensating segment that starts at a zero crossing of the primary torque.
+enum class Comp_Kind { Fall, Dwell, Rise };
 
-    // Primary follower, lengths in metres for the metric systems, rates per second.
+// The primary follower's torque per row (lengths in metres for the metric systems, rates per
+// second) and the row of the largest displacement, where the compensating cycle starts.
+struct Primary_Torque {
+    std::vector<float> Torque;
+    int Start = 0;
+};
+
+Primary_Torque Primary_Torque_Of(int np) {
+    Primary_Torque pt;
     float smin = DS.Cam_Data(1, 0), smax = DS.Cam_Data(1, 0);
-    int start = 0;
     for (int p = 1; p <= np; ++p) {
         const float s = DS.Cam_Data(1, p);
-        if (s > smax) smax = s, start = p;
+        if (s > smax) smax = s, pt.Start = p;
         if (s < smin) smin = s;
     }
     const double arm = DS.Translating ? 1.0 : 0.017453292522222223 * DS.ArmRad;
     const double scale = Length_Scale();
-    std::vector<float> torque(np + 1);
+    pt.Torque.resize(np + 1);
     for (int p = 0; p <= np; ++p) {
         const auto s = static_cast<float>((DS.Cam_Data(1, p) - smin) * arm / scale);
         const auto v = static_cast<float>(Rate_Per_Second(DS.Cam_Data(2, p) * arm / scale, 1));
         const auto a = static_cast<float>(Rate_Per_Second(DS.Cam_Data(3, p) * arm / scale, 2));
         const float force = DS.Return_Spring_Rate * s + DS.Preload + DS.Mass * a;
-        torque[p] = v * force / DS.Omega;
-        if (!std::isfinite(torque[p])) throw Run_Time_Error(6);
+        pt.Torque[p] = v * force / DS.Omega;
+        if (!std::isfinite(pt.Torque[p])) throw Run_Time_Error(6);
     }
+    return pt;
+}
 
-    // One cycle from the largest displacement, closed by a positive value.
-    std::vector<double> tp(np + 2), tp_rate(np + 2);
-    for (int i = 0; i <= np; ++i) tp[i] = torque[start + i <= np ? start + i : start + i - np];
-    const auto dt = static_cast<float>((Pi / 180 * DS.Deltatheta) * (1 / DS.Omega));
-    for (int i = 1; i <= np; ++i) tp_rate[i] = (tp[i] - tp[i - 1]) / dt;
-    tp[np + 1] = 1.0;
+// The compensating follower's segments between the zero crossings of the shifted torque tp:
+// Zero[k - 1] to Zero[k] is segment k, of kind Kind[k - 1].
+struct Comp_Segments {
+    std::vector<float> Zero{0};
+    std::vector<Comp_Kind> Kind{Comp_Kind::Fall};
+    int Count = 1;
+};
 
-    // Zero crossings; the kind of segment that starts at each.
-    std::vector<float> zero{0};
-    std::vector<std::string> kind{"fall"};
-    int n = 1;
+Comp_Segments Find_Segments(const std::vector<double>& tp, int np, float dt) {
+    Comp_Segments sg;
+    int& n = sg.Count;
     for (int i = 1; i <= np; ++i) {
         const double ti = tp[i], tn = tp[i + 1];
         bool cross = false;
@@ -122,25 +130,58 @@ Run Compute(const Comp_Inputs& in, Comp_Result& res) {
             z = static_cast<float>(static_cast<float>(i) * dt + dt * ti / (ti - tn)), cross = true;
         }
         if (!cross) continue;
-        zero.resize(n + 1), kind.resize(n + 1);
-        zero[n] = z;
-        kind[n] = tn < 0 ? "fall" : tn == 0 ? "dwell" : "rise";
+        sg.Zero.resize(n + 1), sg.Kind.resize(n + 1);
+        sg.Zero[n] = z;
+        sg.Kind[n] = tn < 0 ? Comp_Kind::Fall : tn == 0 ? Comp_Kind::Dwell : Comp_Kind::Rise;
         if (i != np) ++n;
     }
     // A cycle whose torque ends positive has no closing crossing: the last segment ends with
     // the cycle.
-    if (static_cast<int>(zero.size()) == n) zero.push_back(static_cast<float>(np) * dt);
-    kind.resize(n + 1);
+    if (static_cast<int>(sg.Zero.size()) == n) sg.Zero.push_back(static_cast<float>(np) * dt);
+    sg.Kind.resize(n + 1);
     // Torques at round-off level around a rest point can give two crossings at one instant; the
     // segment between them has no length, and its integration could not move the time.
     for (int k = n; k >= 1; --k)
-        if (zero[k] <= zero[k - 1] && n > 1) {
-            zero.erase(zero.begin() + k), kind.erase(kind.begin() + k - 1);
+        if (sg.Zero[k] <= sg.Zero[k - 1] && n > 1) {
+            sg.Zero.erase(sg.Zero.begin() + k), sg.Kind.erase(sg.Kind.begin() + k - 1);
             --n;
         }
-    res.Start_Index = start;
-    res.Segments = n;
+    return sg;
+}
 
+// The backward run of a rise started at rest at a trial end position; moves the trial until it
+// reaches the previous segment's end. Steps keep their size while the error keeps its first
+// sign and halve at each overshoot, whichever sign came first.
+Run Match_Rise_End(Qel_Integrator& ode, const Comp_Inputs& in, double span, double prev_end) {
+    double err = prev_end - ode.Comp_State[ode.Comp_Kount][1];
+    if (std::fabs(err) <= Shoot_Tolerance) return Run::Done;
+    const double sign = err > 0 ? 1.0 : -1.0;
+    double step = 0.2 * err;
+    double trial = ode.Comp_State[0][1] + step;
+    for (int tries = 1;; ++tries) {
+        if (tries > Max_Shoot_Trials) {
+            MsgBox(Shoot_Failed_Message, vbOKOnly + vbExclamation);
+            DS.Calc_Cancel = true;
+            return Run::Cancelled;
+        }
+        Qel_Vector yt{0, trial, 0};
+        if (!ode.OdeInt(yt, 0, span, in.Eps, in.Start_Step, 0)) return Run::Cancelled;
+        err = prev_end - ode.Comp_State[ode.Comp_Kount][1];
+        if (std::fabs(err) <= Shoot_Tolerance) return Run::Done;
+        if (err * sign < 0) {
+            trial = (ode.Comp_State[0][1] - step) + step * 0.5;
+            step *= 0.5;
+        } else {
+            trial = ode.Comp_State[0][1] + step;
+        }
+    }
+}
+
+// Integrates every segment over its own time span, in time order (a rise backwards).
+Run Integrate_Segments(const Comp_Inputs& in, const Comp_Segments& sg,
+                       const std::vector<double>& tp, int np, float dt,
+                       std::vector<Seg_Points>& segs) {
+    const int n = sg.Count;
     Qel_Integrator ode;
     ode.Max_Steps = DS.Max_Steps;
     std::vector<double> seg_t(np + 2), seg_rate(np + 2);
@@ -151,11 +192,11 @@ Run Compute(const Comp_Inputs& in, Comp_Result& res) {
                              moving ? 0 : Interp(seg_rate, x), in.Eps);
     };
 
-    std::vector<Seg_Points> segs(n + 1);
+    segs.assign(n + 1, {});
     for (int k = 1; k <= n; ++k) {
-        const std::string& kd = kind[k - 1];
-        const bool rise = kd == "rise";
-        const float t0 = zero[k - 1], t1 = zero[k];
+        const Comp_Kind kd = sg.Kind[k - 1];
+        const bool rise = kd == Comp_Kind::Rise;
+        const float t0 = sg.Zero[k - 1], t1 = sg.Zero[k];
         const double span = t1 - t0;
         const int m = static_cast<int>(std::floor(span * 180 / Pi * DS.Omega / DS.Deltatheta));
         if (m > np + 1) throw Run_Time_Error(9);
@@ -168,7 +209,7 @@ Run Compute(const Comp_Inputs& in, Comp_Result& res) {
 
         const double prev_end = k == 1 ? 0.0 : segs[k - 1].Pos.back();
         Qel_Vector y{0, k == 1 || rise ? 0.0 : prev_end, 0};
-        if (kd == "dwell") {
+        if (kd == Comp_Kind::Dwell) {
             const int count = std::max(ode.Comp_Kount, 1);
             ode.Comp_Kount = count;
             ode.Comp_Time.assign(1, 0.0);
@@ -178,35 +219,8 @@ Run Compute(const Comp_Inputs& in, Comp_Result& res) {
         } else if (!ode.OdeInt(y, 0, span, in.Eps, in.Start_Step, 0)) {
             return Run::Cancelled;
         }
-
-        if (rise) {
-            // The backward run started at rest at a trial end position; move the trial until
-            // it reaches the previous segment's end. Steps keep their size while the error
-            // keeps its first sign and halve at each overshoot, whichever sign came first.
-            double err = prev_end - ode.Comp_State[ode.Comp_Kount][1];
-            if (std::fabs(err) > Shoot_Tolerance) {
-                const double sign = err > 0 ? 1.0 : -1.0;
-                double step = 0.2 * err;
-                double trial = ode.Comp_State[0][1] + step;
-                for (int tries = 1;; ++tries) {
-                    if (tries > Max_Shoot_Trials) {
-                        MsgBox(Shoot_Failed_Message, vbOKOnly + vbExclamation);
-                        DS.Calc_Cancel = true;
-                        return Run::Cancelled;
-                    }
-                    Qel_Vector yt{0, trial, 0};
-                    if (!ode.OdeInt(yt, 0, span, in.Eps, in.Start_Step, 0)) return Run::Cancelled;
-                    err = prev_end - ode.Comp_State[ode.Comp_Kount][1];
-                    if (std::fabs(err) <= Shoot_Tolerance) break;
-                    if (err * sign < 0) {
-                        trial = (ode.Comp_State[0][1] - step) + step * 0.5;
-                        step *= 0.5;
-                    } else {
-                        trial = ode.Comp_State[0][1] + step;
-                    }
-                }
-            }
-        }
+        if (rise && Match_Rise_End(ode, in, span, prev_end) == Run::Cancelled)
+            return Run::Cancelled;
 
         const int kc = ode.Comp_Kount;
         const double base = k == 1 ? 0.0 : segs[k - 1].Time.back();
@@ -219,45 +233,63 @@ Run Compute(const Comp_Inputs& in, Comp_Result& res) {
                                    : base + ode.Comp_Time[j]);
         }
     }
+    return Run::Done;
+}
 
-    // Join the segments; a segment's first point replaces the last point of the one before.
-    std::vector<double> ps{0}, pv{0}, pt{0};
-    for (int k = 1; k <= n; ++k) {
-        ps.pop_back(), pv.pop_back(), pt.pop_back();
-        ps.insert(ps.end(), segs[k].Pos.begin(), segs[k].Pos.end());
-        pv.insert(pv.end(), segs[k].Vel.begin(), segs[k].Vel.end());
-        pt.insert(pt.end(), segs[k].Time.begin(), segs[k].Time.end());
-    }
-    const int total = static_cast<int>(ps.size()) - 1;
-    std::vector<double> pa(total + 1), ptp(total + 1), ptc(total + 1), pnet(total + 1);
-    for (int i = 0; i <= total; ++i) {
-        ptp[i] = Interp(tp, pt[i]);
-        pa[i] = Comp_Accel(in, ps[i], pv[i], ptp[i], Interp(tp_rate, pt[i]), in.Eps);
-        ptc[i] = (in.Mass * pa[i] + in.Spring * ps[i] + in.Preload) * (pv[i] / DS.Omega);
-        pnet[i] = ptc[i] + ptp[i];
-    }
+// The joined compensating motion over time, with its acceleration and torques.
+struct Joined_Motion {
+    std::vector<double> S, V, T, A, Tp, Tc, Net;
+};
 
-    // Resample onto the rows of the shifted cycle; past the last point its values hold.
+// Joins the segments; a segment's first point replaces the last point of the one before.
+Joined_Motion Join_Segments(const Comp_Inputs& in, const std::vector<Seg_Points>& segs,
+                            const std::vector<double>& tp, const std::vector<double>& tp_rate) {
+    Joined_Motion j;
+    j.S = {0}, j.V = {0}, j.T = {0};
+    for (size_t k = 1; k < segs.size(); ++k) {
+        j.S.pop_back(), j.V.pop_back(), j.T.pop_back();
+        j.S.insert(j.S.end(), segs[k].Pos.begin(), segs[k].Pos.end());
+        j.V.insert(j.V.end(), segs[k].Vel.begin(), segs[k].Vel.end());
+        j.T.insert(j.T.end(), segs[k].Time.begin(), segs[k].Time.end());
+    }
+    const size_t total = j.S.size();
+    j.A.resize(total), j.Tp.resize(total), j.Tc.resize(total), j.Net.resize(total);
+    for (size_t i = 0; i < total; ++i) {
+        j.Tp[i] = Interp(tp, j.T[i]);
+        j.A[i] = Comp_Accel(in, j.S[i], j.V[i], j.Tp[i], Interp(tp_rate, j.T[i]), in.Eps);
+        j.Tc[i] = (in.Mass * j.A[i] + in.Spring * j.S[i] + in.Preload) * (j.V[i] / DS.Omega);
+        j.Net[i] = j.Tc[i] + j.Tp[i];
+    }
+    return j;
+}
+
+// Resamples onto the rows of the shifted cycle; past the last point its values hold.
+void Resample_Rows(const Comp_Inputs& in, const Joined_Motion& j, int np, Comp_Result& res) {
     std::vector<std::vector<double>*> outs{&res.S, &res.V, &res.A, &res.Tp, &res.Tc, &res.Tnet};
-    const std::vector<const std::vector<double>*> ins{&ps, &pv, &pa, &ptp, &ptc, &pnet};
+    const std::vector<const std::vector<double>*> ins{&j.S, &j.V, &j.A, &j.Tp, &j.Tc, &j.Net};
     for (auto* o : outs) o->assign(np + 1, 0.0);
     res.Force.assign(np + 1, 0.0);
     const double osc = DS.Translating ? 1.0 : DS.ArmRad * 0.017453292522222223;
+    const double scale = Length_Scale();
+    const int total = static_cast<int>(j.S.size()) - 1;
     double theta = 0;
     int lo = 0;
     for (int r = 0; r <= np; ++r, theta += DS.Deltatheta) {
         const double t = theta / ((180 / Pi) * DS.Omega);
-        while (lo < total && pt[lo + 1] <= t) ++lo;
+        while (lo < total && j.T[lo + 1] <= t) ++lo;
         const int hi = lo < total ? lo + 1 : lo;
-        const double th_lo = DS.Omega * pt[lo] * 180 / Pi, th_hi = DS.Omega * pt[hi] * 180 / Pi;
+        const double th_lo = DS.Omega * j.T[lo] * 180 / Pi, th_hi = DS.Omega * j.T[hi] * 180 / Pi;
         const double frac = th_lo == th_hi ? 0 : (theta - th_lo) / (th_hi - th_lo);
         for (size_t c = 0; c < outs.size(); ++c)
             (*outs[c])[r] = ((*ins[c])[hi] - (*ins[c])[lo]) * frac + (*ins[c])[lo];
         res.Force[r] = in.Spring * res.S[r] + in.Mass * res.A[r] + in.Preload;
         for (auto* o : {&res.S, &res.V, &res.A}) (*o)[r] = (*o)[r] * scale / osc;
     }
+}
 
-    // Back to the table's own rows, through single precision.
+// Back to the table's own rows (undoing the shift to the largest displacement), through single
+// precision.
+void Shift_Back_To_Rows(int np, int start, Comp_Result& res) {
     std::vector<float> twice(2 * np + 1);
     for (auto* o : {&res.S, &res.V, &res.A, &res.Force, &res.Tp, &res.Tc, &res.Tnet}) {
         for (int r = 0; r <= np; ++r) twice[r] = twice[r + np] = static_cast<float>((*o)[r]);
@@ -265,8 +297,10 @@ Run Compute(const Comp_Inputs& in, Comp_Result& res) {
         for (double x : *o)
             if (!std::isfinite(x)) throw Run_Time_Error(6);
     }
+}
 
-    // Reduction of the torque's absolute peak.
+// Reduction of the torque's absolute peak, as the percentage caption.
+void Peak_Reduction(int np, Comp_Result& res) {
     float tp_peak = 0, net_peak = 0;
     for (int r = 0; r <= np; ++r) {
         tp_peak = std::max(tp_peak, static_cast<float>(std::fabs(res.Tp[r])));
@@ -277,6 +311,31 @@ Run Compute(const Comp_Inputs& in, Comp_Result& res) {
         res.Percent_Caption = CStr(static_cast<float>(std::nearbyint(pct * 100.0) / 100.0));
         res.Has_Percent = true;
     }
+}
+
+Run Compute(const Comp_Inputs& in, Comp_Result& res) {
+    const int np = DS.Num_Points;
+    if (DS.Omega == 0) throw Run_Time_Error(11);
+    const Primary_Torque primary = Primary_Torque_Of(np);
+    const int start = primary.Start;
+
+    // One cycle from the largest displacement, closed by a positive value.
+    std::vector<double> tp(np + 2), tp_rate(np + 2);
+    for (int i = 0; i <= np; ++i)
+        tp[i] = primary.Torque[start + i <= np ? start + i : start + i - np];
+    const auto dt = static_cast<float>((Pi / 180 * DS.Deltatheta) * (1 / DS.Omega));
+    for (int i = 1; i <= np; ++i) tp_rate[i] = (tp[i] - tp[i - 1]) / dt;
+    tp[np + 1] = 1.0;
+
+    const Comp_Segments sg = Find_Segments(tp, np, dt);
+    res.Start_Index = start;
+    res.Segments = sg.Count;
+
+    std::vector<Seg_Points> segs;
+    if (Integrate_Segments(in, sg, tp, np, dt, segs) == Run::Cancelled) return Run::Cancelled;
+    Resample_Rows(in, Join_Segments(in, segs, tp, tp_rate), np, res);
+    Shift_Back_To_Rows(np, start, res);
+    Peak_Reduction(np, res);
     return Run::Done;
 }
 

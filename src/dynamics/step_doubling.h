@@ -1,0 +1,61 @@
+// Adaptive fourth-order Runge-Kutta with quality control by step doubling, the one integrator
+// core of the program: the follower vibration model and the compensating follower each drive it
+// and say only how their points are kept and how a fault is reported. Two half steps against one
+// full step give the error estimate, and their difference over 15 corrects the result to fifth
+// order.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+// A state or rate vector, components 1 and 2 (element 0 unused, as the models number them).
+using Ode_State = std::array<double, 3>;
+// The right-hand side: the rates dydx of the state y at time x. It must not touch the design; a
+// fault is a thrown Run_Time_Error.
+using Ode_Rhs = std::function<void(double x, const Ode_State& y, Ode_State& dydx)>;
+
+struct Step_Doubling {
+    Ode_Rhs Derivs;
+    int N = 2;            // components in use, 1 or 2
+    int Max_Steps = 1000; // steps allowed for one run
+    // A point of the run is kept when the time has moved more than Keep_Spacing since the last
+    // kept one and fewer than Max_Steps - 1 are kept; the end of the run is always kept. With
+    // Keep_Start the starting point is kept as well.
+    float Keep_Spacing = 0;
+    bool Keep_Start = false;
+    std::function<void(double x, const Ode_State& y)> Keep;
+    // Reports a state, rate or error estimate that is no longer finite at time x; by default the
+    // box of Non_Finite_Text. A handler may throw to report it otherwise.
+    std::function<void(double x)> On_Non_Finite;
+
+    int N_Ok = 0, N_Bad = 0; // steps taken at the first try, and after a reduction
+
+    // Integrates from x1 to x2 with relative accuracy eps, first step h1 (its sign follows the
+    // interval) and smallest step hmin. ystart in: the initial state, out: the final one. Returns
+    // true on reaching x2; false with Calc_Cancel set after Cancel in a step-size box, a step
+    // budget spent (the "Did not converge" box) or a fault that is no longer finite.
+    bool Run(Ode_State& ystart, double x1, double x2, double eps, double h1, double hmin);
+
+    // One classical Runge-Kutta step of length h from (x, y) with the rates dydx at x.
+    void RK4(const Ode_State& y, const Ode_State& dydx, double x, double h, Ode_State& yout) const;
+    // One accepted step from x: tries htry, shrinks until the error ratio is at most 1, advances
+    // x and y, returns the step taken and the next one proposed. False when the run must stop.
+    bool Quality_Step(Ode_State& y, Ode_State& dydx, double& x, double htry, double eps,
+                      const Ode_State& yscal, double& hdid, double& hnext);
+
+private:
+    bool Advice_Shown = false;
+    bool Finite(const Ode_State& v) const;
+    bool Stop_Non_Finite(double x);
+    bool Step_Cannot_Advance(double h, double x);
+    void Show_Dwell_Advice_Once();
+};
+
+// The box for a step too small to advance the time.
+std::string Stepsize_Text(double h, double x);
+int Stepsize_Warning(double h, double x); // returns 4 Retry or 2 Cancel
+// Appends the advice about programs that start with a dwell.
+void Append_Dwell_Advice(std::string& msg);
+// The message of a run stopped by a non-finite state.
+std::string Non_Finite_Text(double x);

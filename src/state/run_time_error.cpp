@@ -25,6 +25,7 @@ std::string Err_Description(int number) {
     case 55: return "File already open";
     case 57: return "Device I/O error";
     case 58: return "File already exists";
+    case 59: return "Bad record length";
     case 61: return "Disk full";
     case 62: return "Input past end of file";
     case 63: return "Bad record number";

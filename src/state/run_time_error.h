@@ -15,9 +15,11 @@ enum Err_Number : int {
     Err_Division_By_Zero = 11,
     Err_Type_Mismatch = 13,
     Err_Out_Of_Stack = 28,
+    Err_Internal = 51, // a defect of the program itself
     Err_Bad_File_Name_Or_Number = 52,
     Err_File_Not_Found = 53,
     Err_Device_IO = 57,
+    Err_Bad_Record_Length = 59, // a line longer than any file of the program has
     Err_Disk_Full = 61,
     Err_Input_Past_End = 62,
     Err_Bad_File_Name = 64,

@@ -111,10 +111,11 @@ struct Spc {
 //  Zone, Tab and Spc move along the line.
 //  Every line ends with CR LF. Non-finite numbers are refused with Run_Time_Error(6): a file never
 //  carries a NaN.
-//  Saving is atomic: the constructor creates a temporary file beside the target, Close() writes
-//  it out, syncs it and renames it over the target. A writer destroyed before Close(), or a failed
-//  Close(), removes the temporary and leaves the target as it was. A read-only target is refused
-//  (75); a link at the target is followed, so the link survives the save. Failures are
+//  Saving is atomic: the constructor creates a temporary file with a short hidden name in the
+//  target's folder, Close() writes it out, syncs it and renames it over the target. A writer
+//  destroyed before Close(), or a failed Close(), removes the temporary and leaves the target as
+//  it was. A read-only target, a device or a pipe is refused (75); a link at the target is
+//  followed, also to a file that does not exist yet, so the link survives the save. Failures are
 //  Run_Time_Error: 52 bad name, 76 path not found, 75 access refused, 61 disk full, 57 device I/O.
 //  A default-constructed writer keeps its text in memory (Text()), for tests and clipboard text.
 class Seq_Writer {
@@ -200,7 +201,8 @@ private:
     int column_ = 1;
 };
 
-// A sequential input file, read whole into memory at opening.
+// A sequential input file, read from the disk as it is consumed, so a file that cannot belong to
+// the program is refused at its first bad line without reading the rest.
 //  Input(targets...) reads one item into each target. Items are split by commas and line ends
 //  (CR LF, LF or CR); blank lines between items are skipped; blanks around an unquoted item are
 //  trimmed; a quoted item keeps its commas and ends at its closing quote (what follows it up to
@@ -216,24 +218,37 @@ private:
 //  Reading past the last item raises Run_Time_Error(62) and leaves the target as it was.
 //  Line_Input reads the rest of the current line (62 at the end of the file). Eof() is true when
 //  nothing at all remains (a last empty line is still a line to Line_Input).
-//  A file that is not valid UTF-8 is taken as written in the Windows Latin-1 code page and its
-//  texts are read as UTF-8.
+//  No file of the program has a line or an item longer than Max_Line bytes: a longer one is
+//  refused with error 59 as soon as it is met.
+//  A text that is not valid UTF-8 is taken as written in the Windows Latin-1 code page and is
+//  read as UTF-8.
 class Seq_Reader {
 public:
-    // 53 file not found, 76 path not found, 75 access refused, 52 bad name, 7 a file too large to
-    // be any file of the program (over 256 MiB; the largest design file is a few MiB).
+    static constexpr std::size_t Max_Line = std::size_t{1} << 20;
+
+    // Only a regular file is opened (a folder, device or pipe is refused without waiting on it):
+    // 53 file not found, 76 path not found, 75 access refused or not a regular file, 52 bad name,
+    // 7 a file too large to be any file of the program (over 256 MiB; the largest design file is
+    // a few MiB).
     static Seq_Reader Open(const std::string& path);
     static Seq_Reader From_Text(std::string text);
+    Seq_Reader(Seq_Reader&& other) noexcept;
+    Seq_Reader(const Seq_Reader&) = delete;
+    Seq_Reader& operator=(const Seq_Reader&) = delete;
+    Seq_Reader& operator=(Seq_Reader&&) = delete;
+    ~Seq_Reader();
 
     template <class... T> void Input(T&... targets) { (Read_Item(targets), ...); }
     void Line_Input(std::string& line);
-    bool Eof() const { return pos_ >= text_.size(); }
+    bool Eof();
     // Reads and drops count items.
     void Skip_Items(int count = 1);
 
 private:
-    explicit Seq_Reader(std::string text);
-    // The next item's text, without its quotes; it stays valid until the reader is destroyed.
+    Seq_Reader(std::string text, int fd);
+    // Reads on until ahead bytes after the position are held or the file has ended.
+    void Fill(std::size_t ahead);
+    // The next item's text, without its quotes; valid until the next read from the reader.
     std::string_view Next_Item();
     void Read_Item(std::string& target);
     void Read_Item(double& target);
@@ -241,8 +256,10 @@ private:
     void Read_Item(int& target);
     void Read_Item(bool& target);
 
-    std::string text_;
+    std::string text_; // the part of the file read and not yet consumed, from pos_
     std::size_t pos_ = 0;
+    int fd_ = -1; // -1 once the whole file is in text_
+    std::size_t read_total_ = 0;
 };
 
 // Maps a C library errno from a file operation to the old run time's failure number.

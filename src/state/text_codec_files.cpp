@@ -58,6 +58,7 @@ int Cells(std::string_view text) {
 constexpr std::size_t Flush_Size = 1 << 18;
 constexpr int Zone_Width = 14;
 constexpr off_t Largest_Input = off_t{256} << 20;
+constexpr std::size_t Read_Chunk = std::size_t{1} << 18;
 
 } // namespace
 
@@ -66,21 +67,43 @@ constexpr off_t Largest_Input = off_t{256} << 20;
 
 Seq_Writer::Seq_Writer() = default;
 
+namespace {
+
+// The file a save at path replaces: path itself, or the end of the chain of links at path, even
+// when that file does not exist yet (a link to a file that has gone is written through, as any
+// program writing to the link would, and the link stays a link).
+std::string Link_End(const std::string& path) {
+    std::string p = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat info {};
+        if (lstat(p.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return p;
+        std::string to(PATH_MAX, '\0');
+        const ssize_t n = readlink(p.c_str(), to.data(), to.size());
+        if (n < 0) throw Run_Time_Error(File_Error_Number(errno));
+        to.resize(static_cast<std::size_t>(n));
+        p = !to.empty() && to.front() == '/' ? to : Folder_Of(p) + "/" + to;
+    }
+    throw Run_Time_Error(Err_Path_File_Access, "The file name is a loop of links");
+}
+
+} // namespace
+
 Seq_Writer::Seq_Writer(const std::string& path) : target_(path), file_(path), in_memory_(false) {
     if (path.empty() || path.back() == '/' || path.find('\0') != std::string::npos)
         throw Run_Time_Error(Err_Bad_File_Name_Or_Number);
-    // A link is followed: the file it names is replaced and the link stays a link.
+    file_ = Link_End(path);
     struct stat info {};
-    if (lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
-        char resolved[PATH_MAX];
-        if (realpath(path.c_str(), resolved) != nullptr) file_ = resolved;
-    }
     const bool exists = stat(file_.c_str(), &info) == 0;
     if (exists && S_ISDIR(info.st_mode)) throw Run_Time_Error(Err_Path_File_Access);
+    // A device or a pipe is never replaced by a file.
+    if (exists && !S_ISREG(info.st_mode))
+        throw Run_Time_Error(Err_Path_File_Access, "Not a file: a device or a pipe cannot be written");
     // A read-only file is refused, as opening it for output always was, even for the superuser.
     if (exists && ((info.st_mode & 0222) == 0 || access(file_.c_str(), W_OK) != 0))
         throw Run_Time_Error(Err_Path_File_Access);
-    std::string pattern = file_ + ".tmp-XXXXXX";
+    // A short hidden name in the target's own folder: the rename stays on one disk, and any name
+    // the folder accepts for the target can be saved.
+    std::string pattern = Folder_Of(file_) + "/.velmora-XXXXXX";
     fd_ = mkstemp(pattern.data());
     if (fd_ < 0) throw Run_Time_Error(File_Error_Number(errno));
     temp_ = pattern;
@@ -272,19 +295,59 @@ std::string Utf8_From_Cp1252(std::string_view s) {
 
 } // namespace
 
-Seq_Reader::Seq_Reader(std::string text) : text_(std::move(text)) {
-    if (!Valid_Utf8(text_)) text_ = Utf8_From_Cp1252(text_);
+Seq_Reader::Seq_Reader(std::string text, int fd) : text_(std::move(text)), fd_(fd) {
+    Fill(3);
     if (text_.compare(0, 3, "\xEF\xBB\xBF") == 0) pos_ = 3; // a byte-order mark is no item
 }
 
+Seq_Reader::Seq_Reader(Seq_Reader&& other) noexcept
+    : text_(std::move(other.text_)), pos_(other.pos_), fd_(other.fd_),
+      read_total_(other.read_total_) {
+    other.fd_ = -1;
+    other.pos_ = 0;
+}
+
+Seq_Reader::~Seq_Reader() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
 Seq_Reader Seq_Reader::From_Text(std::string text) {
-    return Seq_Reader(std::move(text));
+    return Seq_Reader(std::move(text), -1);
+}
+
+void Seq_Reader::Fill(std::size_t ahead) {
+    if (fd_ < 0 || text_.size() - pos_ >= ahead) return;
+    // What is consumed goes first; reading well ahead keeps that move rare, and the text held
+    // stays within about two of the longest lines.
+    if (pos_ > 0) {
+        text_.erase(0, pos_);
+        pos_ = 0;
+    }
+    const std::size_t want = ahead + Max_Line;
+    while (text_.size() < want) {
+        const std::size_t held = text_.size();
+        text_.resize(held + Read_Chunk);
+        const ssize_t n = ::read(fd_, text_.data() + held, Read_Chunk);
+        const int error = errno;
+        text_.resize(held + static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
+        if (n < 0 && error == EINTR) continue;
+        if (n <= 0) {
+            ::close(fd_);
+            fd_ = -1;
+            if (n < 0) throw Run_Time_Error(File_Error_Number(error));
+            return;
+        }
+        read_total_ += static_cast<std::size_t>(n);
+        if (read_total_ > static_cast<std::size_t>(Largest_Input)) // a file that keeps growing
+            throw Run_Time_Error(Err_Out_Of_Memory);
+    }
 }
 
 Seq_Reader Seq_Reader::Open(const std::string& path) {
     if (path.empty() || path.find('\0') != std::string::npos)
         throw Run_Time_Error(Err_Bad_File_Name_Or_Number);
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking on the open itself: a pipe with no writer would never answer.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) {
         const int error = errno;
         if (error == ENOENT) {
@@ -294,35 +357,26 @@ Seq_Reader Seq_Reader::Open(const std::string& path) {
         }
         throw Run_Time_Error(File_Error_Number(error));
     }
-    std::string text;
     struct stat info {};
-    if (fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+    const int refused = fstat(fd, &info) != 0                                ? Err_Device_IO
+                        : S_ISDIR(info.st_mode)                             ? Err_Path_File_Access
+                        : !S_ISREG(info.st_mode)                            ? Err_Path_File_Access
+                        : info.st_size > Largest_Input                      ? Err_Out_Of_Memory
+                        : ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0
+                            ? Err_Device_IO
+                            : 0;
+    if (refused != 0) {
         ::close(fd);
-        throw Run_Time_Error(Err_Path_File_Access);
+        if (refused == Err_Path_File_Access && !S_ISDIR(info.st_mode))
+            throw Run_Time_Error(refused, "Not a file: a device or a pipe cannot be read");
+        throw Run_Time_Error(refused);
     }
-    if (info.st_size > Largest_Input) {
-        ::close(fd);
-        throw Run_Time_Error(Err_Out_Of_Memory);
-    }
-    if (info.st_size > 0) text.reserve(static_cast<std::size_t>(info.st_size));
-    char chunk[1 << 16];
-    for (;;) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            const int number = File_Error_Number(errno);
-            ::close(fd);
-            throw Run_Time_Error(number);
-        }
-        if (n == 0) break;
-        text.append(chunk, static_cast<std::size_t>(n));
-        if (text.size() > static_cast<std::size_t>(Largest_Input)) { // a growing or endless file
-            ::close(fd);
-            throw Run_Time_Error(Err_Out_Of_Memory);
-        }
-    }
-    ::close(fd);
-    return Seq_Reader(std::move(text));
+    return Seq_Reader(std::string(), fd);
+}
+
+bool Seq_Reader::Eof() {
+    Fill(1);
+    return pos_ >= text_.size();
 }
 
 namespace {
@@ -334,12 +388,26 @@ bool Is_Space(char c) {
 }
 } // namespace
 
+namespace {
+[[noreturn]] void Line_Too_Long() {
+    throw Run_Time_Error(Err_Bad_Record_Length,
+                         "A line of the file is longer than any file of the program has");
+}
+} // namespace
+
 std::string_view Seq_Reader::Next_Item() {
+    // Blanks and blank lines before an item belong to no item.
+    for (;;) {
+        Fill(1);
+        const std::size_t n = text_.size();
+        while (pos_ < n && (Is_Space(text_[pos_]) || Is_Line_End(text_[pos_]))) ++pos_;
+        if (pos_ < n) break;
+        if (fd_ < 0) throw Run_Time_Error(Err_Input_Past_End);
+    }
+    // The whole item and its delimiter are in memory, or it is longer than any line may be.
+    Fill(Max_Line + 2);
     const std::size_t n = text_.size();
     std::size_t p = pos_;
-    // Blanks and blank lines before an item belong to no item.
-    while (p < n && (Is_Space(text_[p]) || Is_Line_End(text_[p]))) ++p;
-    if (p >= n) throw Run_Time_Error(Err_Input_Past_End);
     std::string_view item;
     if (text_[p] == '"') {
         const std::size_t close = text_.find('"', p + 1);
@@ -354,6 +422,7 @@ std::string_view Seq_Reader::Next_Item() {
         while (end > start && Is_Space(text_[end - 1])) --end;
         item = std::string_view(text_).substr(start, end - start);
     }
+    if (p - pos_ > Max_Line) Line_Too_Long();
     // One delimiter ends the item: a comma, or a line end (CR LF counts as one).
     if (p < n) {
         if (text_[p] == '\r' && p + 1 < n && text_[p + 1] == '\n')
@@ -365,8 +434,14 @@ std::string_view Seq_Reader::Next_Item() {
     return item;
 }
 
+namespace {
+std::string Text_Item(std::string_view item) {
+    return Valid_Utf8(item) ? std::string(item) : Utf8_From_Cp1252(item);
+}
+} // namespace
+
 void Seq_Reader::Read_Item(std::string& target) {
-    target = std::string(Next_Item());
+    target = Text_Item(Next_Item());
 }
 
 // A target keeps its value when its item fails: the position moves on, the value does not.
@@ -388,11 +463,13 @@ void Seq_Reader::Skip_Items(int count) {
 }
 
 void Seq_Reader::Line_Input(std::string& line) {
+    Fill(Max_Line + 2);
     const std::size_t n = text_.size();
     if (pos_ >= n) throw Run_Time_Error(Err_Input_Past_End);
     std::size_t end = pos_;
     while (end < n && !Is_Line_End(text_[end])) ++end;
-    line.assign(text_, pos_, end - pos_);
+    if (end - pos_ > Max_Line) Line_Too_Long();
+    line = Text_Item(std::string_view(text_).substr(pos_, end - pos_));
     if (end < n) end += text_[end] == '\r' && end + 1 < n && text_[end + 1] == '\n' ? 2 : 1;
     pos_ = end;
 }

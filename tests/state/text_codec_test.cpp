@@ -18,6 +18,7 @@
 #include <random>
 #include <sstream>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -508,6 +509,82 @@ TEST_F(Seq_Files, AReadOnlyFileIsRefusedAndALinkSurvivesTheSave) {
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(Read_Whole(real), "\"new\"\r\n");
     EXPECT_EQ(Entries(), 3u);
+}
+
+TEST_F(Seq_Files, ALinkToAFileNotYetMadeIsWrittenThroughOrRefused) {
+    // The link names a file that has gone: the save makes that file and the link stays a link.
+    const fs::path gone = dir / "gone.cam", link = dir / "link.cam";
+    fs::create_symlink("gone.cam", link); // relative, as links usually are
+    {
+        Seq_Writer w(link.string());
+        w.Write("new");
+        w.Close();
+    }
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(Read_Whole(gone), "\"new\"\r\n");
+    // A link into a folder that does not exist cannot be saved through: refused, nothing made.
+    const fs::path nowhere = dir / "nowhere.cam";
+    fs::create_symlink(dir / "no" / "such" / "file.cam", nowhere);
+    EXPECT_EQ(Error_Number_Of([&] { Seq_Writer w(nowhere.string()); }), Err_Path_Not_Found);
+    EXPECT_TRUE(fs::is_symlink(nowhere));
+    // A loop of links is refused too.
+    fs::create_symlink("loop_b", dir / "loop_a");
+    fs::create_symlink("loop_a", dir / "loop_b");
+    EXPECT_EQ(Error_Number_Of([&] { Seq_Writer w((dir / "loop_a").string()); }),
+              Err_Path_File_Access);
+    EXPECT_EQ(Entries(), 5u);
+}
+
+TEST_F(Seq_Files, TheLongestNameAFolderTakesCanBeSaved) {
+    // 255 bytes is the longest name a Linux folder takes; the temporary must not add to it.
+    for (const std::size_t length : {245u, 255u}) {
+        const fs::path target = dir / (std::string(length - 4, 'n') + ".cam");
+        Seq_Writer w(target.string());
+        w.Write("design");
+        w.Close();
+        EXPECT_EQ(Read_Whole(target), "\"design\"\r\n") << length;
+    }
+    EXPECT_EQ(Entries(), 2u);
+}
+
+TEST_F(Seq_Files, OnlyRegularFilesAreReadOrReplaced) {
+    const fs::path pipe = dir / "pipe.cam";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    // No writer ever opens the pipe: waiting on it would never end.
+    EXPECT_EQ(Error_Number_Of([&] { Seq_Reader::Open(pipe.string()); }), Err_Path_File_Access);
+    EXPECT_EQ(Error_Number_Of([&] { Seq_Writer w(pipe.string()); }), Err_Path_File_Access);
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    EXPECT_EQ(Error_Number_Of([] { Seq_Reader::Open("/dev/zero"); }), Err_Path_File_Access);
+    EXPECT_EQ(Entries(), 1u);
+}
+
+TEST_F(Seq_Files, ALineLongerThanAnyFileHasIsRefusedWhereItStands) {
+    const std::string huge(Seq_Reader::Max_Line + 1, '7');
+    const fs::path target = dir / "long.cam";
+    std::ofstream(target, std::ios::binary) << "\"VELMORA\",12\r\n" << huge << "\r\n1,2\r\n";
+    Seq_Reader r = Seq_Reader::Open(target.string());
+    std::string name;
+    int n = 0;
+    r.Input(name, n);
+    EXPECT_EQ(n, 12);
+    double value = 0;
+    EXPECT_EQ(Error_Number_Of([&] { r.Input(value); }), Err_Bad_Record_Length);
+    std::string line;
+    EXPECT_EQ(Error_Number_Of([&] { Seq_Reader::From_Text(huge).Line_Input(line); }),
+              Err_Bad_Record_Length);
+    EXPECT_EQ(Error_Number_Of([&] { Seq_Reader::From_Text("\"" + huge).Input(line); }),
+              Err_Bad_Record_Length);
+    // The longest line allowed still reads, also across the reader's own buffer steps.
+    const std::string longest(Seq_Reader::Max_Line, '1');
+    std::ofstream(target, std::ios::binary) << "2.5\r\n" << longest << "\r\n3";
+    Seq_Reader again = Seq_Reader::Open(target.string());
+    again.Input(value);
+    EXPECT_EQ(value, 2.5);
+    again.Line_Input(line);
+    EXPECT_EQ(line, longest);
+    again.Input(value);
+    EXPECT_EQ(value, 3.0);
+    EXPECT_TRUE(again.Eof());
 }
 
 TEST(Seq_Files_Errors, SystemFailuresMapToTheOldNumbers) {

@@ -4,11 +4,36 @@
 #include "shell/shell_start.h"
 #include "state/ui_port.h"
 
+#include "state/error_reporter.h"
+
 #include <QApplication>
 #include <QTimer>
 
+namespace {
+
+// A failure that escapes a screen's handler is reported like any trapped one, under the name of
+// the screen or control that received the event, and the program goes on: no defect may end it
+// with the design unsaved.
+class Velmora_Application : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (...) {
+            const QString name = receiver->objectName();
+            // The trap reports the failure in flight.
+            Trap(name.isEmpty() ? receiver->metaObject()->className() : name.toStdString(),
+                 [] { throw; });
+            return true;
+        }
+    }
+};
+
+} // namespace
+
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    Velmora_Application app(argc, argv);
     QApplication::setApplicationName("Velmora");
     Qt_Ui_Port port;
     Set_Ui(&port);

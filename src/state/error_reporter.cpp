@@ -4,6 +4,10 @@
 #include "state/design_state.h"
 #include "state/ui_port.h"
 
+#include <new>
+#include <stdexcept>
+#include <utility>
+
 namespace {
 const char* const CRLF = "\r\n";
 
@@ -42,14 +46,38 @@ void Error(int number, const std::string& procedure, const std::string& descript
     Ui().Set_Hourglass(false);
 }
 
+namespace {
+
+// The failure number and description of the exception in flight. Anything that is not one of the
+// program's own failures is still a failure of the procedure: a table indexed past its end, memory
+// refused, or a defect no check foresaw. None may end the program with the design unsaved.
+std::pair<int, std::string> Current_Failure() {
+    try {
+        throw;
+    } catch (const Run_Time_Error& e) {
+        return {e.Number, e.Description()};
+    } catch (const std::bad_alloc&) {
+        return {Err_Out_Of_Memory, ""};
+    } catch (const std::length_error&) {
+        return {Err_Out_Of_Memory, ""};
+    } catch (const std::out_of_range&) {
+        return {Err_Subscript, ""};
+    } catch (const std::overflow_error&) {
+        return {Err_Overflow, ""};
+    } catch (...) {
+        return {Err_Internal, ""};
+    }
+}
+
+} // namespace
+
 bool Trap(const std::string& procedure, const std::function<void()>& body) {
     try {
         body();
         return true;
-    } catch (const Run_Time_Error& e) {
-        Error(e.Number, procedure, e.Description());
-    } catch (const std::bad_alloc&) {
-        Error(Err_Out_Of_Memory, procedure);
+    } catch (...) {
+        const auto [number, description] = Current_Failure();
+        Error(number, procedure, description);
     }
     return false;
 }
@@ -57,9 +85,10 @@ bool Trap(const std::string& procedure, const std::function<void()>& body) {
 void Trap_Rethrow(const std::string& procedure, const std::function<void()>& body) {
     try {
         body();
-    } catch (const Run_Time_Error& e) {
-        Error(e.Number, procedure, e.Description());
-        throw;
+    } catch (...) {
+        const auto [number, description] = Current_Failure();
+        Error(number, procedure, description);
+        throw Run_Time_Error(number, description);
     }
 }
 

@@ -12,10 +12,13 @@ void Error(int number, const std::string& procedure, const std::string& descript
 // The message Error shows, without showing it.
 std::string Error_Message(int number, const std::string& procedure, const std::string& description);
 
-// Runs body inside a procedure's failure trap: a Run_Time_Error is reported under the given name
-// and ends the procedure. Returns false when a failure was reported.
+// Runs body inside a procedure's failure trap: any failure is reported under the given name and
+// ends the procedure; the program goes on. A Run_Time_Error keeps its number; an index past a
+// table's end is error 9, memory refused 7, anything else 51. Returns false when a failure was
+// reported.
 bool Trap(const std::string& procedure, const std::function<void()>& body);
-// As Trap, for the shared numeric routines: report, then raise the same failure to the caller.
+// As Trap, for the shared numeric routines: report, then raise the failure to the caller as a
+// Run_Time_Error of the same number.
 void Trap_Rethrow(const std::string& procedure, const std::function<void()>& body);
 
 // The caption Titlebox puts on a result screen's lbl_Header.

@@ -3,6 +3,11 @@
 
 #include "state/error_reporter.h"
 
+#include <functional>
+#include <new>
+#include <stdexcept>
+#include <vector>
+
 using Error_Reporter_Test = Fresh_State;
 
 TEST_F(Error_Reporter_Test, Plain_Failure_Has_No_Advice_And_The_Information_Icon) {
@@ -58,6 +63,39 @@ TEST_F(Error_Reporter_Test, Shared_Routines_Report_Then_Raise_Again) {
     ASSERT_EQ(Port->Boxes.size(), 2u);
     EXPECT_NE(Port->Boxes[0].Text.find("has occurred in Average"), std::string::npos);
     EXPECT_NE(Port->Boxes[1].Text.find("has occurred in Caller"), std::string::npos);
+}
+
+TEST_F(Error_Reporter_Test, Any_Failure_Is_Trapped_And_The_Program_Goes_On) {
+    // Whatever a defect throws, the trap reports it by the nearest old failure number and the
+    // caller goes on; the shared routines raise it on as a failure of the same number.
+    const struct {
+        std::function<void()> body;
+        std::string head;
+    } cases[] = {
+        {[] { std::vector<int>(3).at(7); }, "Error 9   (Subscript out of range)"},
+        {[] { throw std::bad_alloc(); }, "Error 7   (Out of memory)"},
+        {[] { std::string().reserve(std::string().max_size() + 1); }, "Error 7   (Out of memory)"},
+        {[] { throw std::overflow_error("x"); }, "Error 6   (Overflow)"},
+        {[] { throw std::runtime_error("unforeseen"); }, "Error 51   (Internal error)"},
+        {[] { throw 42; }, "Error 51   (Internal error)"},
+        {[] { throw Run_Time_Error(13, "Bad data"); }, "Error 13   (Bad data)"},
+    };
+    for (const auto& c : cases) {
+        Port->Boxes.clear();
+        EXPECT_FALSE(Trap("Export_SVA_to_File", c.body));
+        ASSERT_EQ(Port->Boxes.size(), 1u) << c.head;
+        EXPECT_EQ(Port->Boxes[0].Text.rfind(c.head + "  has occurred in Export_SVA_to_File", 0), 0u)
+            << Port->Boxes[0].Text;
+        Port->Boxes.clear();
+        const int number = std::stoi(c.head.substr(6));
+        try {
+            Trap_Rethrow("SimQ", c.body);
+            ADD_FAILURE() << c.head;
+        } catch (const Run_Time_Error& e) {
+            EXPECT_EQ(e.Number, number);
+        }
+        EXPECT_EQ(Port->Boxes.size(), 1u);
+    }
 }
 
 TEST_F(Error_Reporter_Test, Titlebox_With_And_Without_A_File) {

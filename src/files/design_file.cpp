@@ -105,7 +105,7 @@ void ReadFile(Seq_Reader& in) {
         DS.File_Version = version;
         if (Val(DS.Release) < DS.File_Version) {
             const std::string text =
-                "This file was saved from VELMORA version " + DS.File_Version_Text +
+                "This file was saved from VELMORA version " + Excerpt(DS.File_Version_Text, 16) +
                 "\rYou are now running VELMORA version " + DS.Release +
                 "\r\rThe file may input incorrectly or incompletely. \rPlease check all input "
                 "data if you proceed.\r\rClick OK to proceed or Cancel to abort. \r\r";

@@ -61,7 +61,7 @@ bool Line_Values(std::string_view line, int line_no, std::vector<Value>& values)
             }
         }
         if (!ok) {
-            Refuse("Line " + CStr(line_no) + " of the profile file holds \"" + std::string(field) +
+            Refuse("Line " + CStr(line_no) + " of the profile file holds \"" + Excerpt(field) +
                    "\", which is not a number.");
             return false;
         }

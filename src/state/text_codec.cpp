@@ -307,3 +307,17 @@ std::string Write_Text(float value) {
 std::string Write_Text(double value) {
     return Exact_Text(value, 15);
 }
+
+std::string Excerpt(std::string_view text, std::size_t max_chars) {
+    std::string out;
+    std::size_t chars = 0, i = 0;
+    for (; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const bool starts_char = (c & 0xC0) != 0x80;
+        if (starts_char && chars == max_chars) break;
+        if (starts_char) ++chars;
+        out += c < 0x20 || c == 0x7F ? ' ' : static_cast<char>(c);
+    }
+    if (i < text.size()) out += " ...";
+    return out;
+}

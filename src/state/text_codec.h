@@ -54,6 +54,11 @@ double Val_Format(std::string_view text, std::string_view number_format);
 // screen tell "12" from "12abc". Blanks inside the number are counted.
 std::size_t Number_Length(std::string_view text, std::string_view number_format = "USA");
 
+// A text read from a file as a message may quote it: at most max_chars characters (whole UTF-8
+// characters), control characters shown as blanks, and " ..." where the text was cut, so a damaged
+// file can never make a message box too large to read or to show.
+std::string Excerpt(std::string_view text, std::size_t max_chars = 40);
+
 // Rounds to the nearest integer, halves to the even neighbour; Run_Time_Error(6) outside the
 // range of int or for NaN.
 int CInt(double value);

@@ -393,6 +393,22 @@ TEST(Input, LineInputAndEndOfFile) {
     EXPECT_TRUE(Seq_Reader::From_Text("").Eof());
 }
 
+TEST(Excerpt, QuotesAShortClearlyCutPieceOfAText) {
+    const struct {
+        std::string text;
+        std::size_t max;
+        std::string expected;
+    } cases[] = {
+        {"9.5", 16, "9.5"},
+        {"1234567890", 10, "1234567890"},
+        {"12345678901", 10, "1234567890 ..."},
+        {"a\r\nb\tc", 10, "a  b c"},
+        {"M\xc3\xbcller", 2, "M\xc3\xbc ..."}, // whole characters only
+        {std::string(1 << 20, 'x'), 4, "xxxx ..."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Excerpt(c.text, c.max), c.expected) << c.text.size();
+}
+
 // ---------------------------------------------------------------------------------------------
 // Files on disk
 

@@ -16,6 +16,7 @@ struct Compcam_Input {
     bool Help_Shown = true; // the instructions panel instead of the charts
     bool cmd_Done_Enabled = false, cmd_Replot_Enabled = false, cmd_Reset_Enabled = false,
          cmd_Outputfile_Enabled = false;
+    bool operator==(const Compcam_Input&) const = default;
 };
 
 struct Compcam_State {
@@ -28,4 +29,5 @@ struct Compcam_State {
     // and acceleration per second, primary, compensating and net torque, follower force.
     VB_Array1<double> Comp_S, Comp_V, Comp_A, Comp_Tp, Comp_Tc, Comp_Tnet, Comp_Force;
     bool Comp_Results = false; // the rows above hold a complete calculation
+    bool operator==(const Compcam_State&) const = default;
 };

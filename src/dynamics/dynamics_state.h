@@ -15,6 +15,7 @@ struct Dynamics_Input {
         txt_Folfrict, txt_Fluct, txt_Damping;
     std::string lbl_OmegaN, lbl_Cc, lbl_OmegaD, lbl_Fmax, lbl_Fmin, lbl_Tmax;
     std::string pct_Pict1;
+    bool operator==(const Dynamics_Input&) const = default;
 };
 
 // The texts of the vibration-model screen's boxes, elements 0 and 1 for masses 1 and 2, its
@@ -27,6 +28,7 @@ struct Model_Input {
     std::array<std::string, 6> lbl_OmegaN;
     std::string lbl_FreqRatio, lbl_Period, lbl_T_natural, lbl_T_rise, lbl_Gamma;
     std::string lbl_Delta_t, lbl_Kount;
+    bool operator==(const Model_Input&) const = default;
 };
 
 // The flywheel analysis of the last force run: areas in torque times radians, numbered from 1 in
@@ -36,6 +38,7 @@ struct Flywheel_Result {
     VB_Array1<float> Pos_Area, Neg_Area;
     int Slots = 0;      // positive plus negative pulse numbers used
     int First_Sign = 0; // +1 or -1 for the first pulse, 0 when nothing was examined
+    bool operator==(const Flywheel_Result&) const = default;
 };
 
 struct Dynamics_State {
@@ -77,4 +80,5 @@ struct Dynamics_State {
 
     Dynamics_Input Dynamics; // frm_Dynamics
     Model_Input Model;       // frm_Model
+    bool operator==(const Dynamics_State&) const = default;
 };

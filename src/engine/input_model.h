@@ -29,6 +29,7 @@ struct Input_Data_Model {
     int opt_Function = 0;        // 0 cam motion, 1 external force (while Ext_Force_On)
     // Set by an edit of the step, speed or start-angle box, cleared by their leave handling.
     bool Field_Changed = false;
+    bool operator==(const Input_Data_Model&) const = default;
 
 private:
     template <class T> static Rows<T> Filled(T value) {
@@ -42,4 +43,5 @@ struct Input_Model_State {
     Input_Data_Model InputData;
     bool Clearing_Segments = false; // True only while ClearSegs runs
     int Shift_Degrees = 0;          // the start angle as a row of the results table
+    bool operator==(const Input_Model_State&) const = default;
 };

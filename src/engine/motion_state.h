@@ -60,4 +60,5 @@ struct Motion_State {
     Seg_Array<bool> EvenKnots{}, Splines_Calculated{};
     bool Knots_Changed = false;
     float Start_theta = 0, End_theta = 0; // carried by the design file only
+    bool operator==(const Motion_State&) const = default;
 };

@@ -9,6 +9,7 @@
 #include "state/time_base.h"
 #include "state/ui_port.h"
 
+#include <cfloat>
 #include <cmath>
 
 namespace {
@@ -235,16 +236,27 @@ void Segment_Start_Angles() {
     }
 }
 
-void Check_Omega(const std::string& txt_Omega) {
-    DS.Omega = static_cast<float>(Val(txt_Omega) * 3.141592654 / 30);
+bool Omega_Fits(double omega) {
+    const double magnitude = std::fabs(omega);
+    return magnitude * magnitude * magnitude <= static_cast<double>(FLT_MAX);
+}
+
+bool Check_Omega(const std::string& txt_Omega) {
+    const double omega = Val(txt_Omega) * 3.141592654 / 30;
+    if (!Omega_Fits(omega)) {
+        MsgBox(" Shaft Omega is too large - Please check", vbOKOnly + vbExclamation);
+        return false;
+    }
+    DS.Omega = static_cast<float>(omega);
     if (DS.Omega == 0) {
         MsgBox(" Shaft Omega cannot be zero - Please check", vbOKOnly + vbExclamation);
         DS.Omega = DS.Omega_Squared = DS.Omega_Cubed = 1.0f;
     }
+    return true;
 }
 
-void Check_Omega() {
-    Check_Omega(DS.InputData.txt_Omega);
+bool Check_Omega() {
+    return Check_Omega(DS.InputData.txt_Omega);
 }
 
 void Omega_Powers() {

@@ -30,10 +30,13 @@ void Column_Extremes(const VB_Array2<float>& table, int column, double first, do
 void Label_Rise_Fall();
 void Segment_Start_Angles();
 // Omega from a shaft speed typed in rpm: the txt_Omega text of the screen that holds it; zero
-// gives a warning and 1 rad/s. Without an argument, the motion program screen's (its model,
-// DS.InputData.txt_Omega).
-void Check_Omega(const std::string& txt_Omega);
-void Check_Omega();
+// gives a warning and 1 rad/s. A speed whose cube does not fit a Single (far beyond any machine)
+// is refused with a message and Omega stays as it was: returns false. Without an argument, the
+// motion program screen's (its model, DS.InputData.txt_Omega).
+bool Check_Omega(const std::string& txt_Omega);
+bool Check_Omega();
+// True when Omega in rad/s has a square and a cube a Single holds.
+bool Omega_Fits(double omega);
 void Omega_Powers();
 void Fill_Cam_Angles(int n, int last);
 void Clear_Columns(int n, int last, int first);

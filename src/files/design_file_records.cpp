@@ -26,6 +26,8 @@ std::string N(int i) {
     throw Run_Time_Error(Err_Type_Mismatch, "Bad data in the file: " + what);
 }
 
+constexpr int Max_File_Variables = 1000;
+
 // The sizes a file gives must describe a table this program can hold: at most 20 segments and
 // 40 conditions, and one of the four angle steps with its own number of points.
 void Check_Sizes() {
@@ -34,6 +36,10 @@ void Check_Sizes() {
         throw Run_Time_Error(Err_Subscript);
     if (DS.File_Max_Bounds < 0 || DS.File_Max_Bounds > Max_Conditions)
         throw Run_Time_Error(Err_Subscript);
+    // More stored columns than any layout ever had cannot be a design (and would overflow the
+    // count of columns read).
+    if (DS.File_Max_Variables < 0 || DS.File_Max_Variables > Max_File_Variables)
+        Bad_Data("Max Variables");
     const float d = DS.Deltatheta;
     if (d != 1.0f && d != 0.5f && d != 0.25f && d != 0.125f) Bad_Data("Deltatheta");
     if (DS.Num_Points != static_cast<int>(360 / d)) Bad_Data("Max Data Points used");
@@ -51,6 +57,11 @@ std::string Shown_Program(int i) {
 int Constraint_Rows() {
     if (DS.Num_Segments >= Max_Segments) return 0; // no slot after the last segment
     return CInt(Val(At(DS.No_of_Conditions, DS.Num_Segments + 1)));
+}
+
+void Check_Counts() {
+    for (int i = 1; i <= DS.Num_Segments; ++i) Knot_Count(i);
+    Constraint_Rows();
 }
 
 int Knot_Count(int i) {
@@ -87,16 +98,19 @@ void Block_A(Record_Channel& ch) {
     ch.Rec("Date", DS.Design_Date);
     ch.Rec("Time", DS.Design_Time);
     ch.Rec("Shaft speed", DS.Omega);
-    if (reading) Omega_Powers();
+    if (reading) {
+        if (!Omega_Fits(DS.Omega)) Bad_Data("Shaft speed");
+        Omega_Powers();
+    }
     ch.Rec("No of segments", DS.Num_Segments);
     ch.Rec("Deltatheta", DS.Deltatheta);
     ch.Rec("Max Variables", reading ? DS.File_Max_Variables : max_vars);
-    if (reading) DS.File_Data_Rows = DS.File_Max_Variables - 6;
     ch.Rec("Max Segments possible", reading ? DS.File_Max_Segments : max_segs);
     ch.Rec("Max Bounds possible", reading ? DS.File_Max_Bounds : max_bounds);
     ch.Rec("Max Data Points used", DS.Num_Points);
     if (reading) {
         Check_Sizes();
+        DS.File_Data_Rows = DS.File_Max_Variables - 6;
         Dimension_Arrays(DS.Max_Cols, DS.Num_Points);
     }
 }
@@ -179,7 +193,12 @@ void Block_D(Record_Channel& ch, int i, int last_t, int last_k, bool derive_coun
     const std::string slot = "(" + N(i) + ")";
     ch.Rec("Polydone for segment " + slot, At(DS.Polydone, i));
     ch.Rec("No of conditions for segment " + slot, At(DS.No_of_Conditions, i));
-    if (ch.Reading() && derive_count) At(DS.Seg_Num_Conds, i) = CInt(Val(DS.No_of_Conditions[i]));
+    // Every layout keeps the count as text; a text that is no count the writer could use is
+    // refused here, by every reader alike.
+    if (ch.Reading()) {
+        const int count = CInt(Val(DS.No_of_Conditions[i]));
+        if (derive_count) At(DS.Seg_Num_Conds, i) = count;
+    }
     const std::string tail = N(i) + " at angle ";
     for (int k = 1; k <= last_t; ++k)
         ch.Rec("T boundary cond for segment " + tail + N(k), DS.T_boundary_cond(i, k));
@@ -273,6 +292,8 @@ void Block_J22_J27(Record_Channel& ch) {
 void Block_K(Record_Channel& ch, bool labelled_masses) {
     const bool reading = ch.Reading();
     ch.Rec("Links", DS.Links);
+    // A fourbar or a Watt II sixbar: the link tables hold no other.
+    if (reading && DS.Links != 4 && DS.Links != 6) Bad_Data("Links");
     ch.Rec("Theta1", DS.Theta1);
     ch.Rec("Link 1", DS.Link_1);
     ch.Rec("Link 2", DS.Link_2);

@@ -101,3 +101,6 @@ void Model_Override(bool old_type_1);
 int Constraint_Rows();
 // Knots of segment i: the rounded count of conditions plus the order.
 int Knot_Count(int i);
+// The counts the writer works out from the set-up (knots of every segment, constraint rows), as
+// a reader checks them once the set-up is in: a design that opens can always be saved.
+void Check_Counts();

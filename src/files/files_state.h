@@ -11,6 +11,7 @@
 struct Import_Commands {
     bool cmd_Calc = false, cmd_Functions = false, cmd_Derivs = false, cmd_Save_Functions = false,
          cmd_Done = false, cmd_Copy = false, cmd_PlotPrint = false;
+    bool operator==(const Import_Commands&) const = default;
 };
 
 // The profile-import screen: its boxes and options as the user set them, the commands it offers,
@@ -46,6 +47,7 @@ struct Import_Data_Screen {
     bool Closure_Accepted = false;
     bool Fit_Done = false; // the work table holds a successful fit of the current data
     bool Imported_This_Visit = false; // an import replaced the design since the screen opened
+    bool operator==(const Import_Data_Screen&) const = default;
 };
 
 struct Files_State {
@@ -68,4 +70,5 @@ struct Files_State {
     int DFT_Points = 0;
 
     Import_Data_Screen Import_data;
+    bool operator==(const Files_State&) const = default;
 };

@@ -283,7 +283,7 @@ bool cmd_Save_Functions_Click() {
     if (!s.Prime_Typed &&
         MsgBox("Please type the Prime Radius in its box", vbOKCancel + vbInformation) == vbCancel)
         return false;
-    Check_Omega(s.txt_Omega);
+    if (!Check_Omega(s.txt_Omega)) return false;
     Omega_Powers();
     bool raw = s.Save_Raw;
     if (raw && !Raw_Matches_Rows()) {

@@ -62,7 +62,8 @@ void Read_Old_file(Seq_Reader& in) {
     Ui().Set_Hourglass(true);
     const double fv = Val(DS.File_Version_Text), rv = Val(DS.File_Release_Copy);
     bool too_old = false, body = false;
-    const bool ok = Trap("Read_Old_file", [&] {
+    // The blocks a file's release has; the 6.0 files end before the spline block.
+    const auto blocks = [&] {
         if (in.Eof()) return;
         body = true;
         DS.File_Loaded = true;
@@ -83,6 +84,10 @@ void Read_Old_file(Seq_Reader& in) {
         Old_Codes(ch);
         if (fv < 7) return;
         Old_Spline_Model(in, ch, true);
+    };
+    const bool ok = Trap("Read_Old_file", [&] {
+        blocks();
+        if (body && !too_old) Check_Counts();
     });
     if (too_old) {
         MsgBox("This file is too old to read", vbOKOnly + vbCritical);

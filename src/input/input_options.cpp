@@ -269,9 +269,12 @@ void frm_InputData::txt_Omega_LostFocus() {
             in.txt_Omega = Good_Omega;
             return;
         }
-        Good_Omega = in.txt_Omega;
         const float before = DS.Omega;
-        Check_Omega(text);
+        if (!Check_Omega(text)) {
+            in.txt_Omega = Good_Omega;
+            return;
+        }
+        Good_Omega = in.txt_Omega;
         Omega_Powers();
         if (DS.Omega != before) Step_Or_Speed_Changed();
     });

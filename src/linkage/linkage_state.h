@@ -24,6 +24,7 @@ struct Linkage_Screen_Input {
     std::array<bool, 2> opt_OpenCross2{true, false};
     int hsc_speed = 16384; // animation speed scroll bar
     std::string txt_Cycles = " 1";
+    bool operator==(const Linkage_Screen_Input&) const = default;
 };
 
 struct Linkage_State {
@@ -85,6 +86,7 @@ struct Linkage_State {
 
     // Input models of the linkage screens.
     Linkage_Screen_Input Linkage_Screen, CamSlider4, CamSlider6;
+    bool operator==(const Linkage_State&) const = default;
 };
 
 // Re-creates the per-point linkage arrays over points 0..n, cleared.

@@ -9,6 +9,7 @@
 // What the print selection screen shows and the printed tables read back: its column captions.
 struct Print_Select_Input {
     std::array<std::string, 4> lbl_Function;
+    bool operator==(const Print_Select_Input&) const = default;
 };
 
 struct Plot_State {
@@ -29,4 +30,5 @@ struct Plot_State {
     int Print_Rows = 0, Print_Cols = 0;
     int Print_First = 0, Print_Last = 0;
     Print_Select_Input PrintSelect;
+    bool operator==(const Plot_State&) const = default;
 };

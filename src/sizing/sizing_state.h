@@ -19,6 +19,7 @@ struct Size_Cam_Input {
     std::string txt_Cutter, txt_folwrangle;
     std::string fra_Prime = "Prime Radius"; // caption: "Cam Length" for a linear cam
     int opt_topbot = 0;                     // 0 top, 1 bottom
+    bool operator==(const Size_Cam_Input&) const = default;
 };
 
 // The choices of the draw-cam screen that a loaded design sets, and the design data it shows
@@ -29,6 +30,7 @@ struct Animate_Input {
     std::array<std::string, 6> lbl_Left, lbl_Right;
     std::array<std::string, 5> lbl_Length;
     std::string lbl_Unit0, txt_Prime, txt_Offset, txt_follower;
+    bool operator==(const Animate_Input&) const = default;
 };
 
 // What the profile run leaves for the draw-cam screen's three diagnostic boxes (Text1..Text3):
@@ -36,6 +38,7 @@ struct Animate_Input {
 struct Draw_Cam_Diagnostics {
     float Surface_Radius = 0; // Text1
     float Centre_Radius = 0;  // Text2; Text3 shows Centre_Radius - Surface_Radius
+    bool operator==(const Draw_Cam_Diagnostics&) const = default;
 };
 
 struct Sizing_State {
@@ -90,4 +93,5 @@ struct Sizing_State {
     Size_Cam_Input SizeCam;
     Animate_Input Animate;
     Draw_Cam_Diagnostics Animate_Diag;
+    bool operator==(const Sizing_State&) const = default;
 };

@@ -128,4 +128,5 @@ struct Common_State {
     int Length_Decimals = 2, Force_Decimals = 2, Torque_Decimals = 3, Mass_Decimals = 3,
         Inertia_Decimals = 3, Spring_Decimals = 0;
     float Conv_Length = 1, Conv_Force = 1, Conv_Mass = 1, Conv_Inertia = 1, Conv_Spring = 1;
+    bool operator==(const Common_State&) const = default;
 };

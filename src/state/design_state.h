@@ -20,7 +20,10 @@ struct Design_State : Common_State,
                       Dynamics_State,
                       Compcam_State,
                       Linkage_State,
-                      Input_Model_State {};
+                      Input_Model_State {
+    // Member by member: what a refused file must leave exactly as it was.
+    bool operator==(const Design_State&) const = default;
+};
 
 extern Design_State DS;
 

@@ -1,0 +1,155 @@
+// Design files that once opened although the program could not work with what they held: a count
+// of conditions past the range of an integer (which no save could write back), a linkage of seven
+// links, a column count at the bottom of the integer range, a shaft speed whose square is beyond
+// a Single. Each is refused whole and the design in memory stays exactly as it was; and a defect
+// that escapes a procedure is reported instead of ending the program.
+#include "design_file_fixture.h"
+
+#include "engine/segment_driver.h"
+#include "files/export_text.h"
+#include "files/save_as.h"
+#include "state/error_reporter.h"
+
+#include <cfloat>
+#include <cmath>
+
+namespace {
+
+std::string Design(const std::string& name) {
+    return std::string(VELMORA_TEST_DATA) + "/designs/" + name;
+}
+std::string Damaged(const std::string& name) {
+    return std::string(VELMORA_TEST_DATA) + "/damaged/" + name;
+}
+
+// The design as a refused open leaves it: every field as before, the outcome marked aborted.
+Design_State After_Refusal(const Design_State& before) {
+    Design_State expected = before;
+    expected.Read_Aborted = true;
+    expected.Read_Partial = expected.Calc_Data_Loaded = expected.Setup_Loaded = false;
+    return expected;
+}
+
+bool Any_Box_Holds(const std::vector<Scripted_Ui::Box>& boxes, const std::string& text) {
+    for (const auto& b : boxes)
+        if (b.Text.find(text) != std::string::npos) return true;
+    return false;
+}
+
+} // namespace
+
+TEST_F(Design_File_Test, FilesThatCannotBeWorkedWithAreRefusedWhole) {
+    const struct {
+        const char* file;
+        const char* reason; // what the failure message names
+    } cases[] = {
+        // "No of conditions for segment (9)" of 2147483648, in a slot after the last segment:
+        // every layout keeps the count as text, every reader checks it.
+        {"count_past_int_v72.cam", "Error 6 "},
+        {"count_past_int_v60.cam", "Error 6 "},
+        {"links_seven.cam", "Bad data in the file: Links"},
+        {"max_variables_int_min_v71.cam", "Bad data in the file: Max Variables"},
+        {"shaft_speed_1e20.cam", "Bad data in the file: Shaft speed"},
+    };
+    Fill_Design(2);
+    DS.Data_Path = Path("kept.cam");
+    const Design_State before = DS;
+    for (const auto& c : cases) {
+        Port->Boxes.clear();
+        EXPECT_FALSE(Open_Design_File(Damaged(c.file))) << c.file;
+        EXPECT_TRUE(DS == After_Refusal(before)) << c.file;
+        EXPECT_TRUE(Any_Box_Holds(Port->Boxes, c.reason)) << c.file;
+        DS = before;
+    }
+}
+
+TEST_F(Design_File_Test, EveryDesignThatOpensSavesAndReopensTheSame) {
+    // The unchanged fixtures of the same layouts: they open, save in the current layout and read
+    // back to the very same file.
+    for (const char* name : {"v72.cam", "v60.cam", "v71.cam", "current9.cam"}) {
+        ASSERT_TRUE(Open_Design_File(Design(name))) << name;
+        const std::string saved = Path("saved.cam");
+        ASSERT_TRUE(Write_Design_File(saved, DS.Release)) << name;
+        const std::string first = Text_Of(saved);
+        ASSERT_TRUE(Open_Design_File(saved)) << name;
+        ASSERT_TRUE(Write_Design_File(saved, DS.Release)) << name;
+        EXPECT_EQ(Text_Of(saved), first) << name;
+    }
+}
+
+TEST_F(Design_File_Test, ATypedShaftSpeedWhosePowersDoNotFitIsRefused) {
+    // Omega cubed must fit a Single: |Omega| <= cbrt(3.4028235E+38) = 6.98E+12 rad/s, that is
+    // 6.67E+13 rpm.
+    const struct {
+        const char* rpm;
+        bool accepted;
+    } cases[] = {{"100", true}, {"6.6E13", true}, {"6.7E13", false}, {"1E30", false},
+                 {"-1E30", false}};
+    for (const auto& c : cases) {
+        DS.Omega = 2.5f;
+        Omega_Powers();
+        Port->Boxes.clear();
+        EXPECT_EQ(Check_Omega(c.rpm), c.accepted) << c.rpm;
+        Omega_Powers();
+        if (c.accepted) {
+            EXPECT_NEAR(DS.Omega, std::strtod(c.rpm, nullptr) * 3.141592654 / 30,
+                        1e-6 * std::fabs(DS.Omega));
+            EXPECT_TRUE(std::isfinite(DS.Omega_Cubed)) << c.rpm;
+            EXPECT_TRUE(Port->Boxes.empty());
+        } else {
+            EXPECT_EQ(DS.Omega, 2.5f) << c.rpm;
+            EXPECT_EQ(DS.Omega_Cubed, 15.625f);
+            ASSERT_EQ(Port->Boxes.size(), 1u);
+            EXPECT_EQ(Port->Boxes[0].Text, " Shaft Omega is too large - Please check");
+        }
+    }
+}
+
+TEST_F(Design_File_Test, AnExportThatFailsInsideIsReportedAndTheProgramGoesOn) {
+    // A link count past the link tables, as a damaged file once gave: the export indexes the mass
+    // table past its end. The trap reports it as error 9; nothing is written, no temporary stays.
+    Fill_Design(2);
+    DS.SVA_Export_Kind = "sva";
+    DS.Links = 7;
+    const std::string path = Path("arm.sva");
+    EXPECT_FALSE(Export_SVA(path));
+    ASSERT_EQ(Port->Boxes.size(), 1u);
+    EXPECT_EQ(Port->Boxes[0].Text.rfind("Error 9   (Subscript out of range)  has occurred in "
+                                        "Export_SVA_to_File",
+                                        0),
+              0u)
+        << Port->Boxes[0].Text;
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_TRUE(std::filesystem::is_empty(Folder));
+}
+
+TEST_F(Design_File_Test, AHugeOrEndlessFileIsRefusedAtItsFirstLine) {
+    Fill_Design(2);
+    const Design_State before = DS;
+    // A first line of digits longer than any line of a design, then more of them.
+    const std::string digits = Path("digits.cam");
+    Write_Text(digits, std::string(3 << 20, '7'));
+    const std::string pipe = Path("pipe.cam");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& path : {digits, pipe, std::string("/dev/zero")}) {
+        Port->Boxes.clear();
+        EXPECT_FALSE(Open_Design_File(path)) << path;
+        EXPECT_TRUE(DS == After_Refusal(before)) << path;
+        ASSERT_FALSE(Port->Boxes.empty()) << path;
+        DS = before;
+    }
+}
+
+TEST_F(Design_File_Test, TheNewerVersionQuestionQuotesAShortPieceOfTheVersion) {
+    // A version text of half a million characters whose number is newer than this program's.
+    std::string text = Text_Of(Design("current9.cam"));
+    text.replace(text.find("\"9\""), 3, "\"99" + std::string(500000, 'x') + "\"");
+    const std::string path = Path("newer.cam");
+    Write_Text(path, text);
+    Port->Answers.push_back(vbCancel);
+    EXPECT_FALSE(Open_Design_File(path));
+    ASSERT_FALSE(Port->Boxes.empty());
+    const std::string& question = Port->Boxes[0].Text;
+    EXPECT_LT(question.size(), 400u);
+    EXPECT_NE(question.find("version 99xxxxxxxxxxxxxx ..."), std::string::npos) << question;
+}

@@ -148,6 +148,13 @@ bool Fourier_Input_Ready(int count) {
     return true;
 }
 
+bool Work_Is_Finite(const VB_Array2<float>& work) {
+    for (int c = 0; c <= work.UBound(1); ++c)
+        for (int p = 0; p <= work.UBound(2); ++p)
+            if (!std::isfinite(work(c, p))) return false;
+    return true;
+}
+
 bool Fit(int method) {
     Import_Data_Screen& s = Screen();
     VB_Array2<float>& work = s.Import_Work;
@@ -266,7 +273,20 @@ bool cmd_Calc_Click() {
     s.Last_Point = s.Num_Data - 1;
     if (s.Num_Data < Min_Profile_Pairs || s.Import_Work.UBound(2) != DS.Num_Points) return false;
     bool fitted = false;
+    // A refused fit leaves the work table and the profile as they were.
+    const VB_Array2<float> work = s.Import_Work;
+    const VB_Array1<float> disp = s.Import_Disp;
     Trap("cmd_Calc_Click", [&] { fitted = Fit(s.Interp_Method); });
+    if (fitted && !Work_Is_Finite(s.Import_Work)) {
+        fitted = false;
+        MsgBox("The fitted functions or their derivatives are too large to compute: please check "
+               "the profile's values.\rNothing was fitted.",
+               vbOKOnly + vbExclamation);
+    }
+    if (!fitted) {
+        s.Import_Work = work;
+        s.Import_Disp = disp;
+    }
     s.Fit_Done = fitted;
     s.grf_Plot_Visible = {true, fitted};
     Show_Commands(fitted);

@@ -180,9 +180,9 @@ bool Resample_Polar(int M, const std::vector<float>& A, const std::vector<float>
         }
         const double dT = lo < 0 ? 0.0 : T[lo + 1] - T[lo];
         if (dT == 0) {
+            // The file is refused before anything of the design changed; no stop flag is left.
             MsgBox("Something is wrong with the solution - cannot continue",
                    vbOKOnly + vbExclamation);
-            DS.Calc_Cancel = true;
             return false;
         }
         Out_R[j] = static_cast<float>((P[lo + 1] - P[lo]) * (angle - T[lo]) / dT + P[lo]);

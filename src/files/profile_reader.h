@@ -51,7 +51,7 @@ bool Step_For_Count(int M, int num_points, std::string& list_text, float& step);
 
 // x-y points 0..M to polar form, restarted at the point where the angle passes 360, resampled over
 // one revolution into First (angles) and Second (radii); Shift_Angle is where the points start.
-// False (after the message, Calc_Cancel set) when two points share an angle.
+// False (after the message; nothing else changes) when two points share an angle.
 bool XY_To_Polar(int M, std::vector<float>& First, std::vector<float>& Second, float& Shift_Angle);
 // Linear resampling of a closed polar point set (angles A ascending after the wrap) at M + 1
 // angles j * 360 / M, j = 0..M, the last radius set equal to the first.

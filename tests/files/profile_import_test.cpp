@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <sys/stat.h>
 
 namespace {
 std::string Profile(const std::string& name) {
@@ -337,4 +338,65 @@ TEST_F(Profile_Import_Test, Step_List_Texts) {
     DS.Import_data.cmb_Delta = "0.25";
     Read_Step();
     EXPECT_EQ(DS.Num_Points, 1440);
+}
+
+TEST_F(Profile_Import_Test, A_Fit_Beyond_A_Single_Is_Refused_And_Marks_Nothing) {
+    // One value of 1E+38 among sound ones: the spline's derivatives pass the largest Single.
+    for (const int option : {0, 2}) { // cubic spline, smoothed spline
+        SCOPED_TRACE(option);
+        Use_Method(option);
+        ASSERT_TRUE(Import_Profile(Profile("one_value_1e38.txt")));
+        const VB_Array2<float> work = DS.Import_data.Import_Work;
+        Port->Boxes.clear();
+        EXPECT_FALSE(cmd_Calc_Click());
+        const Import_Data_Screen& s = DS.Import_data;
+        EXPECT_FALSE(s.Fit_Done);
+        EXPECT_FALSE(s.Enabled.cmd_Save_Functions);
+        EXPECT_TRUE(s.Import_Work == work);
+        ASSERT_EQ(Port->Boxes.size(), 1u);
+        EXPECT_EQ(Port->Boxes[0].Text.rfind("The fitted functions or their derivatives are too "
+                                            "large to compute",
+                                            0),
+                  0u);
+        EXPECT_FALSE(cmd_Save_Functions_Click());
+    }
+}
+
+TEST_F(Profile_Import_Test, A_Refused_XY_File_Changes_Nothing_At_All) {
+    // Two x-y points on one ray from the centre share an angle: the resampling cannot go on.
+    DS.Import_data.Coord_Type = "XY";
+    Mark_Design();
+    const Design_State before = DS;
+    EXPECT_FALSE(Import_Profile(Profile("xy_shared_angle.txt")));
+    ASSERT_EQ(Port->Boxes.size(), 1u);
+    EXPECT_EQ(Port->Boxes[0].Text, "Something is wrong with the solution - cannot continue");
+    EXPECT_FALSE(DS.Calc_Cancel);
+    Design_State expected = before;
+    expected.Read_Aborted = true;
+    EXPECT_TRUE(DS == expected);
+}
+
+TEST_F(Profile_Import_Test, A_Refusal_Quotes_A_Short_Piece_Of_A_Huge_Field) {
+    const std::string path = testing::TempDir() + "huge_field.txt";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "0,25\n90," << std::string(1000000, '7') << "z\n180,25\n";
+    }
+    EXPECT_FALSE(Import_Profile(path));
+    ASSERT_EQ(Port->Boxes.size(), 1u);
+    EXPECT_EQ(Port->Boxes[0].Text, "Line 2 of the profile file holds \"" + std::string(40, '7') +
+                                       " ...\", which is not a number.\rNothing was imported.");
+    std::remove(path.c_str());
+}
+
+TEST_F(Profile_Import_Test, A_Pipe_Is_Refused_Without_Waiting_On_It) {
+    const std::string path = testing::TempDir() + "profile_pipe.txt";
+    std::remove(path.c_str());
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    Mark_Design();
+    EXPECT_FALSE(Import_Profile(path));
+    ASSERT_EQ(Port->Boxes.size(), 1u);
+    EXPECT_EQ(Port->Boxes[0].Text.rfind("Error 75 ", 0), 0u) << Port->Boxes[0].Text;
+    Expect_Design_Unchanged();
+    std::remove(path.c_str());
 }

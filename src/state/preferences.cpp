@@ -1,6 +1,6 @@
 // Reading and writing Preferences.txt. The first five lines are read strictly, the last four
-// leniently; values outside their ranges are refused one by one so a damaged file never puts an
-// unknown unit system or follower type into the design.
+// leniently; damaged and out-of-range values are refused one by one so a damaged file never puts
+// an unknown unit system or follower type into the design, and never costs a sound value.
 #include "state/preferences.h"
 
 #include "state/design_state.h"
@@ -11,7 +11,7 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <vector>
 
 namespace {
 
@@ -24,16 +24,22 @@ std::string Documents_Folder() {
     const std::string config_dir =
         config && *config ? std::string(config) : (home.empty() ? "" : home + "/.config");
     if (!config_dir.empty()) {
-        std::ifstream dirs(config_dir + "/user-dirs.dirs");
-        std::string line;
-        const std::string key = "XDG_DOCUMENTS_DIR=";
-        while (std::getline(dirs, line)) {
-            if (line.rfind(key, 0) != 0) continue;
-            std::string value = line.substr(key.size());
-            if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
-                value = value.substr(1, value.size() - 2);
-            if (value.rfind("$HOME", 0) == 0) value = home + value.substr(5);
-            if (!value.empty() && value.front() == '/') return value;
+        // Through the sequential reader: a pipe or a runaway file there must not stop the start.
+        try {
+            Seq_Reader dirs = Seq_Reader::Open(config_dir + "/user-dirs.dirs");
+            std::string line;
+            const std::string key = "XDG_DOCUMENTS_DIR=";
+            while (!dirs.Eof()) {
+                dirs.Line_Input(line);
+                if (line.rfind(key, 0) != 0) continue;
+                std::string value = line.substr(key.size());
+                if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+                    value = value.substr(1, value.size() - 2);
+                if (value.rfind("$HOME", 0) == 0) value = home + value.substr(5);
+                if (!value.empty() && value.front() == '/') return value;
+            }
+        } catch (const Run_Time_Error&) {
+            // No such file, or one that cannot be read: the usual folder serves.
         }
     }
     return home.empty() ? "" : home + "/Documents";
@@ -96,6 +102,23 @@ Pref_Values Current() {
     return v;
 }
 
+constexpr std::size_t Pref_Lines = 9;
+
+// One record, "label",value, read from its own line; the value stays as it was when the line does
+// not read.
+template <class T> bool Read_Record(const std::string& line, T& value) {
+    try {
+        Seq_Reader record = Seq_Reader::From_Text(line);
+        std::string label;
+        T read = value;
+        record.Input(label, read);
+        value = read;
+        return true;
+    } catch (const Run_Time_Error&) {
+        return false;
+    }
+}
+
 } // namespace
 
 const char* const Pref_Refused_Message =
@@ -131,37 +154,54 @@ void Read_Pref_File(std::string& path) {
         return;
     }
 
-    Pref_Values v = Current();
-    bool failed = false;
+    // Each of the nine records stands on its own line and is read on its own, so one damaged
+    // value costs only itself. A damaged or out-of-range value of the first five falls back to
+    // its default with one message; the last four came later to the file, and a missing or
+    // unreadable one keeps its value quietly. The file itself is left alone: the next save of
+    // preferences writes it whole.
+    std::vector<std::string> lines;
+    bool whole = true;
     try {
         stage = " when opening Pref_File";
         Seq_Reader file = Seq_Reader::Open(path);
         stage = " when reading Pref_File";
-        std::string label;
-        // Values read before a failing line stay; the rest keep what they were.
-        file.Input(label, v.Unit_Code, label, v.Format, label, v.Cam_Type, label, v.Follower,
-                   label, v.Translating);
-        // The last four lines came later to the file: a missing or unreadable one keeps its value.
-        auto lenient = [&](auto& target) {
-            try {
-                file.Input(label, target);
-            } catch (const Run_Time_Error&) {
+        try {
+            while (lines.size() < Pref_Lines && !file.Eof()) {
+                std::string line;
+                file.Line_Input(line);
+                if (line.find_first_not_of(" \t") != std::string::npos) lines.push_back(line);
             }
-        };
-        lenient(v.Full_Screen);
-        lenient(v.Open_Clicked);
-        lenient(v.Aspect);
-        lenient(v.Time_Base);
+        } catch (const Run_Time_Error&) {
+            whole = false; // a line too long for the file: the lines before it still count
+        }
     } catch (const Run_Time_Error& e) {
         Error(e.Number, "Read_Pref_File" + std::string(" ") + stage);
-        failed = true;
+        return;
     }
-    if (!Validate(v)) {
-        MsgBox(Pref_Refused_Message, vbOKOnly + vbExclamation);
-        failed = true;
-    }
+    Pref_Values v = Current();
+    const Pref_Values d;
+    bool sound = whole;
+    auto strict = [&](std::size_t k, auto& value, const auto& fallback) {
+        if (k >= lines.size() || !Read_Record(lines[k], value)) {
+            value = fallback;
+            sound = false;
+        }
+    };
+    auto lenient = [&](std::size_t k, auto& value) {
+        if (k < lines.size()) Read_Record(lines[k], value);
+    };
+    strict(0, v.Unit_Code, d.Unit_Code);
+    strict(1, v.Format, d.Format);
+    strict(2, v.Cam_Type, d.Cam_Type);
+    strict(3, v.Follower, d.Follower);
+    strict(4, v.Translating, d.Translating);
+    lenient(5, v.Full_Screen);
+    lenient(6, v.Open_Clicked);
+    lenient(7, v.Aspect);
+    lenient(8, v.Time_Base);
+    if (!Validate(v)) sound = false;
+    if (!sound) MsgBox(Pref_Refused_Message, vbOKOnly + vbExclamation);
     Apply(v);
-    if (failed) Write_Pref_File(path, stage);
 }
 
 bool Write_Pref_File(const std::string& path, std::string& err_text) {

@@ -9,8 +9,9 @@
 std::string Data_Folder_Path();
 
 // Fixes the data folder (Data_Folder, Data_Path), sets path to its Preferences.txt and reads it,
-// or creates the folder and writes the defaults when there is no file. Out-of-range values fall
-// back to the built-in defaults with a message, and the file is rewritten with sound values.
+// or creates the folder and writes the defaults when there is no file. Damaged or out-of-range
+// values fall back to the built-in defaults with one message; every other value is kept. The file
+// is not rewritten then: the next save of preferences writes it with sound values.
 void Read_Pref_File(std::string& path);
 // Rewrites the whole file from the current values; err_text receives the stage of a failure.
 // True when the file was written.

@@ -255,7 +255,13 @@ TEST_F(Shell_Settings, DamagedPreferencesFallBackWithAMessage) {
     EXPECT_EQ(DS.WhichUnit, 5);
     EXPECT_EQ(DS.Number_Format, "USA");
     EXPECT_EQ(DS.Followtype, 1);
-    // The file is mended: the next start reads it without a word.
+    // The file stays as it was until the preferences are next saved; then it reads without a
+    // word.
+    Port->Boxes.clear();
+    Start();
+    EXPECT_EQ(Port->Boxes.size(), 1u);
+    std::string err;
+    ASSERT_TRUE(Write_Pref_File(DS.Pref_File, err));
     Port->Boxes.clear();
     Start();
     EXPECT_TRUE(Port->Boxes.empty());

@@ -1,5 +1,5 @@
 // The preferences file: defaults written at first start, round trip, lenient tail lines,
-// damaged and out-of-range files falling back to the defaults with a message.
+// damaged and out-of-range values falling back to the defaults one by one with a message.
 #include "state/preferences.h"
 
 #include "support/fresh_state.h"
@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -118,30 +119,61 @@ TEST_F(Preferences, MissingTailLinesKeepTheirValuesQuietly) {
     EXPECT_TRUE(Port->Boxes.empty());
 }
 
-TEST_F(Preferences, OutOfRangeValuesFallBackAndFileIsMended) {
-    Put_Fixture("bad_unit.txt");
+TEST_F(Preferences, DamagedValuesFallBackAloneAndTheFileWaitsForTheNextSave) {
+    // Each damaged or out-of-range value takes its default; every value that reads stays. The
+    // file is left as it is until the preferences are next saved.
+    const struct {
+        const char* fixture;
+        int unit;
+        const char* format;
+        const char* cam;
+        int follower;
+        bool translating, full_screen, open_clicked, aspect;
+        int time_base;
+    } cases[] = {
+        {"bad_unit.txt", 5, "USA", "Linear", 1, true, true, true, true, 2},
+        {"damaged_first_line.txt", 5, "Europe", "Barrel", 2, false, false, false, true, 3},
+        // "inches" for the unit and nothing after the second line.
+        {"text_unit.txt", 5, "Europe", "Radial", 1, true, true, true, false, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        std::filesystem::remove_all(Docs);
+        Reset_Design_State_For_Test(); // a fresh start for each file
+        Main_Values();
+        Initialize();
+        Put_Fixture(c.fixture);
+        Port->Boxes.clear();
+        std::string path;
+        Read_Pref_File(path);
+        ASSERT_EQ(Port->Boxes.size(), 1u);
+        EXPECT_EQ(Port->Boxes[0].Text, Pref_Refused_Message);
+        EXPECT_EQ(DS.WhichUnit, c.unit);
+        EXPECT_EQ(DS.Number_Format, c.format);
+        EXPECT_EQ(DS.Camtype, c.cam);
+        EXPECT_EQ(DS.Followtype, c.follower);
+        EXPECT_EQ(DS.Translating, c.translating);
+        EXPECT_EQ(DS.Full_Screen, c.full_screen);
+        EXPECT_EQ(DS.Open_Clicked_File_Flag, c.open_clicked);
+        EXPECT_EQ(DS.Aspect_Ratio_Correction, c.aspect);
+        EXPECT_EQ(DS.Time_Base, c.time_base);
+        EXPECT_EQ(Slurp(path), Slurp(std::string(VELMORA_TEST_DATA) + "/prefs/" + c.fixture));
+        // The next save writes sound values.
+        std::string stage;
+        ASSERT_TRUE(Write_Pref_File(path, stage));
+        const std::string text = Slurp(path);
+        EXPECT_EQ(text.substr(0, text.find("\r\n")), "\"Unit Code =  \",5");
+    }
+}
+
+TEST_F(Preferences, APipeInPlaceOfTheFileIsReportedAndLeftAlone) {
+    std::filesystem::create_directories(Docs / "VELMORA");
+    const auto pipe = Docs / "VELMORA" / "Preferences.txt";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     std::string path;
     Read_Pref_File(path);
     ASSERT_EQ(Port->Boxes.size(), 1u);
-    EXPECT_EQ(Port->Boxes[0].Text, Pref_Refused_Message);
+    EXPECT_EQ(Port->Boxes[0].Text.rfind("Error 75 ", 0), 0u) << Port->Boxes[0].Text;
     EXPECT_EQ(DS.WhichUnit, 5);
-    EXPECT_EQ(DS.Number_Format, "USA");
-    // Sound values of the same file stay.
-    EXPECT_EQ(DS.Camtype, "Linear");
-    EXPECT_TRUE(DS.Aspect_Ratio_Correction);
-    EXPECT_EQ(DS.Time_Base, 2);
-    const std::string text = Slurp(path);
-    EXPECT_EQ(text.substr(0, text.find("\r\n")), "\"Unit Code =  \",5");
-}
-
-TEST_F(Preferences, UnreadableFirstLineReportsAndKeepsDefaults) {
-    Put_Fixture("text_unit.txt");
-    std::string path;
-    Read_Pref_File(path);
-    ASSERT_FALSE(Port->Boxes.empty());
-    EXPECT_NE(Port->Boxes[0].Text.find("Read_Pref_File  when reading Pref_File"), std::string::npos)
-        << Port->Boxes[0].Text;
-    EXPECT_EQ(DS.WhichUnit, 5);
-    EXPECT_EQ(DS.Number_Format, "USA");
-    EXPECT_EQ(Slurp(path), Default_File);
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
 }

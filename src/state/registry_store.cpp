@@ -1,14 +1,18 @@
 // Registry store as an INI file: one section per key, "name=value" lines, "@" the default value.
-// Names and values are kept on one line each; line breaks in them are refused.
+// Names and values are kept on one line each; line breaks in them are refused. Only a regular file
+// is read or replaced.
 #include "state/registry_store.h"
 
 #include "state/error_reporter.h"
 #include "state/run_time_error.h"
+#include "state/text_codec.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -36,16 +40,28 @@ std::string Registry_Store::Default_Path() {
 }
 
 Registry_Store::Registry_Store(std::string path) : Path(std::move(path)) {
-    std::ifstream in(Path);
+    std::optional<Seq_Reader> in;
+    try {
+        in.emplace(Seq_Reader::Open(Path));
+    } catch (const Run_Time_Error& e) {
+        if (e.Number == Err_File_Not_Found || e.Number == Err_Path_Not_Found) return; // none yet
+        throw;
+    }
+    // A line that is no section, value, comment or blank cannot be the store's: the file is
+    // refused there, without reading on, and is left as it is.
     std::string line, section;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+    for (int line_no = 1; !in->Eof(); ++line_no) {
+        in->Line_Input(line);
         if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
             section = line.substr(1, line.size() - 2);
             Keys[section];
         } else if (const auto eq = line.find('='); eq != std::string::npos && !section.empty()) {
             const std::string name = line.substr(0, eq);
             Keys[section][name == "@" ? "" : name] = line.substr(eq + 1);
+        } else if (line.find_first_not_of(" \t") != std::string::npos && line.front() != ';' &&
+                   line.front() != '#') {
+            throw Run_Time_Error(Err_Type_Mismatch, "The settings file " + Path + " is damaged at line " +
+                                                        std::to_string(line_no));
         }
     }
 }
@@ -96,6 +112,10 @@ void Registry_Store::Save() const {
     std::error_code ec;
     const std::filesystem::path target(Path);
     if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
+    // A device or a pipe at the store's name is never replaced by a file.
+    struct stat info {};
+    if (stat(Path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+        throw Run_Time_Error(Err_Path_File_Access);
     const std::string temp = Path + ".tmp" + std::to_string(::getpid());
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);

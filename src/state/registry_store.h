@@ -10,6 +10,8 @@ class Registry_Store {
 public:
     // The store at its usual place (XDG_CONFIG_HOME, default ~/.config), loaded when it exists.
     static std::string Default_Path();
+    // A store that is not a regular file, or damaged (a line that is no section, value, comment
+    // or blank, or one too long), is refused with Run_Time_Error.
     explicit Registry_Store(std::string path = Default_Path());
 
     // Key paths may use "/" or "\" and a leading separator: "/a/b" and "a\b" are one key.

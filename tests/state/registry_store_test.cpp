@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -72,4 +74,27 @@ TEST_F(Registry, UnwritableStoreIsReported) {
     ASSERT_EQ(Port->Boxes.size(), 1u);
     EXPECT_NE(Port->Boxes[0].Text.find("CreateAssociation"), std::string::npos)
         << Port->Boxes[0].Text;
+}
+
+TEST_F(Registry, APipeOrADamagedStoreIsRefusedAndLeftAsItIs) {
+    std::filesystem::create_directories(Config / "velmora");
+    const auto store = Config / "velmora" / "registry.ini";
+    ASSERT_EQ(mkfifo(store.c_str(), 0600), 0);
+    EXPECT_FALSE(CreateAssociation("Velmora", "cam"));
+    ASSERT_EQ(Port->Boxes.size(), 1u);
+    EXPECT_EQ(Port->Boxes[0].Text.rfind("Error 75 ", 0), 0u) << Port->Boxes[0].Text;
+    EXPECT_TRUE(std::filesystem::is_fifo(store));
+
+    // Sections, values, comments and blank lines belong to a store; a run of digits does not.
+    std::filesystem::remove(store);
+    const std::string damaged = "; kept by hand\n[Classes\\.cam]\n@=Velmora.Document\n\n" +
+                                std::string(5000, '7') + "\n";
+    std::ofstream(store, std::ios::binary) << damaged;
+    Port->Boxes.clear();
+    EXPECT_FALSE(CreateAssociation("Velmora", "cam"));
+    ASSERT_EQ(Port->Boxes.size(), 1u);
+    EXPECT_NE(Port->Boxes[0].Text.find("is damaged at line 5"), std::string::npos)
+        << Port->Boxes[0].Text;
+    std::ifstream in(store, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), damaged);
 }

@@ -9,6 +9,7 @@
 #include "state/error_reporter.h"
 #include "state/text_codec.h"
 #include "state/time_base.h"
+#include "state/typed_number.h"
 #include "state/ui_port.h"
 
 #include <cmath>
@@ -343,11 +344,11 @@ Run Compute(const Comp_Inputs& in, Comp_Result& res) {
 bool Read_Inputs(Comp_Inputs& in) {
     const Compcam_Input& b = DS.CompCam;
     try {
-        in.Mass = static_cast<float>(Val(b.txt_Mass));
-        in.Spring = static_cast<float>(Val(b.txt_Spring));
-        in.Preload = static_cast<float>(Val(b.txt_Preload));
-        in.Eps = Val(b.txt_eps);
-        in.Start_Step = Val(b.txt_start_step);
+        in.Mass = static_cast<float>(Model_Value(b.txt_Mass, DS.Number_Format));
+        in.Spring = static_cast<float>(Model_Value(b.txt_Spring, DS.Number_Format));
+        in.Preload = static_cast<float>(Model_Value(b.txt_Preload, DS.Number_Format));
+        in.Eps = Model_Value(b.txt_eps, DS.Number_Format);
+        in.Start_Step = Model_Value(b.txt_start_step, DS.Number_Format);
     } catch (const Run_Time_Error&) {
         in.Mass = 0;
     }

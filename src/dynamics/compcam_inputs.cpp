@@ -7,6 +7,7 @@
 #include "state/design_state.h"
 #include "state/text_codec.h"
 #include "state/time_base.h"
+#include "state/typed_number.h"
 #include "state/ui_port.h"
 
 #include <cmath>
@@ -43,16 +44,18 @@ std::string& Box_Text(Comp_Box box) {
     }
 }
 
-// The replacement text a refused entry puts back.
+// The text a refused entry puts back: the value the design keeps (the accuracy has none of its
+// own until a run stores it, so its default).
 std::string Replacement(Comp_Box box) {
     switch (box) {
     case Comp_Box::Mass:
-        return CStr(0.01);
+        return CStr(DS.Comp_Mass);
     case Comp_Box::Spring:
+        return CStr(DS.Comp_Spring_Rate);
     case Comp_Box::Preload:
-        return "1";
+        return CStr(DS.Comp_Preload);
     case Comp_Box::Eps:
-        return DS.Number_Format == "Europe" ? "0,001" : "0.001";
+        return DS.Comp_Eps > 0 ? CStr(static_cast<float>(DS.Comp_Eps)) : "0.001";
     default:
         return std::to_string(DS.Max_Steps);
     }
@@ -82,11 +85,10 @@ bool Comp_Box_LostFocus(Comp_Box box) {
     b.Help_Shown = true;
     b.cmd_Replot_Enabled = false;
     double value = 0;
-    try {
-        value = Val(Box_Text(box));
-    } catch (const Run_Time_Error&) {
+    if (const auto v = Read_Model_Number(Box_Text(box), DS.Number_Format))
+        value = *v;
+    else
         return Refuse(box, Comp_Positive_Message);
-    }
     switch (box) {
     case Comp_Box::Mass:
     case Comp_Box::Spring:

@@ -15,6 +15,7 @@
 #include "state/numeric.h"
 #include "state/text_codec.h"
 #include "state/time_base.h"
+#include "state/typed_number.h"
 #include "state/ui_port.h"
 
 #include <cmath>
@@ -87,7 +88,7 @@ void Apply_Import(const Profile_Read& read, const std::string& path, const std::
         DS.Shift_Angle = read.Shift_Angle;
         s.txt_ShiftAng = CStr(read.Shift_Angle);
     } else {
-        DS.Shift_Angle = static_cast<float>(Val(s.txt_ShiftAng));
+        DS.Shift_Angle = static_cast<float>(Model_Value(s.txt_ShiftAng, DS.Number_Format));
     }
     s.Set_Labels = {"RawData", "Splined", "Veloc", "Accel", "Jerk"};
 
@@ -219,9 +220,9 @@ void Import_Form_Activate() {
     Read_Coord_Option();
     Read_Method();
     s.Enabled = Import_Commands{};
-    s.Num_Data = CInt(Val(s.txt_Data));
+    s.Num_Data = CInt(Model_Value(s.txt_Data, DS.Number_Format));
     s.opt_Folmotion = 0;
-    s.Probe_Radius = static_cast<float>(Val(s.txt_Probe));
+    s.Probe_Radius = static_cast<float>(Model_Value(s.txt_Probe, DS.Number_Format));
     s.chk_Rawdata = false;
     s.Save_Raw = false;
     s.Derivs_Note_Pending = true;
@@ -303,7 +304,8 @@ bool cmd_Save_Functions_Click() {
     if (!s.Prime_Typed &&
         MsgBox("Please type the Prime Radius in its box", vbOKCancel + vbInformation) == vbCancel)
         return false;
-    if (!Check_Omega(s.txt_Omega)) return false;
+    if (!Check_Omega(Point_Form(s.txt_Omega, DS.Number_Format).value_or(s.txt_Omega)))
+        return false;
     Omega_Powers();
     bool raw = s.Save_Raw;
     if (raw && !Raw_Matches_Rows()) {
@@ -329,7 +331,7 @@ bool cmd_Save_Functions_Click() {
                 table(order + 1, p) = To_Single(s.Import_Work(order + 1, p) * per_radian[order] *
                                                 Table_Factor(order, DS.Time_Base, DS.Omega));
         }
-        prime = To_Single(Val(s.txt_Base));
+        prime = To_Single(Model_Value(s.txt_Base, DS.Number_Format));
     });
     if (!converted) return false;
     for (int p = 0; p <= NP; ++p)

@@ -8,6 +8,7 @@
 #include "input/screen_numbers.h"
 #include "input/select_on_focus.h"
 #include "platform/clipboard.h"
+#include "platform/number_box.h"
 #include "platform/page_printer.h"
 #include "shell/help_topics.h"
 #include "shell/screen_placement.h"
@@ -152,9 +153,25 @@ void frm_Bounds::showEvent(QShowEvent* e) {
         cmd_PlotPrint->setEnabled(true);
         cmd_Copy->setEnabled(true);
         ClearMostBounds();
+        Number_Box_Rules();
         if (DS.Polydone[DS.Seg]) PlaceBounds(), EnableBounds();
         NoConds_Changed = false;
     });
+}
+
+// Every box of the grid under the number rule; an empty box is a condition not given. The local
+// angles lie inside the segment's beta.
+void frm_Bounds::Number_Box_Rules() {
+    Number_Rule count = Whole_Number_Between("", 2, Max_Conditions);
+    count.Empty_Allowed = true;
+    Make_Number_Box(txt_NoConds, count);
+    Number_Rule theta = Number_Between("", 0, Number_Of(lbl_End->text()));
+    theta.Low_Open = theta.High_Open = theta.Empty_Allowed = true;
+    for (int r = 1; r <= 8; ++r) Make_Number_Box(txt_Theta[r], theta);
+    Number_Rule value = Any_Number("");
+    value.Empty_Allowed = true;
+    for (const auto& column : Value_Boxes)
+        for (QLineEdit* box : column) Make_Number_Box(box, value);
 }
 
 // The window's close button abandons the calculation as Back does, after the user confirms.
@@ -225,6 +242,12 @@ void frm_Bounds::Check_Bound_Value(int r) {
         return Fill_Bounds_Row(r);
     }
     MsgBox(" Value must be between zero and " + lbl_End->text().toStdString(), vbOKOnly, "VELMORA");
+    // The box and the design keep the last good angle, when there was one that still fits.
+    const QString good = Good_Text(txt_Theta[r]);
+    if (!good.isEmpty() && good != text) {
+        txt_Theta[r]->setText(good);
+        return Check_Bound_Value(r);
+    }
     lbl_Segangle[r]->clear();
     txt_Theta[r]->clear();
     Fill_Bounds_Row2(r);
@@ -322,6 +345,7 @@ void frm_Bounds::PlaceBounds() {
 }
 
 void frm_Bounds::Done_Click() {
+    if (!Check_Focused_Number_Box(this)) return;
     Trap("frm_Bounds.cmd_Done", [this] {
         const int s = DS.Seg;
         Save_Bounds_Text();

@@ -44,6 +44,7 @@ public:
     void ClearBounds();
     void Save_Bounds_Text();
     void PlaceBounds();
+    void Number_Box_Rules();
     void Done_Click();
     void Cancel_Click();
     // Print Form: the direct-print question, the printer dialog, the screen's picture.

@@ -121,8 +121,14 @@ frm_InputData::frm_InputData(QWidget* parent) : QDialog(parent) {
     // Enter in a box leaves the box; it presses no button.
     for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
     Input_Data_Model& in = DS.InputData;
+    // The count is taken when the box is left: a count typed digit by digit, or deleted to be
+    // retyped, is no count yet.
     connect(txt_Segmts, &QLineEdit::textChanged, this, [this, &in](const QString& text) {
-        if (!Showing) Typed([&] { in.txt_Segmts = Model_Text(text), txt_Segmts_Change(); });
+        if (Showing) return;
+        if (const auto model = Model_Number(text)) in.txt_Segmts = *model;
+    });
+    connect(txt_Segmts, &QLineEdit::editingFinished, this, [this, &in] {
+        if (CInt(Val(in.txt_Segmts)) != DS.Num_Segments) Typed([this] { txt_Segmts_Change(); });
     });
     connect(txt_Omega, &QLineEdit::textChanged, this, [this, &in](const QString& text) {
         if (!Showing) in.txt_Omega = Model_Text(text), in.Field_Changed = true;

@@ -9,6 +9,7 @@
 #include "input/screen_numbers.h"
 #include "input/select_on_focus.h"
 #include "input/spline_plot.h"
+#include "platform/number_box.h"
 #include "platform/redraw_timer.h"
 #include "shell/help_topics.h"
 #include "shell/screen_placement.h"
@@ -265,8 +266,19 @@ void frm_Knots::Show_Model() {
     }
 }
 
+namespace {
+// The order and the knots under the number rule: an order the working table can take, knots
+// within the segment (their order along it is the screen's own check).
+void Knot_Box_Rules(frm_Knots& k) {
+    const int top = std::max(4, std::min(DS.Num_Conds, Max_Spline_Order));
+    Make_Number_Box(k.txt_Order, Whole_Number_Between("", 4, top));
+    for (QLineEdit* box : k.txt_Knot) Make_Number_Box(box, Number_Between("", 0, Beta()));
+}
+} // namespace
+
 void frm_Knots::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
+    Knot_Box_Rules(*this);
     Trap("Form_Activate", [this] {
         Fit_Screen(*this, 8950, 11850);
         const int s = S();
@@ -470,6 +482,7 @@ void frm_Knots::chk_Autocalc_Click() {
 }
 
 void frm_Knots::cmd_Calc_Click() {
+    if (!Check_Focused_Number_Box(this)) return;
     Trap("cmd_Calc_Click in frm_knots", [this] {
         Calculating = true;
         if (!Order_Pending) Update_KnotData();

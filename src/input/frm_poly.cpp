@@ -5,6 +5,7 @@
 #include "input/screen_numbers.h"
 #include "platform/canvas_widget.h"
 #include "platform/clipboard.h"
+#include "platform/number_box.h"
 #include "platform/page_printer.h"
 #include "platform/redraw_timer.h"
 #include "plots/screen_tables.h"
@@ -42,6 +43,7 @@ frm_Poly::frm_Poly(QWidget* parent) : QDialog(parent) {
     txt_Title = new QLineEdit("Title", this);
     txt_Title->setObjectName("txt_Title");
     txt_Title->setAccessibleName("Title");
+    Make_Text_Box(txt_Title);
     outer->addWidget(txt_Title);
     auto* data = new QGridLayout;
     const char* const captions[] = {"Segment", "Start", "Beta", "End"};

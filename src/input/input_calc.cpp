@@ -7,6 +7,7 @@
 #include "input/frm_bounds.h"
 #include "input/frm_continuity.h"
 #include "input/screen_numbers.h"
+#include "platform/number_box.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/initialize.h"
@@ -35,6 +36,7 @@ std::string Now_Text(const char* pattern) {
 } // namespace
 
 bool frm_InputData::cmd_CalcSeg_Click(int i) {
+    if (!Check_Focused_Number_Box(this)) return false;
     bool computed = false;
     Trap("cmd_CalcSeg_Click", [this, i, &computed] {
         const Input_Data_Model& in = DS.InputData;
@@ -114,6 +116,7 @@ bool frm_InputData::Setup_Bounds(int i) {
 }
 
 void frm_InputData::cmd_CalcAll_Click() {
+    if (!Check_Focused_Number_Box(this)) return;
     if (!Covers_One_Cycle()) return;
     for (int i = 0; i < DS.Num_Segments; ++i) cmd_CalcSeg_Click(i);
     Reset_Status_Flags();
@@ -126,6 +129,7 @@ void frm_InputData::cmd_CalcAll_Click() {
 }
 
 void frm_InputData::cmd_Done_Click() {
+    if (!Check_Focused_Number_Box(this)) return;
     Done_Yet();
     if (!DS.Calculated || !Covers_One_Cycle()) return;
     Trap("cmd_Done_Click", [this] {

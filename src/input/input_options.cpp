@@ -9,6 +9,7 @@
 #include "engine/screen_sync.h"
 #include "engine/segment_driver.h"
 #include "input/screen_numbers.h"
+#include "platform/number_box.h"
 #include "shell/frm_home_screen.h"
 #include "shell/help_topics.h"
 #include "shell/status_strip.h"
@@ -153,6 +154,12 @@ void frm_InputData::Build_Options(QVBoxLayout* outer) {
 
 void frm_InputData::Connect_Options() {
     Input_Data_Model& in = DS.InputData;
+    Make_Number_Box(txt_Segmts, Whole_Number_Between("", 1, Rows));
+    // A speed whose powers the results table cannot hold is no speed of a cam.
+    Number_Rule speed = Positive_Number("");
+    speed.High = Highest_Cam_Speed;
+    Make_Number_Box(txt_Omega, speed);
+    Make_Number_Box(txt_ShiftAng, Number_Between("", -360, 360));
     connect(cmb_Delta, &QComboBox::editTextChanged, this, [this, &in](const QString& text) {
         if (!Showing) in.cmb_Delta = text.toStdString(), in.Field_Changed = true;
     });

@@ -6,6 +6,7 @@
 #include "engine/program_codes.h"
 #include "engine/segment_driver.h"
 #include "input/screen_numbers.h"
+#include "platform/number_box.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/numeric.h"
@@ -26,19 +27,16 @@ char Letter(const std::string& text) {
 } // namespace
 
 void frm_InputData::Connect_Row(int i) {
+    // A row's boxes are empty until the row is entered; what is typed follows the number rule.
+    Number_Rule beta = Number_Between("", 0, 360);
+    beta.Empty_Allowed = true;
+    Make_Number_Box(txt_Beta[i], beta);
     connect(txt_Beta[i], &QLineEdit::textChanged, this, [this, i](const QString& text) {
         if (Showing) return;
-        const std::string model = Model_Text(text);
-        if (Is_Number_Text(model)) In().txt_Beta[i] = model; // text is refused on leaving
+        if (const auto model = Model_Number(text)) In().txt_Beta[i] = *model;
     });
-    connect(txt_Beta[i], &QLineEdit::editingFinished, this, [this, i] {
-        if (!Is_Number_Text(Model_Text(txt_Beta[i]->text()))) {
-            MsgBox("Beta cannot be > 360 or < 0", vbOKOnly + vbExclamation);
-            Show_Model(); // the last good text again
-            return;
-        }
-        Typed([this, i] { txt_Beta_LostFocus(i); });
-    });
+    connect(txt_Beta[i], &QLineEdit::editingFinished, this,
+            [this, i] { Typed([this, i] { txt_Beta_LostFocus(i); }); });
     connect(cmb_Motion[i], &QComboBox::editTextChanged, this, [this, i](const QString& text) {
         if (Showing) return;
         Typed([this, i, text] { In().cmb_Motion[i] = text.toStdString(), cmb_Motion_Change(i); });
@@ -54,16 +52,17 @@ void frm_InputData::Connect_Row(int i) {
                 cmb_Program_Change(i);
         });
     });
-    auto position = [this, i](QLineEdit* box, void (frm_InputData::*set)(int, const std::string&)) {
-        connect(box, &QLineEdit::textChanged, this, [this, i, set](const QString& text) {
+    Number_Rule position_rule = Any_Number("");
+    position_rule.Empty_Allowed = true;
+    auto position = [this, i, &position_rule](QLineEdit* box,
+                                              void (frm_InputData::*set)(int, const std::string&)) {
+        Make_Number_Box(box, position_rule);
+        // A position is taken when the box is left, after its rule: a text half typed, or one
+        // refused, never reaches the row (nor the next row's start, nor the row's computed mark).
+        connect(box, &QLineEdit::editingFinished, this, [this, i, box, set] {
             if (Showing) return;
-            const std::string model = Model_Text(text);
-            if (Is_Number_Text(model)) Typed([&] { (this->*set)(i, model); });
-        });
-        connect(box, &QLineEdit::editingFinished, this, [this, box] {
-            if (Is_Number_Text(Model_Text(box->text()))) return;
-            MsgBox("Please type a number", vbOKOnly + vbExclamation);
-            Show_Model();
+            if (const auto model = Model_Number(box->text()))
+                Typed([&] { (this->*set)(i, *model); });
         });
     };
     position(txt_Low[i], &frm_InputData::Set_Low);
@@ -120,8 +119,22 @@ void frm_InputData::txt_Beta_LostFocus(int i) {
         const std::string& text = In().txt_Beta[i];
         if (text.empty()) return;
         const float b = static_cast<float>(Val(text));
+        // Leaving a box whose beta the row already has changes nothing (a refused entry puts
+        // the beta back before this): the row stays computed.
+        if (Motion_Enabled[i] && b == DS.Beta_Deg[i + 1] && !In().lbl_End[i].empty()) return;
         bool ok = false;
         CheckInput(b, 0, 360, ok, "Beta cannot be > 360 or < 0");
+        if (ok && i > 0 && !In().lbl_End[i - 1].empty()) {
+            // A row must end within the cycle. A beta that runs past 360 is refused before it is
+            // taken: the box and the design keep the beta they had.
+            const double start = Val_Grouped(In().lbl_End[i - 1]);
+            CheckInput(static_cast<float>(start + b), 0, 360, ok, "End angle cannot be > 360 deg");
+            if (!ok) {
+                In().txt_Beta[i] = Motion_Enabled[i] ? CStr(DS.Beta_Deg[i + 1]) : std::string();
+                Show_Model();
+                return;
+            }
+        }
         if (ok) {
             DS.Beta_Deg[i + 1] = b;
             DS.Beta_Rad[i + 1] = static_cast<float>(b / 57.29577950560105);

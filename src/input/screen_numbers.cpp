@@ -3,6 +3,7 @@
 
 #include "state/design_state.h"
 #include "state/text_codec.h"
+#include "state/typed_number.h"
 
 namespace {
 bool Europe() { return DS.Number_Format == "Europe"; }
@@ -15,11 +16,13 @@ QString Screen_Text(const std::string& model_text) {
 }
 
 std::string Model_Text(const QString& screen_text) {
-    if (!Europe()) return screen_text.toStdString();
-    QString text = screen_text;
-    text.remove(QLatin1Char('.')); // grouping points of a number typed with a decimal comma
-    text.replace(QLatin1Char(','), QLatin1Char('.'));
-    return text.toStdString();
+    const std::string typed = screen_text.toStdString();
+    return Point_Form(typed, DS.Number_Format).value_or(typed);
+}
+
+std::optional<std::string> Model_Number(const QString& screen_text) {
+    if (screen_text.trimmed().isEmpty()) return std::string();
+    return Point_Form(screen_text.toStdString(), DS.Number_Format);
 }
 
 bool Is_Number_Text(const std::string& model_text) {

@@ -7,6 +7,7 @@
 #include "state/error_reporter.h"
 #include "state/numeric.h"
 #include "state/text_codec.h"
+#include "state/typed_number.h"
 
 namespace {
 // A field that still shows what Put wrote keeps the design's value at full precision: the
@@ -17,7 +18,7 @@ void Read_Field(const Linkage_Screen_Input& frm, int n, float& value) {
         value = frm.Shown_Value[n];
         return;
     }
-    value = To_Single(Val_Format(text, DS.Number_Format));
+    value = To_Single(Model_Value(text, DS.Number_Format));
 }
 
 // A link length: negative values are reported and taken by magnitude; zero passes.

@@ -1,12 +1,14 @@
 // The user screen's boxes and its Next button.
 #include "shell/frm_user.h"
 
+#include "platform/number_box.h"
 #include "shell/frm_home_screen.h"
 #include "shell/screen_placement.h"
 #include "shell/small_screens.h"
 #include "state/design_state.h"
 #include "state/text_codec.h"
 #include "platform/screen_instances.h"
+#include "state/typed_number.h"
 
 #include <QFormLayout>
 #include <QKeyEvent>
@@ -50,6 +52,10 @@ frm_User::frm_User(QWidget* parent) : QDialog(parent) {
     cmd_Done->setAutoDefault(false);
     column->addWidget(cmd_Done, 0, Qt::AlignRight);
     for (QLineEdit* box : {txt_UserName, txt_DesignNo, txt_Filename}) box->installEventFilter(this);
+    Make_Text_Box(txt_UserName);
+    Make_Text_Box(txt_Filename);
+    Make_Number_Box(txt_DesignNo,
+                    Whole_Number_Between("Design number", 0, std::numeric_limits<int>::max()));
     cmd_Done->installEventFilter(this);
 
     connect(txt_UserName, &QLineEdit::returnPressed, this, [this] { cmd_Done->setFocus(); });
@@ -68,13 +74,14 @@ void frm_User::Activate() {
 }
 
 void frm_User::Done() {
+    if (!Check_Focused_Number_Box(this)) return;
     if (txt_UserName->text().isEmpty()) {
         txt_UserName->setFocus();
         return;
     }
-    // The design number is a whole number of the int range; a typed value beyond it is held at
-    // the nearest end rather than wrapped.
-    const double typed = Val(txt_DesignNo->text().toStdString());
+    // The design number is a whole number of the int range (its box's rule); a text written
+    // there otherwise is held at the nearest end rather than wrapped.
+    const double typed = Model_Value(txt_DesignNo->text().toStdString(), DS.Number_Format);
     const double low = std::numeric_limits<int>::min(), high = std::numeric_limits<int>::max();
     DS.User = txt_UserName->text().toStdString();
     DS.Design_No = typed < low    ? std::numeric_limits<int>::min()

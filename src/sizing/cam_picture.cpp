@@ -13,6 +13,7 @@
 #include "state/numeric.h"
 #include "state/run_time_error.h"
 #include "state/text_codec.h"
+#include "state/typed_number.h"
 #include "state/ui_port.h"
 
 #include <cmath>
@@ -70,8 +71,8 @@ void Sizescale() {
             R = DS.Camtype == "Linear" ? To_Single((Two_Pi_Picture * rp + rf) * 1.25)
                                        : To_Single((rf + rp) * 1.25);
         } else {
-            const float x = static_cast<float>(Val(DS.SizeCam.txt_CLx));
-            const float y = static_cast<float>(Val(DS.SizeCam.txt_CLy));
+            const float x = static_cast<float>(Model_Value(DS.SizeCam.txt_CLx, DS.Number_Format));
+            const float y = static_cast<float>(Model_Value(DS.SizeCam.txt_CLy, DS.Number_Format));
             const float d = To_Single(std::sqrt(double(x) * x + double(y) * y));
             auto raise = [](float& m, float v) {
                 if (v > m) m = v;

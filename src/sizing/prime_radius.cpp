@@ -4,6 +4,7 @@
 #include "state/constants.h"
 #include "state/design_state.h"
 #include "state/text_codec.h"
+#include "state/typed_number.h"
 #include "state/ui_port.h"
 
 #include <cmath>
@@ -24,7 +25,7 @@ bool Eccentricity_Fits(float e) {
 
 void Read_Prime_Radius() {
     std::string& box = DS.SizeCam.txt_Prime;
-    const float p = static_cast<float>(Val(box));
+    const float p = static_cast<float>(Model_Value(box, DS.Number_Format));
     if (DS.Camtype == "Radial") {
         if (Prime_Radius_Fits(p)) {
             DS.Prime_Rad = p;

@@ -160,21 +160,22 @@ TEST_F(Compcam_Test, Box_Checks) {
         const char* Text;
         int Answer;
         bool Accepted;
-        std::string Message, After;
+        std::string Message;
     };
     const std::string small_eps =
         "Too small an accuracy value may cause the Runge-Kutta algorithm to loop infinitely."
         "\r\rContinue anyway?";
+    // A refused entry puts back the value the design keeps, whatever it was.
     const Case cases[] = {
-        {Comp_Box::Max_Steps, "2.5", 0, true, "", "2.5"},
-        {Comp_Box::Max_Steps, "0", 0, false, Comp_Positive_Message, "1000"},
+        {Comp_Box::Max_Steps, "2.5", 0, true, ""},
+        {Comp_Box::Max_Steps, "0", 0, false, Comp_Positive_Message},
         {Comp_Box::Max_Steps, "2000000", 0, false,
-         "Max Steps must not be more than 1000000.  Please redo.", "1000"},
-        {Comp_Box::Eps, "0.00005", vbNo, false, small_eps, "0.001"},
-        {Comp_Box::Eps, "0.00005", vbYes, true, small_eps, "0.00005"},
-        {Comp_Box::Eps, "-1", 0, false, Comp_Positive_Message, "0.001"},
-        {Comp_Box::Mass, "0", 0, false, Comp_Positive_Message, "0.01"},
-        {Comp_Box::Preload, "-5", 0, false, Comp_Positive_Message, "1"},
+         "Max Steps must not be more than 1000000.  Please redo."},
+        {Comp_Box::Eps, "0.00005", vbNo, false, small_eps},
+        {Comp_Box::Eps, "0.00005", vbYes, true, small_eps},
+        {Comp_Box::Eps, "-1", 0, false, Comp_Positive_Message},
+        {Comp_Box::Mass, "0", 0, false, Comp_Positive_Message},
+        {Comp_Box::Preload, "-5", 0, false, Comp_Positive_Message},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Text);
@@ -183,13 +184,17 @@ TEST_F(Compcam_Test, Box_Checks) {
                             : c.Box == Comp_Box::Eps     ? DS.CompCam.txt_eps
                             : c.Box == Comp_Box::Mass    ? DS.CompCam.txt_Mass
                                                          : DS.CompCam.txt_Preload;
+        const std::string kept = c.Box == Comp_Box::Max_Steps ? "1000"
+                                 : c.Box == Comp_Box::Eps  ? CStr(static_cast<float>(DS.Comp_Eps))
+                                 : c.Box == Comp_Box::Mass ? CStr(DS.Comp_Mass)
+                                                           : CStr(DS.Comp_Preload);
         text = c.Text;
         DS.CompCam.Entry_Changed = true;
         Port->Boxes.clear();
         if (c.Answer) Port->Answers = {c.Answer};
         const float mass = DS.Comp_Mass, preload = DS.Comp_Preload;
         EXPECT_EQ(Comp_Box_LostFocus(c.Box), c.Accepted);
-        EXPECT_EQ(text, c.After);
+        EXPECT_EQ(text, c.Accepted ? std::string(c.Text) : kept);
         if (c.Message.empty())
             EXPECT_TRUE(Port->Boxes.empty());
         else

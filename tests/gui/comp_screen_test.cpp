@@ -105,11 +105,13 @@ TEST_F(Comp_Screen, Refused_Mass_Keeps_The_Design_Value) {
     Port->Boxes.clear();
     Type(screen->txt_Mass, "0");
     ASSERT_EQ(Port->Boxes.size(), 1u);
-    EXPECT_EQ(Port->Boxes[0].Text, "This value must be positive.  Please redo.");
+    EXPECT_EQ(Port->Boxes[0].Text,
+              "Comp Mass must be a number greater than 0.\n\"0\" is outside that range.");
     EXPECT_FLOAT_EQ(DS.Comp_Mass, 0.01f);
     EXPECT_EQ(screen->txt_Mass->text(), "0.01");
-    EXPECT_FALSE(screen->fra_help->isHidden());
-    EXPECT_TRUE(screen->grf_Plot[1]->isHidden());
+    // Nothing was taken, so the charts of the last run stay.
+    EXPECT_TRUE(screen->fra_help->isHidden());
+    EXPECT_FALSE(screen->grf_Plot[1]->isHidden());
 }
 
 TEST_F(Comp_Screen, Half_Degree_Steps_Are_Refused) {

@@ -172,8 +172,7 @@ TEST_F(Dyn_Screen, Sized_Example_Columns_Equal_The_Force_Analysis) {
     EXPECT_EQ(torque.Sets[0].Data[120], DS.Cam_Data(Col_Torque, row_120));
 }
 
-// A refused entry shows its message, resets the box and keeps the design's value (the spring
-// rate and the fluctuation coefficient take their reset value instead).
+// A refused entry names its box and range, and the box and the design keep the last good value.
 TEST_F(Dyn_Screen, Refusals_Keep_The_Last_Good_Value) {
     Harmonic_Design();
     Open();
@@ -181,62 +180,57 @@ TEST_F(Dyn_Screen, Refusals_Keep_The_Last_Good_Value) {
     struct Case {
         Box Which;
         const char* Typed;
-        const char* Message;
-        const char* Reset;
+        std::string Message;
         float* Global;
-        float After; // the global's value after the refusal
     };
-    const char* positive = "This value must be positive.  Please redo.";
-    const char* friction = "Friction cannot be zero or negative.  Please redo.";
+    const std::string positive = " must be a number greater than 0.\n";
+    const std::string to_one = " must be a number greater than 0 and not more than 1.\n";
     const Case cases[] = {
-        {Box::Box_Mass, "abc", positive, "0.01", &DS.Mass, 4},
-        {Box::Box_Mass, "1e40", positive, "0.01", &DS.Mass, 4}, // beyond a single
-        {Box::Box_Spring, "1e999", positive, "1", &DS.Return_Spring_Rate, 1},
-        {Box::Box_Preload, "-5", positive, "1", &DS.Preload, 100},
-        {Box::Box_Zeta, "1.2", "Zeta must be between 0 and 1.  Please redo", "0.25",
-         &DS.Zeta_Initial, 0.05f},
-        {Box::Box_Zeta, "0", "Zeta must be between 0 and 1.  Please redo", "0.25", &DS.Zeta_Initial,
-         0.05f},
-        {Box::Box_Journal, "0,5", positive, "1", &DS.Bearing_Radius, 0.01f},
-        {Box::Box_Folfrict, "0", friction, "0.1", &DS.Mu_of_Follower, 0.01f},
-        {Box::Box_Jnlfrict, "-0.1", friction, "0.01", &DS.Mu_of_Shaft, 0.02f},
-        {Box::Box_Fluct, "1.5",
-         " Coefficient of fluctuation must be between zero and one - Try .05 ", "0.05",
-         &DS.Coeff_of_Fluctuation, 0.05f},
+        {Box::Box_Mass, "abc", "Effective Mass" + positive + "\"abc\" is not a number.", &DS.Mass},
+        {Box::Box_Mass, "1e40",
+         "Effective Mass" + positive + "\"1e40\" is too large for the program's numbers.",
+         &DS.Mass},
+        {Box::Box_Spring, "0", "Spring Constant" + positive + "\"0\" is outside that range.",
+         &DS.Return_Spring_Rate},
+        {Box::Box_Spring, "1e999",
+         "Spring Constant" + positive + "\"1e999\" is too large for the program's numbers.",
+         &DS.Return_Spring_Rate},
+        {Box::Box_Preload, "-5", "Spring Preload" + positive + "\"-5\" is outside that range.",
+         &DS.Preload},
+        {Box::Box_Zeta, "1.2", "Damping Ratio" + to_one + "\"1.2\" is outside that range.",
+         &DS.Zeta_Initial},
+        {Box::Box_Zeta, "0", "Damping Ratio" + to_one + "\"0\" is outside that range.",
+         &DS.Zeta_Initial},
+        {Box::Box_Journal, "0,5",
+         "Cam Journal Dia" + positive +
+             "\"0,5\" is not a number. Under the USA number format the decimal mark is a point.",
+         &DS.Bearing_Radius},
+        {Box::Box_Folfrict, "0", "Follower Friction" + positive + "\"0\" is outside that range.",
+         &DS.Mu_of_Follower},
+        {Box::Box_Jnlfrict, "-0.1",
+         "Journal Friction" + positive + "\"-0.1\" is outside that range.", &DS.Mu_of_Shaft},
+        {Box::Box_Fluct, "1.5", "Coef Fluctuation" + to_one + "\"1.5\" is outside that range.",
+         &DS.Coeff_of_Fluctuation},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Typed);
+        const QString before = screen->Text_Box(c.Which)->text();
+        const float value = *c.Global, omega_n = DS.Dyn_Omega_N;
         Port->Boxes.clear();
         Type(c.Which, c.Typed);
         ASSERT_EQ(Port->Boxes.size(), 1u);
         EXPECT_EQ(Port->Boxes[0].Text, c.Message);
-        EXPECT_EQ(screen->Text_Box(c.Which)->text(), c.Reset);
-        EXPECT_FLOAT_EQ(*c.Global, c.After);
+        EXPECT_EQ(screen->Text_Box(c.Which)->text(), before);
+        EXPECT_FLOAT_EQ(*c.Global, value);
+        EXPECT_FLOAT_EQ(DS.Dyn_Omega_N, omega_n);
     }
     // The bounds themselves are accepted.
-    Type_Harmonic_Train();
     Port->Boxes.clear();
     Type(Box::Box_Zeta, "1");
     Type(Box::Box_Fluct, "1");
     EXPECT_TRUE(Port->Boxes.empty());
     EXPECT_FLOAT_EQ(DS.Zeta_Initial, 1);
     EXPECT_FLOAT_EQ(DS.Coeff_of_Fluctuation, 1);
-}
-
-// A zero spring rate is refused but the run goes on with 1: wn = sqrt(1 / 4) = 0.5 rad/s.
-TEST_F(Dyn_Screen, Zero_Spring_Rate_Recalculates_With_One) {
-    Harmonic_Design();
-    Open();
-    Type_Harmonic_Train();
-    Port->Boxes.clear();
-    Type(Box::Box_Spring, "0");
-    ASSERT_EQ(Port->Boxes.size(), 1u);
-    EXPECT_EQ(Port->Boxes[0].Text, "This value must be positive.  Please redo.");
-    EXPECT_EQ(screen->txt_Spring->text(), "1");
-    EXPECT_FLOAT_EQ(DS.Return_Spring_Rate, 1);
-    EXPECT_NEAR(DS.Dyn_Omega_N, 0.5, 1e-6);
-    EXPECT_FALSE(screen->txt_Damping->isEnabled());
-    EXPECT_TRUE(screen->txt_Zeta->isEnabled());
 }
 
 // Form closure hides the spring side, drops spring, preload and damping, and recalculates with

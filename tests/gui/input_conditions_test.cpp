@@ -69,9 +69,10 @@ TEST_F(Input_Conditions_Test, Polynomial_And_Spline_Segments_From_Their_Screens)
     std::vector<std::string> texts;
     for (const auto& box : Port->Boxes) texts.push_back(box.Text);
     const std::vector<std::string> expected = {
-        "Number of boundary conditions must be between 2 and 40 - please re-enter",
+        "Number of Conditions Requested must be a whole number from 2 to 40.\n\"1\" is outside "
+        "that range.",
         "You have input more boundary conditions than specified",
-        "Spline order must be four or greater",
+        "Spline Order must be a whole number from 4 to 6.\n\"3\" is outside that range.",
         " Knot values must be in ascending order, left to right.  Please redo."};
     EXPECT_EQ(texts, expected);
     for (int i = 0; i < 5; ++i) EXPECT_TRUE(DS.SegDone[i]) << i;

@@ -13,13 +13,21 @@
 #include <memory>
 
 namespace {
-const std::string Too_Low = "Spline order must be four or greater";
+// The order box's rule: a whole number from 4 to the conditions (at most 26).
+std::string Order_Refused(int top, const char* typed, const char* why) {
+    return "Spline Order must be a whole number from 4 to " + std::to_string(top) + ".\n\"" +
+           typed + "\" " + why;
+}
 const std::string Too_Many_Knots =
     "This program can only handle cases with 17 or fewer interior knots.\r"
     "Increase the order of your spline to reduce the number of interior knots required.\r"
     "Alternatively, you may go back to the boundary condition form and add more boundary "
     "conditions which will reduce the number of interior knots for a given spline order.";
-const std::string Not_Positive = "This value must be positive.  Please redo.";
+// A knot box's rule: a number within the segment (beta 90 here).
+std::string Knot_Refused(int row, const char* typed, const char* why) {
+    return "Interior knot " + std::to_string(row + 1) + " must be a number from 0 to 90.\n\"" +
+           typed + "\" " + why;
+}
 const std::string Not_Ascending =
     " Knot values must be in ascending order, left to right.  Please redo.";
 
@@ -71,20 +79,20 @@ TEST_F(Knot_Editor_Test, TypedOrdersAreCheckedAgainstFourTheConditionsAndTheKnot
         int Order, Interior;
         std::vector<std::string> Boxes;
     };
+    // Order 0: refused by the box's rule, the design and the box keep what they had.
+    const char* const outside = "is outside that range.";
     const std::vector<Case> cases = {
-        {6, {"3"}, 4, 2, {Too_Low}},
-        {6, {"abc"}, 4, 2, {Too_Low}},
-        {6, {"7"}, 6, 0, {"Spline Order must be less than 7"}},
-        {6, {"4.9"}, 4, 2, {}},
-        {3, {"3"}, 4, 0, {Too_Low}},
-        {3, {"5"}, 3, 0, {"Spline Order must be less than 4"}},
+        {6, {"3"}, 0, 0, {Order_Refused(6, "3", outside)}},
+        {6, {"abc"}, 0, 0, {Order_Refused(6, "abc", "is not a number.")}},
+        {6, {"7"}, 0, 0, {Order_Refused(6, "7", outside)}},
+        {6, {"4.9"}, 0, 0, {Order_Refused(6, "4.9", "is not a whole number.")}},
         {21, {"4"}, 4, 17, {}},
         // No order accepted before: the smallest order that fits the 17 rows.
         {22, {"4"}, 5, 17, {Too_Many_Knots}},
         // The accepted order comes back.
         {22, {"7", "4"}, 7, 15, {Too_Many_Knots}},
         // The working table holds orders up to 26 whatever the number of conditions.
-        {30, {"27"}, 26, 4, {"Spline Order must be less than 27"}},
+        {30, {"27"}, 0, 0, {Order_Refused(26, "27", outside)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Conditions);
@@ -93,15 +101,22 @@ TEST_F(Knot_Editor_Test, TypedOrdersAreCheckedAgainstFourTheConditionsAndTheKnot
         DS.Seg_Num_Conds[Spline_Seg] = c.Conditions;
         Open();
         Port->Boxes.clear();
+        const int order = DS.Orders[Spline_Seg];
+        const QString shown = screen->txt_Order->text();
         for (const QString& t : c.Typed) Type(screen->txt_Order, t);
         EXPECT_EQ(Box_Texts(), c.Boxes);
+        if (c.Order == 0) {
+            EXPECT_EQ(DS.Orders[Spline_Seg], order);
+            EXPECT_EQ(screen->txt_Order->text(), shown);
+            continue;
+        }
         EXPECT_EQ(DS.Orders[Spline_Seg], c.Order);
-        // A refused order is replaced in the box; an accepted one stays as typed.
-        if (!c.Boxes.empty()) EXPECT_EQ(screen->txt_Order->text(), QString::number(c.Order));
+        // An order the screen refuses is replaced in the box; an accepted one stays as typed.
+        if (!c.Boxes.empty()) {
+            EXPECT_EQ(screen->txt_Order->text(), QString::number(c.Order));
+        }
         EXPECT_EQ(std::max(0, DS.Interior_Knots[Spline_Seg]), c.Interior);
-        // The order put in the box is accepted by Enter (none can be with fewer than 4
-        // conditions), and its knot rows come up.
-        if (c.Conditions < 4) continue;
+        // The order put in the box is accepted by Enter, and its knot rows come up.
         Port->Boxes.clear();
         QTest::keyClick(screen->txt_Order, Qt::Key_Return);
         EXPECT_TRUE(Port->Boxes.empty());
@@ -122,13 +137,14 @@ TEST_F(Knot_Editor_Test, TypedKnotsThatAreRefusedKeepTheLastGoodValue) {
         float Kept;
         std::string Box; // empty: accepted
     };
+    const char* const outside = "is outside that range.";
     const std::vector<Case> cases = {
-        {0, "-5", 30, Not_Positive},
-        {0, "abc", 30, Not_Positive},
-        {0, "12 deg", 30, Not_Positive},
+        {0, "-5", 30, Knot_Refused(0, "-5", outside)},
+        {0, "abc", 30, Knot_Refused(0, "abc", "is not a number.")},
+        {0, "12 deg", 30, Knot_Refused(0, "12 deg", "is not a number.")},
         {0, "70", 30, Not_Ascending},
-        {1, "95", 60, Not_Ascending},
-        {1, "1e9", 60, Not_Ascending},
+        {1, "95", 60, Knot_Refused(1, "95", outside)},
+        {1, "1e9", 60, Knot_Refused(1, "1e9", outside)},
         {0, "60", 60, ""},
         {1, "60", 60, ""}, // equal to a neighbour: accepted
         {0, "25.5", 25.5f, ""},
@@ -146,8 +162,8 @@ TEST_F(Knot_Editor_Test, TypedKnotsThatAreRefusedKeepTheLastGoodValue) {
         } else {
             EXPECT_EQ(Box_Texts(), std::vector<std::string>{c.Box});
         }
-        // A negative or non-number entry leaves Calculate disabled until a good one.
-        EXPECT_EQ(screen->cmd_Calc->isEnabled(), c.Box != Not_Positive);
+        // Whatever was refused, Calculate is there for the knots the editor holds.
+        EXPECT_TRUE(screen->cmd_Calc->isEnabled());
     }
     // Even Knots puts them back at a third and two thirds of the segment.
     screen->chk_Even->click();
@@ -163,7 +179,8 @@ TEST_F(Knot_Editor_Test, SingleInteriorKnotMustStayWithinTheSegment) {
     ASSERT_EQ(DS.Interior_Knots[Spline_Seg], 1);
     Port->Boxes.clear();
     Type(screen->txt_Knot[0], "120");
-    EXPECT_EQ(Box_Texts(), std::vector<std::string>{Not_Ascending});
+    EXPECT_EQ(Box_Texts(),
+              std::vector<std::string>{Knot_Refused(0, "120", "is outside that range.")});
     EXPECT_EQ(Knot(0), 45.0f);
     Type(screen->txt_Knot[0], "89");
     EXPECT_EQ(Knot(0), 89.0f);

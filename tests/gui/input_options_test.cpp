@@ -102,19 +102,23 @@ TEST_F(Input_Options_Test, Refused_Entries_Keep_The_Last_Good_Value) {
     struct Case {
         QLineEdit* box;
         const char* typed;
-        const char* message;
+        std::string message;
         QString shown_after;
     };
+    const std::string speed =
+        "Cam Omega (rpm) must be a number greater than 0 and not more than 1000000.\n";
     const Case cases[] = {
         {screen->cmb_Delta->lineEdit(), "2",
          "Please select one of the drop-down menu items for Delta Theta", "1.0"},
         {screen->cmb_Delta->lineEdit(), "0.3",
          "Please select one of the drop-down menu items for Delta Theta", "1.0"},
-        {screen->txt_Omega, "0", " Shaft Omega cannot be zero - Please check", "1"},
-        {screen->txt_Omega, "-30", "This value must be positive.  Please redo.", "1"},
-        {screen->txt_Omega, "fast", "Please type a number", "1"},
-        {screen->txt_Omega, "30rpm", "Please type a number", "1"},
-        {screen->txt_ShiftAng, "ninety", "Please type a number", "0"},
+        {screen->txt_Omega, "0", speed + "\"0\" is outside that range.", "1"},
+        {screen->txt_Omega, "-30", speed + "\"-30\" is outside that range.", "1"},
+        {screen->txt_Omega, "fast", speed + "\"fast\" is not a number.", "1"},
+        {screen->txt_Omega, "30rpm", speed + "\"30rpm\" is not a number.", "1"},
+        {screen->txt_Omega, "1e7", speed + "\"1e7\" is outside that range.", "1"},
+        {screen->txt_ShiftAng, "ninety",
+         "Starting Angle must be a number from -360 to 360.\n\"ninety\" is not a number.", "0"},
     };
     for (const Case& c : cases) {
         Port->Boxes.clear();
@@ -334,6 +338,12 @@ TEST_F(Input_Options_Test, Row_Print_Shows_The_Segment_Table_After_A_Polynomial_
     std::vector<QDialog*> shown;
     screen->Show_Modal = [&](QDialog& d) { shown.push_back(&d); };
     frm_PrintData& grid = PrintData_Screen();
+    // The grid screen outlives the test: its own way of showing comes back whatever happens.
+    struct Restore {
+        frm_PrintData& Grid;
+        decltype(Grid.Model.Show_Modal) Hook = Grid.Model.Show_Modal;
+        ~Restore() { Grid.Model.Show_Modal = Hook; }
+    } restore{grid};
     int grids = 0, source = -1;
     grid.Model.Show_Modal = [&] { ++grids, source = DS.Plot_Source; };
     QTest::mouseClick(screen->cmd_PrntSeg[1], Qt::LeftButton);

@@ -84,7 +84,9 @@ TEST_F(Input_Screen_Test, Refused_Entries_Keep_The_Last_Good_Value) {
     Type(s.txt_Segmts, "3");
     Type(s.txt_Beta[0], "400");
     ASSERT_EQ(Port->Boxes.size(), 1u);
-    EXPECT_EQ(Port->Boxes[0].Text, "Beta cannot be > 360 or < 0");
+    EXPECT_EQ(Port->Boxes[0].Text,
+              "Beta 1 must be a number from 0 to 360.\n\"400\" is outside that range.");
+    EXPECT_EQ(s.txt_Beta[0]->text(), "");
     EXPECT_FALSE(s.cmb_Motion[0]->isEnabled());
     EXPECT_EQ(DS.Beta_Deg[1], 0.0f);
 
@@ -98,14 +100,14 @@ TEST_F(Input_Screen_Test, Refused_Entries_Keep_The_Last_Good_Value) {
     EXPECT_EQ(s.txt_Low[0]->text(), "0.25");
     EXPECT_EQ(DS.Seg_Low_Text[1], "0.25");
 
-    // A segment count beyond the table is the table's size.
-    Type(s.txt_Segmts, "25");
-    EXPECT_EQ(s.txt_Segmts->text(), "20");
-    EXPECT_EQ(DS.Num_Segments, 20);
-    EXPECT_TRUE(s.txt_Beta[19]->isVisibleTo(&s));
-    Type(s.txt_Segmts, "x");
-    EXPECT_EQ(DS.Num_Segments, 1);
-    EXPECT_FALSE(s.txt_Beta[1]->isVisibleTo(&s));
+    // A segment count beyond the table, or no count at all, is refused: the count stays.
+    for (const char* typed : {"25", "x"}) {
+        Type(s.txt_Segmts, typed);
+        EXPECT_EQ(s.txt_Segmts->text(), "3");
+        EXPECT_EQ(DS.Num_Segments, 3);
+        EXPECT_TRUE(s.txt_Beta[2]->isVisibleTo(&s));
+        EXPECT_FALSE(s.txt_Beta[3]->isVisibleTo(&s));
+    }
 }
 
 TEST_F(Input_Screen_Test, A_Program_Short_Of_A_Cycle_Is_Refused) {

@@ -99,9 +99,8 @@ TEST_F(Spline_Program_Test, TypedProgramWithDraggedKnotsMatchesTheEngine) {
         Type(k->txt_Order, "3");
         Type(k->txt_Order, "4");
         ASSERT_EQ(k->txt_Knot[0]->text(), "30");
-        Type(k->txt_Knot[0], "abc");
+        Type(k->txt_Knot[0], "abc"); // refused before the editor sees it: nothing changes
         EXPECT_EQ(k->txt_Knot[0]->text(), "30");
-        EXPECT_FALSE(k->cmd_Calc->isEnabled()); // until a good value is entered
         Type(k->txt_Knot[0], "30");
         QTest::mouseClick(k->cmd_Calc, Qt::LeftButton);
         ASSERT_TRUE(k->cmd_Done->isEnabled());
@@ -129,10 +128,12 @@ TEST_F(Spline_Program_Test, TypedProgramWithDraggedKnotsMatchesTheEngine) {
     std::vector<std::string> texts;
     for (const auto& box : Port->Boxes) texts.push_back(box.Text);
     const std::string count =
-        "Number of boundary conditions must be between 2 and 40 - please re-enter";
+        "Number of Conditions Requested must be a whole number from 2 to 40.\n";
     const std::vector<std::string> expected = {
-        count, count, "You have input more boundary conditions than specified",
-        "Spline order must be four or greater", "This value must be positive.  Please redo."};
+        count + "\"abc\" is not a number.", count + "\"41\" is outside that range.",
+        "You have input more boundary conditions than specified",
+        "Spline Order must be a whole number from 4 to 6.\n\"3\" is outside that range.",
+        "Interior knot 1 must be a number from 0 to 90.\n\"abc\" is not a number."};
     EXPECT_EQ(texts, expected);
     EXPECT_TRUE(Has_Line(poly_table, "Coefficient"));
     // The results table as Calc All left it.

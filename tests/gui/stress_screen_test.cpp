@@ -111,8 +111,7 @@ TEST_F(Stress_Screen_Test, Typed_Materials_Give_The_Hand_Worked_Stress) {
     EXPECT_NEAR(-DS.Cam_Data(Col_Sig_max, 0), pw, 1e-5 * pw);
 }
 
-// Refusals keep the last good value; a modulus of 0 passes the box and is refused by Calculate
-// with one message, which clears the result level.
+// Refusals name the box and its range and keep the last good value; the results stand.
 TEST_F(Stress_Screen_Test, Refusals_Keep_The_Last_Good_Value) {
     Open();
     screen->opt_Follower[1]->click();
@@ -121,35 +120,33 @@ TEST_F(Stress_Screen_Test, Refusals_Keep_The_Last_Good_Value) {
         QLineEdit* Box;
         const char* Typed;
         const char* Message;
-        const char* Reset; // nullptr: the typed text stays
     };
-    const char* positive = "This value must be positive and nonzero.  Please redo.";
     const Case cases[] = {
-        {screen->txt_Fol_E, "-3", positive, "0.01"},
-        {screen->txt_Fol_v, "-0.2", positive, "0.01"},
-        {screen->txt_Length, "0", "You must specify a positive, nonzero contact length", nullptr},
+        {screen->txt_Fol_E, "-3",
+         "Follower Young's Modulus must be a number greater than 0.\n\"-3\" is outside that "
+         "range."},
+        {screen->txt_Fol_E, "0",
+         "Follower Young's Modulus must be a number greater than 0.\n\"0\" is outside that range."},
+        {screen->txt_Fol_v, "-0.2",
+         "Follower Poisson's Ratio must be a number greater than 0 and not more than 0.5.\n"
+         "\"-0.2\" is outside that range."},
+        {screen->txt_Length, "0",
+         "Contact Length must be a number greater than 0.\n\"0\" is outside that range."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Typed);
+        const QString before = c.Box->text();
         Port->Boxes.clear();
         Type(c.Box, c.Typed);
         ASSERT_EQ(Port->Boxes.size(), 1u);
         EXPECT_EQ(Port->Boxes[0].Text, c.Message);
-        EXPECT_EQ(c.Box->text(), c.Reset ? c.Reset : c.Typed);
+        EXPECT_EQ(c.Box->text(), before);
     }
     EXPECT_FLOAT_EQ(DS.Youngs_Modulus[2], 206.8e9f);
     EXPECT_FLOAT_EQ(DS.Poissons_Ratio[2], 0.28f);
     EXPECT_FLOAT_EQ(DS.Roller_Length, 0.01f);
     EXPECT_FLOAT_EQ(-DS.Cam_Data(Col_Sig_max, 0), good);
-
-    Type(screen->txt_Length, "0.01");
-    Type(screen->txt_Fol_v, "0.28");
-    Port->Boxes.clear();
-    Type(screen->txt_Fol_E, "0");
-    ASSERT_EQ(Port->Boxes.size(), 1u);
-    EXPECT_EQ(Port->Boxes[0].Text, positive);
-    EXPECT_FALSE(DS.Stressflag);
-    EXPECT_EQ(screen->Plots->pnl_LeftTitle[0]->text(), "");
+    EXPECT_TRUE(DS.Stressflag);
 }
 
 TEST_F(Stress_Screen_Test, Flat_Faced_Follower_Uses_Contact_Length) {

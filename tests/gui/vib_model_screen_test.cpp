@@ -126,42 +126,45 @@ TEST_F(Vib_Model_Screen, Calc_Solves_And_Plots_The_Time_Response) {
     EXPECT_EQ(plots.pnl_BottomTitle[3]->text(), "Time (sec)");
 }
 
-TEST_F(Vib_Model_Screen, Refusals_Reset_Their_Boxes) {
+TEST_F(Vib_Model_Screen, Refusals_Keep_The_Last_Good_Value) {
     struct Case {
         QLineEdit* Box;
         const char* Typed;
         const char* Message;
-        const char* Reset;
     };
-    const char* positive = "This value must be positive.  Please redo.";
-    const char* zeta = "Zeta must be between 0 and 1.  Please redo";
     const Case cases[] = {
-        {screen->txt_Mass[0], "-1", positive, "0.01"},
-        {screen->txt_Zeta[1], "1.01", zeta, "0.05"},
-        {screen->txt_Preload, "0", "Preload must be > 0.  Please redo", "10"},
+        {screen->txt_Mass[0], "-1",
+         "m1 must be a number greater than 0.\n\"-1\" is outside that range."},
+        {screen->txt_Zeta[1], "1.01",
+         "z2 must be a number from 0 to 1.\n\"1.01\" is outside that range."},
+        {screen->txt_Preload, "0",
+         "Preload must be a number greater than 0.\n\"0\" is outside that range."},
         {screen->txt_t_end, "1.5",
-         "You need to calculate at least two cam cycles to let transients die out", "2.000"},
+         "You need to calculate at least two cam cycles to let transients die out"},
         {screen->txt_max_steps, "0",
-         "Max Steps must be a whole number from 1 to 1000000.  Please redo.", "1000"},
-        {screen->txt_x_start, "-0.1", positive, "0"},
+         "Max Steps must be a whole number from 1 to 1000000.\n\"0\" is outside that range."},
+        {screen->txt_x_start, "-0.1",
+         "x-Initial must be a number not less than 0.\n\"-0.1\" is outside that range."},
+        {screen->txt_Spring[0], "0",
+         "k1 must be a number greater than 0.\n\"0\" is outside that range."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Typed);
+        const QString before = c.Box->text();
+        const float spring = DS.Kspring[1], rate = DS.Return_Spring_Rate;
         Port->Boxes.clear();
         Type(c.Box, c.Typed);
         ASSERT_EQ(Port->Boxes.size(), 1u);
         EXPECT_EQ(Port->Boxes[0].Text, c.Message);
-        EXPECT_EQ(c.Box->text(), c.Reset);
+        EXPECT_EQ(c.Box->text(), before);
+        EXPECT_FLOAT_EQ(DS.Kspring[1], spring);
+        EXPECT_FLOAT_EQ(DS.Return_Spring_Rate, rate);
     }
-    // A refused spring rate goes on as 1; the limits themselves pass.
+    // The limits themselves pass.
     Port->Boxes.clear();
-    Type(screen->txt_Spring[0], "0");
-    EXPECT_EQ(screen->txt_Spring[0]->text(), "1");
-    EXPECT_FLOAT_EQ(DS.Kspring[1], 1);
-    EXPECT_FLOAT_EQ(DS.Return_Spring_Rate, 1);
     Type(screen->txt_Zeta[0], "1");
     Type(screen->txt_t_end, "2.000");
-    EXPECT_EQ(Port->Boxes.size(), 1u);
+    EXPECT_TRUE(Port->Boxes.empty());
     EXPECT_FLOAT_EQ(DS.Zeta[1], 1);
     EXPECT_DOUBLE_EQ(DS.Model_T_End, 2);
     // A tiny accuracy asks first; No puts 0.001 back.

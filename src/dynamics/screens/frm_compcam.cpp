@@ -9,6 +9,7 @@
 #include "dynamics/screens/screen_parts.h"
 #include "platform/clipboard.h"
 #include "platform/graph_widget.h"
+#include "platform/number_box.h"
 #include "platform/page_printer.h"
 #include "plots/screens/cam_data_frames.h"
 #include "shell/frm_home_screen.h"
@@ -244,6 +245,7 @@ void frm_CompCam::Activate() {
 }
 
 void frm_CompCam::cmd_Calc_Click() {
+    if (!Check_Focused_Number_Box(this)) return;
     const bool done = Calculate_Comp_Cam();
     Show_Model();
     if (done) Show_Charts();
@@ -294,6 +296,19 @@ void frm_CompCam::Box_LostFocus(QLineEdit* box) {
 
 void frm_CompCam::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
+    // Every box under the number rule, applied before the screen's own check reads the box.
+    const std::pair<QLineEdit*, Number_Rule> rules[] = {
+        {txt_Mass, Positive_Number("Comp Mass")},
+        {txt_Spring, Positive_Number("Comp Spring")},
+        {txt_Preload, Positive_Number("Comp Preload")},
+        {txt_eps, Positive_Number("Accuracy")},
+        {txt_max_steps, Whole_Number_Between("Max Steps", 1, Comp_Max_Steps_Limit)},
+        {txt_start_step, Positive_Number("Start Step")}};
+    for (const auto& [box, rule] : rules)
+        Make_Number_Box(box, rule, [this, b = box](const QString& text) {
+            *Text_Of(b) = text.toStdString();
+            b->setText(text);
+        });
     Activate();
 }
 

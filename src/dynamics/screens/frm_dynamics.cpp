@@ -8,8 +8,10 @@
 #include "dynamics/screens/box_number.h"
 #include "dynamics/screens/force_torque_plot.h"
 #include "dynamics/screens/screen_parts.h"
+#include "input/screen_numbers.h"
 #include "platform/clipboard.h"
 #include "platform/graph_widget.h"
+#include "platform/number_box.h"
 #include "platform/page_printer.h"
 #include "platform/redraw_timer.h"
 #include "plots/screens/cam_data_frames.h"
@@ -157,8 +159,18 @@ frm_Dynamics::frm_Dynamics(QWidget* parent) : QDialog(parent) {
         QLineEdit* box = Boxes[b];
         box->installEventFilter(this);
         connect(box, &QLineEdit::textEdited, this, [this, b](const QString& text) {
-            *Model_Text(static_cast<Box>(b)) = text.toStdString();
+            *Model_Text(static_cast<Box>(b)) = ::Model_Text(text);
             Dynamics_Changed = true;
+        });
+        // Installed after the screen's own watch, so the rule is applied before the screen reads.
+        static const char* const names[Box_Count] = {
+            "Effective Mass",    "Spring Preload",   "Spring Constant",
+            "Damping",           "Damping Ratio",    "Cam Journal Dia",
+            "Follower Friction", "Journal Friction", "Coef Fluctuation"};
+        Number_Rule rule = Positive_Number(names[b]);
+        if (Box_Checks()[b].Capped_At_One) rule.High = 1;
+        Make_Number_Box(box, rule, [this, b](const QString& text) {
+            Set_Box(static_cast<Box>(b), ::Model_Text(text));
         });
     }
 }
@@ -330,7 +342,7 @@ void frm_Dynamics::Build_Results(QGridLayout* grid) {
 
 void frm_Dynamics::Set_Box(Box box, const std::string& text) {
     *Model_Text(box) = text;
-    Boxes[box]->setText(Q(text));
+    Boxes[box]->setText(Screen_Text(text));
 }
 
 void frm_Dynamics::Show_Results_Model() {
@@ -360,18 +372,19 @@ void frm_Dynamics::Put_DynamicsData() {
 
 void frm_Dynamics::Get_DynamicsData() {
     const Dynamics_Input& m = DS.Dynamics;
-    Store_Box_Number(DS.Mass, m.txt_Mass);
+    const std::string& f = DS.Number_Format;
+    Store_Box_Number(DS.Mass, m.txt_Mass, 1, f);
     if (DS.Closure == "Force") {
-        Store_Box_Number(DS.Return_Spring_Rate, m.txt_Spring);
-        Store_Box_Number(DS.Preload, m.txt_Preload);
-        Store_Box_Number(DS.Zeta_Initial, m.txt_Zeta);
+        Store_Box_Number(DS.Return_Spring_Rate, m.txt_Spring, 1, f);
+        Store_Box_Number(DS.Preload, m.txt_Preload, 1, f);
+        Store_Box_Number(DS.Zeta_Initial, m.txt_Zeta, 1, f);
     } else {
         DS.Preload = DS.Return_Spring_Rate = DS.Damping = 0;
     }
-    Store_Box_Number(DS.Bearing_Radius, m.txt_Journal, 0.5);
-    Store_Box_Number(DS.Mu_of_Follower, m.txt_Folfrict);
-    Store_Box_Number(DS.Mu_of_Shaft, m.txt_Jnlfrict);
-    Store_Box_Number(DS.Coeff_of_Fluctuation, m.txt_Fluct);
+    Store_Box_Number(DS.Bearing_Radius, m.txt_Journal, 0.5, f);
+    Store_Box_Number(DS.Mu_of_Follower, m.txt_Folfrict, 1, f);
+    Store_Box_Number(DS.Mu_of_Shaft, m.txt_Jnlfrict, 1, f);
+    Store_Box_Number(DS.Coeff_of_Fluctuation, m.txt_Fluct, 1, f);
     DS.Torque_Accumulate = opt_Torque[0]->isChecked();
     cmd_Calc->setEnabled(true);
 }
@@ -437,6 +450,7 @@ void frm_Dynamics::Activate() {
 }
 
 void frm_Dynamics::cmd_Calc_Click() {
+    if (!Check_Focused_Number_Box(this)) return;
     DS.Torque_Accumulate = opt_Torque[0]->isChecked();
     DS.Closure = opt_Closure[0]->isChecked() ? "Force" : "Form";
     Get_DynamicsData();
@@ -522,17 +536,13 @@ void frm_Dynamics::Box_LostFocus(Box box) {
     const QScopedValueRollback<bool> guard(Validating, true);
     if (!Start_Fresh()) Hide_Results();
     const Box_Check& check = Box_Checks()[box];
-    float v = Box_Number(*Model_Text(box));
+    const float v = Box_Number(*Model_Text(box), DS.Number_Format);
     if (!(v > 0 && (!check.Capped_At_One || v <= 1))) {
+        // The box's rule refuses a typed value before this; a value written here otherwise goes
+        // back to the last good one, which the design still holds.
         check.Refusal();
-        Set_Box(box, check.Reset);
-        if (box == Box_Fluct) DS.Coeff_of_Fluctuation = 0.05f;
-        if (box != Box_Spring) {
-            Boxes[box]->setFocus();
-            return;
-        }
-        // A refused spring rate goes on with the reset rate of 1.
-        v = Box_Number(check.Reset);
+        Set_Box(box, ::Model_Text(Good_Text(Boxes[box])));
+        return;
     }
     check.Store(v);
     if (box == Box_Spring) {

@@ -11,6 +11,7 @@
 #include "dynamics/screens/model_diagram.h"
 #include "dynamics/screens/screen_parts.h"
 #include "dynamics/screens/stacked_plots.h"
+#include "platform/number_box.h"
 #include "platform/page_printer.h"
 #include "platform/redraw_timer.h"
 #include "plots/picture_plots.h"
@@ -375,6 +376,7 @@ void frm_Model::Activate() {
 }
 
 bool frm_Model::cmd_Calc_Click() {
+    if (!Check_Focused_Number_Box(this)) return false;
     Plots->Clear();
     const bool solved = Model_Calc();
     Show_Labels();
@@ -493,31 +495,28 @@ void frm_Model::Box_LostFocus(QLineEdit* box) {
     float v = Read(text);
     const int i = box == txt_Mass[1] || box == txt_Spring[1] || box == txt_Zeta[1] ? 1 : 0;
     const int type = DS.Model_Type;
-    // The refusal: its message and the box's reset text; an empty message accepts the value.
-    std::string message, reset;
+    // The refusal's message; an empty message accepts the value.
+    std::string message;
     if (box == txt_Mass[i]) {
-        if (!(v > 0)) message = Positive_Text, reset = Box_Text("0.01");
+        if (!(v > 0)) message = Positive_Text;
     } else if (box == txt_Spring[i]) {
-        if (!(v > 0)) message = Positive_Text, reset = "1";
+        if (!(v > 0)) message = Positive_Text;
     } else if (box == txt_Zeta[i]) {
-        if (!(v >= 0 && v <= 1))
-            message = "Zeta must be between 0 and 1.  Please redo", reset = Box_Text("0.05");
+        if (!(v >= 0 && v <= 1)) message = "Zeta must be between 0 and 1.  Please redo";
     } else if (box == txt_Preload) {
-        if (!(v > 0)) message = "Preload must be > 0.  Please redo", reset = "10";
+        if (!(v > 0)) message = "Preload must be > 0.  Please redo";
     } else if (box == txt_x_start || box == txt_t_start) {
-        if (!(v >= 0)) message = Positive_Text, reset = "0";
+        if (!(v >= 0)) message = Positive_Text;
     } else if (box == txt_t_end) {
-        // The reset text is two periods to 3 decimals; the rounding of that text is let pass.
+        // The default is two periods to 3 decimals; the rounding of that text is let pass.
         if (!(v - DS.Model_T_Start >= Two_Cam_Periods() - 0.0005))
-            message = "You need to calculate at least two cam cycles to let transients die out",
-            reset = Two_Periods_Text();
+            message = "You need to calculate at least two cam cycles to let transients die out";
     } else if (box == txt_max_steps) {
         if (!(v >= 1 && v <= 1000000))
-            message = "Max Steps must be a whole number from 1 to 1000000.  Please redo.",
-            reset = "1000";
+            message = "Max Steps must be a whole number from 1 to 1000000.  Please redo.";
     } else if (box == txt_eps) {
         if (!(v > 0)) {
-            message = Positive_Text, reset = Box_Text("0.001");
+            message = Positive_Text;
         } else if (v < 0.0001f &&
                    MsgBox("Too small an accuracy value may cause the Runge-Kutta algorithm to "
                           "loop infinitely.\r\rContinue anyway?",
@@ -528,14 +527,11 @@ void frm_Model::Box_LostFocus(QLineEdit* box) {
         }
     }
     if (!message.empty()) {
+        // The box and the design keep the last good value.
         MsgBox(message, vbOKOnly + vbExclamation);
-        text = reset;
-        box->setText(Q(reset));
-        if (box != txt_Spring[i]) {
-            box->setFocus();
-            return;
-        }
-        v = 1; // a refused spring rate goes on as 1
+        text = Good_Text(box).toStdString();
+        box->setText(Good_Text(box));
+        return;
     }
     if (box == txt_Mass[i]) {
         DS.Mass_m[i + 1] = v;
@@ -582,6 +578,26 @@ void frm_Model::Box_LostFocus(QLineEdit* box) {
 
 void frm_Model::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
+    // Every box under the number rule, applied before the screen's own check reads the box.
+    const std::pair<QLineEdit*, Number_Rule> rules[] = {
+        {txt_Mass[0], Positive_Number("m1")},
+        {txt_Mass[1], Positive_Number("m2")},
+        {txt_Spring[0], Positive_Number("k1")},
+        {txt_Spring[1], Positive_Number("k2")},
+        {txt_Zeta[0], Number_Between("z1", 0, 1)},
+        {txt_Zeta[1], Number_Between("z2", 0, 1)},
+        {txt_Preload, Positive_Number("Preload")},
+        {txt_t_start, Not_Negative_Number("Start Time")},
+        {txt_t_end, Positive_Number("End Time (sec)")},
+        {txt_x_start, Not_Negative_Number("x-Initial")},
+        {txt_max_steps, Whole_Number_Between("Max Steps", 1, 1000000)},
+        {txt_eps, Positive_Number("Accuracy")},
+        {txt_start_step, Positive_Number("Start Step")}};
+    for (const auto& [box, rule] : rules)
+        Make_Number_Box(box, rule, [this, b = box](const QString& text) {
+            *Text_Of(b) = text.toStdString();
+            b->setText(text);
+        });
     Leaving = false;
     Activate();
 }

@@ -8,6 +8,7 @@
 #include "dynamics/screens/screen_parts.h"
 #include "dynamics/screens/stacked_plots.h"
 #include "platform/clipboard.h"
+#include "platform/number_box.h"
 #include "platform/page_printer.h"
 #include "platform/redraw_timer.h"
 #include "plots/picture_plots.h"
@@ -246,6 +247,7 @@ void frm_Stress::Plot_Results() {
 }
 
 void frm_Stress::cmd_Calc_Click() {
+    if (!Check_Focused_Number_Box(this)) return;
     Clear_Stress_Plots();
     if (!Check_Stress_Inputs()) {
         DS.Stressflag = false;
@@ -305,8 +307,7 @@ void frm_Stress::Box_LostFocus(QLineEdit* box) {
             MsgBox("You must specify a positive, nonzero crown radius", vbOKOnly + vbExclamation);
         else
             Positive_Nonzero_Message();
-        if (!is_length) box->setText(Q(Box_Text(box == txt_Cam_V ? "0.3" : "0.01")));
-        box->setFocus();
+        box->setText(Good_Text(box)); // the box and the design keep the last good value
         return;
     }
     if (box == txt_Cam_E) DS.Youngs_Modulus[Cam] = v;
@@ -359,6 +360,26 @@ void frm_Stress::Activate() {
 
 void frm_Stress::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
+    // Every box under the number rule, applied before the screen's own check reads the box.
+    Number_Rule ratio = Number_Between("", 0, 0.5);
+    ratio.Low_Open = true;
+    const std::pair<QLineEdit*, Number_Rule> rules[] = {
+        {txt_Cam_E, Positive_Number("Cam Young's Modulus")},
+        {txt_Fol_E, Positive_Number("Follower Young's Modulus")},
+        {txt_Cam_V,
+         [&] {
+             ratio.Name = "Cam Poisson's Ratio";
+             return ratio;
+         }()},
+        {txt_Fol_v,
+         [&] {
+             ratio.Name = "Follower Poisson's Ratio";
+             return ratio;
+         }()},
+        {txt_Length, Positive_Number("Contact Length")},
+        {txt_Crownrad, Positive_Number("Crown Radius")},
+        {txt_Weight, Any_Number("Follower Weight")}};
+    for (const auto& [box, rule] : rules) Make_Number_Box(box, rule);
     Activate();
 }
 

@@ -7,6 +7,7 @@
 #include "files/screens/import_plots.h"
 #include "platform/clipboard.h"
 #include "platform/graph_widget.h"
+#include "platform/number_box.h"
 #include "platform/page_printer.h"
 #include "platform/redraw_timer.h"
 #include "plots/plot_math.h"
@@ -20,6 +21,7 @@
 #include "state/numeric.h"
 #include "state/plot_tables.h"
 #include "state/text_codec.h"
+#include "state/typed_number.h"
 #include "state/ui_port.h"
 #include "platform/screen_instances.h"
 
@@ -183,6 +185,10 @@ frm_FFT::~frm_FFT() {
 
 void frm_FFT::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
+    // The harmonic count under the number rule; a count the transform cannot hold yet is cut by
+    // the screen's own check when the transform runs.
+    Make_Number_Box(cmb_Harmonics->lineEdit(),
+                    Whole_Number_Between("No of Harmonics", 1, std::max(1, DS.Num_Points / 2)));
     Activate();
 }
 
@@ -219,7 +225,7 @@ void frm_FFT::Activate() {
     DS.Plot_Style = 5;
     DS.Plot_Window_Kind = 4;
     DS.Num_Sets = 1;
-    const double typed = Val(cmb_Harmonics->currentText().toStdString());
+    const double typed = Model_Value(cmb_Harmonics->currentText().toStdString(), DS.Number_Format);
     DS.Num_Harmonics = static_cast<int>(std::clamp(typed, -32768.0, 32767.0));
     DS.Num_Harmonics = std::min(DS.Num_Harmonics, Harmonic_Limit());
     Clear_FFT_Screen();
@@ -249,7 +255,7 @@ void frm_FFT::Load_Harmonics() {
 // The count typed or chosen: refused at zero or below, else held within what the transform
 // holds (a count too large for the 16-bit range counts as too large, not as a wrapped number).
 bool frm_FFT::Read_Harmonics() {
-    const double typed = Val(cmb_Harmonics->currentText().toStdString());
+    const double typed = Model_Value(cmb_Harmonics->currentText().toStdString(), DS.Number_Format);
     DS.Num_Harmonics = static_cast<int>(Round_Even(std::clamp(typed, -32768.0, 32767.0)));
     if (DS.Num_Harmonics <= 0) {
         MsgBox(" Must set the number of harmonics to a value > 0", vbOKOnly + vbExclamation);

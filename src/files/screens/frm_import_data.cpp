@@ -9,6 +9,7 @@
 #include "files/screens/import_plots.h"
 #include "platform/clipboard.h"
 #include "platform/graph_widget.h"
+#include "platform/number_box.h"
 #include "platform/page_printer.h"
 #include "plots/screens/cam_data_frames.h"
 #include "shell/frm_home_screen.h"
@@ -18,6 +19,7 @@
 #include "state/error_reporter.h"
 #include "state/numeric.h"
 #include "state/text_codec.h"
+#include "state/typed_number.h"
 #include "state/ui_port.h"
 #include "state/units.h"
 #include "platform/screen_instances.h"
@@ -254,6 +256,22 @@ void frm_Import_data::Build_Commands() {
 }
 
 void frm_Import_data::Connect_Inputs() {
+    // The fewest and most samples a profile file may hold.
+    constexpr int Fewest_Samples = 3, Most_Samples = 2881;
+    const std::pair<QLineEdit*, Number_Rule> rules[] = {
+        {txt_ShiftAng, Number_Between("Starting Angle", -360, 360)},
+        {txt_Omega, Number_Between("Cam Omega (rpm)", 0, Highest_Cam_Speed)},
+        {txt_Data, Whole_Number_Between("No. of Data Points", Fewest_Samples, Most_Samples)},
+        {txt_follower, Not_Negative_Number("Radius of Follower")},
+        {txt_Base, Positive_Number("Prime Radius")},
+        {txt_Probe, Not_Negative_Number("Radius of Probe")}};
+    for (auto [box, rule] : rules) {
+        if (box == txt_Omega) rule.Low_Open = true;
+        Make_Number_Box(box, rule, [this, b = box](const QString& text) {
+            b->setText(text);
+            Box_Edited(b);
+        });
+    }
     for (QLineEdit* box : {txt_ShiftAng, txt_Omega, txt_Data, txt_follower, txt_Base, txt_Probe}) {
         connect(box, &QLineEdit::textEdited, this, [this, box] { Box_Edited(box); });
         connect(box, &QLineEdit::editingFinished, this, [this, box] { Box_Done(box); });
@@ -387,7 +405,7 @@ void frm_Import_data::Box_Done(QLineEdit* box) {
     }
     if (!s.Text_Changed) return;
     s.Text_Changed = false;
-    const double value = Val(box->text().toStdString());
+    const double value = Model_Value(box->text().toStdString(), DS.Number_Format);
     if (box == txt_Data) s.Num_Data = CInt(value);
     if (box == txt_Probe) s.Probe_Radius = static_cast<float>(value);
     if (box == txt_follower && s.Imported_This_Visit) {
@@ -482,13 +500,14 @@ void frm_Import_data::Show_Data() {
 }
 
 void frm_Import_data::Import() {
+    if (!Check_Focused_Number_Box(this)) return;
     Ui().Set_Hourglass(true);
     const bool read = cmd_Import_Click();
     Ui().Set_Hourglass(false);
     if (read) {
         // The new design takes the follower radius and starting angle typed for it.
         const Import_Data_Screen& s = Model();
-        DS.Follow_Rad = static_cast<float>(Val(s.txt_follower));
+        DS.Follow_Rad = static_cast<float>(Model_Value(s.txt_follower, DS.Number_Format));
         DS.Follower_Radius_Text = FNRoundStr(DS.Follow_Rad, 3);
         DS.Shift_Degrees = CInt(DS.Shift_Angle / 360 * DS.Num_Points);
         DS.SizeCam.txt_ShiftAng = s.txt_ShiftAng;
@@ -498,6 +517,7 @@ void frm_Import_data::Import() {
 }
 
 void frm_Import_data::Fit() {
+    if (!Check_Focused_Number_Box(this)) return;
     Ui().Set_Hourglass(true);
     const bool fitted = cmd_Calc_Click();
     Ui().Set_Hourglass(false);

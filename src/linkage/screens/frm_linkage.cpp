@@ -9,6 +9,7 @@
 #include "linkage/screens/frm_linkplots.h"
 #include "linkage/screens/frm_massprop.h"
 #include "platform/canvas_widget.h"
+#include "platform/number_box.h"
 #include "platform/redraw_timer.h"
 #include "shell/frm_home_screen.h"
 #include "shell/help_topics.h"
@@ -42,6 +43,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace {
 constexpr int Design_H = 9480, Design_W = 11850;
@@ -116,6 +118,19 @@ const char* Name_Of(Link_Screen_Kind kind) {
     }
 }
 
+namespace {
+// The number rule of a field: link lengths are never negative (a zero length passes, as the
+// geometry readers take it); offsets, angles and pivot coordinates take any number.
+Number_Rule Link_Field_Rule(Link_Screen_Kind kind, int n) {
+    static const std::set<int> linkage = {1, 2, 3, 4, 6, 7}, four_slide = {1, 2},
+                               six_slide = {1, 2, 3, 4, 6};
+    const std::set<int>& lengths = kind == Link_Screen_Kind::Fourslide  ? four_slide
+                                   : kind == Link_Screen_Kind::Sixslide ? six_slide
+                                                                        : linkage;
+    return lengths.count(n) ? Not_Negative_Number("") : Any_Number("");
+}
+} // namespace
+
 frm_Linkage::frm_Linkage(QWidget* parent) : frm_Linkage(Link_Screen_Kind::Linkage, parent) {}
 
 // The model outlives its screen: a drawing asked for after the screen is gone finds no picture.
@@ -165,6 +180,7 @@ frm_Linkage::frm_Linkage(Link_Screen_Kind kind, QWidget* parent)
             if (!Writing) Edit_Pending = true;
         });
         connect(txt_Linkout[n], &QLineEdit::editingFinished, this, [this] { Fields_LostFocus(); });
+        Make_Number_Box(txt_Linkout[n], Link_Field_Rule(kind, n));
     }
     for (int i = 0; i < 13; ++i) {
         lbl_Units[i] = new QLabel(this);
@@ -311,6 +327,7 @@ frm_Linkage::frm_Linkage(Link_Screen_Kind kind, QWidget* parent)
     txt_Cycles = new QLineEdit(this);
     txt_Cycles->setObjectName("txt_Cycles");
     txt_Cycles->hide();
+    Make_Number_Box(txt_Cycles, Whole_Number_Between("Cycles", 1, 1000));
     right->addStretch();
     middle->addLayout(right);
     // Fields no group of this screen holds stay hidden.
@@ -545,6 +562,7 @@ void frm_Linkage::Activate() {
 }
 
 void frm_Linkage::Calculate() {
+    if (!Check_Focused_Number_Box(this)) return;
     Trap(In_Screen("cmd_calc"), [this] {
         auto& s = DS;
         cmd_Done->setEnabled(true);

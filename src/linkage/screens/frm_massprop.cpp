@@ -4,6 +4,7 @@
 #include "linkage/mass_reflection.h"
 #include "linkage/screens/frm_linkage.h"
 #include "platform/clipboard.h"
+#include "platform/number_box.h"
 #include "platform/page_printer.h"
 #include "shell/frm_home_screen.h"
 #include "shell/help_topics.h"
@@ -13,6 +14,7 @@
 #include "state/error_reporter.h"
 #include "state/numeric.h"
 #include "state/text_codec.h"
+#include "state/typed_number.h"
 #include "state/ui_port.h"
 #include "platform/screen_instances.h"
 
@@ -40,11 +42,9 @@ QString Screen_Number(double value) {
 
 // The number a box holds under the number format: the whole text must be one number.
 std::optional<double> Box_Number(const QLineEdit* box) {
-    const std::string text = box->text().trimmed().toStdString();
-    if (text.empty() || Number_Length(text, DS.Number_Format) != text.size()) return std::nullopt;
-    const double v = Val_Format(text, DS.Number_Format);
-    if (!std::isfinite(v)) return std::nullopt;
-    return v;
+    const Typed_Number n = Read_Typed_Number(box->text().toStdString(), DS.Number_Format);
+    if (!n.Ok()) return std::nullopt;
+    return n.Value;
 }
 } // namespace
 
@@ -107,6 +107,9 @@ frm_MassProp::frm_MassProp(int last_link, QWidget* parent) : QDialog(parent), La
             box->setObjectName(QString("%1(%2)").arg(row.Name).arg(j));
             box->setAccessibleName(QString("%1 %2").arg(row.Caption).arg(j));
             (*row.Boxes)[j] = box;
+            // Masses, inertias, distances and stiffnesses are never negative; the angle is free.
+            Make_Number_Box(box,
+                            row.Boxes == &txt_AngCG ? Any_Number("") : Not_Negative_Number(""));
             grid->addWidget(box, r, j);
             const bool spring = row.Boxes == &txt_Spring;
             if (!spring)
@@ -223,6 +226,7 @@ void frm_MassProp::Invalidate() {
 }
 
 void frm_MassProp::Calculate() {
+    if (!Check_Focused_Number_Box(this)) return;
     Trap("cmd_calc_Click", [this] {
         auto& s = DS;
         Max_Avg_Mode = opt_Max_Avg[0]->isChecked() ? 1 : 2;
@@ -233,7 +237,7 @@ void frm_MassProp::Calculate() {
                                          txt_Spring[j]};
             for (int k = 0; k < 5; ++k) {
                 const auto n = Box_Number(boxes[k]);
-                if (!n || std::fabs(*n) > 3.4e38) {
+                if (!n) {
                     MsgBox("Please enter a number for " + boxes[k]->accessibleName().toStdString() +
                                ".",
                            vbOKOnly + vbExclamation);

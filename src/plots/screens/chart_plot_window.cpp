@@ -4,6 +4,7 @@
 
 #include "platform/clipboard.h"
 #include "platform/graph_widget.h"
+#include "platform/number_box.h"
 #include "platform/page_printer.h"
 #include "platform/redraw_timer.h"
 #include "plots/screens/cam_data_frames.h"
@@ -115,6 +116,7 @@ Chart_Plot_Window::Chart_Plot_Window(int window, QWidget* parent)
     Text1 = new QLineEdit(this);
     Text1->setObjectName("Text1");
     Text1->setAccessibleName("Text1");
+    Make_Text_Box(Text1);
     Text1->setGeometry(Px(10020), Px(4400), Px(1750), Px(1800));
     Text1->setAlignment(Qt::AlignTop);
     QPalette tp = Text1->palette();

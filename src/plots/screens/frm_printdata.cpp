@@ -3,6 +3,7 @@
 
 #include "platform/clipboard.h"
 #include "platform/data_grid.h"
+#include "platform/number_box.h"
 #include "platform/page_printer.h"
 #include "shell/frm_home_screen.h"
 #include "state/design_state.h"
@@ -38,6 +39,7 @@ frm_PrintData::frm_PrintData(QWidget* parent) : QDialog(parent) {
     Text1 = new QLineEdit("Table ", this);
     Text1->setObjectName("Text1");
     Text1->setAccessibleName("Table");
+    Make_Text_Box(Text1);
     Text1->setGeometry(Px(2700), Px(120), Px(9000), Px(315));
     grd_Data = new Data_Grid(this);
     grd_Data->setObjectName("grd_Data");

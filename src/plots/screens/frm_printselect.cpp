@@ -2,6 +2,7 @@
 // grid, the printed table and the print file read them from the design state.
 #include "plots/screens/frm_printselect.h"
 
+#include "platform/number_box.h"
 #include "platform/page_printer.h"
 #include "plots/chart_plots.h"
 #include "plots/presets.h"
@@ -16,6 +17,7 @@
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/text_codec.h"
+#include "state/typed_number.h"
 #include "state/ui_port.h"
 #include "platform/screen_instances.h"
 
@@ -53,7 +55,8 @@ QGroupBox* Frame(QWidget* parent, const QString& name, const QString& caption) {
 }
 
 int Int_Of(const QComboBox* box) {
-    return static_cast<int>(Val(box->currentText().toStdString()));
+    const double v = Model_Value(box->currentText().toStdString(), DS.Number_Format);
+    return static_cast<int>(std::clamp(v, -1e9, 1e9));
 }
 
 } // namespace
@@ -86,6 +89,12 @@ frm_PrintSelect::frm_PrintSelect()
         settings->addWidget(f);
     }
     Grid->addLayout(settings, 6, 1, 1, 2);
+    // Counts typed into the lists follow the number rule; the largest table has 2880 rows.
+    Make_Number_Box(cmb_Step->lineEdit(), Whole_Number_Between("Print Every", 1, 2880));
+    Make_Number_Box(cmb_DecimalAll->lineEdit(), Whole_Number_Between("Set All Dec Plcs", 0, 6));
+    for (int i = 0; i < 4; ++i)
+        Make_Number_Box(cmb_Decimal[i]->lineEdit(),
+                        Whole_Number_Between("Decimal Places " + std::to_string(i + 1), 0, 6));
 
     for (auto* o : opt_Whereto)
         connect(o, &QRadioButton::toggled, this, [this](bool on) {
@@ -231,6 +240,7 @@ void frm_PrintSelect::Segment_Changed() {
 }
 
 void frm_PrintSelect::Done_Click() {
+    if (!Check_Focused_Number_Box(this)) return;
     for (int i = 0; i < 3; ++i)
         if (opt_Whereto[static_cast<size_t>(i)]->isChecked()) DS.OutputDest = i;
     DS.Num_Print_Vars = 4;

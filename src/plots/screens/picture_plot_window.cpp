@@ -4,6 +4,7 @@
 
 #include "platform/canvas_widget.h"
 #include "platform/clipboard.h"
+#include "platform/number_box.h"
 #include "platform/page_printer.h"
 #include "platform/painter_canvas.h"
 #include "plots/form_data.h"
@@ -229,6 +230,7 @@ frm_Myplot2::frm_Myplot2(QWidget* parent) : Picture_Plot_Window(2, "frm_Myplot2"
     Text1 = new QLineEdit(this);
     Text1->setObjectName("Text1");
     Text1->setAccessibleName("Text1");
+    Make_Text_Box(Text1);
     Text1->setGeometry(Px(1980), Px(7860), Px(6915), Px(315));
     Color_Changed();
 }

@@ -6,6 +6,7 @@
 
 #include "platform/canvas_widget.h"
 #include "platform/clipboard.h"
+#include "platform/number_box.h"
 #include "platform/page_printer.h"
 #include "platform/redraw_timer.h"
 #include "platform/row_button.h"
@@ -26,6 +27,7 @@
 #include "state/initialize.h"
 #include "state/numeric.h"
 #include "state/text_codec.h"
+#include "state/typed_number.h"
 #include "state/ui_port.h"
 #include "platform/screen_instances.h"
 
@@ -162,6 +164,9 @@ frm_Animate::frm_Animate(QWidget* parent) : QDialog(parent) {
     connect(txt_Prime, &QLineEdit::editingFinished, this, [this] { txt_Prime_LostFocus(); });
     connect(txt_follower, &QLineEdit::editingFinished, this, [this] { txt_follower_LostFocus(); });
     connect(txt_Offset, &QLineEdit::editingFinished, this, [this] { txt_Offset_LostFocus(); });
+    Make_Number_Box(txt_Prime, Positive_Number(""));
+    Make_Number_Box(txt_Offset, Any_Number(""));
+    Make_Number_Box(txt_follower, Not_Negative_Number(""));
 
     auto* centre = new QVBoxLayout;
     body->addLayout(centre, 1);
@@ -237,6 +242,7 @@ frm_Animate::frm_Animate(QWidget* parent) : QDialog(parent) {
     txt_Cycles->setObjectName("txt_Cycles");
     txt_Cycles->setToolTip("Number of revolutions in animation");
     txt_Cycles->setAccessibleName("Cycles");
+    Make_Number_Box(txt_Cycles, Whole_Number_Between("", 1, 1000));
     cmb_wait = new QComboBox(animation);
     cmb_wait->setObjectName("cmb_wait");
     cmb_wait->setEditable(true);
@@ -501,9 +507,12 @@ void frm_Animate::Recalculate_And_Draw(bool prime_changed) {
 
 void frm_Animate::txt_Prime_LostFocus() {
     if (!Value_Changed) return;
-    const float p = static_cast<float>(Val(txt_Prime->text().toStdString()));
+    const float p =
+        static_cast<float>(Model_Value(txt_Prime->text().toStdString(), DS.Number_Format));
     if (!Prime_Radius_Fits(p)) {
         MsgBox(Prime_Radius_Refused, vbOKOnly + vbExclamation);
+        Set_Box(txt_Prime, FNRoundStr(DS.Prime_Rad, 3)); // the design keeps its prime radius
+        Value_Changed = false;
         return;
     }
     DS.Prime_Rad = p;
@@ -515,7 +524,8 @@ void frm_Animate::txt_Prime_LostFocus() {
 
 void frm_Animate::txt_Offset_LostFocus() {
     if (!Value_Changed) return;
-    const float e = static_cast<float>(Val(txt_Offset->text().toStdString()));
+    const float e =
+        static_cast<float>(Model_Value(txt_Offset->text().toStdString(), DS.Number_Format));
     Value_Changed = false;
     if (!Eccentricity_Fits(e)) {
         MsgBox(Eccentricity_Refused, vbOKOnly, "VELMORA");
@@ -533,10 +543,14 @@ void frm_Animate::txt_follower_LostFocus() {
     if (!Value_Changed) return;
     Value_Changed = false;
     if (DS.SizeCam.opt_Foltype != 0) return;
-    const float r = static_cast<float>(Val(txt_follower->text().toStdString()));
+    const float r =
+        static_cast<float>(Model_Value(txt_follower->text().toStdString(), DS.Number_Format));
     bool ok = true;
     if (DS.Camtype != "Linear") Check_Follower_Radius(r, ok);
-    if (!ok) return;
+    if (!ok) {
+        Set_Box(txt_follower, DS.Follower_Radius_Text); // the design keeps its follower
+        return;
+    }
     DS.Follow_Rad = r;
     frm_SizeCam& size = SizeCam_Screen();
     size.Set_Box(size.txt_Follower, Str(r));

@@ -3,6 +3,9 @@
 // sizecam_display.cpp (views, zoom, print, help).
 #include "sizing/screens/frm_sizecam.h"
 
+#include "input/screen_numbers.h"
+#include "platform/number_box.h"
+
 #include "platform/canvas_widget.h"
 #include "platform/clipboard.h"
 #include "platform/row_button.h"
@@ -88,8 +91,10 @@ void frm_SizeCam::Wire_Box(Model_Box& box, const char* name, const char* tip, st
     box.Model = model;
     box.Has_Change = has_change;
     Model_Box* b = &box;
+    Make_Number_Box(box.Edit, Size_Cam_Box_Rule(name),
+                    [this, b](const QString& text) { Set_Box(*b, Model_Text(text)); });
     connect(box.Edit, &QLineEdit::textEdited, this, [this, b](const QString& text) {
-        *b->Model = text.toStdString();
+        *b->Model = Model_Text(text);
         if (b->Has_Change) {
             Value_Changed = true;
             if (b == &txt_ShiftAng) {

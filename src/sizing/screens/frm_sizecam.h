@@ -137,5 +137,9 @@ private:
     void Option_Ending();
 };
 
+// The number rule of a size-cam box, by the box's object name.
+struct Number_Rule;
+Number_Rule Size_Cam_Box_Rule(const std::string& name);
+
 frm_SizeCam& SizeCam_Screen();
 bool SizeCam_Screen_Exists();

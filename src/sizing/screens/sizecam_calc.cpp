@@ -2,7 +2,9 @@
 // the copies between boxes and design state, the labels by cam type, and the ways out.
 #include "sizing/screens/frm_sizecam.h"
 
+#include "input/screen_numbers.h"
 #include "platform/canvas_widget.h"
+#include "platform/number_box.h"
 #include "platform/redraw_timer.h"
 #include "plots/canvas.h"
 #include "shell/frm_home_screen.h"
@@ -19,6 +21,7 @@
 #include "state/initialize.h"
 #include "state/numeric.h"
 #include "state/text_codec.h"
+#include "state/typed_number.h"
 #include "state/ui_port.h"
 #include "state/units.h"
 
@@ -56,7 +59,7 @@ void frm_SizeCam::Set_Box(Model_Box& box, const std::string& text) {
     *box.Model = text;
     {
         const QSignalBlocker block(box.Edit);
-        box.Edit->setText(QString::fromStdString(text));
+        box.Edit->setText(Screen_Text(text));
     }
     if (changed && box.Has_Change) {
         Value_Changed = true;
@@ -100,7 +103,7 @@ void frm_SizeCam::Activate() {
     for (Model_Box* b : {&txt_Prime, &txt_Follower, &txt_Cutter, &txt_Offset, &txt_folwrangle,
                          &txt_CLx, &txt_CLy, &txt_ArmRadius, &txt_ShiftAng}) {
         const QSignalBlocker block(b->Edit);
-        b->Edit->setText(QString::fromStdString(*b->Model));
+        b->Edit->setText(Screen_Text(*b->Model));
     }
 
     DS.Rotflag = opt_Rotate.Selected(0) ? 1 : -1;
@@ -191,13 +194,14 @@ void frm_SizeCam::Activate() {
 }
 
 void frm_SizeCam::cmd_Calc_Click() {
+    if (!Check_Focused_Number_Box(this)) return;
     Ui().Set_Hourglass(true);
     DS.Rotflag = opt_Rotate.Selected(0) ? 1 : -1;
     DS.Top_Bot = opt_topbot.Selected(0) ? DS.Rotflag : -DS.Rotflag;
     DS.Translating = opt_Folmotion.Selected(0);
     if (opt_Foltype.Selected(0)) {
         DS.Followtype = 1;
-        DS.Follow_Rad = static_cast<float>(Val(*txt_Follower.Model));
+        DS.Follow_Rad = static_cast<float>(Model_Value(*txt_Follower.Model, DS.Number_Format));
         DS.Follower_Radius_Text = FNRoundStr(DS.Follow_Rad, 3);
     } else {
         DS.Follow_Rad = 0;
@@ -222,7 +226,7 @@ void frm_SizeCam::cmd_Calc_Click() {
         if (!Arm_OK) DS.Calc_Cancel = true;
     }
     if (!DS.Calc_Cancel) {
-        DS.Offset = static_cast<float>(Val(*txt_Offset.Model));
+        DS.Offset = static_cast<float>(Model_Value(*txt_Offset.Model, DS.Number_Format));
         SizeCam();
     }
     if (!DS.Calc_Cancel) {
@@ -289,6 +293,7 @@ void frm_SizeCam::Show_Prime_Radius() {
         fra_Prime->setTitle("Cam Length");
     }
     DS.SizeCam.fra_Prime = fra_Prime->title().toStdString();
+    txt_Prime.Edit->setAccessibleName(fra_Prime->title()); // the name its messages use
 }
 
 void frm_SizeCam::Show_Geometry() {
@@ -302,13 +307,13 @@ void frm_SizeCam::Show_Geometry() {
 }
 
 void frm_SizeCam::Read_Geometry() {
-    DS.Follow_Rad = static_cast<float>(Val(*txt_Follower.Model));
-    DS.Cutter_Radius = static_cast<float>(Val(*txt_Cutter.Model));
+    DS.Follow_Rad = static_cast<float>(Model_Value(*txt_Follower.Model, DS.Number_Format));
+    DS.Cutter_Radius = static_cast<float>(Model_Value(*txt_Cutter.Model, DS.Number_Format));
     Set_Box(txt_Offset, Str(DS.Offset));
-    DS.Follower_Angle = static_cast<float>(Val(*txt_folwrangle.Model));
-    DS.ArmX = static_cast<float>(Val(*txt_CLx.Model));
-    DS.ArmY = static_cast<float>(Val(*txt_CLy.Model));
-    DS.ArmRad = static_cast<float>(Val(*txt_ArmRadius.Model));
+    DS.Follower_Angle = static_cast<float>(Model_Value(*txt_folwrangle.Model, DS.Number_Format));
+    DS.ArmX = static_cast<float>(Model_Value(*txt_CLx.Model, DS.Number_Format));
+    DS.ArmY = static_cast<float>(Model_Value(*txt_CLy.Model, DS.Number_Format));
+    DS.ArmRad = static_cast<float>(Model_Value(*txt_ArmRadius.Model, DS.Number_Format));
 }
 
 void frm_SizeCam::Read_Autocalc() {
@@ -320,6 +325,7 @@ void frm_SizeCam::Set_Camtype_Labels() {
     const bool radial = t == "Radial", developed = t == "Barrel" || t == "Linear";
     if (!radial && !developed) return;
     fra_Prime->setTitle(t == "Linear" ? "Cam Length" : "Prime Radius");
+    txt_Prime.Edit->setAccessibleName(fra_Prime->title());
     DS.SizeCam.fra_Prime = fra_Prime->title().toStdString();
     if (radial) {
         Enable_Box(txt_Offset.Edit, true);
@@ -381,6 +387,7 @@ void frm_SizeCam::Redraw_Timer() {
 }
 
 void frm_SizeCam::cmd_Done_Click() {
+    if (!Check_Focused_Number_Box(this)) return;
     hide();
     DS.File_Saved = false;
     DS.Sized = true;

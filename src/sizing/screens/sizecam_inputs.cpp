@@ -3,14 +3,15 @@
 // own value back into its box, so the box never shows a value the design does not hold.
 #include "sizing/screens/frm_sizecam.h"
 
-#include "plots/canvas.h"
 #include "platform/canvas_widget.h"
+#include "plots/canvas.h"
 #include "sizing/cam_picture.h"
 #include "sizing/curvature.h"
 #include "sizing/prime_radius.h"
 #include "state/design_state.h"
 #include "state/numeric.h"
 #include "state/text_codec.h"
+#include "state/typed_number.h"
 #include "state/ui_port.h"
 #include "state/units.h"
 
@@ -23,7 +24,7 @@
 
 namespace {
 float Box_Value(const Model_Box& box) {
-    return static_cast<float>(Val(*box.Model));
+    return static_cast<float>(Model_Value(*box.Model, DS.Number_Format));
 }
 } // namespace
 
@@ -255,4 +256,13 @@ void frm_SizeCam::txt_ShiftAng_LostFocus() {
     if (!Value_Changed) return;
     DS.Shift_Angle = Box_Value(txt_ShiftAng);
     Value_Changed = false;
+}
+
+Number_Rule Size_Cam_Box_Rule(const std::string& name) {
+    // Names come from the boxes' captions; the screen's own checks add what depends on the design
+    // (a prime radius above the offset, a follower inside the prime circle).
+    if (name == "txt_Prime" || name == "txt_ArmRadius") return Positive_Number("");
+    if (name == "txt_Follower" || name == "txt_Cutter") return Not_Negative_Number("");
+    if (name == "txt_folwrangle" || name == "txt_ShiftAng") return Number_Between("", -360, 360);
+    return Any_Number("");
 }

@@ -266,6 +266,14 @@ std::optional<Profile_Read> Read_From(Seq_Reader& file, const Profile_Read_Optio
     read.Lift = *high - *low;
     if (options.Normalize)
         for (float& v : read.Disp) v -= read.Smallest;
+    // Values near the largest Single can pass the reader and still overflow in the conversion
+    // from x-y points, the lift or the normalising: nothing beyond a Single enters the design.
+    const auto finite = [](float v) { return std::isfinite(v); };
+    if (!std::isfinite(read.Lift) || !std::all_of(read.First.begin(), read.First.end(), finite) ||
+        !std::all_of(read.Disp.begin(), read.Disp.end(), finite)) {
+        Refuse("The values of the profile file are too large to work with.");
+        return std::nullopt;
+    }
     read.Disp_Raw = read.Disp;
     // The periodic spline needs the function closed; the Fourier series takes it unclosed.
     if (options.Interp_Method == 1 || options.Interp_Method == 3) {

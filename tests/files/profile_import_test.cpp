@@ -400,3 +400,29 @@ TEST_F(Profile_Import_Test, A_Pipe_Is_Refused_Without_Waiting_On_It) {
     Expect_Design_Unchanged();
     std::remove(path.c_str());
 }
+
+TEST_F(Profile_Import_Test, Values_That_Overflow_In_The_Conversion_Are_Refused) {
+    // Each value fits a Single, yet the radius of the x-y point, or the lift between the largest
+    // and the smallest value, does not.
+    const struct {
+        const char* coord;
+        std::string text;
+    } cases[] = {
+        {"XY", "10,0\n0,10\n-3E+38,-3E+38\n0,-10\n10,0\n"},
+        {"RT", "0,-3E+38\n120,0\n240,3E+38\n360,-3E+38\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string path = testing::TempDir() + "overflowing.txt";
+        std::ofstream(path, std::ios::binary) << c.text;
+        DS.Import_data.Coord_Type = c.coord;
+        Mark_Design();
+        Port->Boxes.clear();
+        EXPECT_FALSE(Import_Profile(path));
+        ASSERT_EQ(Port->Boxes.size(), 1u);
+        EXPECT_EQ(Port->Boxes[0].Text, "The values of the profile file are too large to work "
+                                       "with.\rNothing was imported.");
+        Expect_Design_Unchanged();
+        std::remove(path.c_str());
+    }
+}

@@ -7,6 +7,6 @@ bash scripts/deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --no-tests=error --output-on-failure -j"$(nproc)"
-for t in velmora_core_tests velmora_gui_tests; do
+for t in velmora_core_tests velmora_fuzz_tests velmora_gui_tests; do
   QT_QPA_PLATFORM=offscreen timeout 900 "build/$t" --gtest_shuffle --gtest_brief=1
 done

@@ -139,7 +139,7 @@ frm_Bounds::frm_Bounds(QWidget* parent) : QDialog(parent) {
     connect(cmd_Cancel, &QPushButton::clicked, this, [this] { Cancel_Click(); });
     connect(cmd_ClearBounds, &QPushButton::clicked, this, [this] { ClearBounds(); });
     connect(cmd_PlotPrint, &QPushButton::clicked, this, [this] { cmd_PlotPrint_Click(); });
-    connect(cmd_Copy, &QPushButton::clicked, this, [] { Copy_Hint(); });
+    connect(cmd_Copy, &QPushButton::clicked, this, [this] { Copy_Screen(this); });
     connect(mnu_Help, &QAction::triggered, this, [] {
         Open_Help_Topic("frm_Bounds.mnu_Help_Click", "/helpfiles/velmora/Poly_Help.pdf");
     });

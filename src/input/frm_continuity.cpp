@@ -103,7 +103,12 @@ frm_Continuity::frm_Continuity(QWidget* parent) : QDialog(parent) {
     connect(cmd_Back, &QPushButton::clicked, this, [this] { Back_Click(); });
     connect(cmd_Redraw, &QPushButton::clicked, this, [this] { Continuity_Form(); });
     connect(cmd_Done, &QPushButton::clicked, this, [this] { Done_Click(); });
-    connect(cmd_Copy, &QPushButton::clicked, this, [] { Copy_Hint(); });
+    // The report is drawn, so it is drawn once more as text for the clipboard.
+    connect(cmd_Copy, &QPushButton::clicked, this, [this] {
+        Text_Lines_Canvas report;
+        ::Continuity_Form(report);
+        Copy_Screen(this, nullptr, report.Tab_Separated());
+    });
     connect(cmd_Print, &QPushButton::clicked, this, [this] { cmd_Print_Click(); });
     connect(mnu_Help, &QAction::triggered, this, [] {
         Open_Help_Topic("frm_Continuity.mnu_help_Click", "/helpfiles/velmora/Continuity_Help.pdf");

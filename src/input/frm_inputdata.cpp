@@ -137,7 +137,7 @@ frm_InputData::frm_InputData(QWidget* parent) : QDialog(parent) {
     connect(chk_ClearOnOpen, &QCheckBox::toggled, this, [this](bool on) { ClearOnOpen = on; });
     connect(cmd_CalcAll, &QPushButton::clicked, this, [this] { Typed([this] { cmd_CalcAll_Click(); }); });
     connect(cmd_Done, &QPushButton::clicked, this, [this] { cmd_Done_Click(); });
-    connect(cmd_Copy, &QPushButton::clicked, this, [] { Copy_Hint(); });
+    connect(cmd_Copy, &QPushButton::clicked, this, [this] { Copy_Screen(this); });
     connect(cmd_PlotPrint, &QPushButton::clicked, this, [this] { cmd_PlotPrint_Click(); });
     connect(cmd_ClearSegs, &QPushButton::clicked, this,
             [this] { Typed([this] { cmd_ClearSegs_Click(); }); });

@@ -93,7 +93,15 @@ frm_Poly::frm_Poly(QWidget* parent) : QDialog(parent) {
     outer->addLayout(buttons);
     resize(11850 / 15, 8950 / 15);
     connect(cmd_Done, &QPushButton::clicked, this, [this] { hide(); });
-    connect(cmd_Copy, &QPushButton::clicked, this, [] { Copy_Hint(); });
+    // The two tables are drawn, so they are drawn once more as text for the clipboard.
+    connect(cmd_Copy, &QPushButton::clicked, this, [this] {
+        Text_Lines_Canvas conditions, coefficients;
+        std::array<std::string, 4> labels;
+        std::string header;
+        ::Polytable_Form(conditions, coefficients, labels, header);
+        Copy_Screen(this, nullptr,
+                    conditions.Tab_Separated() + '\n' + coefficients.Tab_Separated());
+    });
     connect(cmd_Print, &QPushButton::clicked, this, [this] { cmd_Print_Click(); });
 }
 
@@ -120,9 +128,7 @@ void frm_Poly::Polytable_Form() {
 void frm_Poly::cmd_Print_Click() {
     Trap("frm_Poly.PrintForm", [] {
         if (!Ui().Printer_Dialog()) return;
-        const auto device = Open_Print_Device();
-        Page_Printer printer(device.get());
-        Polytable_Printer(printer);
+        Print_Pages([](Text_Printer& printer) { Polytable_Printer(printer); });
     });
 }
 

@@ -18,6 +18,7 @@ void Canvas_Widget::Make_Image() {
     Picture = std::move(next);
     if (!Painter) {
         Painter = std::make_unique<Painter_Canvas>(&Picture);
+        Painter->Record(true);
     } else {
         // Keep the window, pens and colours of the old surface on the new image.
         Painter->Restart(&Picture);
@@ -31,6 +32,14 @@ Canvas& Canvas_Widget::Surface() {
 
 void Canvas_Widget::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    if (Vector_Paint) {
+        const std::vector<QPicture>& copy = Painter->Recording();
+        if (!copy.empty()) {
+            p.fillRect(rect(), Qt::white);
+            for (const QPicture& piece : copy) p.drawPicture(0, 0, piece);
+            return;
+        }
+    }
     p.drawImage(0, 0, Picture);
 }
 

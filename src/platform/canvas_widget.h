@@ -21,12 +21,26 @@ public:
     // Called on a click (the plot windows replot).
     std::function<void()> On_Click;
 
+    // While set (a screen being printed), picture boxes paint the vector copy of their drawing
+    // instead of their pixels.
+    class Scoped_Vector_Paint {
+    public:
+        Scoped_Vector_Paint() : Was(Vector_Paint) { Vector_Paint = true; }
+        ~Scoped_Vector_Paint() { Vector_Paint = Was; }
+        Scoped_Vector_Paint(const Scoped_Vector_Paint&) = delete;
+        Scoped_Vector_Paint& operator=(const Scoped_Vector_Paint&) = delete;
+
+    private:
+        bool Was;
+    };
+
 protected:
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
 
 private:
+    static inline bool Vector_Paint = false;
     void Make_Image();
     QImage Picture;
     std::unique_ptr<Painter_Canvas> Painter;

@@ -1,18 +1,72 @@
-// Clipboard copy of a widget's picture.
+// Clipboard copy of a screen: one mime object carrying both the image and the text.
 #include "platform/clipboard.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QWidget>
+#include <QCursor>
+#include <QGroupBox>
+#include <QMimeData>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QToolTip>
 
-#include "state/ui_port.h"
-
-void Copy_Widget_To_Clipboard(QWidget* widget) {
-    if (!widget) return;
-    QApplication::clipboard()->setImage(widget->grab().toImage());
+QString Table_Text(const QTableWidget& table) {
+    QStringList lines;
+    for (int r = 0; r < table.rowCount(); ++r) {
+        if (table.isRowHidden(r)) continue;
+        QStringList cells;
+        for (int c = 0; c < table.columnCount(); ++c) {
+            if (table.isColumnHidden(c)) continue;
+            const QTableWidgetItem* item = table.item(r, c);
+            cells << (item ? item->text().trimmed() : QString());
+        }
+        lines << cells.join('\t');
+    }
+    return lines.isEmpty() ? QString() : lines.join('\n') + '\n';
 }
 
-void Copy_Hint() {
-    MsgBox("Use the Alt-PrintScrn key combo to copy the screen to the clipboard",
-           vbOKOnly + vbInformation);
+void Text_Lines_Canvas::Do_Text(double, double y, const std::string& text, int32_t) {
+    // Text printed without a line break continues the line it is on.
+    if (!Lines.empty() && Lines.back().Y == y)
+        Lines.back().Text += text;
+    else
+        Lines.push_back({y, text});
+}
+
+QString Text_Lines_Canvas::Tab_Separated() const {
+    static const QRegularExpression gap(" {2,}");
+    QString out;
+    for (const Line& line : Lines) {
+        const QString text = QString::fromStdString(line.Text).trimmed();
+        if (text.isEmpty()) continue;
+        out += text.split(gap).join('\t') + '\n';
+    }
+    return out;
+}
+
+QString Copied_Note(bool with_table) {
+    return with_table ? "Copied to the clipboard: the picture, and the table as text"
+                      : "Copied to the clipboard: the picture";
+}
+
+void Copy_Screen(QWidget* screen, QWidget* picture, const QString& table_text) {
+    if (!screen) return;
+    if (!picture) picture = screen;
+    QString text = table_text;
+    for (const QTableWidget* table : screen->findChildren<QTableWidget*>()) {
+        if (!table->isVisibleTo(screen)) continue;
+        if (!text.isEmpty()) text += '\n';
+        text += Table_Text(*table);
+    }
+    auto* data = new QMimeData;
+    data->setImageData(picture->grab().toImage());
+    if (!text.isEmpty()) data->setText(text);
+    QApplication::clipboard()->setMimeData(data);
+
+    const QString note = Copied_Note(!text.isEmpty());
+    // The strip lives with the shell; it takes the note by name so this layer needs none of it.
+    if (auto* strip = screen->findChild<QGroupBox*>("Pnl_Status");
+        strip && QMetaObject::invokeMethod(strip, "Show_Note", Q_ARG(QString, note)))
+        return;
+    QToolTip::showText(QCursor::pos(), note, screen);
 }

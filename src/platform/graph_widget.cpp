@@ -29,7 +29,10 @@ QImage Graph_Widget::Picture() const {
     return image;
 }
 
+// Drawn straight onto the widget rather than through an image, so a printout or PDF of the screen
+// gets the chart's lines and texts as such instead of screen pixels.
 void Graph_Widget::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.drawImage(0, 0, Picture());
+    Painter_Canvas c(this);
+    Render_Graph(*Current, c);
+    c.End();
 }

@@ -1,5 +1,6 @@
-// The printer of the printed tables and of screen pictures: lines of a fixed-pitch font on the
-// pages of a Qt printer or a PDF file, and a widget printed as an image on one page.
+// Printing: the one printer the print dialog sets up (a printer or a PDF file), the printed
+// tables as lines of a fixed-pitch font on its pages, and screens printed as pictures. A printer
+// that cannot be started is told to the user; nothing is ever reported as printed that was not.
 #pragma once
 
 #include "plots/printed_table.h"
@@ -7,14 +8,16 @@
 #include <QFont>
 #include <QPainter>
 
-#include <memory>
+#include <functional>
 #include <string>
 
 class QPagedPaintDevice;
+class QPrinter;
 class QWidget;
 
 class Page_Printer : public Text_Printer {
 public:
+    // Begins painting on the device; Started() tells whether it could.
     explicit Page_Printer(QPagedPaintDevice* device);
     ~Page_Printer() override;
     void Print_Line(const std::string& line) override;
@@ -22,6 +25,7 @@ public:
     void End_Doc() override;
     int Page() const override { return Page_No; }
     int Lines_On_Page() const { return Line_No; }
+    bool Started() const { return Begun; }
 
 private:
     QPagedPaintDevice* Device;
@@ -29,17 +33,23 @@ private:
     QFont Font;
     double Line_Height = 12, Left = 0, Top = 0;
     int Page_No = 1, Line_No = 0;
+    bool Begun = false;
 };
 
-// Where printouts go: the system printer, or the PDF file named by Print_File when it is not
-// empty (no printer set up; the tests).
-extern std::string Print_File;
-std::unique_ptr<QPagedPaintDevice> Open_Print_Device();
+// The printer of the whole run, as the old run time's Printer object: the print dialog edits it,
+// so the printer or PDF file chosen there is the one every print goes to, and the next dialog
+// starts from that choice.
+QPrinter& Chosen_Printer();
 
-// Prints the widget's picture scaled to fit one page (a screen's Print Form).
-void Print_Widget(QWidget* widget, QPagedPaintDevice* device);
+// Prints lines on the chosen printer. False, after telling the user why, when the printer could
+// not be started or the output could not be finished.
+bool Print_Pages(const std::function<void(Text_Printer&)>& body);
+// Prints the widget as it is seen, scaled to fit one page of the chosen printer. Widgets paint
+// themselves onto the page, so a PDF keeps their texts as text and their lines sharp.
+bool Print_Picture(QWidget* widget);
+// Paints the widget scaled to fit the device's page; the painter is active on that device.
+void Paint_Widget_On_Page(QWidget* widget, QPainter& painter, QPagedPaintDevice* device);
+
 // A screen's Print Form: asks whether to print directly, shows the printer dialog, prints the
 // screen's picture. No or Cancel prints nothing.
 void Print_Form(QWidget* screen);
-// Prints the widget to a PDF file (where no printer is set up). Returns false on failure.
-bool Print_Widget_To_Pdf(QWidget* widget, const std::string& path);

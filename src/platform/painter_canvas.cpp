@@ -22,6 +22,7 @@ Painter_Canvas::~Painter_Canvas() {
 
 void Painter_Canvas::End() {
     if (Painter.isActive()) Painter.end();
+    if (Recorder.isActive()) Recorder.end();
 }
 
 void Painter_Canvas::Restart(QPaintDevice* device) {
@@ -32,7 +33,42 @@ void Painter_Canvas::Restart(QPaintDevice* device) {
         Painter.setFont(Font);
     }
     Pen_Color = -1;
+    // A new device starts a clean picture, and so a clean copy.
+    Chunks.clear();
+    Recorded_Steps = 0;
+    if (Recording_On && Device) Begin_Chunk();
     Window_Changed();
+}
+
+void Painter_Canvas::Record(bool on) {
+    Recording_On = on;
+    Stop_Recording();
+    Chunks.clear();
+    if (on && Device) Begin_Chunk();
+}
+
+void Painter_Canvas::Begin_Chunk() {
+    Chunk = QPicture();
+    Recorder.begin(&Chunk);
+    Recorder.setFont(Font);
+    Pen_Color = -1; // the next pen is set on both painters
+}
+
+void Painter_Canvas::Stop_Recording() {
+    if (!Recorder.isActive()) return;
+    Recorder.end();
+    Chunks.clear();
+}
+
+const std::vector<QPicture>& Painter_Canvas::Recording() {
+    // A picture plays only once its painter has ended: seal what was drawn so far and go on
+    // recording into a new piece.
+    if (Recorder.isActive()) {
+        Recorder.end();
+        Chunks.push_back(Chunk);
+        Begin_Chunk();
+    }
+    return Chunks;
 }
 
 void Painter_Canvas::Window_Changed() {
@@ -50,18 +86,28 @@ void Painter_Canvas::Use_Pen(int32_t color) {
     pen.setStyle(DrawStyle >= 0 && DrawStyle <= 3 ? styles[DrawStyle] : Qt::SolidLine);
     pen.setCapStyle(Qt::FlatCap);
     Painter.setPen(pen);
+    if (Recorder.isActive()) Recorder.setPen(pen);
     Pen_Color = color, Pen_Width = DrawWidth, Pen_Style = DrawStyle;
 }
 
 void Painter_Canvas::Do_Clear(int32_t back) {
     if (!Painter.isActive()) return;
-    Painter.fillRect(QRect(0, 0, Pixel_Width(), Pixel_Height()), To_QColor(back));
+    // What lay under the clear is gone from the copy too.
+    if (Recording_On) {
+        if (Recorder.isActive()) Recorder.end();
+        Chunks.clear();
+        Recorded_Steps = 0;
+        Begin_Chunk();
+    }
+    const QRect all(0, 0, Pixel_Width(), Pixel_Height());
+    Both([&](QPainter& p) { p.fillRect(all, To_QColor(back)); });
 }
 
 void Painter_Canvas::Do_Line(double x1, double y1, double x2, double y2, int32_t color) {
     if (!Painter.isActive()) return;
     Use_Pen(color);
-    Painter.drawLine(Map(x1, y1), Map(x2, y2));
+    const QPointF a = Map(x1, y1), b = Map(x2, y2);
+    Both([&](QPainter& p) { p.drawLine(a, b); });
 }
 
 void Painter_Canvas::Do_Box(double x1, double y1, double x2, double y2, int32_t color,
@@ -69,18 +115,21 @@ void Painter_Canvas::Do_Box(double x1, double y1, double x2, double y2, int32_t 
     if (!Painter.isActive()) return;
     const QRectF r = QRectF(Map(x1, y1), Map(x2, y2)).normalized();
     if (filled) {
-        Painter.fillRect(r, To_QColor(color));
+        Both([&](QPainter& p) { p.fillRect(r, To_QColor(color)); });
     } else {
         Use_Pen(color);
-        Painter.setBrush(Qt::NoBrush);
-        Painter.drawRect(r);
+        Both([&](QPainter& p) {
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(r);
+        });
     }
 }
 
 void Painter_Canvas::Do_Point(double x, double y, int32_t color) {
     if (!Painter.isActive()) return;
     Use_Pen(color);
-    Painter.drawPoint(Map(x, y));
+    const QPointF at = Map(x, y);
+    Both([&](QPainter& p) { p.drawPoint(at); });
 }
 
 void Painter_Canvas::Do_Arc(double x, double y, double r, int32_t color, double start, double end) {
@@ -90,23 +139,31 @@ void Painter_Canvas::Do_Arc(double x, double y, double r, int32_t color, double 
     const double rp = std::abs(r * Ax);
     const QPointF c = Map(x, y);
     const QRectF box(c.x() - rp, c.y() - rp, 2 * rp, 2 * rp);
-    Painter.setBrush(Qt::NoBrush);
     if (start == end) {
-        Painter.drawEllipse(box);
+        Both([&](QPainter& p) {
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(box);
+        });
         return;
     }
     double span = end - start;
     if (span < 0) span += 2 * 3.141592654;
-    Painter.drawArc(box, static_cast<int>(std::lround(start * 180 / 3.141592654 * 16)),
-                    static_cast<int>(std::lround(span * 180 / 3.141592654 * 16)));
+    const int from = static_cast<int>(std::lround(start * 180 / 3.141592654 * 16));
+    const int length = static_cast<int>(std::lround(span * 180 / 3.141592654 * 16));
+    Both([&](QPainter& p) {
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(box, from, length);
+    });
 }
 
 void Painter_Canvas::Do_Text(double x, double y, const std::string& text, int32_t color) {
     if (!Painter.isActive()) return;
     Use_Pen(color);
-    const QPointF p = Map(x, y);
+    const QPointF at = Map(x, y);
     const QFontMetricsF m(Painter.font());
-    Painter.drawText(QPointF(p.x(), p.y() + m.ascent()), QString::fromStdString(text));
+    const QPointF base(at.x(), at.y() + m.ascent());
+    const QString line = QString::fromStdString(text);
+    Both([&](QPainter& p) { p.drawText(base, line); });
 }
 
 double Painter_Canvas::Pixel_Text_Width(const std::string& text) const {

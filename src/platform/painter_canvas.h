@@ -7,6 +7,9 @@
 #include <QFont>
 #include <QPainter>
 #include <QPen>
+#include <QPicture>
+
+#include <vector>
 
 class Painter_Canvas : public Canvas {
 public:
@@ -21,6 +24,14 @@ public:
     int Pixel_Height() const override { return Device ? Device->height() : 1; }
     QFont Font;
 
+    // Keeps, beside the pixels, a vector copy of what was drawn since the last clear, so a printout
+    // of the picture gets sharp lines and real text. A drawing that piles up past a limit without
+    // being cleared keeps only its pixels.
+    void Record(bool on);
+    // The vector copy in drawing order, in the device's pixel coordinates; empty when there is
+    // none (not recording, or past the limit).
+    const std::vector<QPicture>& Recording();
+
 protected:
     void Do_Clear(int32_t back) override;
     void Do_Line(double x1, double y1, double x2, double y2, int32_t color) override;
@@ -34,12 +45,28 @@ protected:
 
 private:
     void Use_Pen(int32_t color);
+    void Begin_Chunk();
+    void Stop_Recording();
+    // Runs a painting step on the pixels and, while recording, on the vector copy.
+    template <class Step> void Both(Step&& step) {
+        step(Painter);
+        if (Recorder.isActive()) {
+            step(Recorder);
+            if (++Recorded_Steps > Recording_Limit) Stop_Recording();
+        }
+    }
+    static constexpr long Recording_Limit = 500000;
     QPointF Map(double x, double y) const { return {Ax * x + Bx, Ay * y + By}; }
     QPaintDevice* Device = nullptr;
     QPainter Painter;
     double Ax = 1, Bx = 0, Ay = 1, By = 0;
     int32_t Pen_Color = -1;
     int Pen_Width = -1, Pen_Style = -1;
+    bool Recording_On = false;
+    QPainter Recorder;
+    QPicture Chunk;
+    std::vector<QPicture> Chunks;
+    long Recorded_Steps = 0;
 };
 
 QColor To_QColor(int32_t rgb);

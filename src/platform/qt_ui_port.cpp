@@ -1,6 +1,9 @@
 // The user-interface port on Qt.
 #include "platform/qt_ui_port.h"
 
+#include "platform/page_printer.h"
+#include "state/design_state.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -136,9 +139,19 @@ std::optional<std::string> Qt_Ui_Port::Save_File_Dialog(const File_Dialog_Reques
     return path.toStdString();
 }
 
+// The dialog edits the run's one printer, so what the user chooses here (a printer, or a PDF file)
+// is where the print goes.
 bool Qt_Ui_Port::Printer_Dialog() {
-    QPrinter printer;
+    QPrinter& printer = Chosen_Printer();
+    printer.setDocName(Q(DS.Model_Name));
+    // Without a printer the dialog offers the PDF file first: named after the design, in the
+    // folder where designs are kept.
+    if (printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty() &&
+        !DS.Data_Folder.empty())
+        printer.setOutputFileName(Q(DS.Data_Folder + DS.Model_Name + ".pdf"));
     QPrintDialog dialog(&printer, Active_Parent());
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     return dialog.exec() == QDialog::Accepted;
 }
 

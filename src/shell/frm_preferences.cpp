@@ -6,7 +6,7 @@
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/preferences.h"
-#include "state/registry_store.h"
+#include "state/desktop_association.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -16,7 +16,7 @@
 #include "state/identity.h"
 #include "state/initialize.h"
 #include "state/preferences.h"
-#include "state/registry_store.h"
+#include "state/desktop_association.h"
 #include "state/units.h"
 
 #include <QGuiApplication>

@@ -10,6 +10,8 @@
 Status_Strip::Status_Strip(QWidget* parent) : QGroupBox(" Status:", parent) {
     setObjectName("Pnl_Status");
     setToolTip("Shows what has been calculated so far");
+    // One row of labels: the strip never takes the height a screen has to spare.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* row = new QHBoxLayout(this);
     for (int i = 0; i < 11; ++i) {
         Labels[i] = new QLabel(Status_Captions[i], this);
@@ -19,11 +21,19 @@ Status_Strip::Status_Strip(QWidget* parent) : QGroupBox(" Status:", parent) {
         row->addWidget(Labels[i]);
     }
     row->addStretch();
+    Note = new QLabel(this);
+    Note->setObjectName("lbl_Note");
+    row->addWidget(Note);
     Refresh();
+}
+
+void Status_Strip::Show_Note(const QString& note) {
+    Note->setText(note);
 }
 
 void Status_Strip::Refresh() {
     const Status_Labels s = Status_Of();
+    Note->clear();
     if (s.Visible[0]) Labels[0]->setText(QString::fromStdString(s.Source));
     for (int i = 0; i < 10; ++i) Labels[i]->setVisible(s.Visible[i]);
     if (!s.Unit_Text.empty()) Labels[10]->setText(QString::fromStdString(s.Unit_Text));

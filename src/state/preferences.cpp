@@ -8,6 +8,7 @@
 #include "state/run_time_error.h"
 #include "state/text_codec.h"
 #include "state/ui_port.h"
+#include "state/xdg_folders.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -20,9 +21,7 @@ std::string Documents_Folder() {
     const char* home_env = std::getenv("HOME");
     const std::string home = home_env ? home_env : "";
     if (const char* docs = std::getenv("XDG_DOCUMENTS_DIR"); docs && *docs) return docs;
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    const std::string config_dir =
-        config && *config ? std::string(config) : (home.empty() ? "" : home + "/.config");
+    const std::string config_dir = User_Config_Folder();
     if (!config_dir.empty()) {
         // Through the sequential reader: a pipe or a runaway file there must not stop the start.
         try {
@@ -130,28 +129,40 @@ std::string Data_Folder_Path() {
     return docs + (docs.back() == '/' ? "" : "/") + "VELMORA/";
 }
 
+std::string Pref_Folder_Path() {
+    const std::string config = User_Config_Folder();
+    return config.empty() ? "" : config + "/velmora/";
+}
+
 void Read_Pref_File(std::string& path) {
     std::string stage = "Unknown cause";
     const std::string folder = Data_Folder_Path();
-    if (folder.empty()) {
+    const std::string settings = Pref_Folder_Path();
+    if (folder.empty() || settings.empty()) {
         MsgBox("Read_Pref_File " + stage, vbOKOnly + vbExclamation);
         return;
     }
     DS.Data_Folder = folder;
     DS.Data_Path = folder;
-    path = folder + "Preferences.txt";
+    path = settings + "Preferences.txt";
     DS.Pref_File = path;
 
+    // Earlier versions kept the file in the data folder: it is read once and then kept here.
+    std::string read_from = path;
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
-        std::filesystem::create_directories(folder, ec);
-        if (ec) {
+        std::filesystem::create_directories(settings, ec);
+        const std::string earlier = folder + "Preferences.txt";
+        std::error_code data_ec;
+        std::filesystem::create_directories(folder, data_ec);
+        if (data_ec)
             MsgBox("The data folder " + folder + " cannot be created; files will not be saved there.",
                    vbOKOnly + vbExclamation);
+        if (!std::filesystem::is_regular_file(earlier, ec)) {
+            Write_Pref_File(path, stage);
             return;
         }
-        Write_Pref_File(path, stage);
-        return;
+        read_from = earlier;
     }
 
     // Each of the nine records stands on its own line and is read on its own, so one damaged
@@ -163,7 +174,7 @@ void Read_Pref_File(std::string& path) {
     bool whole = true;
     try {
         stage = " when opening Pref_File";
-        Seq_Reader file = Seq_Reader::Open(path);
+        Seq_Reader file = Seq_Reader::Open(read_from);
         stage = " when reading Pref_File";
         try {
             while (lines.size() < Pref_Lines && !file.Eof()) {
@@ -202,6 +213,7 @@ void Read_Pref_File(std::string& path) {
     if (!Validate(v)) sound = false;
     if (!sound) MsgBox(Pref_Refused_Message, vbOKOnly + vbExclamation);
     Apply(v);
+    if (read_from != path) Write_Pref_File(path, stage);
 }
 
 bool Write_Pref_File(const std::string& path, std::string& err_text) {

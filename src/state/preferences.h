@@ -5,13 +5,18 @@
 
 #include <string>
 
-// The user's documents folder (XDG) followed by "VELMORA/"; empty when no home is known.
+// The user's documents folder (XDG) followed by "VELMORA/"; empty when no home is known. Designs
+// are saved there.
 std::string Data_Folder_Path();
+// The program's settings folder: XDG_CONFIG_HOME (default ~/.config) followed by "velmora/". The
+// preferences file and the registry store live there.
+std::string Pref_Folder_Path();
 
-// Fixes the data folder (Data_Folder, Data_Path), sets path to its Preferences.txt and reads it,
-// or creates the folder and writes the defaults when there is no file. Damaged or out-of-range
-// values fall back to the built-in defaults with one message; every other value is kept. The file
-// is not rewritten then: the next save of preferences writes it with sound values.
+// Fixes the data folder (Data_Folder, Data_Path), sets path to Preferences.txt in the settings
+// folder and reads it, or creates both folders and writes the defaults when there is no file (a
+// file an earlier version left in the data folder is taken over and written here). Damaged or
+// out-of-range values fall back to the built-in defaults with one message; every other value is
+// kept. The file is not rewritten then: the next save of preferences writes it with sound values.
 void Read_Pref_File(std::string& path);
 // Rewrites the whole file from the current values; err_text receives the stage of a failure.
 // True when the file was written.

@@ -19,12 +19,6 @@ namespace {
 
 bool Has_Line_Break(const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; }
 
-std::string Program_Path() {
-    std::error_code ec;
-    const auto path = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string("velmora") : path.string();
-}
-
 } // namespace
 
 std::string Registry_Store::Default_Path() {
@@ -136,21 +130,4 @@ void Registry_Store::Save() const {
         std::remove(temp.c_str());
         throw Run_Time_Error(75);
     }
-}
-
-bool CreateAssociation(const std::string& app_name, const std::string& extension) {
-    return Trap("CreateAssociation", [&] {
-        Registry_Store store;
-        const std::string root = "Classes\\";
-        const std::string document = root + app_name + ".Document";
-        store.Create_Key(root + "." + extension);
-        store.Set_Value(root + "." + extension, "", app_name + ".Document");
-        store.Create_Key(document + "\\shell\\open\\command");
-        store.Set_Value(document, "", app_name + " File");
-        const std::string command = app_name == "Notepad"
-                                        ? std::string("xdg-open %1")
-                                        : "\"" + Program_Path() + "\" %1";
-        store.Set_Value(document + "\\shell\\open\\command", "", command);
-        store.Save();
-    });
 }

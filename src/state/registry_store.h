@@ -1,5 +1,5 @@
 // The per-user registry store: keys and values kept in velmora/registry.ini under the user's
-// config folder, never system-wide; and the design-file association written into it.
+// config folder, never system-wide.
 #pragma once
 
 #include <map>
@@ -30,7 +30,3 @@ private:
     std::string Path;
     std::map<std::string, std::map<std::string, std::string>> Keys;
 };
-
-// Registers the design-file extension with app_name ("Velmora" or "Notepad") in the user's
-// store; a failure is reported under "CreateAssociation". True when written.
-bool CreateAssociation(const std::string& app_name, const std::string& extension);

@@ -10,6 +10,7 @@
 // A failing input is left in the scratch folder named in the failure.
 #include "fuzz_mutator.h"
 
+#include "support/scoped_env.h"
 #include "support/fresh_state.h"
 
 #include "dynamics/force_torque.h"
@@ -258,8 +259,9 @@ TEST_F(File_Fuzz, DamagedPreferencesKeepSoundValuesAndAreNotRewritten) {
     const char* old = std::getenv("XDG_DOCUMENTS_DIR");
     const std::string saved_env = old ? old : "";
     ::setenv("XDG_DOCUMENTS_DIR", Folder.c_str(), 1);
-    fs::create_directories(Folder / "VELMORA");
-    const fs::path path = Folder / "VELMORA" / "Preferences.txt";
+    const Scoped_Env config("XDG_CONFIG_HOME", (Folder / "config").string());
+    fs::create_directories(Folder / "config" / "velmora");
+    const fs::path path = Folder / "config" / "velmora" / "Preferences.txt";
     std::string stage, ignored;
     Write_Pref_File(path.string(), stage);
     const std::string source = Text_Of(path);

@@ -118,7 +118,7 @@ TEST_F(Fft_Screen_Test, Harmonic_Count_Messages) {
     EXPECT_EQ(Port->Boxes[0].Text, " Please select a function for FFT calculation");
     Choose(Screen.cmb_Var1, "Displcmnt");
     Port->Boxes.clear();
-    for (const QString& bad : {"0", "-5", "abc"}) {
+    for (const QString bad : {"0", "-5", "abc"}) {
         Type_Enter(Screen.cmb_Harmonics, bad);
         ASSERT_EQ(Port->Boxes.size(), 1u) << bad.toStdString();
         EXPECT_EQ(Port->Boxes[0].Text, " Must set the number of harmonics to a value > 0");
@@ -126,7 +126,7 @@ TEST_F(Fft_Screen_Test, Harmonic_Count_Messages) {
         Port->Boxes.clear();
     }
     // Above half the points (and above the 16-bit range): held at 180 with the message.
-    for (const QString& big : {"200", "99999"}) {
+    for (const QString big : {"200", "99999"}) {
         Type_Enter(Screen.cmb_Harmonics, big);
         EXPECT_EQ(DS.Num_Harmonics, 180);
         EXPECT_EQ(Screen.cmb_Harmonics->currentText(), "180");

@@ -5,6 +5,8 @@
 #include "input_screen_fixture.h"
 
 #include "engine/examples.h"
+#include "platform/clipboard.h"
+#include "support/scoped_hook.h"
 #include "plots/screens/frm_printdata.h"
 #include "plots/screens/picture_plot_window.h"
 #include "input/frm_poly.h"
@@ -13,6 +15,9 @@
 #include "state/text_codec.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <cmath>
@@ -345,7 +350,9 @@ TEST_F(Input_Options_Test, Row_Print_Shows_The_Segment_Table_After_A_Polynomial_
         ~Restore() { Grid.Model.Show_Modal = Hook; }
     } restore{grid};
     int grids = 0, source = -1;
-    grid.Model.Show_Modal = [&] { ++grids, source = DS.Plot_Source; };
+    // The shared grid screen gets back its own way of showing, however this test ends.
+    const Scoped_Hook grid_shown(grid.Model.Show_Modal,
+                                 [&] { ++grids, source = DS.Plot_Source; });
     QTest::mouseClick(screen->cmd_PrntSeg[1], Qt::LeftButton);
     EXPECT_TRUE(shown.empty());
     EXPECT_EQ(grids, 1);
@@ -418,13 +425,17 @@ TEST_F(Input_Options_Test, Back_And_Close_Leave_The_Screen) {
     EXPECT_FALSE(screen->isVisible());
 }
 
-TEST_F(Input_Options_Test, Copy_And_Print_Say_And_Ask_First) {
+TEST_F(Input_Options_Test, Copy_Copies_And_Print_Asks_First) {
+    QApplication::clipboard()->clear();
     QTest::mouseClick(screen->cmd_Copy, Qt::LeftButton);
-    ASSERT_EQ(Port->Boxes.size(), 1u);
-    EXPECT_EQ(Port->Boxes[0].Text,
-              "Use the Alt-PrintScrn key combo to copy the screen to the clipboard");
+    EXPECT_TRUE(Port->Boxes.empty());
+    EXPECT_EQ(QApplication::clipboard()->image().size(), screen->size());
+    // The status strip says what went to the clipboard.
+    const QLabel* note = screen->findChild<QLabel*>("lbl_Note");
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->text(), Copied_Note(false));
     Port->Answers = {vbNo};
     QTest::mouseClick(screen->cmd_PlotPrint, Qt::LeftButton);
-    ASSERT_EQ(Port->Boxes.size(), 2u);
-    EXPECT_EQ(Port->Boxes[1].Text.rfind("You can print this form directly", 0), 0u);
+    ASSERT_EQ(Port->Boxes.size(), 1u);
+    EXPECT_EQ(Port->Boxes[0].Text.rfind("You can print this form directly", 0), 0u);
 }

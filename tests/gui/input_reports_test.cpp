@@ -11,14 +11,18 @@
 #include "input_spline_script.h"
 #include "platform/canvas_widget.h"
 #include "platform/page_printer.h"
+#include "print_fixture.h"
 #include "plots/recording_canvas.h"
 #include "state/design_state.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -35,10 +39,11 @@ protected:
         Use_Step(1);
         Use_Speed(3, 1);
         ASSERT_TRUE(Folder.isValid());
-        Print_File = Folder.filePath("print.pdf").toStdString();
+        Pdf_Path = Folder.filePath("print.pdf");
+        Pdf.emplace(Pdf_Path);
     }
     void TearDown() override {
-        Print_File.clear();
+        Pdf.reset();
         Engine_Test::TearDown();
     }
     // A polynomial segment of 90 degrees rising 0 to 2 with zero rates at both ends, then a dwell.
@@ -56,6 +61,8 @@ protected:
         return texts;
     }
     QTemporaryDir Folder;
+    QString Pdf_Path;
+    std::optional<Scoped_Print_To_Pdf> Pdf;
 };
 
 TEST_F(Input_Reports_Test, PolynomialTableShowsTheConditionsAndTheClosedFormCoefficients) {
@@ -101,10 +108,24 @@ TEST_F(Input_Reports_Test, PolynomialTableShowsTheConditionsAndTheClosedFormCoef
     // Print Data: the printer dialog, then the table on paper; Cancel prints nothing.
     Port->Printer_Answers = {false};
     screen.cmd_Print->click();
-    EXPECT_FALSE(QFile::exists(QString::fromStdString(Print_File)));
+    EXPECT_FALSE(QFile::exists(Pdf_Path));
     Port->Printer_Answers = {true};
     screen.cmd_Print->click();
-    EXPECT_TRUE(Is_Pdf(QString::fromStdString(Print_File)));
+    EXPECT_TRUE(Is_Pdf(Pdf_Path));
+    // The paper holds the conditions and the coefficients as text.
+    const std::string paper = Pdf_Text(Pdf_Path);
+    EXPECT_NE(paper.find("Boundary Conditions Imposed"), std::string::npos) << paper;
+    EXPECT_NE(paper.find("12.5"), std::string::npos) << paper;
+    EXPECT_GT(Pdf_Ink(Pdf_Path), 0.002);
+
+    // Copy: the screen's picture, and both tables as text with one cell per column.
+    QApplication::clipboard()->clear();
+    screen.cmd_Copy->click();
+    EXPECT_EQ(QApplication::clipboard()->image().size(), screen.size());
+    const QStringList copied = QApplication::clipboard()->text().split('\n');
+    for (const char* line : {"Function\tTheta\t% Beta\tBoundary Cond.", "Disp\t90\t1\t2",
+                             "Exponent\tCoefficient", "3\t20.000", "5\t12.500"})
+        EXPECT_TRUE(copied.contains(line)) << line << "\n" << copied.join('\n').toStdString();
     EXPECT_TRUE(Port->Boxes.empty());
 }
 
@@ -174,7 +195,7 @@ TEST_F(Input_Reports_Test, PrintFormAsksFirstThenPrintsTheScreen) {
     bounds.show();
     frm_Continuity continuity;
     continuity.show();
-    const QString pdf = QString::fromStdString(Print_File);
+    const QString pdf = Pdf_Path;
     for (QPushButton* print : {bounds.cmd_PlotPrint, continuity.cmd_Print}) {
         SCOPED_TRACE(print->parent()->objectName().toStdString());
         QFile::remove(pdf);
@@ -193,11 +214,17 @@ TEST_F(Input_Reports_Test, PrintFormAsksFirstThenPrintsTheScreen) {
         print->click();
         EXPECT_TRUE(Is_Pdf(pdf));
     }
+    // Copy puts the screen's picture on the clipboard, without a box.
     Port->Boxes.clear();
-    for (QPushButton* copy : {bounds.cmd_Copy, continuity.cmd_Copy}) copy->click();
-    EXPECT_EQ(Box_Texts(), std::vector<std::string>(
-                               2, "Use the Alt-PrintScrn key combo to copy the screen to the "
-                                  "clipboard"));
+    for (QWidget* screen : std::initializer_list<QWidget*>{&bounds, &continuity}) {
+        QApplication::clipboard()->clear();
+        screen->findChild<QPushButton*>("cmd_Copy")->click();
+        EXPECT_EQ(QApplication::clipboard()->image().size(), screen->size());
+    }
+    // The continuity report is a table: its lines go along as tab-separated text.
+    const QStringList lines = QApplication::clipboard()->text().split('\n');
+    EXPECT_TRUE(lines.contains("Segment\tEnd\tS\tV\tA\tJ")) << lines.join('|').toStdString();
+    EXPECT_TRUE(Port->Boxes.empty());
 }
 
 class Continuity_Report_Test : public Input_Reports_Test {

@@ -91,8 +91,9 @@ TEST_F(Spline_Screen_Test, KnotLinesStandAtTheKnotsWhetherOrNotTheSplineIsComput
             EXPECT_EQ(plots.Pictures[m].Of(Prim_Kind::Line, DS.BLUE).empty(), !computed);
         }
         // Not computed: every picture is scaled to the segment's lift.
-        if (!computed)
+        if (!computed) {
             for (int m = 0; m < 4; ++m) EXPECT_EQ(plots.Screen.pnl_Ymax[m], "1.0000");
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/data_grid.h"
 #include "platform/page_printer.h"
+#include "print_fixture.h"
 #include "plots/printed_table.h"
 #include "plots/screens/frm_printdata.h"
 #include "plots/screens/frm_printselect.h"
@@ -81,7 +82,6 @@ protected:
         Print_Time = [] { return "06:30:00"; };
     }
     void TearDown() override {
-        Print_File.clear();
         std::filesystem::remove_all(Folder);
         Plot_Select_Fixture::TearDown();
     }
@@ -220,22 +220,23 @@ TEST_F(Print_Select_Test, Cancelled_Save_Or_Printer_Dialog_Writes_Nothing) {
     EXPECT_TRUE(Port->Boxes.empty());
     EXPECT_TRUE(std::filesystem::is_empty(Folder));
 
-    Print_File = (Folder / "table.pdf").string();
+    const std::string pdf = (Folder / "table.pdf").string();
+    Scoped_Print_To_Pdf to_pdf(QString::fromStdString(pdf));
     s.show();
     s.opt_Whereto[1]->click();
     Pick(s.cmb_Preset, DS.Preset4_Names[1]);
     Port->Printer_Answers = {false};
     s.cmd_Done->click();
     EXPECT_TRUE(Port->Boxes.empty());
-    EXPECT_FALSE(std::filesystem::exists(Print_File));
+    EXPECT_FALSE(std::filesystem::exists(pdf));
 
     s.show();
     Pick(s.cmb_Preset, DS.Preset4_Names[1]);
     Port->Printer_Answers = {true};
     s.cmd_Done->click();
     EXPECT_TRUE(Port->Boxes.empty());
-    ASSERT_TRUE(std::filesystem::exists(Print_File));
-    EXPECT_GT(std::filesystem::file_size(Print_File), 1000u);
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
     EXPECT_EQ(DS.OutputDest, 0);
 }
 

@@ -36,6 +36,7 @@ protected:
         std::filesystem::create_directories(Dir);
         ::setenv("XDG_DOCUMENTS_DIR", (Dir / "docs").c_str(), 1);
         ::setenv("XDG_CONFIG_HOME", (Dir / "config").c_str(), 1);
+        ::setenv("XDG_DATA_HOME", (Dir / "data").c_str(), 1);
         DS.Starting_Up = false;
         DS.Data_Folder = DS.Data_Path = (Dir / "docs").string() + "/";
         Home_Screen();
@@ -45,6 +46,7 @@ protected:
         std::filesystem::remove_all(Dir);
         ::unsetenv("XDG_DOCUMENTS_DIR");
         ::unsetenv("XDG_CONFIG_HOME");
+        ::unsetenv("XDG_DATA_HOME");
         Fresh_State::TearDown();
     }
 

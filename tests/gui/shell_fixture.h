@@ -24,6 +24,7 @@ protected:
         std::filesystem::remove_all(Docs);
         ::setenv("XDG_DOCUMENTS_DIR", Docs.c_str(), 1);
         ::setenv("XDG_CONFIG_HOME", (Docs / "config").c_str(), 1);
+        ::setenv("XDG_DATA_HOME", (Docs / "data").c_str(), 1);
         DS.Program_Title = Build_Program_Title();
         DS.Starting_Up = false;
         // Created before the levels are set: its load clears them, as a screen created late would.
@@ -34,6 +35,7 @@ protected:
         std::filesystem::remove_all(Docs);
         ::unsetenv("XDG_DOCUMENTS_DIR");
         ::unsetenv("XDG_CONFIG_HOME");
+        ::unsetenv("XDG_DATA_HOME");
         Fresh_State::TearDown();
     }
     frm_HomeScreen& Home() { return Home_Screen(); }

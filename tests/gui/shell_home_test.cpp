@@ -290,7 +290,7 @@ TEST_F(Shell, StartUpAsANewUser) {
     ASSERT_TRUE(Start_Program(nullptr, 1, argv));
     EXPECT_EQ(DS.Program_Title, "VELMORA Release 9  Rev 9.0   11/30/08          ");
     EXPECT_EQ(Home().windowTitle().toStdString(), DS.Program_Title + "Home Screen");
-    EXPECT_TRUE(std::filesystem::exists(Docs / "VELMORA" / "Preferences.txt"));
+    EXPECT_TRUE(std::filesystem::exists(Docs / "config" / "velmora" / "Preferences.txt"));
     EXPECT_EQ(DS.Data_Path, (Docs / "VELMORA").string() + "/");
     EXPECT_TRUE(DS.Starting_Up);
     EXPECT_FALSE(Home().isVisible());
@@ -383,7 +383,7 @@ TEST_F(Shell, ScreenSizeEntries) {
     Home().findChild<QAction*>("mnu_FullScreen")->trigger();
     EXPECT_TRUE(DS.Full_Screen);
     // Neither writes the preferences file.
-    EXPECT_FALSE(std::filesystem::exists(Docs / "VELMORA" / "Preferences.txt"));
+    EXPECT_FALSE(std::filesystem::exists(Docs / "config" / "velmora" / "Preferences.txt"));
 }
 
 TEST_F(Shell, LinkageExportAndCompensationNoticeFollowTheDesign) {

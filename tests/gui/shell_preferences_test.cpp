@@ -24,12 +24,14 @@ protected:
         DS.Pref_File = File.string();
         Config = File.string() + ".config";
         ::setenv("XDG_CONFIG_HOME", Config.c_str(), 1);
+        ::setenv("XDG_DATA_HOME", (Config + "/data").c_str(), 1);
         Screen.Show_State();
     }
     void TearDown() override {
         std::filesystem::remove(File);
         std::filesystem::remove_all(Config);
         ::unsetenv("XDG_CONFIG_HOME");
+        ::unsetenv("XDG_DATA_HOME");
         Fresh_State::TearDown();
     }
     std::filesystem::path File;

@@ -11,7 +11,6 @@
 #include "shell/status_strip.h"
 #include "state/identity.h"
 #include "state/preferences.h"
-#include "state/registry_store.h"
 
 #include <QAction>
 #include <QApplication>
@@ -218,7 +217,7 @@ TEST_F(Shell_Settings, PreferencesSurviveARestart) {
     Start();
     EXPECT_TRUE(DS.Full_Screen);
     EXPECT_TRUE(DS.Open_Clicked_File_Flag);
-    EXPECT_EQ(Registry_Store().Read_Value("Classes\\.cam", ""), "Velmora.Document");
+    EXPECT_TRUE(std::filesystem::exists(Docs / "data" / "applications" / "velmora.desktop"));
     DS.Full_Screen = false;
     DS.Aspect_Ratio_Correction = true;
     DS.Open_Clicked_File_Flag = false;
@@ -238,14 +237,16 @@ TEST_F(Shell_Settings, PreferencesSurviveARestart) {
     EXPECT_EQ(DS.Camtype, "Barrel");
     EXPECT_EQ(DS.Time_Base, 3);
     EXPECT_TRUE(Port->Boxes.empty());
-    // Without the double-click preference design files are registered to the text editor.
-    EXPECT_EQ(Registry_Store().Read_Value("Classes\\.cam", ""), "Notepad.Document");
+    // Without the double-click preference the program's association is gone: the desktop opens
+    // design files as the text files they are.
+    EXPECT_FALSE(std::filesystem::exists(Docs / "data" / "applications" / "velmora.desktop"));
+    EXPECT_FALSE(std::filesystem::exists(Docs / "data" / "mime" / "packages" / "velmora.xml"));
 }
 
 TEST_F(Shell_Settings, DamagedPreferencesFallBackWithAMessage) {
-    std::filesystem::create_directories(Docs / "VELMORA");
+    std::filesystem::create_directories(Docs / "config" / "velmora");
     {
-        std::ofstream file(Docs / "VELMORA" / "Preferences.txt");
+        std::ofstream file(Docs / "config" / "velmora" / "Preferences.txt");
         file << "\"Unit Code =  \",9\r\n\"Format  \",\"Martian\"\r\n\"Cam Type  \",\"Radial\"\r\n"
                 "\"Follower  \",7\r\n\"Translating   \",#TRUE#\r\n";
     }

@@ -189,7 +189,9 @@ TEST_F(Size_Cam_Screen, DrawingAtTheCamScale) {
         const double r = std::hypot(surface[j].X2, surface[j].Y2);
         EXPECT_NEAR(surface[j].X2, DS.Cam_Data(36, i), 1e-6);
         EXPECT_NEAR(surface[j].Y2, -DS.Cam_Data(37, i), 1e-6);
-        if (i > 300 || (i > 120 && i < 180)) EXPECT_NEAR(r, 3 + DS.Cam_Data(1, i) - 0.5, 1e-4) << i;
+        if (i > 300 || (i > 120 && i < 180)) {
+            EXPECT_NEAR(r, 3 + DS.Cam_Data(1, i) - 0.5, 1e-4) << i;
+        }
     }
     const auto base = Circles_Of(Pic.Prims, DS.MAGENTA);
     ASSERT_EQ(base.size(), 2u);

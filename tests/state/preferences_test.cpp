@@ -3,10 +3,12 @@
 #include "state/preferences.h"
 
 #include "support/fresh_state.h"
+#include "support/scoped_env.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <sys/stat.h>
 
@@ -31,8 +33,10 @@ protected:
         Old_Docs = old ? old : "";
         Had_Docs = old != nullptr;
         ::setenv("XDG_DOCUMENTS_DIR", Docs.c_str(), 1);
+        Config.emplace("XDG_CONFIG_HOME", (Docs / "config").string());
     }
     void TearDown() override {
+        Config.reset();
         if (Had_Docs)
             ::setenv("XDG_DOCUMENTS_DIR", Old_Docs.c_str(), 1);
         else
@@ -40,11 +44,13 @@ protected:
         std::filesystem::remove_all(Docs);
         Fresh_State::TearDown();
     }
+    std::filesystem::path Settings() const { return Docs / "config" / "velmora"; }
     void Put_Fixture(const std::string& name) {
-        std::filesystem::create_directories(Docs / "VELMORA");
+        std::filesystem::create_directories(Settings());
         std::filesystem::copy_file(std::string(VELMORA_TEST_DATA) + "/prefs/" + name,
-                                   Docs / "VELMORA" / "Preferences.txt");
+                                   Settings() / "Preferences.txt");
     }
+    std::optional<Scoped_Env> Config;
     std::filesystem::path Docs;
     std::string Old_Docs;
     bool Had_Docs = false;
@@ -65,9 +71,35 @@ const char* const Default_File = "\"Unit Code =  \",5\r\n"
 TEST_F(Preferences, FirstStartCreatesFolderAndWritesDefaults) {
     std::string path;
     Read_Pref_File(path);
-    EXPECT_EQ(path, (Docs / "VELMORA" / "Preferences.txt").string());
+    // Settings under the config folder; the data folder for designs, empty, under the documents.
+    EXPECT_EQ(path, (Settings() / "Preferences.txt").string());
     EXPECT_EQ(DS.Data_Path, (Docs / "VELMORA").string() + "/");
+    EXPECT_TRUE(std::filesystem::is_directory(Docs / "VELMORA"));
+    EXPECT_TRUE(std::filesystem::is_empty(Docs / "VELMORA"));
     EXPECT_EQ(Slurp(path), Default_File);
+    EXPECT_TRUE(Port->Boxes.empty());
+}
+
+TEST_F(Preferences, AFileLeftInTheDataFolderIsTakenOverOnce) {
+    std::filesystem::create_directories(Docs / "VELMORA");
+    const std::string earlier = (Docs / "VELMORA" / "Preferences.txt").string();
+    std::string text = Default_File;
+    const std::string radial = "\"Cam Type  \",\"Radial\"";
+    text.replace(text.find(radial), radial.size(), "\"Cam Type  \",\"Barrel\"");
+    std::ofstream(earlier, std::ios::binary) << text;
+
+    std::string path;
+    Read_Pref_File(path);
+    EXPECT_EQ(DS.Camtype, "Barrel");
+    EXPECT_EQ(Slurp(path), text);
+    // The user's own file in the documents folder is read, never changed or removed.
+    EXPECT_EQ(Slurp(earlier), text);
+
+    DS.Camtype = "Linear";
+    std::string stage;
+    ASSERT_TRUE(Write_Pref_File(path, stage));
+    Read_Pref_File(path);
+    EXPECT_EQ(DS.Camtype, "Linear");
     EXPECT_TRUE(Port->Boxes.empty());
 }
 
@@ -167,8 +199,8 @@ TEST_F(Preferences, DamagedValuesFallBackAloneAndTheFileWaitsForTheNextSave) {
 }
 
 TEST_F(Preferences, APipeInPlaceOfTheFileIsReportedAndLeftAlone) {
-    std::filesystem::create_directories(Docs / "VELMORA");
-    const auto pipe = Docs / "VELMORA" / "Preferences.txt";
+    std::filesystem::create_directories(Settings());
+    const auto pipe = Settings() / "Preferences.txt";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     std::string path;
     Read_Pref_File(path);

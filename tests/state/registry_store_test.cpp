@@ -1,7 +1,8 @@
-// The per-user registry store: key paths, values surviving a reload, deleting keys, and the
-// design-file association written for either application.
+// The per-user registry store: key paths, values surviving a reload, deleting keys, and a pipe
+// or damaged file refused where it stands.
 #include "state/registry_store.h"
 
+#include "state/error_reporter.h"
 #include "support/fresh_state.h"
 
 #include <filesystem>
@@ -50,37 +51,20 @@ TEST_F(Registry, KeysValuesAndReload) {
     EXPECT_FALSE(again.Key_Exists("Software\\Velmora\\Sub"));
 }
 
-TEST_F(Registry, AssociationForEitherApplication) {
-    ASSERT_TRUE(CreateAssociation("Velmora", "cam"));
-    Registry_Store store;
-    EXPECT_EQ(store.Read_Value("Classes\\.cam", ""), "Velmora.Document");
-    EXPECT_EQ(store.Read_Value("Classes\\Velmora.Document", ""), "Velmora File");
-    const std::string command =
-        store.Read_Value("Classes\\Velmora.Document\\shell\\open\\command", "").value_or("");
-    ASSERT_GE(command.size(), 5u);
-    EXPECT_EQ(command.front(), '"');
-    EXPECT_EQ(command.substr(command.size() - 4), "\" %1");
-
-    ASSERT_TRUE(CreateAssociation("Notepad", "cam"));
-    EXPECT_EQ(Registry_Store().Read_Value("Classes\\.cam", ""), "Notepad.Document");
-    EXPECT_TRUE(Port->Boxes.empty());
-}
-
-TEST_F(Registry, UnwritableStoreIsReported) {
-    std::filesystem::create_directories(Config);
-    // A plain file where the store's folder should be: the folder cannot be made.
-    std::ofstream(Config / "velmora") << "x";
-    EXPECT_FALSE(CreateAssociation("Velmora", "cam"));
-    ASSERT_EQ(Port->Boxes.size(), 1u);
-    EXPECT_NE(Port->Boxes[0].Text.find("CreateAssociation"), std::string::npos)
-        << Port->Boxes[0].Text;
+// Opening and saving a store, reported as the program's settings code reports it.
+static bool Store_Setting() {
+    return Trap("Registry_Store", [] {
+        Registry_Store store;
+        store.Set_Value("Classes\\.cam", "", "Velmora.Document");
+        store.Save();
+    });
 }
 
 TEST_F(Registry, APipeOrADamagedStoreIsRefusedAndLeftAsItIs) {
     std::filesystem::create_directories(Config / "velmora");
     const auto store = Config / "velmora" / "registry.ini";
     ASSERT_EQ(mkfifo(store.c_str(), 0600), 0);
-    EXPECT_FALSE(CreateAssociation("Velmora", "cam"));
+    EXPECT_FALSE(Store_Setting());
     ASSERT_EQ(Port->Boxes.size(), 1u);
     EXPECT_EQ(Port->Boxes[0].Text.rfind("Error 75 ", 0), 0u) << Port->Boxes[0].Text;
     EXPECT_TRUE(std::filesystem::is_fifo(store));
@@ -91,7 +75,7 @@ TEST_F(Registry, APipeOrADamagedStoreIsRefusedAndLeftAsItIs) {
                                 std::string(5000, '7') + "\n";
     std::ofstream(store, std::ios::binary) << damaged;
     Port->Boxes.clear();
-    EXPECT_FALSE(CreateAssociation("Velmora", "cam"));
+    EXPECT_FALSE(Store_Setting());
     ASSERT_EQ(Port->Boxes.size(), 1u);
     EXPECT_NE(Port->Boxes[0].Text.find("is damaged at line 5"), std::string::npos)
         << Port->Boxes[0].Text;

@@ -158,7 +158,7 @@ frm_CompCam::frm_CompCam(QWidget* parent) : QDialog(parent) {
     connect(cmd_Done, &QPushButton::clicked, this, [this] { cmd_Done_Click(); });
     connect(cmd_Reset, &QPushButton::clicked, this, [this] { cmd_Reset_Click(); });
     connect(cmd_Cancel, &QPushButton::clicked, this, &QDialog::hide);
-    connect(cmd_Copy, &QPushButton::clicked, this, [] { Copy_Hint(); });
+    connect(cmd_Copy, &QPushButton::clicked, this, [this] { Copy_Screen(this); });
     connect(cmd_Print, &QPushButton::clicked, this, [this] { Print_Form(this); });
     connect(cmd_Outputfile, &QPushButton::clicked, this, [] { Comp_Output_File(); });
     connect(general, &QAction::triggered, this,
@@ -268,7 +268,7 @@ void frm_CompCam::cmd_Reset_Click() {
     Compcam_Input& m = DS.CompCam;
     m.Help_Shown = true;
     m.cmd_Replot_Enabled = false;
-    m.lbl_percent = " ";
+    m.lbl_percent.assign(1, ' '); // a literal here trips GCC 12's false -Wrestrict alarm
     m.cmd_Reset_Enabled = m.cmd_Outputfile_Enabled = false;
     Show_Model();
 }

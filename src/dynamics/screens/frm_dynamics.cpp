@@ -147,7 +147,7 @@ frm_Dynamics::frm_Dynamics(QWidget* parent) : QDialog(parent) {
     connect(cmd_Calc, &QPushButton::clicked, this, [this] { cmd_Calc_Click(); });
     connect(cmd_Done, &QPushButton::clicked, this, [this] { cmd_Done_Click(); });
     connect(cmd_Cancel, &QPushButton::clicked, this, [this] { cmd_Cancel_Click(); });
-    connect(cmd_Copy, &QPushButton::clicked, this, [] { Copy_Hint(); });
+    connect(cmd_Copy, &QPushButton::clicked, this, [this] { Copy_Screen(this); });
     connect(cmd_Print, &QPushButton::clicked, this, [this] { Print_Form(this); });
     for (int i = 0; i < 2; ++i) {
         connect(opt_Closure[i], &QRadioButton::clicked, this, [this, i] { opt_Closure_Click(i); });

@@ -157,7 +157,7 @@ frm_Stress::frm_Stress(QWidget* parent) : QDialog(parent) {
     connect(cmd_Replot, &QPushButton::clicked, this, [this] { cmd_Replot_Click(); });
     connect(cmd_Done, &QPushButton::clicked, this, &QDialog::hide);
     connect(cmd_Cancel, &QPushButton::clicked, this, &QDialog::hide);
-    connect(cmd_Copy, &QPushButton::clicked, this, [] { Copy_Hint(); });
+    connect(cmd_Copy, &QPushButton::clicked, this, [this] { Copy_Screen(this); });
     connect(cmd_Print, &QPushButton::clicked, this, [this] { Print_Form(this); });
     for (int i = 0; i < 2; ++i) {
         connect(opt_Cam[i], &QRadioButton::clicked, this, [this, i] { opt_Cam_Click(i); });

@@ -169,7 +169,7 @@ frm_FFT::frm_FFT(QWidget* parent) : QDialog(parent) {
     for (QCheckBox* box : {chk_HGrid, chk_VGrid, chk_Line, chk_Sticks})
         connect(box, &QCheckBox::clicked, this, [this] { Replot_FFT(); });
     connect(cmd_Print, &QPushButton::clicked, this, [this] { Print_Form(this); });
-    connect(cmd_Copy, &QPushButton::clicked, this, [] { Copy_Hint(); });
+    connect(cmd_Copy, &QPushButton::clicked, this, [this] { Copy_Screen(this); });
     connect(cmd_Done, &QPushButton::clicked, this, [this] { Next(); });
     connect(cmd_Cancel, &QPushButton::clicked, this, [this] { Back(); });
     connect(mnu_Help, &QAction::triggered, this,

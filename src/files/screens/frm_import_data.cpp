@@ -251,7 +251,7 @@ void frm_Import_data::Build_Commands() {
     connect(cmd_Save_Functions, &QPushButton::clicked, this, [this] { Save(); });
     connect(cmd_Done, &QPushButton::clicked, this, [this] { Next(); });
     connect(cmd_Cancel, &QPushButton::clicked, this, [this] { Back(); });
-    connect(cmd_Copy, &QPushButton::clicked, this, [] { Copy_Hint(); });
+    connect(cmd_Copy, &QPushButton::clicked, this, [this] { Copy_Screen(this); });
     connect(cmd_PlotPrint, &QPushButton::clicked, this, [this] { Print_Form(this); });
 }
 

@@ -3,6 +3,7 @@
 
 #include "linkage/screens/frm_linkage.h"
 #include "platform/graph_widget.h"
+#include "platform/page_printer.h"
 #include "shell/frm_home_screen.h"
 #include "shell/help_topics.h"
 #include "shell/screen_placement.h"
@@ -198,6 +199,9 @@ frm_Linkplots::frm_Linkplots(QWidget* parent) : QDialog(parent) {
     outer->addLayout(bottom);
 
     connect(cmd_Plot, &QPushButton::clicked, this, [this] { Plot(); });
+    // Print does what every other screen's Print Form does, rather than nothing.
+    connect(cmd_Print, &QPushButton::clicked, this,
+            [this] { Trap("frm_linkplots.cmd_Print_Click", [this] { Print_Form(this); }); });
     connect(cmd_Done, &QPushButton::clicked, this, [this] { cmd_Done_Click(); });
     connect(cmd_Cancel, &QPushButton::clicked, this, [this] { cmd_Cancel_Click(); });
     for (int i = 0; i < 2; ++i) {

@@ -169,7 +169,7 @@ frm_MassProp::frm_MassProp(int last_link, QWidget* parent) : QDialog(parent), La
     outer->addLayout(buttons);
 
     connect(cmd_Calc, &QPushButton::clicked, this, [this] { Calculate(); });
-    connect(cmd_Copy, &QPushButton::clicked, this, [] { Copy_Hint(); });
+    connect(cmd_Copy, &QPushButton::clicked, this, [this] { Copy_Screen(this); });
     connect(cmd_Print, &QPushButton::clicked, this, [this, six] {
         Trap(std::string(six ? "frm_Massprop6" : "frm_Massprop4") + ".cmd_Print_Click",
              [this] { Print_Form(this); });

@@ -156,7 +156,7 @@ Chart_Plot_Window::Chart_Plot_Window(int window, QWidget* parent)
             connect(opt_Back[i], &QRadioButton::toggled, this, [this, i](bool on) {
                 if (on) Background_Changed(i);
             });
-    connect(cmd_Copy, &QPushButton::clicked, this, [] { Copy_Hint(); });
+    connect(cmd_Copy, &QPushButton::clicked, this, [this] { Copy_Screen(this); });
     connect(cmd_PlotPrint, &QPushButton::clicked, this, [this] {
         Trap(objectName().toStdString() + ".PrintForm", [this] { Print_Form(this); });
     });

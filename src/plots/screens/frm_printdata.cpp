@@ -63,7 +63,7 @@ frm_PrintData::frm_PrintData(QWidget* parent) : QDialog(parent) {
         hide();
         if (On_Back) On_Back();
     });
-    connect(cmd_Copy, &QPushButton::clicked, this, [] { Copy_Hint(); });
+    connect(cmd_Copy, &QPushButton::clicked, this, [this] { Copy_Screen(this); });
     connect(cmd_PrintForm, &QPushButton::clicked, this, [this] { Print_Form(this); });
 }
 

@@ -271,12 +271,11 @@ void frm_PrintSelect::Done_Click() {
 
 void frm_PrintSelect::Print_To_Printer() {
     if (!Ui().Printer_Dialog()) return; // Cancel: no output, no message
-    const bool done = Trap("frm_PrintSelect.PrintForm", [] {
-        const auto device = Open_Print_Device();
-        Page_Printer printer(device.get());
-        Print_to_Printer(printer);
+    bool printed = false;
+    const bool done = Trap("frm_PrintSelect.PrintForm", [&printed] {
+        printed = Print_Pages([](Text_Printer& printer) { Print_to_Printer(printer); });
     });
-    if (done) DS.OutputDest = 0;
+    if (done && printed) DS.OutputDest = 0;
 }
 
 void frm_PrintSelect::Print_To_File() {

@@ -115,7 +115,7 @@ Picture_Plot_Window::Picture_Plot_Window(int plots, const char* name, QWidget* p
     flag(chk_Segline, DS.Plot_Seglines);
     flag(chk_Vertline, DS.Plot_Vertlines);
     connect(cmd_Replot, &QPushButton::clicked, this, &Picture_Plot_Window::Replot);
-    connect(cmd_Copy, &QPushButton::clicked, this, [] { Copy_Hint(); });
+    connect(cmd_Copy, &QPushButton::clicked, this, [this] { Copy_Screen(this); });
     connect(cmd_PlotPrint, &QPushButton::clicked, this, [this] { Print_Form(this); });
     connect(cmd_PlotDone, &QPushButton::clicked, this, &QDialog::hide);
     connect(cmd_Back, &QPushButton::clicked, this, [this] {

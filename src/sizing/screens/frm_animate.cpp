@@ -276,7 +276,7 @@ frm_Animate::frm_Animate(QWidget* parent) : QDialog(parent) {
     outer->addWidget(Pnl_Status);
     connect(cmd_Redraw, &QPushButton::clicked, this, [this] { Draw_Cam(); });
     connect(cmd_AnimatePrint, &QPushButton::clicked, this, [this] { cmd_AnimatePrint_Click(); });
-    connect(cmd_Copy, &QPushButton::clicked, this, [] { Copy_Hint(); });
+    connect(cmd_Copy, &QPushButton::clicked, this, [this] { Copy_Screen(this); });
     connect(cmd_Back, &QPushButton::clicked, this, [this] { cmd_Back_Click(); });
     connect(cmd_Done, &QPushButton::clicked, this, [this] { cmd_Done_Click(); });
     Build_Menus();
@@ -590,8 +590,7 @@ void frm_Animate::cmd_AnimatePrint_Click() {
     Trap("frm_Animate.cmd_AnimatePrint_Click", [this] {
         Cam_Picture->AutoRedraw = true;
         DrawProfile();
-        const auto device = Open_Print_Device();
-        Print_Widget(this, device.get());
+        Print_Picture(this);
         Cam_Picture->AutoRedraw = false;
     });
 }

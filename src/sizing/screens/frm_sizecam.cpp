@@ -313,7 +313,7 @@ frm_SizeCam::frm_SizeCam(QWidget* parent) : QDialog(parent) {
     connect(cmd_Cancel, &QPushButton::clicked, this, [this] { cmd_Cancel_Click(); });
     connect(cmd_ShowCam, &QPushButton::clicked, this, [this] { cmd_ShowCam_Click(); });
     connect(cmd_ShowData, &QPushButton::clicked, this, [this] { cmd_ShowData_Click(); });
-    connect(cmd_Copy, &QPushButton::clicked, this, [] { Copy_Hint(); });
+    connect(cmd_Copy, &QPushButton::clicked, this, [this] { Copy_Screen(this); });
     connect(cmd_PrintForm, &QPushButton::clicked, this, [this] { cmd_PrintForm_Click(); });
     resize(11850 / 15, 9480 / 15);
 }

@@ -115,8 +115,7 @@ void frm_SizeCam::cmd_PrintForm_Click() {
     if (Confirm_Screen_Print() != vbYes) return;
     if (!Ui().Printer_Dialog()) return;
     Trap("frm_SizeCam.PrintForm", [this] {
-        const auto device = Open_Print_Device();
-        Print_Widget(this, device.get());
+        Print_Picture(this);
     });
 }
 

@@ -1,14 +1,16 @@
-// The help viewer's page, its two sizes and its menus.
+// The help viewer's page, its two sizes and its menus. A topic's own page is shown here; other
+// documents go to the desktop's viewer.
 #include "shell/frm_help.h"
 
+#include "platform/screen_instances.h"
 #include "shell/help_topics.h"
 #include "shell/screen_placement.h"
 #include "state/design_state.h"
-#include "platform/screen_instances.h"
 
 #include <QMenu>
 #include <QMenuBar>
 #include <QTextBrowser>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -40,7 +42,9 @@ frm_Help::frm_Help(QWidget* parent) : QDialog(parent) {
     WebBrowser1 = new QTextBrowser(this);
     WebBrowser1->setObjectName("WebBrowser1");
     WebBrowser1->setAccessibleName("Help document");
-    WebBrowser1->setOpenLinks(false);
+    // Links inside the pages lead to other pages of the help folder and their anchors.
+    WebBrowser1->setOpenLinks(true);
+    WebBrowser1->setOpenExternalLinks(false);
     column->addWidget(WebBrowser1);
     Apply_Sizes();
 }
@@ -64,6 +68,10 @@ bool frm_Help::Navigate(const std::string& path) {
         WebBrowser1->setHtml("<h3>" + topic + "</h3><p>The help document " + wanted +
                              " is not installed on this computer.</p>");
         return false;
+    }
+    if (file.endsWith(".html")) {
+        WebBrowser1->setSource(QUrl::fromLocalFile(file));
+        return true;
     }
     WebBrowser1->setHtml("<h3>" + topic + "</h3><p>The help document " + file.toHtmlEscaped() +
                          " has been opened in the desktop's document viewer.</p>");
@@ -90,6 +98,10 @@ void frm_Help::Apply_Sizes() {
     resize(px(Sizes.Viewer_Width), px(Sizes.Viewer_Height));
 }
 
-frm_Help& Help_Screen() { return Screen_Instance<frm_Help>(); }
+frm_Help& Help_Screen() {
+    return Screen_Instance<frm_Help>();
+}
 
-bool Help_Screen_Exists() { return Screen_Made<frm_Help>(); }
+bool Help_Screen_Exists() {
+    return Screen_Made<frm_Help>();
+}

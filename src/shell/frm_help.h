@@ -1,5 +1,5 @@
-// The help viewer: a resizable screen that shows the topic asked for and where its document
-// lies, hands a local document to the desktop's viewer, and can be enlarged or shrunk.
+// The help viewer: a resizable screen that shows the topic's page (following its links), or says
+// where its document lies and hands it to the desktop's viewer; it can be enlarged or shrunk.
 #pragma once
 
 #include <QDialog>
@@ -22,8 +22,8 @@ class frm_Help : public QDialog {
 public:
     explicit frm_Help(QWidget* parent = nullptr);
     void Activate();
-    // Shows the topic; a document found inside the help folder goes to the desktop's viewer.
-    // True when the document was found.
+    // Shows the topic: its page here, or another document found inside the help folder in the
+    // desktop's viewer. True when the page or document was found.
     bool Navigate(const std::string& path);
     void Shrink();
     void Enlarge();

@@ -93,7 +93,25 @@ const std::map<std::string, std::string>& Opener_Table() {
 } // namespace
 
 QString Help_Folder_In_Use() {
-    return Help_Folder.isEmpty() ? QCoreApplication::applicationDirPath() + "/help" : Help_Folder;
+    if (!Help_Folder.isEmpty()) return Help_Folder;
+    const QString beside = QCoreApplication::applicationDirPath() + "/help";
+    const QString installed = QCoreApplication::applicationDirPath() + "/../share/velmora/help";
+    return QFileInfo(beside).isDir() || !QFileInfo(installed).isDir()
+               ? beside
+               : QDir(installed).absolutePath();
+}
+
+std::vector<std::string> All_Help_Paths() {
+    std::vector<std::string> paths;
+    for (const Topic& topic : Topics) paths.push_back(topic.Path);
+    for (const char* camtype : {"Radial", "Barrel", "Linear"})
+        for (bool translating : {true, false}) paths.push_back(Phi_Help_Path(camtype, translating));
+    for (int links : {4, 6}) paths.push_back(Linkage_Help_Path(links));
+    return paths;
+}
+
+QString Help_Page_Name(const std::string& path) {
+    return QFileInfo(QString::fromStdString(path)).completeBaseName().toLower() + ".html";
 }
 
 std::string Help_Path_Of(const std::string& opener) {
@@ -116,10 +134,14 @@ std::string Linkage_Help_Path(int links) {
 QString Help_File_Of(const std::string& path) {
     const QString folder = QDir(Help_Folder_In_Use()).canonicalPath();
     if (folder.isEmpty()) return {};
-    const QFileInfo file(folder + QString::fromStdString(path));
-    if (!file.isFile()) return {};
-    const QString real = file.canonicalFilePath();
-    return real.startsWith(folder + "/") ? real : QString();
+    auto inside = [&folder](const QString& name) -> QString {
+        const QFileInfo file(folder + name);
+        if (!file.isFile()) return {};
+        const QString real = file.canonicalFilePath();
+        return real.startsWith(folder + "/") ? real : QString();
+    };
+    const QString page = path.empty() ? QString() : inside("/" + Help_Page_Name(path));
+    return page.isEmpty() ? inside(QString::fromStdString(path)) : page;
 }
 
 void Open_Help_Topic(const std::string& handler, const std::string& path, QWidget* caller) {

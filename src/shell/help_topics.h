@@ -1,16 +1,19 @@
 // Help topics: each topic is a document path under the help folder, a setting whose default is
-// the program's own help folder installed beside it. The help viewer shows which topic was asked
-// for, hands a local document inside that folder to the desktop's viewer, and says plainly when
-// it is not there. Nothing is downloaded and nothing is run.
+// the program's own help folder installed with it. A topic's page (its file name with ".html",
+// at the top of the folder) is shown in the help viewer itself; any other local document inside
+// the folder goes to the desktop's viewer; a missing one is reported plainly. Nothing is
+// downloaded and nothing is run.
 #pragma once
 
 #include <QString>
 #include <functional>
 #include <string>
+#include <vector>
 
 class QWidget;
 
-// The help folder in use; empty means the folder "help" beside the program.
+// The help folder in use; empty means the program's own: "help" beside the program, else
+// "../share/velmora/help" from it (where an install puts it).
 extern QString Help_Folder;
 QString Help_Folder_In_Use();
 // How a document found is shown; tests replace it.
@@ -24,7 +27,15 @@ std::string Phi_Help_Path(const std::string& camtype, bool translating);
 // The linkage topic by the number of links (4 or 6).
 std::string Linkage_Help_Path(int links);
 
-// The local file of a topic path when it exists inside the help folder; empty otherwise.
+// Every topic path any menu item or Help button can ask for: the table's and the pressure-angle
+// and linkage variants.
+std::vector<std::string> All_Help_Paths();
+
+// The page of a topic path: its file name, lower case, with ".html" for the extension
+// ("/helpfiles/velmora/Plot_Help.pdf" -> "plot_help.html").
+QString Help_Page_Name(const std::string& path);
+// The local file of a topic path inside the help folder: its page when there is one, else the
+// document itself; empty when neither exists.
 QString Help_File_Of(const std::string& path);
 
 // Opens a topic the standard way: the viewer is hidden, sent to the topic, centred and shown.

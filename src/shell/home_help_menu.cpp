@@ -50,11 +50,15 @@ void frm_HomeScreen::Build_Help_Menu() {
     QMenu* buttons = help->addMenu("Buttons");
     QMenu* svaj = buttons->addMenu("SVAJ");
     topic(svaj, "Instructions", "mnu_SVAJ_Verbal");
-    // The video only goes to the viewer's browser, which hands it to the desktop's player.
+    // A video only goes to the viewer's browser, which hands it to the desktop's player; the
+    // page written in its place is shown in the viewer like any topic.
     svaj->addAction("Video", this,
                     [] {
-                        const std::string path = Help_Path_Of("frm_HomeScreen.mnu_SVAJ_Video");
-                        if (!Help_Screen().Navigate(path))
+                        const char* opener = "frm_HomeScreen.mnu_SVAJ_Video";
+                        const std::string path = Help_Path_Of(opener);
+                        if (Help_File_Of(path).endsWith(".html"))
+                            Open_Help_For(opener);
+                        else if (!Help_Screen().Navigate(path))
                             MsgBox("The help document " + Help_Folder_In_Use().toStdString() +
                                        path + " is not installed on this computer.",
                                    vbOKOnly + vbInformation);

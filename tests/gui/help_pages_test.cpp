@@ -1,0 +1,131 @@
+// The shipped help: every topic a menu item or Help button can ask for (the topic table, its
+// variants, and every topic path written in the screens' sources) has a page in the program's
+// help folder, the viewer shows that page itself, and every link and picture in the pages leads
+// to a page, anchor or file that exists.
+#include "shell_fixture.h"
+
+#include "shell/frm_help.h"
+#include "shell/help_topics.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTextBrowser>
+
+#include <QSet>
+#include <QUrl>
+
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+
+namespace {
+
+const std::filesystem::path Source = VELMORA_SOURCE_DIR;
+
+std::string Read(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Topic paths written as whole literals in the program's sources ("/helpfiles/....pdf"); a
+// path built from pieces is covered by All_Help_Paths.
+std::set<std::string> Paths_In_Sources() {
+    std::set<std::string> paths;
+    const std::regex literal("\"(/helpfiles/[^\"]+\\.[a-z0-9]+)\"");
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Source / "src")) {
+        if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
+        const std::string text = Read(entry.path());
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), literal);
+             it != std::sregex_iterator(); ++it)
+            paths.insert((*it)[1]);
+    }
+    return paths;
+}
+
+class Help_Pages : public Shell {
+protected:
+    void SetUp() override {
+        Shell::SetUp();
+        Help_Folder.clear(); // the program's own folder, copied beside it by the build
+        Show_Help_Document = [this](const QString& file) { Handed.push_back(file.toStdString()); };
+    }
+    void TearDown() override {
+        Help_Screen().hide();
+        Shell::TearDown();
+    }
+    std::vector<std::string> Handed;
+};
+
+} // namespace
+
+TEST_F(Help_Pages, EveryTopicHasItsPageInTheProgramsFolder) {
+    std::set<std::string> paths = Paths_In_Sources();
+    EXPECT_GT(paths.size(), 10u); // the scan itself found the screens' topics
+    for (const std::string& path : All_Help_Paths()) paths.insert(path);
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        const QString file = Help_File_Of(path);
+        EXPECT_TRUE(file.endsWith("/" + Help_Page_Name(path))) << file.toStdString();
+        // The shipped copy is the repository's page.
+        EXPECT_TRUE(
+            std::filesystem::is_regular_file(Source / "help" / Help_Page_Name(path).toStdString()));
+    }
+}
+
+TEST_F(Help_Pages, ViewerShowsThePageItselfAndFollowsItsLinks) {
+    Home().findChild<QAction*>("mnu_Plothelp")->trigger();
+    frm_Help& viewer = Help_Screen();
+    EXPECT_TRUE(viewer.isVisible());
+    EXPECT_TRUE(Handed.empty());
+    EXPECT_NE(viewer.WebBrowser1->toPlainText().indexOf("Plots"), -1);
+
+    // The video item shows its written page in the viewer too, rather than a missing video.
+    viewer.hide();
+    Home().findChild<QAction*>("mnu_SVAJ_Video")->trigger();
+    EXPECT_TRUE(viewer.isVisible());
+    EXPECT_TRUE(Handed.empty());
+    EXPECT_TRUE(viewer.WebBrowser1->source().toLocalFile().endsWith("svaj_video6.html"));
+
+    // A link followed inside the viewer lands on the other page.
+    viewer.WebBrowser1->setSource(
+        viewer.WebBrowser1->source().resolved(QUrl("cam_laws.html#cycloidal")));
+    EXPECT_TRUE(viewer.WebBrowser1->source().toLocalFile().endsWith("cam_laws.html"));
+    EXPECT_NE(viewer.WebBrowser1->toPlainText().indexOf("Cycloidal"), -1);
+}
+
+TEST_F(Help_Pages, EveryLinkAndPictureLeadsSomewhere) {
+    const QDir folder(QString::fromStdString((Source / "help").string()));
+    const QStringList pages = folder.entryList({"*.html"}, QDir::Files);
+    ASSERT_FALSE(pages.isEmpty());
+    std::map<QString, QSet<QString>> anchors;
+    std::map<QString, QString> texts;
+    const QRegularExpression id(R"re((?:id|name)="([^"]+)")re");
+    for (const QString& page : pages) {
+        QFile file(folder.filePath(page));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        texts[page] = QString::fromUtf8(file.readAll());
+        for (auto m = id.globalMatch(texts[page]); m.hasNext();)
+            anchors[page].insert(m.next().captured(1));
+    }
+    const QRegularExpression link(R"re((href|src)="([^"]*)")re");
+    for (const QString& page : pages) {
+        for (auto m = link.globalMatch(texts[page]); m.hasNext();) {
+            const QString target = m.next().captured(2);
+            SCOPED_TRACE((page + " -> " + target).toStdString());
+            EXPECT_FALSE(target.contains(':')) << "only pages of the folder, offline";
+            const QString name = target.section('#', 0, 0);
+            const QString anchor = target.section('#', 1);
+            const QString file = name.isEmpty() ? page : name;
+            EXPECT_TRUE(folder.exists(file));
+            if (!anchor.isEmpty() && file.endsWith(".html")) {
+                EXPECT_TRUE(anchors[file].contains(anchor));
+            }
+        }
+    }
+}

@@ -141,7 +141,9 @@ void Load_Plot_Symbols() {
 void Load_Axis_Titles() {
     DS.Axis_Titles.fill("");
     for (int k = 0; k <= Col_Ping; ++k) DS.Axis_Titles[k] = Columns[k].Axis;
-    for (int k = Col_Real_FFT; k <= Col_World_X; ++k) DS.Axis_Titles[k] = DS.Plot_Names[k];
+    // Every written column is named in the all-data export, World_Y and the compensation torques
+    // included, so no column of numbers goes out without its name.
+    for (int k = Col_Real_FFT; k <= Col_Net_Comp_Torque; ++k) DS.Axis_Titles[k] = DS.Plot_Names[k];
 }
 
 void Load_SVAJ_Names() { DS.SVAJ_Names = {"Disp", "Veloc", "Accel", "Jerk", "Ping"}; }

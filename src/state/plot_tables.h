@@ -9,7 +9,7 @@
 void Load_Plot_Names();    // Plot_Names, by plot variable
 void Load_Plot_Headings(); // Plot_Headings, by plot variable - 1
 void Load_Plot_Symbols();  // Plot_Symbols, by plot variable - 1
-void Load_Axis_Titles();   // Axis_Titles, by plot variable (copies names 18 to 46)
+void Load_Axis_Titles();   // Axis_Titles, by plot variable (copies names 18 to 49)
 void Load_SVAJ_Names();
 
 // Jerk and ping carry "*E3" in their names only per second, where the table holds them x 10^3.

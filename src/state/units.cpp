@@ -62,7 +62,9 @@ void Build_Labels(int unit_code, VB_Array1<std::string>& w) {
     w(Col_Force_Kin) = F;
     w(Col_Torque) = Q;
     w(Col_X_coord) = w(Col_Y_coord) = w(Col_Radius) = L;
-    w(Col_Theta) = B;
+    // The profile angle is an angle, except on a linear cam, where it is unrolled into the
+    // length along the bar.
+    w(Col_Theta) = DS.Camtype == "Linear" ? L : "deg";
     w(Col_X_vs_key) = w(Col_Y_vs_key) = L;
     w(Col_Frict_Trq) = w(Col_Flywhl_Trq) = Q;
     w(Col_Ping) = D + "/sec^4"; // in every time base
@@ -81,7 +83,6 @@ void Build_Labels(int unit_code, VB_Array1<std::string>& w) {
     w(Col_Y_Surface) = w(Col_Y_Surf_key) = w(Col_Y_Cutter) = B;
     w(Col_Sig_max) = w(Col_Tau_max) = S;
     w(Col_Ext_Force) = F;
-    w(Col_Torque_Integral) = Q;
     w(Col_World_X) = w(Col_World_Y) = L;
     w(Col_Comp_Cam_Torque) = w(Col_Net_Comp_Torque) = Q;
     // The model's responses are plotted against time, whatever the time base of the table.
@@ -89,12 +90,13 @@ void Build_Labels(int unit_code, VB_Array1<std::string>& w) {
     w(DS.Model_Plot_Base_3 + 24) = D + "/sec";
     w(DS.Model_Plot_Base_4 + 24) = D + "/sec^2";
     w(DS.Model_Plot_Base_1 + 24) = D;
-    // Torques are computed in newton-metres when lengths are centimetres or millimetres; the
-    // torque integral keeps the length unit.
+    // Torques are computed in newton-metres when lengths are centimetres or millimetres.
     if (unit_code == 4 || unit_code == 5)
         for (int k : {Col_Torque, Col_Frict_Trq, Col_Flywhl_Trq, Col_Comp_Cam_Torque,
                       Col_Net_Comp_Torque})
             w(k) = F + "- m";
+    // The torque integral sums the torque column over the cam angle in degrees.
+    w(Col_Torque_Integral) = w(Col_Torque) + "-deg";
 }
 
 // ---- Factors ----

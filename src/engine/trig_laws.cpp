@@ -117,24 +117,25 @@ void Mod_Sine() {
     const double four_thirds_pi = FOUR_PI / 3, pi_sixth = PI / 6;
     Run_Law(
         [&](double x, float theta) {
-            const double hb = k.h / k.b1, hb2 = k.h / k.b2, hb3 = k.h / k.b3;
+            const double hb = k.h / k.b1, hb2 = k.h / k.b2, hb3 = k.h / k.b3, hb4 = k.h / k.b4;
             if (theta <= b8) {
                 const double s = std::sin(FOUR_PI * x), c = std::cos(FOUR_PI * x);
                 return Law_Point{k.h * (0.43990085 * x - 0.0350062 * s), 0.43990085 * hb * (1 - c),
-                                 5.5279571 * hb2 * s, 69.4663577 * hb3 * c, 0};
+                                 5.5279571 * hb2 * s, 69.4663577 * hb3 * c,
+                                 -69.4663577 * FOUR_PI * hb4 * s};
             }
             if (theta <= b78) {
                 const double f = four_thirds_pi * x - pi_sixth;
                 const double s = std::sin(f), c = std::cos(f);
                 return Law_Point{k.h * (0.43990085 * x + 0.28004957 - 0.31505577 * c),
                                  hb * (0.43990085 + 1.31970255 * s), 5.5279571 * hb2 * c,
-                                 -23.1553 * hb3 * s, 0};
+                                 -23.1553 * hb3 * s, -23.1553 * four_thirds_pi * hb4 * c};
             }
             const double psi = TWO_PI * ((x + x) - 1);
             const double s = std::sin(psi), c = std::cos(psi);
             return Law_Point{k.h * (0.43990085 * x + 0.56009915 - 0.0350062 * s),
                              0.43990085 * hb * (1 - c), 5.5279571 * hb2 * s, 69.4663577 * hb3 * c,
-                             0};
+                             -69.4663577 * FOUR_PI * hb4 * s};
         },
         true);
 }
@@ -146,10 +147,12 @@ void Mod_Trap() {
     Run_Law(
         [&](double x, float theta) {
             const double hb = k.h / k.b1, hb2 = k.h / k.b2, hb3 = k.h / k.b3;
+            // Each sine piece's ping is its jerk's slope: 61.425769 (4 pi) h / beta^4 times a sine.
+            const double p4 = 61.425769 * FOUR_PI * k.h / k.b4;
             if (theta <= b1) {
                 const double s = std::sin(FOUR_PI * x), c = std::cos(FOUR_PI * x);
                 return Law_Point{k.h * (0.3889845 * x - 0.03095 * s), 0.3889845 * hb * (1 - c),
-                                 4.888124 * hb2 * s, 61.425769 * hb3 * c, 0};
+                                 4.888124 * hb2 * s, 61.425769 * hb3 * c, -p4 * s};
             }
             if (theta <= b3)
                 return Law_Point{k.h * (2.44406184 * x * x - 0.22203097 * x + 0.00723407),
@@ -158,13 +161,13 @@ void Mod_Trap() {
                 const double f = FOUR_PI * x - PI, s = std::sin(f), c = std::cos(f);
                 return Law_Point{k.h * (1.6110154 * x - 0.0309544 * s - 0.3055077),
                                  hb * (1.61102 - 0.3889845 * c), 4.888124 * hb2 * s,
-                                 61.425769 * hb3 * c, 0};
+                                 61.425769 * hb3 * c, -p4 * s};
             }
             if (theta <= b5) {
                 const double f = FOUR_PI * x - TWO_PI, s = std::sin(f), c = std::cos(f);
                 return Law_Point{k.h * (1.6110154 * x + 0.0309544 * s - 0.3055077),
                                  hb * (1.61102 + 0.3889845 * c), -4.888124 * hb2 * s,
-                                 -61.425769 * hb3 * c, 0};
+                                 -61.425769 * hb3 * c, p4 * s};
             }
             if (theta <= b7)
                 return Law_Point{k.h * (-2.44406184 * x * x + 4.6660917 * x - 1.2292648),
@@ -172,7 +175,7 @@ void Mod_Trap() {
             const double f = FOUR_PI * x - THREE_PI, s = std::sin(f), c = std::cos(f);
             return Law_Point{k.h * (0.3889845 * x + 0.6110154 + 0.0309544 * s),
                              0.3889845 * hb * (1 + c), -4.888124 * hb2 * s, -61.425769 * hb3 * c,
-                             0};
+                             p4 * s};
         },
         true);
 }

@@ -289,4 +289,44 @@ TEST_F(Law_Test, ModifiedLawsPutABreakpointPointInTheLowerPiece) {
                 -23.1553 * std::sin(4 * PI / 3 * x - PI / 6) / std::pow(80 / 57.29577950560105, 3),
                 1e-3);
 }
+
+// Ping of the modified laws from their acceleration pieces, each a sine of 4 pi x (or 4 pi x / 3)
+// or a constant, with the exact peak coefficients Ca = 4 pi^2 / (4 + pi) (modified sine) and
+// 8 pi / (2 + pi) (modified trapezoid), differentiated twice by hand; per radian, rise and fall.
+TEST_F(Law_Test, ModifiedLawsPingIsTheSecondSlopeOfTheirAccelerationPieces) {
+    const double ms = 4 * PI * PI / (4 + PI), mt = 8 * PI / (2 + PI), w = 4 * PI;
+    // d2/dx2 of the unit-lift acceleration at x.
+    const auto ms_ping = [&](double x) {
+        if (x <= 0.125 || x > 0.875) return -ms * w * w * std::sin(w * x);
+        const double v = w / 3;
+        return -ms * v * v * std::cos(v * x - PI / 6);
+    };
+    const auto mt_ping = [&](double x) {
+        if (x <= 0.125 || x > 0.875) return -mt * w * w * std::sin(w * x);
+        if (x > 0.375 && x <= 0.625) return mt * w * w * std::sin(w * x);
+        return 0.0; // the constant-acceleration pieces
+    };
+    struct Case {
+        const char* Code;
+        std::function<double(double)> Ping;
+    };
+    const Case cases[] = {{"MS", ms_ping}, {"MT", mt_ping}};
+    Use_Step(1);
+    Use_Speed(3, 1);
+    const double h = 2, beta = 160, b = beta / 57.29577950560105;
+    const double b4 = b * b * b * b;
+    for (const Case& c : cases)
+        for (const char* letter : {"R", "F"}) {
+            SCOPED_TRACE(std::string(c.Code) + " " + letter);
+            DS.Cam_Data.Clear();
+            Lay_Out({{letter, c.Code, static_cast<float>(beta), static_cast<float>(h)}});
+            ASSERT_TRUE(Calc(1));
+            const double fall = letter[0] == 'F' ? -1 : 1;
+            for (int r : {7, 13, 40, 70, 79, 81, 95, 125, 148, 153}) {
+                const double expected = fall * h / b4 * c.Ping(r / beta);
+                EXPECT_NEAR(Cell(17, r), expected, 2e-4 * std::fabs(h * 1000 / b4) + 1e-6)
+                    << "row " << r;
+            }
+        }
+}
 } // namespace

@@ -15,8 +15,11 @@
 namespace {
 constexpr int First_FFT_Column = 18; // Real, Imag, Mag, Ang FFT, then the power in 22
 constexpr int Power_Column = 22;     // shared with the polydyne displacement
-// Coefficients below this are reported as 0, so that rounding noise shows no phase.
-constexpr double Coefficient_Floor = 0.001;
+// Coefficients below this share of the largest one (the mean included) are reported as 0, so that
+// rounding noise shows no phase. The table holds singles (a relative rounding of 6e-8), so nothing
+// below 1e-7 of the largest coefficient is signal; a fixed floor in table units would wipe out
+// real harmonics of an inch or foot design.
+constexpr double Relative_Floor = 1e-7;
 
 // Point range of a transform: rounded half to even and kept inside the table.
 void Point_Range(float Start, float End, int& s, int& e) {
@@ -42,12 +45,18 @@ void Calc_DFT_Column(int column, float Start, float End) {
     }
     std::vector<double> C, S;
     Harmonic_Sums(x, H, C, S);
+    // The mean counts among the coefficients: single rounding scales with the samples' size.
+    double largest = 0;
+    for (double v : x) largest += v;
+    largest = std::fabs(largest);
+    for (int h = 1; h <= H; ++h) largest = std::max({largest, std::fabs(C[h]), std::fabs(S[h])});
+    const double floor = Relative_Floor * largest / N;
     for (int h = 1; h <= H; ++h) {
         double re = C[h] / N, im = -S[h] / N;
         // Only the finished coefficients are floored: flooring the running sums lost whole
         // terms (a pure sine read 0.991 instead of 1).
-        if (std::fabs(re) < Coefficient_Floor) re = 0;
-        if (std::fabs(im) < Coefficient_Floor) im = 0;
+        if (std::fabs(re) < floor) re = 0;
+        if (std::fabs(im) < floor) im = 0;
         const double power = re * re + im * im;
         // The phase keeps its quadrant; it is taken from the coefficients as stored (single).
         const double r = static_cast<float>(re), i = static_cast<float>(im);

@@ -67,6 +67,24 @@ TEST_F(Fourier_DFT_Test, Sum_Of_Harmonics_And_A_Constant) {
     EXPECT_EQ(DS.FFT_Result(3, 2), 0.0);
 }
 
+// A small harmonic beside a large one is reported at its size whatever the table units (a floor
+// fixed in table units read 0.0015 in as nothing), while the rounding noise of the singles in the
+// table still reads 0 at every other harmonic.
+TEST_F(Fourier_DFT_Test, Small_Harmonics_Survive_Beside_Large_Ones) {
+    struct Case {
+        double Large, Small;
+    };
+    for (const Case& c : {Case{0.5, 0.0015}, Case{10, 0.0015}, Case{2000, 0.05}, Case{1, 2e-6}}) {
+        SCOPED_TRACE(c.Large);
+        Fill([&](double t) { return c.Large * std::cos(t) + c.Small * std::sin(4 * t) + c.Large; });
+        ASSERT_TRUE(Do_DFT(0, 360));
+        EXPECT_NEAR(DS.FFT_Result(1, 2), c.Large, c.Large * 1e-6);
+        EXPECT_NEAR(DS.FFT_Result(4, 2), c.Small, c.Large * 1e-6);
+        EXPECT_NEAR(DS.FFT_Result(4, 3), -90.0, 1.0);
+        for (int h : {2, 3, 5, 90, 180}) EXPECT_EQ(DS.FFT_Result(h, 2), 0.0) << h;
+    }
+}
+
 TEST_F(Fourier_DFT_Test, Parseval_On_Random_Data) {
     // The variance of the samples equals the sum of the harmonics' mean squares: A^2 / 2 for
     // every harmonic below N/2 and A^2 for harmonic N/2 of an even count, which has no mirror.

@@ -8,7 +8,9 @@
 #include "state/error_reporter.h"
 #include "state/ui_port.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 void Fourier2(int m, const VB_Array1<float>& Y, float& a0, VB_Array1<float>& A, VB_Array1<float>& B,
               float& am, VB_Array1<float>& E) {
@@ -43,16 +45,52 @@ void Fourier2(int m, const VB_Array1<float>& Y, float& a0, VB_Array1<float>& A, 
     });
 }
 
-int Fourier_Terms(int m, const VB_Array1<float>& E) {
-    int terms = 0;
-    double r = E(0);
-    for (int k = 1; k <= m; ++k) {
-        if (E(k) != 0) r = std::fabs(static_cast<double>(E(k - 1)) - E(k)) / E(k);
-        if (r < 0.001f) {
-            if (E(k + 1) != 0) r = std::fabs(static_cast<double>(E(k)) - E(k + 1)) / E(k + 1);
-            if (r < 0.1f) terms = k - 1;
-        }
+namespace {
+
+// Mean power a^2 + b^2 that white noise of the samples leaves in each harmonic, estimated twice,
+// each estimate an upper bound that the signal can only raise: from the upper half of the
+// spectrum (the median power over ln 2, the median of an exponential), and from the fourth
+// differences of the samples round the revolution, whose lower quartile lies in the stretches
+// where the cam hardly changes (the quartile of |d| for Gaussian d of variance 70 sigma^2 is
+// 0.3186 of its deviation; a harmonic carries 4 sigma^2 / N of it).
+double Noise_Power(int m, const VB_Array1<float>& Y, const VB_Array1<float>& A,
+                   const VB_Array1<float>& B) {
+    std::vector<double> upper;
+    for (int k = std::max(1, m / 2); k <= m - 1; ++k)
+        upper.push_back(static_cast<double>(A(k)) * A(k) + static_cast<double>(B(k)) * B(k));
+    double spectral = 0;
+    if (!upper.empty()) {
+        std::nth_element(upper.begin(), upper.begin() + upper.size() / 2, upper.end());
+        spectral = upper[upper.size() / 2] / std::log(2.0);
     }
+    const int N = 2 * m;
+    std::vector<double> d(static_cast<size_t>(N));
+    const auto y = [&](int i) { return static_cast<double>(Y(((i % N) + N) % N)); };
+    for (int i = 0; i < N; ++i)
+        d[i] = std::fabs(y(i - 2) - 4 * y(i - 1) + 6 * y(i) - 4 * y(i + 1) + y(i + 2));
+    std::nth_element(d.begin(), d.begin() + N / 4, d.end());
+    const double deviation = d[N / 4] / 0.3186;
+    const double differences = 4 * deviation * deviation / 70 / N;
+    return std::min(spectral, differences);
+}
+
+} // namespace
+
+int Fourier_Terms(int m, const VB_Array1<float>& Y, const VB_Array1<float>& A,
+                  const VB_Array1<float>& B) {
+    // A harmonic of pure noise has an exponentially distributed power: 16 times the mean is
+    // passed with a chance of 1e-7. The floor keeps the rounding of the sums themselves out.
+    constexpr double Noise_Factor = 16, Rounding_Floor = 1e-14;
+    double largest = 0;
+    for (int k = 1; k <= m - 1; ++k)
+        largest =
+            std::max(largest, static_cast<double>(A(k)) * A(k) + static_cast<double>(B(k)) * B(k));
+    const double threshold =
+        std::max(Noise_Factor * Noise_Power(m, Y, A, B), Rounding_Floor * largest);
+    int terms = 0;
+    for (int k = 1; k <= m - 1; ++k)
+        if (static_cast<double>(A(k)) * A(k) + static_cast<double>(B(k)) * B(k) > threshold)
+            terms = k;
     return terms;
 }
 
@@ -106,6 +144,6 @@ bool Fourier_Interpolate(int count, const VB_Array1<float>& Y, VB_Array2<float>&
         VB_Array1<float> A(0, m), B(0, m), E(0, m + 1);
         float a0 = 0, am = 0;
         Fourier2(m, Y, a0, A, B, am, E);
-        Fit_Fourier(Fourier_Terms(m, E), a0, A, B, Out);
+        Fit_Fourier(Fourier_Terms(m, Y, A, B), a0, A, B, Out);
     });
 }

@@ -15,8 +15,11 @@ bool Fourier_Interpolate(int count, const VB_Array1<float>& Y, VB_Array2<float>&
 // harmonic m. A, B are sized 0..m and E 0..m+1 here.
 void Fourier2(int m, const VB_Array1<float>& Y, float& a0, VB_Array1<float>& A, VB_Array1<float>& B,
               float& am, VB_Array1<float>& E);
-// The number of harmonics kept: the last k at which the residual variance stops falling.
-int Fourier_Terms(int m, const VB_Array1<float>& E);
+// The number of harmonics kept: the last harmonic k < m whose power A(k)^2 + B(k)^2 stands above
+// the noise of the samples Y(0..2m-1), so the derivatives (which raise harmonic k by k, k^2, k^3)
+// are not made of amplified noise. Noise-free samples keep every harmonic that is not nil.
+int Fourier_Terms(int m, const VB_Array1<float>& Y, const VB_Array1<float>& A,
+                  const VB_Array1<float>& B);
 // The series of `terms` harmonics at every row.
 void Fit_Fourier(int terms, float a0, const VB_Array1<float>& A, const VB_Array1<float>& B,
                  VB_Array2<float>& Out);

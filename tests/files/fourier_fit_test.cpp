@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 constexpr double Two_Pi_Exact = 6.283185307179586;
@@ -47,7 +48,7 @@ TEST_F(Fourier_Fit_Test, Coefficients_And_Residuals_Of_A_Shifted_Cosine) {
     EXPECT_NEAR(E(0), 180.0 / 359, 1e-5);
     EXPECT_NEAR(E(2), 180.0 / 355, 1e-5);
     EXPECT_NEAR(E(3), 0.0, 1e-6);
-    EXPECT_GE(Fourier_Terms(m, E), 3);
+    EXPECT_EQ(Fourier_Terms(m, Y, A, B), 3);
 }
 
 TEST_F(Fourier_Fit_Test, Series_And_Derivatives_Per_Degree) {
@@ -56,9 +57,7 @@ TEST_F(Fourier_Fit_Test, Series_And_Derivatives_Per_Degree) {
     for (int p = 0; p <= 360; p += 15) {
         const double t = p * Per_Degree, w = Per_Degree;
         EXPECT_NEAR(Out(1, p), Two_Harmonics(t), 1e-5) << p;
-        // The term choice keeps every harmonic whose residual has stopped falling, so the
-        // single-precision rounding of the samples (about 3e-7) reaches the higher derivatives
-        // multiplied by up to (179 w)^order.
+        // The term choice stops at the rounding noise of the single-precision samples.
         EXPECT_NEAR(Out(2, p), 2 * w * std::cos(2 * t) + 3.5 * w * std::sin(7 * t), 1e-6) << p;
         EXPECT_NEAR(Out(3, p), -4 * w * w * std::sin(2 * t) + 24.5 * w * w * std::cos(7 * t), 5e-6)
             << p;
@@ -129,4 +128,83 @@ TEST_F(Fourier_Fit_Test, Rows_Follow_The_Angle_Step) {
     ASSERT_TRUE(Fourier_Interpolate(2880, Y, Out));
     EXPECT_NEAR(Out(1, 2880), Out(1, 0), 1e-5);
     EXPECT_NEAR(Out(1, 1000), Two_Harmonics(125 * Per_Degree), 1e-5);
+}
+
+namespace {
+// S, S', S'', S''' per radian of a profile with closed-form derivatives.
+struct Exact {
+    double S, V, A, J;
+};
+
+// The polar radius of a circle of radius R whose centre lies e from the cam centre:
+// r = e cos t + h, h = sqrt(g), g = R^2 - e^2 sin^2 t; from h^2 = g by hand: h1 = g1 / 2h,
+// h2 = (g2 - 2 h1^2) / 2h, h3 = (g3 - 6 h1 h2) / 2h (the digit is the order of the derivative).
+Exact Eccentric_Circle(double t) {
+    const double R = 50, e = 5;
+    const double g = R * R - e * e * std::sin(t) * std::sin(t);
+    const double g1 = -e * e * std::sin(2 * t), g2 = -2 * e * e * std::cos(2 * t),
+                 g3 = 4 * e * e * std::sin(2 * t);
+    const double h = std::sqrt(g), h1 = g1 / (2 * h), h2 = (g2 - 2 * h1 * h1) / (2 * h),
+                 h3 = (g3 - 6 * h1 * h2) / (2 * h);
+    return {e * std::cos(t) + h, -e * std::sin(t) + h1, -e * std::cos(t) + h2,
+            e * std::sin(t) + h3};
+}
+
+// Cycloidal rise of 10 over 120 deg, dwell to 180, cycloidal return to 300, dwell.
+Exact Cycloidal_Cam(double t) {
+    const double h = 10, beta = Two_Pi_Exact / 3;
+    const auto rise = [&](double u) {
+        const double x = u / beta, a = Two_Pi_Exact * x;
+        return Exact{h * (x - std::sin(a) / Two_Pi_Exact), h / beta * (1 - std::cos(a)),
+                     Two_Pi_Exact * h / (beta * beta) * std::sin(a),
+                     Two_Pi_Exact * Two_Pi_Exact * h / (beta * beta * beta) * std::cos(a)};
+    };
+    if (t <= beta) return rise(t);
+    if (t <= Two_Pi_Exact / 2) return {h, 0, 0, 0};
+    if (t <= 5 * beta / 2) {
+        const Exact r = rise(t - Two_Pi_Exact / 2);
+        return {h - r.S, -r.V, -r.A, -r.J};
+    }
+    return {0, 0, 0, 0};
+}
+} // namespace
+
+// A measured profile in single precision: the automatic term count stops where the harmonics
+// reach the rounding noise of the samples, so that noise, raised by k^3 in the jerk, does not
+// swamp it. Checked against the closed forms, per degree, at rows away from the cam's jerk steps
+// (where any series rings).
+TEST_F(Fourier_Fit_Test, Derivatives_Of_Single_Precision_Profiles_Stay_Near_The_Closed_Forms) {
+    struct Case {
+        const char* Name;
+        Exact (*F)(double);
+        double Jerk_Tolerance;     // share of the peak jerk
+        std::vector<double> Steps; // cam angles (deg) of jerk steps, avoided by 15 deg
+    };
+    const Case cases[] = {{"circle", Eccentric_Circle, 0.02, {}},
+                          {"cycloidal cam", Cycloidal_Cam, 0.05, {0, 120, 180, 300, 360}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Y.ReDim(0, 360);
+        for (int i = 0; i < 360; ++i) Y(i) = static_cast<float>(c.F(Two_Pi_Exact * i / 360).S);
+        Out.ReDim(0, 4, 0, DS.Num_Points);
+        ASSERT_TRUE(Fourier_Interpolate(360, Y, Out));
+        const double w = Per_Degree;
+        double peak[5] = {};
+        for (int p = 0; p <= 360; ++p) {
+            const Exact e = c.F(p * w);
+            peak[2] = std::max(peak[2], std::fabs(e.V * w));
+            peak[3] = std::max(peak[3], std::fabs(e.A * w * w));
+            peak[4] = std::max(peak[4], std::fabs(e.J * w * w * w));
+        }
+        for (int p = 0; p <= 360; ++p) {
+            bool near_step = false;
+            for (double a : c.Steps) near_step = near_step || std::fabs(p - a) < 15;
+            if (near_step) continue;
+            const Exact e = c.F(p * w);
+            ASSERT_NEAR(Out(1, p), e.S, 1e-3) << p;
+            ASSERT_NEAR(Out(2, p), e.V * w, 0.01 * peak[2]) << p;
+            ASSERT_NEAR(Out(3, p), e.A * w * w, 0.02 * peak[3]) << p;
+            ASSERT_NEAR(Out(4, p), e.J * w * w * w, c.Jerk_Tolerance * peak[4]) << p;
+        }
+    }
 }

@@ -281,15 +281,22 @@ void Min_Rho(float limit) {
 
 void MinBasecircle() {
     Trap("MinBasecircle", [] {
-        float amax = 0, amin = 0;
-        int imax = 0, imin = 0;
-        MaxMin2(DS.Cam_Data, 3, 0, DS.Num_Points, amax, amin, imax, imin);
-        float a = amin;
-        Per_Radian(amin, 2, a);
-        const float rb = To_Single(-static_cast<double>(a) - DS.Cam_Data(Col_Displacement, imin));
+        // A flat face on a radial cam has the radius of curvature Rb + S + S'' (S'' per radian),
+        // so the base circle must exceed -(S + S'') at every point, not only where S'' is least:
+        // S grows there too on a rise and the least sum lies elsewhere.
+        double least = 0;
+        for (int i = 0; i <= DS.Num_Points; ++i) {
+            float a = 0;
+            Per_Radian(DS.Cam_Data(Col_Acceleration, i), 2, a);
+            const double sum = static_cast<double>(DS.Cam_Data(Col_Displacement, i)) + a;
+            if (i == 0 || sum < least) least = sum;
+        }
+        DS.Min_Base_Circle = To_Single(-least);
         if (DS.File_Loaded) return;
+        // Shown rounded up, so a cam built to the radius read off the box keeps a positive radius.
+        const double shown = std::ceil(-least * 100 - 1e-6) / 100;
         MsgBox("The minimum base circle radius for no negative Radius of Curvature is " +
-                   FNRoundStr(rb, 2) + "  " + DS.Unit_Labels[1],
+                   FNRoundStr(static_cast<float>(shown), 2) + "  " + DS.Unit_Labels[1],
                vbOKOnly + vbInformation);
     });
 }

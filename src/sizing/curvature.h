@@ -13,7 +13,8 @@ bool Barrel_Rho(int i, float x, float y, float L, float& rho);
 void Rho_Min_Text();
 // Limits column 6 to -limit..limit.
 void Min_Rho(float limit);
-// Shows the smallest base circle radius that keeps the curvature free of negative values.
+// A flat-faced translating follower: the smallest base circle radius that keeps the curvature
+// free of negative values, -(S + S'') at its least, kept in Min_Base_Circle and shown (rounded up).
 void MinBasecircle();
 // A typed roller radius: ok is false when a message was shown.
 void Check_Follower_Radius(float radius, bool& ok);

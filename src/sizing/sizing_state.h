@@ -52,6 +52,9 @@ struct Sizing_State {
     std::string Rho_Pos_Angle_Text, Rho_Pos_Min_Text, Rho_Neg_Angle_Text = "None",
                                                       Rho_Neg_Min_Text = "None";
     std::string Follower_Radius_Text; // the follower radius as the result screens show it
+    // The least base circle of a flat-faced translating follower with no negative radius of
+    // curvature, -(S + S'') at its least over the cycle (MinBasecircle); 0 until computed.
+    float Min_Base_Circle = 0;
 
     // The point the sizing loops are working on (named in their warnings).
     int Point_Index = 0;

@@ -6,6 +6,7 @@
 #include "sizing/curvature.h"
 #include "sizing/pressure_angle.h"
 #include "sizing/sizing_chain.h"
+#include "state/numeric.h"
 
 #include <gtest/gtest.h>
 
@@ -249,22 +250,40 @@ TEST_F(Sizing_Test, FollowerRadiusChecksAndMinimumBaseCircle) {
         }
     }
 
-    // Smallest acceleration of the cycloidal fall: -2 pi h / beta^2 at its quarter, S = h - 1/4
-    // + 1/(2 pi) there; rb = -a - S.
-    Port->Boxes.clear();
-    MinBasecircle();
+    // A flat face has rho = Rb + S + S''. On the cycloidal rise (u = 2 pi x) S + S'' =
+    // h (u - sin u) / 2 pi + (2 pi h / beta^2) sin u is least where cos u = -beta^2 / (4 pi^2 -
+    // beta^2), sin u < 0; the fall mirrors it. rb = -(that least sum), 0.5332 h for beta = 120
+    // deg, above the 0.5233 h that S at the least acceleration alone gives.
     const double beta = 2 * M_PI / 3;
-    const double rb = 2 * M_PI / (beta * beta) - (0.75 + 1 / (2 * M_PI));
-    ASSERT_EQ(Port->Boxes.size(), 1u);
-    char expected[64];
-    std::snprintf(expected, sizeof expected, "%.2f", rb);
-    EXPECT_EQ(
-        Port->Boxes[0].Text,
-        std::string("The minimum base circle radius for no negative Radius of Curvature is ") +
-            expected + "  in");
+    const double u = 2 * M_PI - std::acos(-beta * beta / (4 * M_PI * M_PI - beta * beta));
+    const double rb = -((u - std::sin(u)) / (2 * M_PI) + 2 * M_PI / (beta * beta) * std::sin(u));
+    for (int tb = 1; tb <= 3; ++tb) {
+        SCOPED_TRACE(tb);
+        Load_Motion(1.0, tb, 10.0f);
+        DS.Omega_Squared = 100.0f;
+        Port->Boxes.clear();
+        MinBasecircle();
+        EXPECT_NEAR(DS.Min_Base_Circle, rb, 1e-3);
+        ASSERT_EQ(Port->Boxes.size(), 1u);
+        EXPECT_EQ(Port->Boxes[0].Text,
+                  "The minimum base circle radius for no negative Radius of Curvature is 0.54  in");
+        // The cam built to the radius shown has no concave point anywhere.
+        DS.Prime_Rad = 0.54f;
+        DS.Followtype = 2;
+        DS.Follow_Rad = 0;
+        AutoRad(2);
+        Rho_Min_Text();
+        EXPECT_EQ(DS.Rho_Neg_Min_Text, "None");
+        float rho_max = 0, rho_min = 0;
+        int imax = 0, imin = 0;
+        MaxMin2(DS.Cam_Data, 6, 0, DS.Num_Points, rho_max, rho_min, imax, imin);
+        EXPECT_GT(rho_min, 0.0f);
+    }
+    Port->Boxes.clear();
     DS.File_Loaded = true;
     MinBasecircle();
-    EXPECT_EQ(Port->Boxes.size(), 1u);
+    EXPECT_TRUE(Port->Boxes.empty());
+    EXPECT_NEAR(DS.Min_Base_Circle, rb, 1e-3);
 }
 } // namespace
 

@@ -446,7 +446,7 @@ void frm_InputData::cmb_Examples_Click(int index) {
         in.cmb_Delta = Step_Text(1.0f);
         // An index outside the list builds nothing and must not stamp an empty design as done.
         if (!Build_Example(index)) return;
-        Calculate_Sizing(DS.Followtype);
+        Size_Example(DS.Followtype);
         Dynamics();
         PlaceOmega();
         in.Field_Changed = false; // the speed shown was not typed: leaving the box reads nothing

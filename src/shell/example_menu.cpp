@@ -7,7 +7,6 @@
 #include "engine/examples.h"
 #include "engine/screen_sync.h"
 #include "shell/screen_placement.h"
-#include "sizing/cam_profile.h"
 #include "sizing/sizing_chain.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
@@ -79,11 +78,10 @@ void frm_HomeScreen::Run_Example(int list_index) {
 void frm_HomeScreen::ExampleDone() {
     Trap("ExampleDone", [&] {
         DS.Calculated = true;
-        const bool sized = Calculate_Sizing(DS.Followtype, [] { World_Coordinates(); });
-        const bool dynamics = sized && Dynamics();
         // The profile is computed here, not left to the draw-cam screen's opening, so an example
-        // never ends with an empty profile (exports, or a screen that is never shown).
-        if (sized) CamProfile();
+        // never ends with an empty profile or world coordinates (exports, a screen never shown).
+        const bool sized = Size_Example(DS.Followtype);
+        const bool dynamics = sized && Dynamics();
         Update_Sizecam();
         DS.Sized = sized;
         DS.Dynamicflag = dynamics;

@@ -1,6 +1,7 @@
 // The size-cam calculation chain.
 #include "sizing/sizing_chain.h"
 
+#include "sizing/cam_profile.h"
 #include "sizing/curvature.h"
 #include "sizing/pressure_angle.h"
 #include "sizing/sizing_point.h"
@@ -15,4 +16,13 @@ bool Calculate_Sizing(int F, const std::function<void()>& draw) {
     if (draw) draw();
     DS.Sized = true;
     return true;
+}
+
+bool Size_Example(int F) {
+    // Autopress leaves the profile out while an example loads; the world coordinates are the
+    // profile turned to the follower, so the profile must exist before them.
+    return Calculate_Sizing(F, [] {
+        CamProfile();
+        World_Coordinates();
+    });
 }

@@ -8,3 +8,6 @@
 // draw (when given) and sets Sized; returns true. On failure returns false with Calc_Cancel set,
 // the sizing results as they were before the run and Sized unchanged.
 bool Calculate_Sizing(int F, const std::function<void()>& draw = {});
+// The sizing of a freshly built example: Calculate_Sizing, drawing nothing but computing the
+// profile and then its world coordinates (columns 46, 47), which Autopress skips for examples.
+bool Size_Example(int F);

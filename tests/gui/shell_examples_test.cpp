@@ -2,6 +2,7 @@
 // gives by hand (lifts, radii, the force of a dwell, the pressure angle an offset gives).
 #include "shell_fixture.h"
 
+#include "engine/examples.h"
 #include "shell/status_strip.h"
 #include "sizing/sizing_state.h"
 #include "state/columns.h"
@@ -130,6 +131,25 @@ TEST_F(Shell_Examples, OscillatingFamilySwitchesToInches) {
         EXPECT_TRUE(DS.Calculated && DS.Sized && DS.Dynamicflag);
     }
     EXPECT_TRUE(Port->Boxes.empty()) << Port->Boxes[0].Text;
+}
+
+// World_X and World_Y are the cam profile turned to the follower's place: each point keeps its
+// distance from the cam centre. For a translating roller that distance is the pitch radius by
+// hand, sqrt(e^2 + (sqrt(Rp^2 - e^2) + S)^2); the other examples keep their profile radius.
+TEST_F(Shell_Examples, WorldCoordinatesAreTheProfileOfEveryExample) {
+    for (int index = 0; index < Num_Examples; ++index) {
+        Run(index);
+        SCOPED_TRACE(index);
+        const bool roller = DS.Translating && DS.Followtype == 1;
+        const double e = DS.Offset, rp = DS.Prime_Rad;
+        for (int row = 0; row <= DS.Num_Points; row += 10) {
+            const double world = std::hypot(At(46, row), At(47, row));
+            const double expected =
+                roller ? std::hypot(e, std::sqrt(rp * rp - e * e) + At(1, row)) : At(11, row);
+            ASSERT_GT(expected, 0) << row;
+            EXPECT_NEAR(world, expected, 1e-4 * expected) << "row " << row;
+        }
+    }
 }
 
 TEST_F(Shell_Examples, CancelledSaveQuestionKeepsTheDesign) {

@@ -11,6 +11,7 @@
 #include "state/text_codec.h"
 #include "state/time_base.h"
 #include "state/ui_port.h"
+#include "state/units.h"
 
 #include <cmath>
 #include <vector>
@@ -133,6 +134,11 @@ void Extremes_Labels() {
 
 double Force_Length_Divisor(int unit_code) {
     return unit_code == 5 ? 1000.0 : unit_code == 4 ? 100.0 : 1.0;
+}
+
+Force_Input_Units Force_Input_Units_Of(int unit_code) {
+    const Unit_Words u = Units_Of(unit_code);
+    return {u.Mass, u.Force, Force_Length_Divisor(unit_code) == 1.0 ? u.Length : "m"};
 }
 
 bool Dynamics() {

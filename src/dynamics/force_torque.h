@@ -18,3 +18,11 @@ std::string Separation_Text(float theta);
 // The divisor that takes the lengths of the unit system to metres for the force formulas: 1000
 // for mm-kg-N-s, 100 for cm-kg-N-s, 1 for the systems that compute in their own length unit.
 double Force_Length_Divisor(int unit_code);
+
+// The units in which the force formulas take their inputs, for the captions beside the boxes:
+// mass, force, and the length under spring rates and damping coefficients, which is the metre
+// where the design holds centimetres or millimetres (a spring of 15 N/mm is typed as 15000 N/m).
+struct Force_Input_Units {
+    std::string Mass, Force, Length;
+};
+Force_Input_Units Force_Input_Units_Of(int unit_code);

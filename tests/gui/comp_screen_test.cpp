@@ -67,7 +67,10 @@ TEST_F(Comp_Screen, Activation_Shows_Instructions) {
     EXPECT_FALSE(screen->cmd_Done->isEnabled());
     EXPECT_FALSE(screen->cmd_Replot->isEnabled());
     EXPECT_EQ(screen->txt_Mass->text(), ".01"); // design values of 0 leave the box's text
-    EXPECT_EQ(screen->lbl_Unit[0]->text().toStdString(), DS.Unit_Labels[18]);
+    EXPECT_EQ(screen->lbl_Unit[0]->text().toStdString(), "bl"); // inches
+    EXPECT_EQ(screen->lbl_Unit[1]->text().toStdString() + "/" +
+                  screen->lbl_Unit[2]->text().toStdString(),
+              "lb/in");
     EXPECT_FALSE(screen->lbl_help[0]->text().isEmpty());
     EXPECT_TRUE(Port->Boxes.empty());
 }

@@ -310,10 +310,50 @@ TEST_F(Dyn_Screen, Activation_Follows_The_Design) {
     EXPECT_FALSE(screen->chk_Extforce->isChecked());
     EXPECT_EQ(screen->txt_Mass->text().toStdString(), CStr(FNRound(1.23456f, DS.Mass_Decimals)));
     EXPECT_EQ(screen->txt_Journal->text().toStdString(), CStr(FNRound(0.025f, DS.Length_Decimals)));
-    EXPECT_EQ(screen->lbl_Unit[0]->text().toStdString(), DS.Unit_Labels[18]);
-    EXPECT_EQ(screen->lbl_Unit[4]->text().toStdString(), DS.Unit_Labels[7] + "-s");
     EXPECT_TRUE(screen->grf_Plot[1]->isHidden());
     EXPECT_TRUE(screen->pct_Pict1->isHidden());
+}
+
+// Every unit caption of the screen names the unit the force formulas take, in every unit system:
+// a spring typed against its caption gives k s + P where s is the lift in the caption's length
+// (10 mm of lift is 0.01 m under a caption of N/m). The mass box shows its unit too.
+TEST_F(Dyn_Screen, Unit_Captions_Are_The_Units_The_Force_Takes) {
+    const struct {
+        int Unit;
+        const char *Mass, *Force, *Per, *Length;
+        double Per_Design_Length; // caption lengths in one design length
+    } cases[] = {{1, "bl", "lb", "in", "in", 1},
+                 {2, "sl", "lb", "ft", "ft", 1},
+                 {3, "kg", "N", "m", "m", 1},
+                 {4, "kg", "N", "m", "cm", 0.01},
+                 {5, "kg", "N", "m", "mm", 0.001}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Unit);
+        Harmonic_Design();
+        DS.WhichUnit = c.Unit;
+        CamUnits(DS.WhichUnit, DS.Unit_Labels, DS.Max_Plot_Vars + 1);
+        Set_Unit_Decimals(DS.WhichUnit);
+        Fill([](double th) { return Harmonic_Cycle(th, 20); }); // a lift of 20 design lengths
+        Open();
+        const auto text = [&](int i) { return screen->lbl_Unit[i]->text().toStdString(); };
+        EXPECT_EQ(text(0), c.Mass);
+        EXPECT_EQ(text(1), c.Force);
+        EXPECT_EQ(text(2), c.Per);
+        EXPECT_EQ(text(3), c.Force);
+        EXPECT_EQ(text(4), std::string(c.Force) + "-s");
+        EXPECT_EQ(text(5), c.Per);
+        EXPECT_EQ(text(6), c.Length); // the journal diameter is a length of the design
+        Type(Box::Box_Mass, "1");
+        Type(Box::Box_Spring, "15000");
+        Type(Box::Box_Preload, "100");
+        QTest::mouseClick(screen->cmd_Calc, Qt::LeftButton);
+        ASSERT_TRUE(Port->Boxes.empty()) << Port->Boxes[0].Text;
+        // At 180 deg the lift is 20 at rest (no damper force), decelerating at 10 per rad^2,
+        // 1000 per s^2 at 10 rad/s.
+        const double expected = (15000 * 20 - 1 * 1000) * c.Per_Design_Length + 100;
+        EXPECT_NEAR(DS.Cam_Data(Col_Force_Kin, 180), expected, 1e-5 * expected);
+        screen.reset();
+    }
 }
 
 // The charts take every 8th row of a table stepped at 1/8 degree.

@@ -6,6 +6,7 @@
 
 #include "linkage/screens/frm_massprop.h"
 #include "state/numeric.h"
+#include "state/units.h"
 
 #include <QLabel>
 
@@ -49,7 +50,7 @@ TEST_F(Link_MassProp, LinkTwoTurnsWithTheArmSoItsInertiaAboutThePivotReachesTheR
     Open();
     EXPECT_FALSE(Props().cmd_Done->isEnabled());
     EXPECT_EQ(Props().lbl_InertiaUnit->text().toStdString(),
-              DS.Unit_Labels[18] + "-" + DS.Unit_Labels[6] + "^2");
+              Units_Of(DS.WhichUnit).Mass + "-" + DS.Unit_Labels[6] + "^2");
     DS.Model_Type = 3;
     const float spring1 = DS.Kspring[1];
     Only_Link_Two(0.5, 0.2, 3);

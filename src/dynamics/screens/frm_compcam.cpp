@@ -5,6 +5,7 @@
 #include "dynamics/compcam_calc.h"
 #include "dynamics/compcam_inputs.h"
 #include "dynamics/compcam_output.h"
+#include "dynamics/force_torque.h"
 #include "dynamics/screens/force_torque_plot.h"
 #include "dynamics/screens/screen_parts.h"
 #include "platform/clipboard.h"
@@ -225,9 +226,11 @@ void frm_CompCam::Activate() {
     Show_Titlebox(lbl_Header);
     m.Help_Shown = true;
     m.cmd_Replot_Enabled = false;
-    const auto& u = DS.Unit_Labels;
-    const int unit_of[] = {18, 7, 14, 7};
-    for (int i = 0; i < 4; ++i) lbl_Unit[i]->setText(Q(u[unit_of[i]]));
+    // The compensating spring works in the units of the force formulas (per metre in the
+    // centimetre and millimetre systems).
+    const Force_Input_Units f = Force_Input_Units_Of(DS.WhichUnit);
+    const std::string unit_texts[] = {f.Mass, f.Force, f.Length, f.Force};
+    for (int i = 0; i < 4; ++i) lbl_Unit[i]->setText(Q(unit_texts[i]));
     m.lbl_Kount.clear();
     if (DS.Comp_Mass != 0) m.txt_Mass = FNRoundStr(DS.Comp_Mass, DS.Mass_Decimals);
     if (DS.Comp_Spring_Rate != 0)

@@ -19,6 +19,7 @@
 #include "shell/help_topics.h"
 #include "shell/screen_placement.h"
 #include "shell/status_strip.h"
+#include "state/columns.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/numeric.h"
@@ -422,9 +423,12 @@ void frm_Dynamics::Activate() {
     Hide_Results();
 
     const auto& u = DS.Unit_Labels;
-    const int unit_of[] = {18, 7, 14, 7, 7, 14, 9};
-    for (int i = 0; i < 7; ++i) lbl_Unit[i]->setText(Q(u[unit_of[i]]));
-    lbl_Unit[4]->setText(Q(u[7] + "-s"));
+    // Spring rate and damping in the units the force formulas take (per metre in the centimetre
+    // and millimetre systems); the journal in the design's length.
+    const Force_Input_Units f = Force_Input_Units_Of(DS.WhichUnit);
+    const std::string unit_texts[] = {f.Mass,         f.Force,  f.Length,      f.Force,
+                                      f.Force + "-s", f.Length, u[Col_X_coord]};
+    for (int i = 0; i < 7; ++i) lbl_Unit[i]->setText(Q(unit_texts[i]));
     lbl_Right2[11]->setText(Q(u[7]));
     lbl_Right2[12]->setText(Q(u[7]));
     lbl_Right2[7]->setText(Q(u[8]));

@@ -17,6 +17,7 @@
 #include "state/typed_number.h"
 #include "state/ui_port.h"
 #include "platform/screen_instances.h"
+#include "state/units.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -208,7 +209,8 @@ void frm_MassProp::Activate() {
         Filling = false;
         const QString length = QString::fromStdString(s.Unit_Labels[6]);
         const QString force = QString::fromStdString(s.Unit_Labels[7]);
-        const QString mass = QString::fromStdString(s.Unit_Labels[18]);
+        // The plot labels have no mass entry: the mass word of the unit system.
+        const QString mass = QString::fromStdString(Units_Of(s.WhichUnit).Mass);
         lbl_DistUnit->setText(length);
         lbl_AngUnit->setText("deg");
         for (auto* l : lbl_MassUnit) l->setText(mass);

@@ -18,13 +18,21 @@ struct Dynamics_Input {
     bool operator==(const Dynamics_Input&) const = default;
 };
 
+// The default step limit of the vibration model. Its adaptive steps follow the stiffest natural
+// period, some ten to a period, over two cam turns: a 400 rad/s train on a cam at the default
+// 1 rad/s takes about 8000 steps, so a thousand gave up on ordinary designs. This limit carries a
+// cam of 1 rpm; the arrays of the saved solution are sized by it.
+constexpr int Default_Model_Steps = 100000;
+inline const char* const Default_Model_Steps_Text = "100000";
+
 // The texts of the vibration-model screen's boxes, elements 0 and 1 for masses 1 and 2, its
 // solver boxes, and the labels it fills.
 struct Model_Input {
     std::array<std::string, 2> txt_Mass, txt_Spring, txt_Zeta;
     std::string txt_Preload;
-    std::string txt_t_start = "0", txt_t_end = "1", txt_x_start = "0", txt_max_steps = "1000",
-                txt_eps = "0.001", txt_start_step = "0.01";
+    std::string txt_t_start = "0", txt_t_end = "1", txt_x_start = "0",
+                txt_max_steps = Default_Model_Steps_Text, txt_eps = "0.001",
+                txt_start_step = "0.01";
     std::array<std::string, 6> lbl_OmegaN;
     std::string lbl_FreqRatio, lbl_Period, lbl_T_natural, lbl_T_rise, lbl_Gamma;
     std::string lbl_Delta_t, lbl_Kount;

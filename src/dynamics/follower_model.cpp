@@ -4,6 +4,7 @@
 #include "dynamics/follower_model.h"
 
 #include "dynamics/force_torque.h"
+#include "dynamics/rk_integrator.h"
 #include "state/columns.h"
 #include "state/constants.h"
 #include "state/design_state.h"
@@ -126,8 +127,7 @@ double Dynamic_Force(int type, double x, double xdot, double xddot, double S, do
 }
 
 void No_Progress() {
-    MsgBox(No_Progress_Text, vbOKOnly + vbExclamation);
-    DS.Calc_Cancel = true;
+    Stop_With_Failure(No_Progress_Text, vbExclamation);
 }
 
 } // namespace
@@ -154,6 +154,11 @@ bool Resample() {
         const int ca = poly ? Col_Polydyne_A : Col_Acceleration;
         const double scale =
             (DS.Translating ? 1.0 : Deg_To_Rad * DS.ArmRad) / Force_Length_Divisor(DS.WhichUnit);
+        // The springs are measured from the cam's lowest point, as in the force analysis, so a
+        // follower riding the cam exactly has the kinetostatic force whatever its base.
+        float smax = 0, smin = 0;
+        int imax = 0, imin = 0;
+        MaxMin2(t, Col_Displacement, 0, n, smax, smin, imax, imin);
         for (int p = 0; p <= n; ++p) {
             const float theta = 360.0f + static_cast<float>(p) * DS.Deltatheta;
             const double tp = theta / rate;
@@ -173,10 +178,10 @@ bool Resample() {
             t(Col_X_Dot, p) = To_Single(state[2] * Table_Factor(1, tb, om) / om);
             t(Col_X_Ddot, p) = To_Single(state[3] * Table_Factor(2, tb, om) / (om * om));
 
-            const double S = t(cs, p) * scale;
+            const double S = (t(cs, p) - smin) * scale;
             const double V = Table_To_Per_Second(t(cv, p) * scale, 1, tb, om);
             const double A = Table_To_Per_Second(t(ca, p) * scale, 2, tb, om);
-            const double F = Dynamic_Force(type, state[1] * scale, state[2] * scale,
+            const double F = Dynamic_Force(type, (state[1] - smin) * scale, state[2] * scale,
                                            state[3] * scale, S, V, A);
             const bool tested = type >= 2 && type <= 5;
             if (!tested || F > 0) {

@@ -22,10 +22,11 @@ const char* const No_Solver_Text =
 
 namespace {
 
+// A stop the user asked for (Cancel, Abort) is confirmed; a failure has said what it was.
 bool Cancelled() {
     if (!DS.Calc_Cancel) return false;
     DS.Calc_Cancel = false;
-    MsgBox(Model_Cancelled_Text, vbOKOnly + vbInformation);
+    if (!Stopped_By_Failure()) MsgBox(Model_Cancelled_Text, vbOKOnly + vbInformation);
     return true;
 }
 
@@ -73,6 +74,7 @@ bool Solve_Model() {
 
 bool Model_Calc() {
     DS.Calc_Cancel = false;
+    Clear_Failure();
     ResetModel();
     if (!Get_ModelData()) return false;
     Ui().Set_Hourglass(true);

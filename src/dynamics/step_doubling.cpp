@@ -21,7 +21,24 @@ constexpr double Scale_Floor = 1e-30;
 const char* const Too_Many_Steps_Text =
     "Did not converge.  Took too many steps in the integration routine and has given up.\r\r";
 const char* const Below_Minimum_Text = "Runge-Kutta step size has become smaller than minimum";
+
+bool Failure_Reported = false;
 } // namespace
+
+void Stop_With_Failure(const std::string& text, int icon) {
+    Ui().Set_Hourglass(false);
+    MsgBox(text, vbOKOnly + icon);
+    DS.Calc_Cancel = true;
+    Failure_Reported = true;
+}
+
+bool Stopped_By_Failure() {
+    return Failure_Reported;
+}
+
+void Clear_Failure() {
+    Failure_Reported = false;
+}
 
 bool Step_Doubling::Finite(const Ode_State& v) const {
     for (int i = 1; i <= N; ++i)
@@ -30,12 +47,14 @@ bool Step_Doubling::Finite(const Ode_State& v) const {
 }
 
 bool Step_Doubling::Stop_Non_Finite(double x) {
+    Failure_Reported = true;
+    if (!On_Non_Finite) {
+        Stop_With_Failure(Non_Finite_Text(x), vbExclamation);
+        return false;
+    }
     DS.Calc_Cancel = true;
     Ui().Set_Hourglass(false);
-    if (On_Non_Finite)
-        On_Non_Finite(x);
-    else
-        MsgBox(Non_Finite_Text(x), vbOKOnly + vbExclamation);
+    On_Non_Finite(x);
     return false;
 }
 
@@ -149,9 +168,7 @@ bool Step_Doubling::Run(Ode_State& ystart, double x1, double x2, double eps, dou
         }
         h = hnext;
     }
-    MsgBox(Too_Many_Steps_Text, vbOKOnly + vbInformation);
-    DS.Calc_Cancel = true;
-    Ui().Set_Hourglass(false);
+    Stop_With_Failure(Too_Many_Steps_Text, vbInformation);
     return false;
 }
 

@@ -59,3 +59,11 @@ int Stepsize_Warning(double h, double x); // returns 4 Retry or 2 Cancel
 void Append_Dwell_Advice(std::string& msg);
 // The message of a run stopped by a non-finite state.
 std::string Non_Finite_Text(double x);
+
+// A run that fails (too many steps, a non-finite state, no progress) says so in its own box and
+// sets Calc_Cancel; it is not a cancel the user asked for, and its caller must not report it as
+// one. Stop_With_Failure shows the box and marks the stop as a failure; Stopped_By_Failure tells
+// the caller; Clear_Failure starts a new run unmarked.
+void Stop_With_Failure(const std::string& text, int icon);
+bool Stopped_By_Failure();
+void Clear_Failure();

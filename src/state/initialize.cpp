@@ -190,8 +190,8 @@ void Initialize() {
         DS.File_Loaded = false;
         MassProp();
         DS.Time_Mode = DS.Model_Plot = DS.Results_Plot = DS.Polydyne_Calc = false;
-        DS.Model_Steps = 1000;
-        DS.Time_Array.ReDim(0, 1000);
+        DS.Model_Steps = Default_Model_Steps;
+        DS.Time_Array.ReDim(0, DS.Model_Steps);
         DS.Y_Array.ReDim(0, 3, 0, DS.Model_Steps);
         DS.Omega = 1.0f;
         DS.ArmRad = 1.0f;

@@ -169,13 +169,14 @@ TEST_F(Resample_Test, Linear_Solution_Resamples_Exactly_With_Each_Force) {
                 const double back2 = tb == 1 ? 1 : tb == 2 ? Pi / 180 / 100 : 0.01;
                 EXPECT_NEAR(DS.Cam_Data(Col_X_Dot, p), xd * back1, 2e-6 * xd * back1);
                 EXPECT_NEAR(DS.Cam_Data(Col_X_Ddot, p), xdd * back2, 2e-6 * xdd * back2);
-                // The table's S, V and A in its own time base, as rates per second.
-                const double S = 0.05, V = 0.1 / back1, A = 2 / back2;
-                const double F[] = {2 * xdd,
-                                    2 * xdd + 7 * xd + 2000 * x + 100,
-                                    2 * xdd + 5 * xd + 1000 * x + 100,
-                                    2 * A + 12 * V + 3000 * S - 7 * xd - 2000 * x + 100,
-                                    3 * xdd + 2 * A + 7 * xd + 2000 * x + 100};
+                // The table's S, V and A in its own time base, as rates per second. The springs
+                // count from the table's lowest S (0.05 throughout), as the force analysis does.
+                const double S = 0.05, V = 0.1 / back1, A = 2 / back2, smin = 0.05;
+                const double s = S - smin, u = x - smin;
+                const double F[] = {2 * xdd, 2 * xdd + 7 * xd + 2000 * u + 100,
+                                    2 * xdd + 5 * xd + 1000 * u + 100,
+                                    2 * A + 12 * V + 3000 * s - 7 * xd - 2000 * u + 100,
+                                    3 * xdd + 2 * A + 7 * xd + 2000 * u + 100};
                 const double f = F[type - 1];
                 EXPECT_NEAR(DS.Cam_Data(Col_Force_Dyn, p), f > 0 || type == 1 ? f : 0,
                             1e-5 * std::fabs(f) + 1e-4);

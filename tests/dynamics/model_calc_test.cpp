@@ -128,7 +128,7 @@ TEST_F(Model_Test, A_Refused_Box_Stores_Nothing) {
         ASSERT_EQ(Port->Boxes.size(), 1u);
         EXPECT_EQ(Port->Boxes[0].Text.find("Max Steps"), 0u);
         EXPECT_NE(DS.Kspring[2], 123);
-        EXPECT_EQ(DS.Model_Steps, 1000);
+        EXPECT_EQ(DS.Model_Steps, Default_Model_Steps);
     }
     DS.Model.txt_max_steps = "1000";
     DS.Model.txt_Zeta[1] = "1.01";
@@ -164,6 +164,25 @@ TEST_F(Model_Test, Abort_In_The_Force_Analysis_Cancels) {
     EXPECT_EQ(Port->Boxes[1].Text, Model_Cancelled_Text);
     EXPECT_FALSE(DS.Modelflag);
     EXPECT_FALSE(DS.Calc_Cancel);
+}
+
+// A run that runs out of steps says so and only so: the user cancelled nothing.
+TEST_F(Model_Test, Too_Few_Steps_Is_Reported_As_Not_Converging) {
+    DS.Model.txt_max_steps = "5";
+    EXPECT_FALSE(Model_Calc());
+    ASSERT_EQ(Port->Boxes.size(), 1u);
+    EXPECT_EQ(Port->Boxes[0].Text.rfind("Did not converge.", 0), 0u);
+    EXPECT_FALSE(DS.Modelflag);
+    EXPECT_FALSE(DS.Calc_Cancel);
+    // The next run that the user aborts is confirmed as cancelled again.
+    Port->Boxes.clear();
+    DS.Model.txt_max_steps = "100000";
+    DS.Omega = 200;
+    DS.Model.txt_t_end = "1";
+    Port->Answers = {vbAbort};
+    EXPECT_FALSE(Model_Calc());
+    ASSERT_EQ(Port->Boxes.size(), 2u);
+    EXPECT_EQ(Port->Boxes[1].Text, Model_Cancelled_Text);
 }
 
 // Ignore lets the run finish; the jump warning follows and the level is set all the same.

@@ -126,6 +126,44 @@ TEST_F(Vib_Model_Screen, Calc_Solves_And_Plots_The_Time_Response) {
     EXPECT_EQ(plots.pnl_BottomTitle[3]->text(), "Time (sec)");
 }
 
+// The same stiff train on a cam whose motion rides 20 mm above the centre: the springs count
+// from the cam's lowest point in both analyses, so the dynamic force still approaches the
+// kinetostatic one (measuring from 0 would add k1 times 0.02 m, 20 N, to every row).
+TEST_F(Vib_Model_Screen, Stiff_Train_Has_The_Kinetostatic_Force_Above_Any_Base) {
+    for (int p = 0; p <= DS.Num_Points; ++p) DS.Cam_Data(Col_Displacement, p) += 0.02f;
+    DS.InputData.txt_Low[0] = "0.02";
+    screen->hide();
+    screen->show();
+    ASSERT_TRUE(screen->cmd_Calc_Click());
+    ASSERT_TRUE(Port->Boxes.empty()) << Port->Boxes[0].Text;
+    for (int p : {0, 45, 90, 180, 270}) {
+        SCOPED_TRACE(p);
+        // 100 N preload plus k1 (S - 0.02) and m a: never near 0, so 2 percent is 2 N at least.
+        EXPECT_NEAR(DS.Cam_Data(Col_Force_Dyn, p), DS.Cam_Data(Col_Force_Kin, p),
+                    0.02 * std::fabs(DS.Cam_Data(Col_Force_Kin, p)));
+    }
+}
+
+// The spring captions are per metre in the millimetre system, as the model's forces take them,
+// and the mass boxes carry their unit.
+TEST_F(Vib_Model_Screen, Unit_Captions_Are_The_Units_The_Model_Takes) {
+    const struct {
+        int Unit;
+        const char *Mass, *Force, *Per;
+    } cases[] = {
+        {1, "bl", "lb", "in"}, {2, "sl", "lb", "ft"}, {4, "kg", "N", "m"}, {5, "kg", "N", "m"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Unit);
+        screen->hide();
+        DS.WhichUnit = c.Unit;
+        CamUnits(DS.WhichUnit, DS.Unit_Labels, DS.Max_Plot_Vars + 1);
+        screen->show();
+        const auto text = [&](int i) { return screen->lbl_Unit[i]->text().toStdString(); };
+        const std::string expected[] = {c.Mass, c.Mass, c.Force, c.Per, c.Force, c.Per, c.Force};
+        for (int i = 0; i < 7; ++i) EXPECT_EQ(text(i), expected[i]) << i;
+    }
+}
+
 TEST_F(Vib_Model_Screen, Refusals_Keep_The_Last_Good_Value) {
     struct Case {
         QLineEdit* Box;

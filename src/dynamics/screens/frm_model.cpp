@@ -3,6 +3,7 @@
 // never keeps asking for a value it was just given.
 #include "dynamics/screens/frm_model.h"
 
+#include "dynamics/force_torque.h"
 #include "dynamics/model_calc.h"
 #include "dynamics/model_data.h"
 #include "dynamics/polydyne.h"
@@ -352,9 +353,12 @@ void frm_Model::Activate() {
     chk_Polydyne->setText(Spline_Flag ? "Make Splinedyne Cam" : "Make Polydyne Cam");
     Clear_Model_Plots();
     cmd_Replot->setEnabled(false);
-    const auto& u = DS.Unit_Labels;
-    const int unit_of[] = {18, 18, 7, 14, 7, 14, 7};
-    for (int i = 0; i < 7; ++i) lbl_Unit[i]->setText(Q(u[unit_of[i]]));
+    // The model's springs are in the units of the force formulas (per metre in the centimetre and
+    // millimetre systems), as its resampled force takes them.
+    const Force_Input_Units f = Force_Input_Units_Of(DS.WhichUnit);
+    const std::string unit_texts[] = {f.Mass,  f.Mass,   f.Force, f.Length,
+                                      f.Force, f.Length, f.Force};
+    for (int i = 0; i < 7; ++i) lbl_Unit[i]->setText(Q(unit_texts[i]));
     cmd_Calc->setEnabled(true);
     chk_Polydyne->setChecked(false);
     chk_Polydyne->setEnabled(false);

@@ -25,7 +25,7 @@ TEST_F(Defaults_Test, Start_Up_Defaults_In_Millimetres) {
     EXPECT_EQ(DS.Cam_Data.UBound(2), 360);
     EXPECT_EQ(DS.FFT_Result.UBound(1), 180);
     EXPECT_EQ(DS.Link_Angle.UBound(1), 360);
-    EXPECT_EQ(DS.Y_Array.UBound(2), 1000);
+    EXPECT_EQ(DS.Y_Array.UBound(2), Default_Model_Steps);
 }
 
 TEST_F(Defaults_Test, New_Design_Defaults_Of_Every_Unit_System) {

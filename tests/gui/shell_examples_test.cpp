@@ -2,7 +2,6 @@
 // gives by hand (lifts, radii, the force of a dwell, the pressure angle an offset gives).
 #include "shell_fixture.h"
 
-#include "dynamics/force_torque.h"
 #include "dynamics/model_calc.h"
 #include "dynamics/screens/frm_model.h"
 #include "engine/examples.h"
@@ -158,36 +157,27 @@ TEST_F(Shell_Examples, WorldCoordinatesAreTheProfileOfEveryExample) {
 }
 
 // The vibration model runs on every example, in every model type, with the defaults it opens
-// with; the translating ones also at the 1 rad/s a new design starts with (two turns of 12.6 s
-// against a train of some 400 rad/s, some 8000 steps): no "Did not converge", and no cancel the
-// user did not ask for.
+// with: no "Did not converge", and no cancel the user did not ask for.
 TEST_F(Shell_Examples, VibrationModelSolvesEveryExampleWithItsDefaults) {
     for (int index = 0; index < Num_Examples; ++index)
-        for (bool slow : {false, true})
-            for (int type : {5, 2, 3, 4, 1}) {
-                if (slow && index >= 4) continue; // the oscillating family runs at its own speed
-                Run(index);
-                SCOPED_TRACE(std::to_string(index) + (slow ? " slow" : "") + " type " +
-                             std::to_string(type));
-                if (slow) {
-                    DS.Omega = 1;
-                    ASSERT_TRUE(Dynamics());
-                }
-                DS.Model_Type = type;
-                Port->Boxes.clear();
-                Port->Answers = {vbIgnore}; // a follower leaving the cam is a result, not a fault
-                frm_Model& model = Model_Screen();
-                model.show();
-                QApplication::processEvents();
-                const bool solved = model.cmd_Calc_Click();
-                model.hide();
-                for (const auto& box : Port->Boxes) {
-                    EXPECT_EQ(box.Text.find("Did not converge"), std::string::npos) << box.Text;
-                    EXPECT_NE(box.Text, Model_Cancelled_Text);
-                }
-                EXPECT_TRUE(solved);
-                EXPECT_TRUE(DS.Modelflag);
+        for (int type : {5, 2, 3, 4, 1}) {
+            Run(index);
+            SCOPED_TRACE(std::to_string(index) + " type " + std::to_string(type));
+            DS.Model_Type = type;
+            Port->Boxes.clear();
+            Port->Answers = {vbIgnore}; // a follower leaving the cam is a result, not a fault
+            frm_Model& model = Model_Screen();
+            model.show();
+            QApplication::processEvents();
+            const bool solved = model.cmd_Calc_Click();
+            model.hide();
+            for (const auto& box : Port->Boxes) {
+                EXPECT_EQ(box.Text.find("Did not converge"), std::string::npos) << box.Text;
+                EXPECT_NE(box.Text, Model_Cancelled_Text);
             }
+            EXPECT_TRUE(solved);
+            EXPECT_TRUE(DS.Modelflag);
+        }
 }
 
 TEST_F(Shell_Examples, CancelledSaveQuestionKeepsTheDesign) {

@@ -48,6 +48,17 @@ protected:
         box.txt_eps = "0.001";
         box.txt_start_step = "0.01";
     }
+    // A fast cam whose force analysis asks about separation; Abort there is confirmed as a
+    // cancellation and leaves no result level.
+    void Expect_Abort_Is_Cancelled() {
+        DS.Omega = 200;
+        DS.Model.txt_t_end = "1";
+        Port->Answers = {vbAbort};
+        EXPECT_FALSE(Model_Calc());
+        ASSERT_EQ(Port->Boxes.size(), 2u);
+        EXPECT_EQ(Port->Boxes[1].Text, Model_Cancelled_Text);
+        EXPECT_FALSE(DS.Modelflag);
+    }
 };
 
 } // namespace
@@ -156,13 +167,7 @@ TEST_F(Model_Test, Calculation_Fills_The_Response_Columns) {
 
 // Abort in the force analysis's separation box: the cancellation message, no result level.
 TEST_F(Model_Test, Abort_In_The_Force_Analysis_Cancels) {
-    DS.Omega = 200;
-    DS.Model.txt_t_end = "1";
-    Port->Answers = {vbAbort};
-    EXPECT_FALSE(Model_Calc());
-    ASSERT_EQ(Port->Boxes.size(), 2u);
-    EXPECT_EQ(Port->Boxes[1].Text, Model_Cancelled_Text);
-    EXPECT_FALSE(DS.Modelflag);
+    Expect_Abort_Is_Cancelled();
     EXPECT_FALSE(DS.Calc_Cancel);
 }
 
@@ -177,12 +182,7 @@ TEST_F(Model_Test, Too_Few_Steps_Is_Reported_As_Not_Converging) {
     // The next run that the user aborts is confirmed as cancelled again.
     Port->Boxes.clear();
     DS.Model.txt_max_steps = "100000";
-    DS.Omega = 200;
-    DS.Model.txt_t_end = "1";
-    Port->Answers = {vbAbort};
-    EXPECT_FALSE(Model_Calc());
-    ASSERT_EQ(Port->Boxes.size(), 2u);
-    EXPECT_EQ(Port->Boxes[1].Text, Model_Cancelled_Text);
+    Expect_Abort_Is_Cancelled();
 }
 
 // Ignore lets the run finish; the jump warning follows and the level is set all the same.

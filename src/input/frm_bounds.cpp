@@ -2,6 +2,8 @@
 // grid kept per segment in the design's texts, and Next / Back / Clear.
 #include "input/frm_bounds.h"
 
+#include "platform/run_modal.h"
+#include "platform/screen_caption.h"
 #include "engine/poly_segments.h"
 #include "input/frm_knots.h"
 #include "input/frm_poly.h"
@@ -55,7 +57,7 @@ double Number_Of(const QString& screen_text) {
 
 frm_Bounds::frm_Bounds(QWidget* parent) : QDialog(parent) {
     setObjectName("frm_Bounds");
-    setWindowTitle("Boundary Conditions");
+    setWindowTitle(Screen_Caption("frm_Bounds"));
     setModal(true);
     auto* outer = new QVBoxLayout(this);
     auto* menu = new QMenuBar(this);
@@ -361,7 +363,7 @@ void frm_Bounds::Done_Click() {
             if (DS.Bounds_Solved && Show_Poly_Table)
                 Show_Poly_Table();
             else if (DS.Bounds_Solved)
-                Poly_Screen().exec();
+                Run_Modal(Poly_Screen());
         } else if (DS.Seg_Program[s] == 11) {
             Poly_Bounds_Setup();
             if (!DS.Bounds_Solved) return;
@@ -375,7 +377,7 @@ void frm_Bounds::Done_Click() {
             if (Show_Knots)
                 Show_Knots();
             else
-                Knots_Screen().exec();
+                Run_Modal(Knots_Screen());
         } else {
             MsgBox("Something is wrong - Data are corrupted");
         }

@@ -2,6 +2,7 @@
 // the joints when the user leaves it.
 #include "input/frm_continuity.h"
 
+#include "platform/screen_caption.h"
 #include "engine/continuity.h"
 #include "input/frm_inputdata.h"
 #include "input/screen_numbers.h"
@@ -57,7 +58,7 @@ std::string Discontinuity_Text(const float jump[3], const float peak[3]) {
 
 frm_Continuity::frm_Continuity(QWidget* parent) : QDialog(parent) {
     setObjectName("frm_Continuity");
-    setWindowTitle("Continuity");
+    setWindowTitle(Screen_Caption("frm_Continuity"));
     setModal(true);
     auto* outer = new QVBoxLayout(this);
     lbl_Header = new QLabel(this);

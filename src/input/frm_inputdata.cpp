@@ -3,6 +3,9 @@
 // input_rows.cpp and Calc, Calc All and Next in input_calc.cpp.
 #include "input/frm_inputdata.h"
 
+#include "platform/screen_caption.h"
+#include "shell/screen_placement.h"
+
 #include "engine/clear_segments.h"
 #include "engine/program_codes.h"
 #include "engine/screen_sync.h"
@@ -47,7 +50,7 @@ void Show_Text(QComboBox* box, const std::string& model_text) {
 
 frm_InputData::frm_InputData(QWidget* parent) : QDialog(parent) {
     setObjectName("frm_InputData");
-    setWindowTitle("Motion Program");
+    setWindowTitle(Screen_Caption("frm_InputData"));
     auto* outer = new QVBoxLayout(this);
     Build_Options(outer);
 
@@ -250,6 +253,7 @@ void frm_InputData::showEvent(QShowEvent* e) {
 }
 
 void frm_InputData::Activate() {
+    Fit_Screen(*this, 9480, 11850);
     Input_Data_Model& in = DS.InputData;
     lbl_OmegaUnit->setText("Cam Omega (rpm)");
     DS.Input_Changed = true;

@@ -4,6 +4,8 @@
 // under the number format and runs the row logic on every edit, typed or written by code.
 #pragma once
 
+#include "platform/run_modal.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -87,7 +89,7 @@ public:
     void Load_Delta_List();
 
     // How a modal screen (plot window, polynomial table) is shown; tests replace it.
-    std::function<void(QDialog&)> Show_Modal = [](QDialog& d) { d.exec(); };
+    std::function<void(QDialog&)> Show_Modal = [](QDialog& d) { Run_Modal(d); };
 
     Row_Array<QLabel*> lbl_Segment, lbl_Start, lbl_End;
     Row_Array<QLineEdit*> txt_Beta, txt_Low, txt_High;

@@ -2,6 +2,8 @@
 // ascending order), even spacing, the mouse on the plots, and the spline calculation.
 #include "input/frm_knots.h"
 
+#include "platform/run_modal.h"
+#include "platform/screen_caption.h"
 #include "engine/bspline_segments.h"
 #include "engine/motion_state.h"
 #include "input/frm_bounds.h"
@@ -65,7 +67,7 @@ QLabel* Value_Label(QWidget* parent, const char* name, const char* caption, QGri
 
 frm_Knots::frm_Knots(QWidget* parent) : QDialog(parent) {
     setObjectName("frm_Knots");
-    setWindowTitle("B-Spline Knots");
+    setWindowTitle(Screen_Caption("frm_Knots"));
     setModal(true);
     resize(800, 648);
 
@@ -525,7 +527,7 @@ void frm_Knots::cmd_Back_Click() {
     Trap("cmd_Back_Click in frm_knots", [this] {
         DS.Seg_Num_Conds[S()] = CInt(Val(DS.No_of_Conditions[S()]));
         hide();
-        Bounds_Screen().exec();
+        Run_Modal(Bounds_Screen());
     });
 }
 

@@ -2,6 +2,7 @@
 // drawn at once on activation and again by the deferred redraw once the screen is on view.
 #include "input/frm_poly.h"
 
+#include "platform/screen_caption.h"
 #include "input/screen_numbers.h"
 #include "platform/canvas_widget.h"
 #include "platform/clipboard.h"
@@ -22,7 +23,7 @@
 
 frm_Poly::frm_Poly(QWidget* parent) : QDialog(parent) {
     setObjectName("frm_Poly");
-    setWindowTitle("Polynomial");
+    setWindowTitle(Screen_Caption("frm_Poly"));
     setModal(true);
     // The first table of a run clears the result levels: the motion changed under them.
     DS.Calculated = DS.Sized = DS.Linkageflag = DS.Dynamicflag = DS.Modelflag = DS.Stressflag =

@@ -74,6 +74,10 @@ void frm_InputData::cmd_PlotSeg_Click(int i) {
         Segment_Range(i + 1);
         DS.Num_Sets = 4;
         DS.Plot_Window_Kind = 4;
+        // Four plots against cam angle, whatever the Fourier or polar screens left set.
+        DS.Plot_Style = 3;
+        DS.FFT_Mode = false;
+        DS.Time_Mode = false;
         DS.Seg_Choice = CStr(i + 1);
         // Displacement, velocity, acceleration and jerk, as the four-plot selection records them.
         Selection_Screen select;

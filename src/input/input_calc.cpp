@@ -3,6 +3,7 @@
 // rows), the row marks, and Next stamping the design and deriving the total lift.
 #include "input/frm_inputdata.h"
 
+#include "platform/run_modal.h"
 #include "engine/segment_driver.h"
 #include "input/frm_bounds.h"
 #include "input/frm_continuity.h"
@@ -100,7 +101,7 @@ bool frm_InputData::Setup_Bounds(int i) {
         b.Bound(0, 0)->setText(Screen_Text(low));
         b.Bound(0, 9)->setText(Screen_Text(high));
         DS.Bounds_Solved = false;
-        b.exec();
+        Run_Modal(b);
         if (!DS.Bounds_Solved) {
             in.cmd_Done_Enabled = false;
             return;
@@ -155,7 +156,7 @@ void frm_InputData::cmd_Done_Click() {
         if (Show_Continuity)
             Show_Continuity();
         else
-            Continuity_Screen().exec();
+            Run_Modal(Continuity_Screen());
         DS.Example_Loaded = DS.Input_Changed = DS.File_Loaded = false;
         DS.Plot_Source = 0;
         DS.Linkageflag = false;

@@ -32,8 +32,15 @@ QWidget* Active_Parent() {
 QString Qt_Filter_From(const std::string& filter) {
     const QStringList parts = Q(filter).split('|');
     QStringList filters;
-    for (int i = 0; i + 1 < parts.size(); i += 2)
-        filters << parts[i] + " (" + QString(parts[i + 1]).replace(';', ' ') + ")";
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        const QString description = parts[i].trimmed();
+        const QString patterns = "(" + QString(parts[i + 1]).replace(';', ' ') + ")";
+        // A description that already shows its patterns is not given them twice.
+        if (description.endsWith(patterns))
+            filters << description;
+        else
+            filters << (description.isEmpty() ? patterns : description + " " + patterns);
+    }
     return filters.join(";;");
 }
 

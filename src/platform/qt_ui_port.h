@@ -28,5 +28,5 @@ private:
     bool Busy = false;
 };
 
-// "(*.cam)|*.cam|All|*.*" becomes the Qt filter list "(*.cam) (*.cam);;All (*.*)".
+// "(*.cam)|*.cam|All|*.*" becomes the Qt filter list "(*.cam);;All (*.*)".
 QString Qt_Filter_From(const std::string& filter);

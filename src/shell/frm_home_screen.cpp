@@ -1,6 +1,7 @@
 // Home screen behaviour: activation, button gating, the checks before vibration and linkage,
 // the quit procedure, the File menu and the unit and time-base handlers. The other menus are
 // built in settings_menu.cpp, example_menu.cpp and home_help_menu.cpp.
+#include "platform/run_modal.h"
 #include "shell/frm_home_screen.h"
 
 #include "engine/screen_sync.h"
@@ -27,7 +28,7 @@
 
 #include <map>
 
-std::function<void(QDialog&)> frm_HomeScreen::Show_Modal = [](QDialog& d) { d.exec(); };
+std::function<void(QDialog&)> frm_HomeScreen::Show_Modal = [](QDialog& d) { Run_Modal(d); };
 std::function<void()> frm_HomeScreen::Terminate = [] { QApplication::exit(0); };
 
 namespace {
@@ -39,51 +40,10 @@ const char* const Compcam_Notice =
     "until you again use the S-V-A-J button to create a new cam or open an existing model from a "
     "previously saved \"name.cam\" file.";
 
-
-// The name each screen's caption carries behind the title line; a screen not listed here (title,
-// about, user, quit, the plot windows) is captioned with the title line alone.
-const std::map<QString, QString> Screen_Names = {
-    {"frm_HomeScreen", "Home Screen"},
-    {"frm_PlotSelect1", "Select Plot Data"},
-    {"frm_PlotSelect2", "Select Plot Data"},
-    {"frm_PlotSelect3", "Select Plot Data"},
-    {"frm_PlotSelect4", "Select Plot Data"},
-    {"frm_PlotType", "Select Plot Type"},
-    {"frm_PrintSelect", "Print Select"},
-    {"frm_PrintData", "Output Screen"},
-    {"frm_InputData", "Input Screen"},
-    {"frm_Animate", "Draw Cam"},
-    {"frm_Bounds", "Input Boundary Conditions"},
-    {"frm_Continuity", "Segment Continuity Check"},
-    {"frm_FFT", "Fourier Transform"},
-    {"frm_Import_data", "Import Profile Data"},
-    {"frm_SizeCam", "Size Cam"},
-    {"frm_Dynamics", "Cam Dynamics"},
-    {"frm_Poly", "Polynomial Data"},
-    {"frm_Knots", "Spline Functions"},
-    {"frm_Stress", "Stress"},
-    {"frm_CompCam", "Torque Compensation"},
-    {"frm_Model", "Dynamic Modeling"},
-    {"frm_ModelType", "Select Dynamic Model"},
-    {"frm_Linkage", "Cam Linkage"},
-    {"frm_Linkplots", "Linkage Plots"},
-    {"frm_LinkageType", "Select Linkage Type"},
-    {"frm_MassProp4", "Mass Properties"},
-    {"frm_MassProp6", "Mass Properties"},
-    {"frm_CamSlider4", "Fourbar Slider Linkage"},
-    {"frm_CamSlider6", "Sixbar Slider Linkage"},
-};
-
 } // namespace
 
 const char* const Reset_Save_Question =
     "The current data has not been saved.  Do you want to save it before resetting?";
-
-QString Screen_Caption(const QString& name) {
-    const QString title = QString::fromStdString(DS.Program_Title);
-    const auto it = Screen_Names.find(name);
-    return it == Screen_Names.end() ? title : title + it->second;
-}
 
 // Kept for the whole run: the program ends through Terminate, never by destroying its screens
 // after the application object is gone.
@@ -93,7 +53,7 @@ bool Home_Screen_Exists() { return Screen_Made<frm_HomeScreen>(); }
 
 frm_HomeScreen::frm_HomeScreen(QWidget* parent) : QMainWindow(parent) {
     setObjectName("frm_HomeScreen");
-    setWindowTitle(QString::fromStdString(DS.Program_Title) + "Home Screen");
+    setWindowTitle(Screen_Caption("frm_HomeScreen"));
     auto* central = new QWidget(this);
     auto* column = new QVBoxLayout(central);
     auto* grid = new QGridLayout;

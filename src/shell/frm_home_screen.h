@@ -2,6 +2,7 @@
 // result levels, the status strip, the compensating-cam notice and the menu bar.
 #pragma once
 
+#include "platform/screen_caption.h"
 #include "shell/home_gating.h"
 
 #include <QMainWindow>
@@ -101,5 +102,3 @@ void Start_New_Design();
 extern const char* const Reset_Save_Question;
 // The text of the aspect-ratio box for the current monitor and correction.
 std::string Aspect_Ratio_Text();
-// Caption of a screen by its name: the title line and the screen's own name.
-QString Screen_Caption(const QString& name);

@@ -1,6 +1,7 @@
 // Screen fitting and placement: the formulas in twips, then the Qt geometry at 15 twips a pixel.
 #include "shell/screen_placement.h"
 
+#include "platform/design_scaler.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 
@@ -9,6 +10,7 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 Placement_State Placement;
@@ -79,22 +81,56 @@ Twips_Box Low_Monitor_Box(int H, int W, const Monitor_Twips& m) {
     return {(m.Width - w) / 2, 0, w, h};
 }
 
-Monitor_Twips Current_Monitor() {
+namespace {
+std::optional<QRect>& Monitor_Stand_In() {
+    static std::optional<QRect> area;
+    return area;
+}
+} // namespace
+
+Scoped_Monitor_Area::Scoped_Monitor_Area(const QRect& area) : Previous(Monitor_Stand_In()) {
+    Monitor_Stand_In() = area;
+}
+Scoped_Monitor_Area::~Scoped_Monitor_Area() { Monitor_Stand_In() = Previous; }
+
+QRect Monitor_Area() {
+    if (Monitor_Stand_In()) return *Monitor_Stand_In();
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->geometry() : QRect(0, 0, 1600, 1000);
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1600, 1000);
+}
+
+Monitor_Twips Current_Monitor() {
+    const QRect area = Monitor_Area();
     return {area.width() * Twips_Per_Pixel, area.height() * Twips_Per_Pixel};
 }
 
+Twips_Box Inside_Monitor(const Twips_Box& box, const Monitor_Twips& m) {
+    Twips_Box b = box;
+    const double shrink = std::min({1.0, m.Width / b.Width, m.Height / b.Height});
+    if (shrink < 1.0) {
+        b.Width *= shrink;
+        b.Height *= shrink;
+    }
+    b.Left = std::clamp(b.Left, 0.0, m.Width - b.Width);
+    b.Top = std::clamp(b.Top, 0.0, m.Height - b.Height);
+    return b;
+}
+
 Twips_Box Box_Of(const QWidget& screen) {
-    const QRect g = screen.frameGeometry();
+    const QRect g = screen.frameGeometry().translated(-Monitor_Area().topLeft());
     return {g.x() * Twips_Per_Pixel, g.y() * Twips_Per_Pixel, g.width() * Twips_Per_Pixel,
             g.height() * Twips_Per_Pixel};
 }
 
+// The box is the whole window, title bar and borders included, as the user sees it; the window
+// system places the frame, so the inner size leaves room for it.
 void Apply_Box(QWidget& screen, const Twips_Box& box) {
     auto px = [](double twips) { return static_cast<int>(std::lround(twips / Twips_Per_Pixel)); };
-    screen.resize(px(box.Width), px(box.Height));
-    screen.move(px(box.Left), px(box.Top));
+    const QRect frame = screen.frameGeometry(), inner = screen.geometry();
+    const int extra_w = frame.width() - inner.width(), extra_h = frame.height() - inner.height();
+    const QPoint origin = Monitor_Area().topLeft();
+    screen.resize(std::max(1, px(box.Width) - extra_w), std::max(1, px(box.Height) - extra_h));
+    screen.move(origin.x() + px(box.Left), origin.y() + px(box.Top));
 }
 
 namespace {
@@ -104,19 +140,25 @@ bool Is_Home(const QWidget& screen) {
 } // namespace
 
 void Maximize_Screen(QWidget& screen, int H, int W) {
-    Trap("Maximize_Screen",
-         [&] { Apply_Box(screen, Maximize_Box(Is_Home(screen), H, W, Current_Monitor())); });
+    Trap("Maximize_Screen", [&] {
+        const Monitor_Twips m = Current_Monitor();
+        Apply_Box(screen, Inside_Monitor(Maximize_Box(Is_Home(screen), H, W, m), m));
+    });
 }
 
 void Reset_Screen(QWidget& screen, int H, int W) {
     Trap("Reset_Screen", [&] {
         if (screen.isMinimized() || screen.isMaximized()) return;
-        Apply_Box(screen, Reset_Box(Is_Home(screen), H, W, Current_Monitor(), Box_Of(screen)));
+        const Monitor_Twips m = Current_Monitor();
+        Apply_Box(screen, Inside_Monitor(Reset_Box(Is_Home(screen), H, W, m, Box_Of(screen)), m));
     });
 }
 
 void Centerform(QWidget& screen) {
-    Trap("Centerform", [&] { Apply_Box(screen, Center_Box(Box_Of(screen), Current_Monitor())); });
+    Trap("Centerform", [&] {
+        const Monitor_Twips m = Current_Monitor();
+        Apply_Box(screen, Inside_Monitor(Center_Box(Box_Of(screen), m), m));
+    });
 }
 
 void Fit_Screen(QWidget& screen, int H, int W) {
@@ -126,10 +168,16 @@ void Fit_Screen(QWidget& screen, int H, int W) {
         Reset_Screen(screen, H, W);
 }
 
+void Fit_Scaled_Screen(QWidget& screen, int H, int W) {
+    if (!screen.findChild<Design_Scaler*>(QString(), Qt::FindDirectChildrenOnly))
+        new Design_Scaler(screen);
+    Fit_Screen(screen, H, W);
+}
+
 void Fit_Small_Screen(QWidget& screen, int H, int W, bool full_screen_rule) {
     const Twips_Box low = Low_Monitor_Box(H, W, Current_Monitor());
     if (low.Width > 0)
-        Apply_Box(screen, low);
+        Apply_Box(screen, Inside_Monitor(low, Current_Monitor()));
     else if (full_screen_rule)
         Fit_Screen(screen, H, W);
     else

@@ -4,7 +4,10 @@
 // functions so it is checked without a display.
 #pragma once
 
+#include <QRect>
+
 #include <array>
+#include <optional>
 
 class QAction;
 class QWidget;
@@ -41,8 +44,24 @@ Twips_Box Center_Box(const Twips_Box& current, const Monitor_Twips& m);
 // when the monitor is high enough.
 Twips_Box Low_Monitor_Box(int H, int W, const Monitor_Twips& m);
 
-// The monitor of the program in twips (its available area).
+// The monitor of the program in twips: its available area (without panels and task bars).
 Monitor_Twips Current_Monitor();
+// That area in pixels on the desktop; boxes in twips are measured from its top left corner.
+QRect Monitor_Area();
+// Stands in another available area while it lives (a screen walk at several monitor sizes).
+class Scoped_Monitor_Area {
+public:
+    explicit Scoped_Monitor_Area(const QRect& area);
+    ~Scoped_Monitor_Area();
+    Scoped_Monitor_Area(const Scoped_Monitor_Area&) = delete;
+    Scoped_Monitor_Area& operator=(const Scoped_Monitor_Area&) = delete;
+
+private:
+    std::optional<QRect> Previous;
+};
+// A fitted box never passes the monitor: one that is too high or too wide is shrunk in its own
+// proportion and moved up or left until it lies inside.
+Twips_Box Inside_Monitor(const Twips_Box& box, const Monitor_Twips& m);
 Twips_Box Box_Of(const QWidget& screen);
 void Apply_Box(QWidget& screen, const Twips_Box& box);
 
@@ -51,6 +70,10 @@ void Reset_Screen(QWidget& screen, int H, int W);
 void Centerform(QWidget& screen);
 // Maximize_Screen or Reset_Screen by the full-screen preference.
 void Fit_Screen(QWidget& screen, int H, int W);
+// Fit_Screen for a screen whose controls stand at design positions: the first call takes the
+// screen's present layout as its design, and every fitting then spreads the controls in
+// proportion.
+void Fit_Scaled_Screen(QWidget& screen, int H, int W);
 // The title, notice and user screens: the low-monitor rule first, else fit_otherwise.
 void Fit_Small_Screen(QWidget& screen, int H, int W, bool full_screen_rule);
 // The home screen's load: the design size as reference, centred; its top becomes the common top.

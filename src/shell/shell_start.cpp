@@ -5,6 +5,7 @@
 
 #include "platform/qt_ui_port.h"
 #include "shell/file_menu.h"
+#include "shell/form_captions.h"
 #include "shell/frm_home_screen.h"
 #include "shell/frm_help.h"
 #include "shell/frm_user.h"
@@ -36,8 +37,7 @@ bool Start_Program(Qt_Ui_Port* port, int argc, char** argv) {
         std::string pref_file;
         Read_Pref_File(pref_file);
         if (DS.Time_Base == 0) DS.Time_Base = 1;
-        DS.Program_Title = Build_Program_Title();
-        Create_Captioned_Screens();
+        Plus_or_Minus();
         DS.Keep_Step = false;
         Initialize();
         DS.Data_Path = DS.Data_Folder;
@@ -54,18 +54,6 @@ bool Start_Program(Qt_Ui_Port* port, int argc, char** argv) {
         }
         CreateAssociation(DS.Open_Clicked_File_Flag ? "Velmora" : "Notepad", "cam");
     });
-}
-
-// Every screen of the shell exists, hidden, before the design defaults are set.
-void Create_Captioned_Screens() {
-    Title_Screen();
-    About_Screen();
-    User_Screen();
-    Disclaimer_Screen();
-    Quit_Screen();
-    Home_Screen();
-    Help_Screen().setWindowTitle(
-        QString::fromStdString("Help for " + DS.Program_Title + "Help Screen"));
 }
 
 void Show_Title_Screen() {

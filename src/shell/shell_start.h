@@ -6,7 +6,5 @@ class Qt_Ui_Port;
 
 // Runs the start-up steps; false when a step failed (already reported).
 bool Start_Program(Qt_Ui_Port* port, int argc, char** argv);
-// Creates the shell's screens, hidden, with their captions.
-void Create_Captioned_Screens();
 // The title screen, shown first; its Start button shows the home screen.
 void Show_Title_Screen();

@@ -147,6 +147,9 @@ frm_Disclaimer::frm_Disclaimer(QWidget* parent) : QDialog(parent) {
     }
     label1 = Add_Label(frames[0], frames[0]->layout(), "label1(0)", "", 2);
     lbl_Disclaimer = Add_Label(frames[1], frames[1]->layout(), "lbl_Disclaimer", "");
+    // Only two texts are shown: the other two frames would stand empty on the notice.
+    frames[2]->hide();
+    frames[3]->hide();
     cmd_Done = new QPushButton("&Next >", this);
     cmd_Done->setObjectName("cmd_Done");
     cmd_Done->setDefault(true);
@@ -206,6 +209,12 @@ frm_About::frm_About(QWidget* parent) : QDialog(parent) {
     for (QWidget* w :
          std::initializer_list<QWidget*>{Pnl_Title, lbl_Velmora, lblHeader, lbl_Version})
         w->installEventFilter(this);
+    // A click anywhere closes the box; the button says so to a user who looks for one.
+    auto* ok = new QPushButton("&OK", this);
+    ok->setObjectName("cmd_OK");
+    ok->setDefault(true);
+    column->addWidget(ok, 0, Qt::AlignRight);
+    connect(ok, &QPushButton::clicked, this, [this] { hide(); });
 }
 
 void frm_About::Activate() {

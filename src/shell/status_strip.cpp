@@ -13,6 +13,9 @@ Status_Strip::Status_Strip(QWidget* parent) : QGroupBox(" Status:", parent) {
     // One row of labels: the strip never takes the height a screen has to spare.
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* row = new QHBoxLayout(this);
+    // Screens laid out by position give the strip little height: the lamps keep to one line.
+    row->setContentsMargins(4, 0, 4, 2);
+    row->setSpacing(4);
     for (int i = 0; i < 11; ++i) {
         Labels[i] = new QLabel(Status_Captions[i], this);
         Labels[i]->setObjectName(QString("lbl_Status(%1)").arg(i));

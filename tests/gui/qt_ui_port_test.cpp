@@ -5,7 +5,16 @@
 #include <gtest/gtest.h>
 
 TEST(Qt_Ui_Port, Filter_Pairs_Become_Qt_Filters) {
-    EXPECT_EQ(Qt_Filter_From("(*.cam)|*.cam").toStdString(), "(*.cam) (*.cam)");
-    EXPECT_EQ(Qt_Filter_From("Text (*.txt)|*.txt|All|*.*").toStdString(),
-              "Text (*.txt) (*.txt);;All (*.*)");
+    // A description that already shows its patterns keeps them once.
+    const struct {
+        const char* Filter;
+        const char* Qt;
+    } cases[] = {
+        {"(*.cam)|*.cam", "(*.cam)"},
+        {"Velmora (*.cam)|*.cam|All (*.*)|*.*|", "Velmora (*.cam);;All (*.*)"},
+        {"Text|*.txt|All|*.*", "Text (*.txt);;All (*.*)"},
+        {"Profiles|*.pts;*.txt", "Profiles (*.pts *.txt)"},
+        {"|*.dat", "(*.dat)"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Qt_Filter_From(c.Filter).toStdString(), c.Qt) << c.Filter;
 }

@@ -305,9 +305,10 @@ TEST_F(Shell, StartUpAsANewUser) {
 
     // A monitor high enough for the design size: the title screen gets it (8950 x 11850 twips),
     // centred across at the common top.
+    // The size is the whole window, its frame included.
     ASSERT_GE(Current_Monitor().Height - 400, 8950);
-    EXPECT_EQ(title.height(), 597);
-    EXPECT_EQ(title.width(), 790);
+    EXPECT_EQ(title.frameGeometry().height(), 597);
+    EXPECT_EQ(title.frameGeometry().width(), 790);
     EXPECT_EQ(title.y(), std::lround(Placement.Form_Top_Min / Twips_Per_Pixel));
 
     // Abort, then No: the title screen stays and Start still works.

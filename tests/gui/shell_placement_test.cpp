@@ -110,6 +110,29 @@ TEST_F(Shell_Placement, CentringAndTheLowMonitorRule) {
     EXPECT_GT(Low_Monitor_Box(8950, 11850, {15360, 9349}).Width, 0);
 }
 
+TEST_F(Shell_Placement, FittedBoxesStayInsideTheMonitor) {
+    // 1600 x 1000 pixels. A screen designed taller than wide in proportion to the home screen
+    // takes the reference width and a height past the monitor: it shrinks in its proportion.
+    const Monitor_Twips m{24000, 15000};
+    const struct {
+        Twips_Box In, Out;
+    } cases[] = {
+        // Inside already: unchanged.
+        {{1000, 200, 18000, 14000}, {1000, 200, 18000, 14000}},
+        // 15400 twips high at the top: shrunk to 15000 high, width in proportion.
+        {{2875, 0, 18250, 15400}, {2875, 0, 18250 * 15000 / 15400.0, 15000}},
+        // Its top below the monitor's end: moved up.
+        {{2875, 400, 18250, 14800}, {2875, 200, 18250, 14800}},
+        // Too wide and off to the right: shrunk to the width, moved to the left edge.
+        {{3000, 0, 30000, 12000}, {0, 0, 24000, 9600}},
+    };
+    for (const auto& c : cases) {
+        const Twips_Box b = Inside_Monitor(c.In, m);
+        Expect_Box(b, c.Out.Left, c.Out.Top, c.Out.Width, c.Out.Height);
+        EXPECT_NEAR(b.Width / b.Height, c.In.Width / c.In.Height, 1e-9);
+    }
+}
+
 TEST_F(Shell_Placement, UnitCheckMarkAndIndexBelowOne) {
     std::array<QAction*, 6> items{};
     std::vector<std::unique_ptr<QAction>> owned;

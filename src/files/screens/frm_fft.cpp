@@ -2,6 +2,7 @@
 // harmonic count is always held inside what the transform computed, so no chart reads a row the
 // results do not have. Positions are the design's twips at 15 twips a pixel.
 #include "files/screens/frm_fft.h"
+#include "shell/screen_placement.h"
 
 #include "files/fourier_dft.h"
 #include "files/screens/import_plots.h"
@@ -208,6 +209,7 @@ void frm_FFT::resizeEvent(QResizeEvent* e) {
 }
 
 void frm_FFT::Activate() {
+    Fit_Scaled_Screen(*this, 9480, 11850);
     cmd_Print->setEnabled(true);
     cmd_Copy->setEnabled(true);
     DS.FFT_Done = false;

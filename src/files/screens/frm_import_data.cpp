@@ -2,6 +2,7 @@
 // through an import that was read completely, a saved fit and Next. The angle step chosen here
 // therefore waits for the next import instead of clearing the results table at once.
 #include "files/screens/frm_import_data.h"
+#include "shell/screen_placement.h"
 
 #include "engine/segment_driver.h"
 #include "files/profile_import.h"
@@ -66,10 +67,14 @@ template <size_t N>
 std::array<QRadioButton*, N> Options(QWidget* parent, const char* name,
                                      const std::array<const char*, N>& captions, int top) {
     std::array<QRadioButton*, N> buttons{};
-    for (size_t i = 0; i < N; ++i)
+    for (size_t i = 0; i < N; ++i) {
         buttons[i] =
             Place(new QRadioButton(captions[i], parent), Element_Name(name, static_cast<int>(i)),
                   100, top + 300 * static_cast<int>(i), 2300, 280);
+        // Within its frame, which may be narrower than the widest option row.
+        buttons[i]->resize(std::min(buttons[i]->width(), parent->width() - buttons[i]->x()),
+                           buttons[i]->height());
+    }
     return buttons;
 }
 
@@ -174,9 +179,11 @@ void frm_Import_data::Build_Inputs() {
     txt_follower =
         Box(params, "txt_follower", "Radius of Follower", 600, "Roller radius (not diameter)");
     txt_Base = Box(params, "txt_Base", "Prime Radius", 950, "Smallest radius to roller center");
+    // The length boxes leave room in the frame for their unit.
+    for (QLineEdit* box : {txt_follower, txt_Base}) box->resize(Px(740), box->height());
     for (int i = 0; i < 2; ++i)
-        lbl_Length[i] = Place(new QLabel(" mm", params), Element_Name("lbl_Length", i), 2560,
-                              600 + 350 * i, 130, 280);
+        lbl_Length[i] = Place(new QLabel(" mm", params), Element_Name("lbl_Length", i), 2400,
+                              600 + 350 * i, 290, 280);
     auto* coords = Frame(this, "Coordinates ", 90, 7050, 2700, 850);
     opt_Coordinate = Options<2>(coords, "opt_Coordinate", {"Polar R-T", "Cartesian XY"}, 250);
 
@@ -373,6 +380,7 @@ void frm_Import_data::Show_Model() {
 
 void frm_Import_data::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
+    Fit_Scaled_Screen(*this, 9480, 11850);
     Import_Form_Activate();
     Show_Length_Units();
     Show_Model();

@@ -333,6 +333,10 @@ frm_Linkage::frm_Linkage(Link_Screen_Kind kind, QWidget* parent)
     // Fields no group of this screen holds stay hidden.
     for (auto* t : txt_Linkout)
         if (!t->parentWidget() || t->parentWidget() == this) t->hide();
+    // Likewise unit labels of fields this kind of linkage has not: left on the screen itself they
+    // would stand over its menu bar.
+    for (auto* u : lbl_Units)
+        if (u->parentWidget() == this) u->hide();
 
     auto* buttons = new QHBoxLayout;
     cmd_Calc = Button("cmd_Calc", "&Calculate", this);

@@ -10,6 +10,7 @@
 #include "state/ui_port.h"
 #include "platform/screen_instances.h"
 
+#include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QMenuBar>
@@ -117,6 +118,8 @@ frm_LinkageType::frm_LinkageType(QWidget* parent) : QDialog(parent) {
     auto* grid = new QGridLayout(panel);
     // Frame index by grid place: 2 top left, 3 top right, 1 bottom left, 0 bottom right.
     const int frame_of_kind[4] = {2, 3, 1, 0};
+    // Each option stands in its own frame: the group keeps exactly one of the four chosen.
+    auto* picks = new QButtonGroup(this);
     for (int k = 0; k < 4; ++k) {
         auto* frame = new QGroupBox(panel);
         frame->setObjectName(QString("fra_Plotstyle(%1)").arg(frame_of_kind[k]));
@@ -131,6 +134,7 @@ frm_LinkageType::frm_LinkageType(QWidget* parent) : QDialog(parent) {
         option->setAccessibleName(QString("Select %1").arg(k));
         option->On_Double_Click = [this] { cmd_Done_Click(); };
         opt_PickPlot[k] = option;
+        picks->addButton(option);
         Help[k] = new QPushButton("Info", frame);
         Help[k]->setObjectName(QString("Help(%1)").arg(k));
         box->addWidget(diagram, 0, 0, 1, 2);

@@ -11,6 +11,7 @@
 #include "shell/screen_placement.h"
 #include "state/constants.h"
 #include "state/design_state.h"
+#include "state/units.h"
 #include "state/error_reporter.h"
 #include "state/numeric.h"
 #include "state/text_codec.h"
@@ -33,7 +34,8 @@
 namespace {
 constexpr int Design_H = 8950, Design_W = 11850;
 
-QString Screen_Number(double value) {
+// The design holds singles: their own shortest text (0.01, not 0.00999999977648258).
+QString Screen_Number(float value) {
     std::string text = CStr(value);
     if (DS.Number_Format == "Europe")
         for (char& c : text)

@@ -231,7 +231,7 @@ void Chart_Plot_Window::Show_Labels() {
 }
 
 void Chart_Plot_Window::Activate() {
-    Fit_Screen(*this, 8950, 11850);
+    Fit_Scaled_Screen(*this, 8950, 11850);
     if (Window == 1)
         Start_Redraw_Timer(this, 0, [this] {
             MultiPlot(Model);

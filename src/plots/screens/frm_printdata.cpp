@@ -1,5 +1,6 @@
 // The data grid screen.
 #include "plots/screens/frm_printdata.h"
+#include "shell/screen_placement.h"
 
 #include "platform/clipboard.h"
 #include "platform/data_grid.h"
@@ -28,7 +29,7 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption, int 
 
 frm_PrintData::frm_PrintData(QWidget* parent) : QDialog(parent) {
     setObjectName("frm_PrintData");
-    setWindowTitle(QString::fromStdString(DS.Program_Title));
+    setWindowTitle(Screen_Caption("frm_PrintData"));
     resize(Px(11850), Px(9480));
     lbl_Header = new QLabel(this);
     lbl_Header->setObjectName("lbl_Header");
@@ -80,6 +81,7 @@ void frm_PrintData::Show_Model() {
 
 void frm_PrintData::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
+    Fit_Scaled_Screen(*this, 9480, 11850);
     Frames->Fra_Camsize->setVisible(DS.Sized);
     cmd_Reprint->setEnabled(DS.Plot_Source != 1);
     cmd_PrintForm->setEnabled(true);

@@ -1,6 +1,7 @@
 // The picture plot windows. Positions are the design's twips at 15 twips a pixel; the number
 // panels of each plot sit in its margins at the levels of the window edges of its layout.
 #include "plots/screens/picture_plot_window.h"
+#include "shell/screen_placement.h"
 
 #include "platform/canvas_widget.h"
 #include "platform/clipboard.h"
@@ -213,6 +214,7 @@ void Picture_Plot_Window::Show_Model() {
 
 void Picture_Plot_Window::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
+    Fit_Scaled_Screen(*this, 8950, 11850);
     cmd_PlotPrint->setEnabled(true);
     cmd_Copy->setEnabled(true);
     Activate();

@@ -1,0 +1,11 @@
+// Modal showing of a screen without nesting a screen inside itself: a screen that asks to show a
+// screen whose modal run is still on the call stack (it hid itself and is unwinding) gets that
+// screen shown again as soon as its run has ended, instead of a refused recursive run.
+#pragma once
+
+class QDialog;
+
+// Shows the screen modally and returns when it is hidden; see above for a screen already running.
+void Run_Modal(QDialog& screen);
+// True while the screen's modal run is on the call stack.
+bool Modal_Running(const QDialog& screen);

@@ -1,0 +1,17 @@
+// The title line and the window caption of every screen: Plus_or_Minus builds the title line at
+// start-up, Update_Form_Titles and Set_Form_Captions put it (with each screen's name) on every
+// screen, creating the screens hidden in the order of the two caption tables.
+#pragma once
+
+#include "platform/screen_caption.h"
+
+// The screen of the caption tables with that name, created hidden when it does not exist yet.
+class QWidget;
+QWidget* Captioned_Screen(const QString& name);
+
+// Builds Program_Title from the program name and the version texts, then Update_Form_Titles.
+void Plus_or_Minus();
+// Set_Form_Captions, then the captions of the second table.
+void Update_Form_Titles();
+// The captions of the first table.
+void Set_Form_Captions();

@@ -1,0 +1,345 @@
+// The screen walk: with an example loaded (radial translating, oscillating, fourbar linkage) every
+// screen of the program is opened in turn on a 1280x1024 and a 1920x1080 monitor, as a user
+// would see it: the window lies inside the monitor, no text is cut off, and the pictures that a
+// screen draws when it opens are drawn. Also the window title of every screen.
+// VELMORA_WALK_SHOTS=<folder> saves a picture of every screen visited there.
+#include "screen_walk_checks.h"
+#include "shell_fixture.h"
+
+#include "dynamics/screens/frm_compcam.h"
+#include "dynamics/screens/frm_dynamics.h"
+#include "dynamics/screens/frm_model.h"
+#include "dynamics/screens/frm_modeltype.h"
+#include "dynamics/screens/frm_stress.h"
+#include "files/screens/frm_fft.h"
+#include "files/screens/frm_import_data.h"
+#include "input/frm_bounds.h"
+#include "input/frm_continuity.h"
+#include "input/frm_inputdata.h"
+#include "input/frm_knots.h"
+#include "input/frm_poly.h"
+#include "linkage/screens/frm_linkage.h"
+#include "linkage/screens/frm_linkage_type.h"
+#include "linkage/screens/frm_linkplots.h"
+#include "linkage/screens/frm_massprop.h"
+#include "plots/screens/frm_plottype.h"
+#include "plots/screens/frm_printselect.h"
+#include "plots/screens/plot_select_screen.h"
+#include "shell/form_captions.h"
+#include "shell/frm_help.h"
+#include "shell/frm_preferences.h"
+#include "shell/frm_user.h"
+#include "shell/screen_placement.h"
+#include "shell/small_screens.h"
+#include "sizing/screens/frm_animate.h"
+#include "sizing/screens/frm_sizecam.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTimer>
+
+#include <set>
+
+namespace {
+
+// Pictures left blank by the drawing faults being mended elsewhere; each entry is
+// "screen moment/picture" and goes as soon as that picture is drawn then.
+const std::set<std::string> Pending_Blank_Pictures = {
+    "frm_Model after Calc/pct_Plot(0)",
+    "frm_Model after Calc/pct_Plot(1)",
+    "frm_Model after Calc/pct_Plot(2)",
+    "frm_Model after Calc/pct_Plot(3)",
+};
+
+// Texts cut off in the same way, each "screen widget", while their drawing is being replaced.
+const std::set<std::string> Pending_Clipped_Texts = {
+    "frm_Myplot2 pct_Plot(0)/pnl_Xmax(0)", "frm_Myplot2 pct_Plot(1)/pnl_Xmax(1)",
+    "frm_MyPlot3 pct_Plot(0)/pnl_Xmax(0)", "frm_MyPlot3 pct_Plot(1)/pnl_Xmax(1)",
+    "frm_MyPlot3 pct_Plot(2)/pnl_Xmax(2)", "frm_MyPlot3 pct_Plot(3)/pnl_Xmax(3)",
+};
+
+// Pictures a screen leaves empty on opening until the user asks for them: the vibration and
+// stress plots before their calculation, the knot editor's plots before Plot or Show.
+bool Drawn_Later(const std::string& screen) {
+    if (screen == "frm_Model") return !DS.Modelflag;
+    if (screen == "frm_Stress") return !DS.Stressflag;
+    return screen == "frm_Knots";
+}
+
+struct Monitor {
+    int Width, Height;
+};
+const Monitor Monitors[] = {{1280, 1024}, {1920, 1080}};
+
+class Screen_Walk : public Shell {
+protected:
+    void SetUp() override {
+        Shell::SetUp();
+        Shots = qEnvironmentVariable("VELMORA_WALK_SHOTS");
+        frm_HomeScreen::Show_Modal = [this](QDialog& d) { Visit(d); };
+        // Every screen here is shown, not run modally: a modal run would wait for a user.
+        QObject::connect(&Modal_Guard, &QTimer::timeout, [] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                ADD_FAILURE() << modal->objectName().toStdString() << " ran modally in the walk";
+                modal->hide();
+            }
+        });
+        Modal_Guard.start(2000);
+    }
+    void TearDown() override {
+        Modal_Guard.stop();
+        for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
+        Shell::TearDown();
+    }
+
+    void Load_Example(int list_index) {
+        DS.File_Saved = true;
+        Home().Run_Example(list_index);
+        ASSERT_TRUE(DS.Sized);
+        DS.File_Saved = true;
+        Port->Boxes.clear();
+    }
+
+    // The deferred action of a screen (and of a window it opened) runs before it is looked at.
+    static void Settle() {
+        QApplication::processEvents();
+        QElapsedTimer clock;
+        clock.start();
+        auto pending = [] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                for (QTimer* t : top->findChildren<QTimer*>("Timer1"))
+                    if (t->isActive()) return true;
+            return false;
+        };
+        while (pending() && clock.elapsed() < 5000) QApplication::processEvents(QEventLoop::AllEvents, 50);
+        QApplication::processEvents();
+    }
+
+    // Shows the screen as the program shows it and looks at it; hidden again afterwards.
+    void Visit(QWidget& screen, const std::function<void()>& inside = {}) {
+        const std::string name = screen.objectName().toStdString();
+        if (auto* dialog = qobject_cast<QDialog*>(&screen)) Centerform(*dialog);
+        screen.show();
+        Settle();
+        Look_At(screen);
+        Visited.insert(name);
+        if (inside) inside();
+        screen.hide();
+        QApplication::processEvents();
+    }
+
+    // moment: empty when the screen has just opened, else what the user did on it.
+    void Look_At(QWidget& screen, const std::string& moment = "") {
+        const std::string name = screen.objectName().toStdString();
+        const std::string seen = moment.empty() ? name : name + " " + moment;
+        SCOPED_TRACE(seen + " on " + std::to_string(Area.width()) + "x" +
+                     std::to_string(Area.height()));
+        const QRect frame = screen.frameGeometry();
+        EXPECT_TRUE(Area.contains(frame))
+            << name << " at " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+            << frame.height();
+        for (const Screen_Fault& f : Clipped_Texts(screen))
+            if (!Pending_Clipped_Texts.count(f.Screen + " " + f.Widget))
+                ADD_FAILURE() << f.Screen << " " << f.Widget << ": " << f.What;
+        for (const std::string& picture : Blank_Pictures(screen)) {
+            if (Pending_Blank_Pictures.count(seen + "/" + picture)) continue;
+            if (moment.empty() && Drawn_Later(name)) continue;
+            ADD_FAILURE() << seen << ": " << picture << " is blank";
+        }
+        if (!Shots.isEmpty()) {
+            QDir().mkpath(Shots);
+            screen.grab().save(QString("%1/%2_%3x%4_%5.png")
+                                   .arg(Shots)
+                                   .arg(Example)
+                                   .arg(Area.width())
+                                   .arg(Area.height())
+                                   .arg(QString::fromStdString(seen).replace(' ', '_')));
+        }
+    }
+
+    // Every screen a design reaches from the home screen, and the windows they lead to.
+    void Walk_Design_Screens() {
+        Home().show();
+        Settle();
+        Look_At(Home());
+        for (const char* name :
+             {"frm_InputData", "frm_SizeCam", "frm_Animate", "frm_Dynamics", "frm_ModelType",
+              "frm_Stress", "frm_CompCam", "frm_Import_data"}) {
+            QWidget* screen = Captioned_Screen(name);
+            ASSERT_TRUE(screen) << name;
+            Visit(*screen);
+        }
+        // The vibration screen, then its plots once calculated.
+        frm_Model& model = Model_Screen();
+        Visit(model, [&] {
+            model.cmd_Calc->click();
+            Settle();
+            Look_At(model, "after Calc");
+        });
+        // The Fourier screen, then its numbers and charts once a function is transformed.
+        frm_FFT& fft = FFT_Screen();
+        Visit(fft, [&] {
+            for (int i = 0; i < fft.cmb_Var1->count(); ++i)
+                if (!fft.cmb_Var1->itemText(i).trimmed().isEmpty()) {
+                    Pick_Entry(fft.cmb_Var1, fft.cmb_Var1->itemText(i));
+                    break;
+                }
+            Settle();
+            Look_At(fft, "after a transform");
+            fft.cmd_Cancel->click();
+        });
+        for (QWidget* screen : std::initializer_list<QWidget*>{
+                 &Bounds_Screen(), &Poly_Screen(), &Knots_Screen(), &Continuity_Screen()})
+            Visit(*screen);
+        // The plot road: each selection screen with its first preset, then its window.
+        Visit(PlotType_Screen());
+        for (int s = 1; s <= 4; ++s) {
+            // The layout the plot type screen records when the user picks it.
+            DS.Plot_Style = s;
+            Plot_Select_Screen& select = PlotSelect_Screen(s);
+            // Screens 2 and 3 lead to the picture window (aligned) or the chart window.
+            for (int style : (s == 2 || s == 3) ? std::vector<int>{0, 1} : std::vector<int>{-1})
+                Visit(select, [&] {
+                    if (style >= 0) select.opt_Plotstyle[static_cast<size_t>(style)]->click();
+                    Go_On(select.cmb_Preset, select.cmd_Done);
+                });
+        }
+        frm_PrintSelect& print = PrintSelect_Screen();
+        Visit(print, [&] { Go_On(print.cmb_Preset, print.cmd_Done); });
+        Home().hide();
+    }
+
+    // A selection screen's first preset of the motion's own functions, then Next.
+    static void Go_On(QComboBox* presets, QPushButton* next) {
+        for (int i = 0; i < presets->count(); ++i) {
+            const QString text = presets->itemText(i);
+            if (text.trimmed().isEmpty() || text.contains("FFT")) continue;
+            Pick_Entry(presets, text);
+            break;
+        }
+        if (next->isEnabled()) next->click();
+        Settle();
+    }
+
+    void Walk_Linkage_Screens() {
+        Visit(Linkage_Type_Screen());
+        for (QWidget* screen : std::initializer_list<QWidget*>{
+                 &Linkage_Screen(), &CamSlider4_Screen(), &CamSlider6_Screen(),
+                 &Linkplots_Screen(), &MassProp4_Screen(), &MassProp6_Screen()})
+            Visit(*screen);
+    }
+
+    void Walk_Shell_Screens() {
+        for (QWidget* screen : std::initializer_list<QWidget*>{
+                 &Title_Screen(), &Disclaimer_Screen(), &About_Screen(), &User_Screen(),
+                 &Quit_Screen(), &Help_Screen(), &Home().Preferences_Screen()})
+            Visit(*screen);
+    }
+
+    void On_Each_Monitor(const std::function<void()>& walk) {
+        for (const Monitor& m : Monitors) {
+            Area = QRect(0, 0, m.Width, m.Height);
+            Scoped_Monitor_Area area(Area);
+            Placement = Placement_State{};
+            Home_Load_Placement(Home());
+            walk();
+        }
+    }
+
+    QTimer Modal_Guard;
+    QRect Area;
+    QString Shots;
+    QString Example;
+    std::set<std::string> Visited;
+};
+
+} // namespace
+
+TEST_F(Screen_Walk, RadialTranslatingExample) {
+    Example = "radial";
+    On_Each_Monitor([&] {
+        Load_Example(0); // single dwell, offset translating roller
+        Walk_Design_Screens();
+        Walk_Shell_Screens();
+    });
+    for (const char* name : {"frm_Plot1", "frm_Plot2", "frm_Plot3", "frm_MyPlot3",
+                             "frm_Myplot2", "frm_PrintData"})
+        EXPECT_TRUE(Visited.count(name)) << name << " was not reached";
+}
+
+TEST_F(Screen_Walk, OscillatingExample) {
+    Example = "oscillating";
+    On_Each_Monitor([&] {
+        Load_Example(4); // double dwell, oscillating roller
+        Walk_Design_Screens();
+    });
+}
+
+TEST_F(Screen_Walk, LinkageExamples) {
+    Example = "linkage";
+    On_Each_Monitor([&] {
+        Load_Example(5); // fourbar
+        Walk_Linkage_Screens();
+    });
+}
+
+// The caption each screen shows the user: the title line, then the screen's name.
+TEST_F(Screen_Walk, EveryWindowTitleIsTheTitleLineAndTheScreenName) {
+    Plus_or_Minus();
+    const std::string title = "VELMORA Release 9  Rev 9.0   11/30/08          ";
+    ASSERT_EQ(DS.Program_Title, title);
+    const struct {
+        const char* Screen;
+        std::string Caption;
+    } cases[] = {
+        {"frm_Title", title},
+        {"frm_About", title},
+        {"frm_User", title},
+        {"frm_Disclaimer", title},
+        {"frm_Quit", title},
+        {"frm_HomeScreen", title + "Home Screen"},
+        {"frm_Help", "Help for " + title + "Help Screen"},
+        {"frm_Plot1", title},
+        {"frm_Plot2", title},
+        {"frm_Plot3", title},
+        {"frm_Myplot2", title},
+        {"frm_MyPlot3", title},
+        {"frm_PlotSelect1", title + "Select Plot Data"},
+        {"frm_PlotSelect2", title + "Select Plot Data"},
+        {"frm_PlotSelect3", title + "Select Plot Data"},
+        {"frm_PlotSelect4", title + "Select Plot Data"},
+        {"frm_PlotType", title + "Select Plot Type"},
+        {"frm_PrintSelect", title + "Print Select"},
+        {"frm_PrintData", title + "Output Screen"},
+        {"frm_InputData", title + "Input Screen"},
+        {"frm_Animate", title + "Draw Cam"},
+        {"frm_Bounds", title + "Input Boundary Conditions"},
+        {"frm_Continuity", title + "Segment Continuity Check"},
+        {"frm_FFT", title + "Fourier Transform"},
+        {"frm_Import_data", title + "Import Profile Data"},
+        {"frm_SizeCam", title + "Size Cam"},
+        {"frm_Dynamics", title + "Cam Dynamics"},
+        {"frm_Poly", title + "Polynomial Data"},
+        {"frm_Knots", title + "Spline Functions"},
+        {"frm_Stress", title + "Stress"},
+        {"frm_CompCam", title + "Torque Compensation"},
+        {"frm_Model", title + "Dynamic Modeling"},
+        {"frm_ModelType", title + "Select Dynamic Model"},
+        {"frm_Linkage", title + "Cam Linkage"},
+        {"frm_Linkplots", title + "Linkage Plots"},
+        {"frm_LinkageType", title + "Select Linkage Type"},
+        {"frm_MassProp4", title + "Mass Properties"},
+        {"frm_MassProp6", title + "Mass Properties"},
+        {"frm_CamSlider4", title + "Fourbar Slider Linkage"},
+        {"frm_CamSlider6", title + "Sixbar Slider Linkage"},
+    };
+    for (const auto& c : cases) {
+        QWidget* screen = Captioned_Screen(c.Screen);
+        ASSERT_TRUE(screen) << c.Screen;
+        EXPECT_EQ(screen->objectName().toStdString(), c.Screen);
+        EXPECT_EQ(screen->windowTitle().toStdString(), c.Caption) << c.Screen;
+    }
+}

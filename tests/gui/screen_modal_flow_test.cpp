@@ -74,9 +74,11 @@ class Modal_Flow : public Shell {
 protected:
     void SetUp() override {
         Shell::SetUp();
-        frm_HomeScreen::Show_Modal = [](QDialog& d) { Run_Modal(d); };
         Scoped_Warnings::Seen().clear();
     }
+    // The program's own modal show, not the shell fixture's recorder.
+    Scoped_Hook<std::function<void(QDialog&)>> Real_Modal{frm_HomeScreen::Show_Modal,
+                                                          [](QDialog& d) { Run_Modal(d); }};
     void TearDown() override {
         for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
         Shell::TearDown();
@@ -133,11 +135,12 @@ TEST_F(Modal_Flow, ScreenAskedForWhileUnwindingIsShownAgainAfterwards) {
 TEST_F(Modal_Flow, SizeCamNextReachedFromDrawCamBackLandsOnDrawCam) {
     Scoped_Warnings warnings;
     DS.File_Saved = true;
-    // The example opens Draw Cam at its end: here it is only recorded.
-    std::function<void(QDialog&)> keep = frm_HomeScreen::Show_Modal;
-    frm_HomeScreen::Show_Modal = [](QDialog&) {};
-    Home().Run_Example(0);
-    frm_HomeScreen::Show_Modal = keep;
+    {
+        // The example opens Draw Cam at its end: here that is left out.
+        Scoped_Hook<std::function<void(QDialog&)>> quiet{frm_HomeScreen::Show_Modal,
+                                                         [](QDialog&) {}};
+        Home().Run_Example(0);
+    }
     ASSERT_TRUE(DS.Sized);
     DS.Animate_First = true; // no export hint on the way
 

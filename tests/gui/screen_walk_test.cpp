@@ -22,6 +22,7 @@
 #include "linkage/screens/frm_linkage_type.h"
 #include "linkage/screens/frm_linkplots.h"
 #include "linkage/screens/frm_massprop.h"
+#include "platform/run_modal.h"
 #include "plots/screens/frm_plottype.h"
 #include "plots/screens/frm_printselect.h"
 #include "plots/screens/plot_select_screen.h"
@@ -79,13 +80,13 @@ protected:
     void SetUp() override {
         Shell::SetUp();
         Shots = qEnvironmentVariable("VELMORA_WALK_SHOTS");
-        frm_HomeScreen::Show_Modal = [this](QDialog& d) { Visit(d); };
         // Every screen here is shown, not run modally: a modal run would wait for a user.
         QObject::connect(&Modal_Guard, &QTimer::timeout, [] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                ADD_FAILURE() << modal->objectName().toStdString() << " ran modally in the walk";
-                modal->hide();
-            }
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<QDialog*>(top); d && Modal_Running(*d)) {
+                    ADD_FAILURE() << d->objectName().toStdString() << " ran modally in the walk";
+                    d->hide();
+                }
         });
         Modal_Guard.start(2000);
     }
@@ -249,6 +250,9 @@ protected:
         }
     }
 
+    // A screen that leads on to another shows it here, to be looked at in turn.
+    Scoped_Hook<std::function<void(QDialog&)>> Visit_Hook{frm_HomeScreen::Show_Modal,
+                                                          [this](QDialog& d) { Visit(d); }};
     QTimer Modal_Guard;
     QRect Area;
     QString Shots;

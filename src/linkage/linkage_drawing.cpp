@@ -120,7 +120,9 @@ void Linkage_Plot_Setup(Canvas& pict, Linkage_Screen_Input& frm) {
         w.Link_Pivot_Radius = std::fabs(0.03f * w.Link_Scale_Max);
         w.Link_Color = DS.MAGENTA;
         w.Pivot_Color = DS.BLUE;
-        pict.Scale(w.Link_Scale_Min, w.Link_Scale_Min, w.Link_Scale_Max, w.Link_Scale_Max);
+        // Square units: the joints and rollers are circles at any window shape.
+        pict.Scale(w.Link_Scale_Min, w.Link_Scale_Min, w.Link_Scale_Max, w.Link_Scale_Max,
+                   Aspect::Keep);
         pict.BackColor = DS.WHITE;
         pict.Cls();
         w.Draw_Center_Y = w.Link_Scale_Min + w.Link_Scale_Max;

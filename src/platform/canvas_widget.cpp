@@ -1,7 +1,155 @@
-// The picture box widget.
+// The picture box widget and its replaying surface. Every primitive since the last clear is kept
+// with the pen that drew it; windows are kept as asked for, so a window that keeps its aspect is
+// fitted afresh to the new size when the picture is drawn again.
 #include "platform/canvas_widget.h"
 
 #include <QPainter>
+
+#include <string>
+#include <vector>
+
+// A long animation that never clears could keep growing the list; past this many primitives the
+// picture is no longer kept, and a resize scales the last image instead.
+constexpr size_t Max_Kept = 2'000'000;
+
+class Replay_Canvas : public Painter_Canvas {
+public:
+    using Painter_Canvas::Painter_Canvas;
+
+    // Draws everything kept on the current device (after Restart on a new image).
+    void Replay() {
+        if (Overflow) return;
+        Replaying = true;
+        const int width = DrawWidth, style = DrawStyle;
+        for (const Op& o : Ops) {
+            DrawWidth = o.Width, DrawStyle = o.Style;
+            switch (o.Kind) {
+            case Op_Window:
+                Scale(o.A, o.B, o.C, o.D, o.Keep);
+                break;
+            case Op_Clear:
+                Painter_Canvas::Do_Clear(o.Color);
+                break;
+            case Op_Line:
+                Painter_Canvas::Do_Line(o.A, o.B, o.C, o.D, o.Color);
+                break;
+            case Op_Box:
+                Painter_Canvas::Do_Box(o.A, o.B, o.C, o.D, o.Color, o.Filled);
+                break;
+            case Op_Point:
+                Painter_Canvas::Do_Point(o.A, o.B, o.Color);
+                break;
+            case Op_Arc:
+                Painter_Canvas::Do_Arc(o.A, o.B, o.C, o.Color, o.D, o.E);
+                break;
+            case Op_Text:
+                Painter_Canvas::Do_Text(o.A, o.B, o.Text, o.Color);
+                break;
+            case Op_Text_At:
+                Painter_Canvas::Do_Text_At(o.A, o.B, o.Text, o.Color, o.H, o.V);
+                break;
+            }
+        }
+        DrawWidth = width, DrawStyle = style;
+        Replaying = false;
+    }
+    bool Kept() const { return !Overflow; }
+    // A new image of another size: the windows are fitted to it and the picture drawn again.
+    void Resized(QPaintDevice* device) {
+        Replaying = true;
+        Restart(device);
+        Refit();
+        Replaying = false;
+        Replay();
+    }
+
+protected:
+    void Window_Changed() override {
+        Painter_Canvas::Window_Changed();
+        Op o;
+        o.Kind = Op_Window;
+        o.A = Want_Left, o.B = Want_Top, o.C = Want_Right, o.D = Want_Bottom;
+        o.Keep = Want_Aspect;
+        Keep(std::move(o));
+    }
+    void Do_Clear(int32_t back) override {
+        if (!Replaying) {
+            Ops.clear();
+            Overflow = false;
+            Window_Changed();
+            Op o;
+            o.Kind = Op_Clear;
+            o.Color = back;
+            Keep(std::move(o));
+        }
+        Painter_Canvas::Do_Clear(back);
+    }
+    void Do_Line(double x1, double y1, double x2, double y2, int32_t color) override {
+        Keep(Shape(Op_Line, x1, y1, x2, y2, color));
+        Painter_Canvas::Do_Line(x1, y1, x2, y2, color);
+    }
+    void Do_Box(double x1, double y1, double x2, double y2, int32_t color, bool filled) override {
+        Op o = Shape(Op_Box, x1, y1, x2, y2, color);
+        o.Filled = filled;
+        Keep(std::move(o));
+        Painter_Canvas::Do_Box(x1, y1, x2, y2, color, filled);
+    }
+    void Do_Point(double x, double y, int32_t color) override {
+        Keep(Shape(Op_Point, x, y, 0, 0, color));
+        Painter_Canvas::Do_Point(x, y, color);
+    }
+    void Do_Arc(double x, double y, double r, int32_t color, double start, double end) override {
+        Op o = Shape(Op_Arc, x, y, r, start, color);
+        o.E = end;
+        Keep(std::move(o));
+        Painter_Canvas::Do_Arc(x, y, r, color, start, end);
+    }
+    void Do_Text(double x, double y, const std::string& text, int32_t color) override {
+        Op o = Shape(Op_Text, x, y, 0, 0, color);
+        o.Text = text;
+        Keep(std::move(o));
+        Painter_Canvas::Do_Text(x, y, text, color);
+    }
+    void Do_Text_At(double x, double y, const std::string& text, int32_t color, int h,
+                    int v) override {
+        Op o = Shape(Op_Text_At, x, y, 0, 0, color);
+        o.Text = text, o.H = h, o.V = v;
+        Keep(std::move(o));
+        Painter_Canvas::Do_Text_At(x, y, text, color, h, v);
+    }
+
+private:
+    enum Op_Kind { Op_Window, Op_Clear, Op_Line, Op_Box, Op_Point, Op_Arc, Op_Text, Op_Text_At };
+    struct Op {
+        Op_Kind Kind = Op_Clear;
+        double A = 0, B = 0, C = 0, D = 0, E = 0;
+        int32_t Color = 0;
+        int Width = 1, Style = Pen_Solid, H = 0, V = 0;
+        bool Filled = false;
+        Aspect Keep = Aspect::Stretch;
+        std::string Text;
+    };
+    Op Shape(Op_Kind kind, double a, double b, double c, double d, int32_t color) const {
+        Op o;
+        o.Kind = kind;
+        o.A = a, o.B = b, o.C = c, o.D = d;
+        o.Color = color;
+        o.Width = DrawWidth, o.Style = DrawStyle;
+        return o;
+    }
+    void Keep(Op&& o) {
+        if (Replaying || Overflow) return;
+        if (Ops.size() >= Max_Kept) {
+            Overflow = true;
+            Ops.clear();
+            Ops.shrink_to_fit();
+            return;
+        }
+        Ops.push_back(std::move(o));
+    }
+    std::vector<Op> Ops;
+    bool Replaying = false, Overflow = false;
+};
 
 Canvas_Widget::Canvas_Widget(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -14,15 +162,20 @@ void Canvas_Widget::Make_Image() {
     const QSize s = size().isValid() && !size().isEmpty() ? size() : QSize(1, 1);
     QImage next(s, QImage::Format_RGB32);
     next.fill(Qt::white);
-    if (Painter) Painter->End();
-    Picture = std::move(next);
     if (!Painter) {
-        Painter = std::make_unique<Painter_Canvas>(&Picture);
+        Picture = std::move(next);
+        Painter = std::make_unique<Replay_Canvas>(&Picture);
         Painter->Record(true);
-    } else {
-        // Keep the window, pens and colours of the old surface on the new image.
-        Painter->Restart(&Picture);
+        return;
     }
+    Painter->End();
+    if (!Painter->Kept() && !Picture.isNull()) {
+        QPainter p(&next);
+        p.drawImage(QRect(QPoint(0, 0), s), Picture);
+    }
+    Picture = std::move(next);
+    // The window, pens and colours of the old surface carry over to the new image.
+    Painter->Resized(&Picture);
 }
 
 Canvas& Canvas_Widget::Surface() {
@@ -45,6 +198,7 @@ void Canvas_Widget::paintEvent(QPaintEvent*) {
 
 void Canvas_Widget::resizeEvent(QResizeEvent*) {
     Make_Image();
+    update();
 }
 
 void Canvas_Widget::mousePressEvent(QMouseEvent*) {

@@ -1,5 +1,7 @@
 // A picture box on screen: a widget that keeps its picture in an image (the persistent image)
-// and draws it on every repaint, so the picture survives being hidden, covered and printed.
+// and draws it on every repaint, so the picture survives being hidden, covered and printed. It
+// also keeps what was drawn since the last clear, in user coordinates, and draws it again when
+// the widget changes size, so a layout that settles after a screen has drawn never blanks it.
 #pragma once
 
 #include "platform/painter_canvas.h"
@@ -10,12 +12,15 @@
 #include <functional>
 #include <memory>
 
+class Replay_Canvas;
+
 class Canvas_Widget : public QWidget {
     Q_OBJECT
 public:
     explicit Canvas_Widget(QWidget* parent = nullptr);
     ~Canvas_Widget() override;
-    // The surface the core draws on. Its pixels are the widget's; a resize starts a clean picture.
+    // The surface the core draws on. Its pixels are the widget's; a resize draws the picture
+    // again at the new size.
     Canvas& Surface();
     const QImage& Image() const { return Picture; }
     // Called on a click (the plot windows replot).
@@ -43,5 +48,5 @@ private:
     static inline bool Vector_Paint = false;
     void Make_Image();
     QImage Picture;
-    std::unique_ptr<Painter_Canvas> Painter;
+    std::unique_ptr<Replay_Canvas> Painter;
 };

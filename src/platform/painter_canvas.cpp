@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 
+#include <algorithm>
 #include <cmath>
 
 QColor To_QColor(int32_t rgb) {
@@ -12,7 +13,9 @@ QColor To_QColor(int32_t rgb) {
 }
 
 Painter_Canvas::Painter_Canvas(QPaintDevice* device)
-    : Font(QFontDatabase::systemFont(QFontDatabase::FixedFont)) {
+    : Font(QFontDatabase::systemFont(QFontDatabase::FixedFont)),
+      Label_Font(QFontDatabase::systemFont(QFontDatabase::GeneralFont)) {
+    Label_Font.setPointSizeF(std::max(6.0, Label_Font.pointSizeF() * 0.8));
     Restart(device);
 }
 
@@ -82,7 +85,8 @@ void Painter_Canvas::Use_Pen(int32_t color) {
     if (color == Pen_Color && DrawWidth == Pen_Width && DrawStyle == Pen_Style) return;
     QPen pen(To_QColor(color));
     pen.setWidth(std::max(DrawWidth, 1));
-    static const Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine};
+    static const Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine,
+                                          Qt::DashDotLine};
     pen.setStyle(DrawStyle >= 0 && DrawStyle <= 3 ? styles[DrawStyle] : Qt::SolidLine);
     pen.setCapStyle(Qt::FlatCap);
     Painter.setPen(pen);
@@ -164,6 +168,29 @@ void Painter_Canvas::Do_Text(double x, double y, const std::string& text, int32_
     const QPointF base(at.x(), at.y() + m.ascent());
     const QString line = QString::fromStdString(text);
     Both([&](QPainter& p) { p.drawText(base, line); });
+}
+
+// The anchor is placed in pixels, so a centred label stays centred whatever the window.
+void Painter_Canvas::Do_Text_At(double x, double y, const std::string& text, int32_t color, int h,
+                                int v) {
+    if (!Painter.isActive()) return;
+    Use_Pen(color);
+    const QString q = QString::fromStdString(text);
+    const QFontMetricsF m(Label_Font, Device);
+    const QPointF p = Map(x, y);
+    Painter.setFont(Label_Font);
+    Painter.drawText(
+        QPointF(p.x() - m.horizontalAdvance(q) * h / 2, p.y() - m.height() * v / 2 + m.ascent()),
+        q);
+    Painter.setFont(Font);
+}
+
+double Painter_Canvas::Pixel_Label_Width(const std::string& text) const {
+    return QFontMetricsF(Label_Font, Device).horizontalAdvance(QString::fromStdString(text));
+}
+
+double Painter_Canvas::Pixel_Label_Height() const {
+    return QFontMetricsF(Label_Font, Device).height();
 }
 
 double Painter_Canvas::Pixel_Text_Width(const std::string& text) const {

@@ -23,6 +23,8 @@ public:
     int Pixel_Width() const override { return Device ? Device->width() : 1; }
     int Pixel_Height() const override { return Device ? Device->height() : 1; }
     QFont Font;
+    // Axis numbers and titles placed by Text_At: a small sans-serif font.
+    QFont Label_Font;
 
     // Keeps, beside the pixels, a vector copy of what was drawn since the last clear, so a printout
     // of the picture gets sharp lines and real text. A drawing that piles up past a limit without
@@ -39,8 +41,12 @@ protected:
     void Do_Point(double x, double y, int32_t color) override;
     void Do_Arc(double x, double y, double r, int32_t color, double start, double end) override;
     void Do_Text(double x, double y, const std::string& text, int32_t color) override;
+    void Do_Text_At(double x, double y, const std::string& text, int32_t color, int h,
+                    int v) override;
     double Pixel_Text_Width(const std::string& text) const override;
     double Pixel_Text_Height() const override;
+    double Pixel_Label_Width(const std::string& text) const override;
+    double Pixel_Label_Height() const override;
     void Window_Changed() override;
 
 private:

@@ -4,17 +4,37 @@
 
 #include "state/run_time_error.h"
 
+#include <algorithm>
 #include <cmath>
 
-void Canvas::Scale(double x1, double y1, double x2, double y2) {
+void Canvas::Scale(double x1, double y1, double x2, double y2, Aspect aspect) {
     const double w = x2 - x1, h = y2 - y1;
     // A window that maps to no pixel area, or one beyond what a pixel coordinate can hold, is an
     // invalid argument, as the picture box of old refused it.
     if (!std::isfinite(w) || !std::isfinite(h) || w == 0 || h == 0 || std::abs(w) < 1e-30 ||
         std::abs(h) < 1e-30)
         throw Run_Time_Error(5);
-    Left = x1, Top = y1, Right = x2, Bottom = y2;
+    Want_Left = x1, Want_Top = y1, Want_Right = x2, Want_Bottom = y2;
+    Want_Aspect = aspect;
+    Fit_Window();
     Window_Changed();
+}
+
+void Canvas::Refit() {
+    Fit_Window();
+    Window_Changed();
+}
+
+void Canvas::Fit_Window() {
+    Left = Want_Left, Top = Want_Top, Right = Want_Right, Bottom = Want_Bottom;
+    const double pw = Pixel_Width(), ph = Pixel_Height();
+    if (Want_Aspect != Aspect::Keep || !(pw > 0) || !(ph > 0)) return;
+    // Units per pixel: the direction that needs more sets it for both.
+    const double u = std::max(std::abs(Right - Left) / pw, std::abs(Bottom - Top) / ph);
+    const double cx = (Left + Right) / 2, cy = (Top + Bottom) / 2;
+    const double sx = Right >= Left ? 1 : -1, sy = Bottom >= Top ? 1 : -1;
+    Left = cx - sx * u * pw / 2, Right = cx + sx * u * pw / 2;
+    Top = cy - sy * u * ph / 2, Bottom = cy + sy * u * ph / 2;
 }
 
 void Canvas::Cls() {
@@ -67,6 +87,23 @@ void Canvas::Print(const std::string& text, bool line_break) {
     } else {
         CurrentX += Text_Width(text);
     }
+}
+
+void Canvas::Text_At(double x, double y, const std::string& text, int32_t color, int h, int v) {
+    Do_Text_At(x, y, text, color, h, v);
+}
+
+void Canvas::Do_Text_At(double x, double y, const std::string& text, int32_t color, int h, int v) {
+    // Label_Height runs down the picture in user units, whichever way y grows.
+    Do_Text(x - Label_Width(text) * h / 2, y - Label_Height() * v / 2, text, color);
+}
+
+double Canvas::Label_Width(const std::string& text) const {
+    return Pixel_Label_Width(text) * (Right - Left) / Pixel_Width();
+}
+
+double Canvas::Label_Height() const {
+    return Pixel_Label_Height() * (Bottom - Top) / Pixel_Height();
 }
 
 double Canvas::Text_Width(const std::string& text) const {

@@ -9,6 +9,15 @@
 // Pen styles of the pictures and the chart's line patterns.
 enum Draw_Style : int { Pen_Solid = 0, Pen_Dash = 1, Pen_Dot = 2, Pen_Dash_Dot = 3 };
 
+// How a coordinate window meets the surface: stretched over the whole surface (plots, whose two
+// axes measure different things), or with one user unit the same length across and down
+// (drawings, whose circles must stay round): the window then grows about its centre along the
+// direction that has room to spare, so all of it stays in view.
+enum class Aspect { Stretch, Keep };
+
+// Where a text's anchor point lies on the text: left / centre / right, top / middle / bottom.
+enum Text_Align : int { Align_Start = 0, Align_Centre = 1, Align_End = 2 };
+
 // The state (window, current point, colours, pen) lives here so every surface behaves alike; the
 // surfaces implement only the Do_ primitives, which receive user coordinates.
 class Canvas {
@@ -18,7 +27,9 @@ public:
     // Coordinate window by its upper-left (x1, y1) and lower-right (x2, y2) corners: y grows
     // upward when y1 > y2. A zero or non-finite width or height is refused with Run_Time_Error 5
     // and the previous window stays in force.
-    void Scale(double x1, double y1, double x2, double y2);
+    void Scale(double x1, double y1, double x2, double y2, Aspect aspect = Aspect::Stretch);
+    // Fits the window asked for again after the surface's pixel size changed.
+    void Refit();
     // Erases all drawing to the background colour; the current point goes to the window's corner.
     void Cls();
 
@@ -36,6 +47,12 @@ public:
 
     // Text at the current point; a line break moves the point to the left edge one line lower.
     void Print(const std::string& text, bool line_break = true);
+    // Text placed by an anchor point: h and v say where the anchor lies on the text (Text_Align),
+    // so a label can be centred on the value it names whatever the font. Labels use the
+    // surface's label font (smaller than the table font of Print); their size in user units:
+    void Text_At(double x, double y, const std::string& text, int32_t color, int h, int v);
+    double Label_Width(const std::string& text) const;
+    double Label_Height() const;
     double Text_Width(const std::string& text) const;
     double Text_Height() const;
 
@@ -66,13 +83,26 @@ protected:
     virtual void Do_Arc(double x, double y, double radius, int32_t color, double start,
                         double end) = 0;
     virtual void Do_Text(double x, double y, const std::string& text, int32_t color) = 0;
+    // By default the anchor is turned into the text's top-left corner in user units.
+    virtual void Do_Text_At(double x, double y, const std::string& text, int32_t color, int h,
+                            int v);
     // Text metrics in pixels of the surface's font.
     virtual double Pixel_Text_Width(const std::string& text) const = 0;
     virtual double Pixel_Text_Height() const = 0;
+    virtual double Pixel_Label_Width(const std::string& text) const {
+        return Pixel_Text_Width(text);
+    }
+    virtual double Pixel_Label_Height() const { return Pixel_Text_Height(); }
     // Called after Scale, so a surface can cache its mapping.
     virtual void Window_Changed() {}
 
+    // The window in force (after fitting) and the window asked for.
     double Left = 0, Top = 0, Right = 1, Bottom = 1;
+    double Want_Left = 0, Want_Top = 0, Want_Right = 1, Want_Bottom = 1;
+    Aspect Want_Aspect = Aspect::Stretch;
+
+private:
+    void Fit_Window();
 };
 
 // The colour table's values are red + 256 green + 65536 blue.

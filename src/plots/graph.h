@@ -42,6 +42,13 @@ public:
     int TickEvery = 1, LabelEvery = 1;
     std::string BottomTitle, LeftTitle, Title;
     int Background = 15;
+    // Vertical-axis limits of a line chart; unset, the axis spans the data with round steps.
+    bool Y_Limits = false;
+    float Y_Axis_Min = 0, Y_Axis_Max = 1;
+    void Set_Y_Limits(float lo, float hi) {
+        Y_Limits = true;
+        Y_Axis_Min = lo, Y_Axis_Max = hi;
+    }
     int GridStyle = 0;  // 1 horizontal, 2 vertical (polar: magnitude, angle), 3 both
     int GraphStyle = 0; // 0 and 4 lines, 2 sticks, 6 lines and sticks
     int Font_Size_All = 100, Font_Size_Title = 100, Font_Style = 0, Font_Family = 0;

@@ -65,13 +65,17 @@ void Render_Line(const Graph& g, Canvas& c, double W, double H) {
         for (size_t p = 0; p < s.Data.size(); ++p)
             if (s.Has_Data[p]) y.Add(s.Data[p]);
     if (!y.Any) y.Add(0), y.Add(1);
-    const Value_Axis ax = Nice_Axis(y.Lo, y.Hi);
+    const bool fixed = g.Y_Limits && g.Y_Axis_Max > g.Y_Axis_Min;
+    const Value_Axis ax = fixed ? Fixed_Axis(g.Y_Axis_Min, g.Y_Axis_Max) : Nice_Axis(y.Lo, y.Hi);
+    const double first_tick = fixed ? std::ceil(ax.Min / ax.Step - 1e-9) * ax.Step : ax.Min;
     double label_w = 0;
-    for (double v = ax.Min; v <= ax.Max + ax.Step * 0.5; v += ax.Step)
+    for (double v = first_tick; v <= ax.Max + ax.Step * 1e-6; v += ax.Step)
         label_w = std::max(label_w, c.Text_Width(Axis_Text(v, ax.Step)));
     const double left = label_w + 8 + (g.LeftTitle.empty() ? 0 : th * 1.2) + 4;
     const double right = W - 10 - Legend_Width(g, c);
-    const double top = th * (g.Title.empty() ? 1 : 2.4);
+    // The axis title stands above the plot area, clear of the top value label (half a line
+    // above the top edge).
+    const double top = (g.Title.empty() ? 0 : th * 2.4) + (g.LeftTitle.empty() ? th : th * 1.6 + 4);
     const double bottom = H - th * (g.BottomTitle.empty() ? 2 : 3.4);
     if (right - left < 10 || bottom - top < 10) return;
     const int n = g.NumPoints();
@@ -85,7 +89,7 @@ void Render_Line(const Graph& g, Canvas& c, double W, double H) {
     const int32_t grid =
         g.Background == 0 || g.Background == 1 ? Palette_Color(7) : Palette_Color(8);
     // Value axis: ticks, labels and horizontal grid.
-    for (double v = ax.Min; v <= ax.Max + ax.Step * 0.5; v += ax.Step) {
+    for (double v = first_tick; v <= ax.Max + ax.Step * 1e-6; v += ax.Step) {
         const double yy = py(v);
         if (g.GridStyle & 1) c.Line(left, yy, right, yy, grid);
         c.Line(left - 4, yy, left, yy, Black);
@@ -111,12 +115,14 @@ void Render_Line(const Graph& g, Canvas& c, double W, double H) {
     const double base = py(std::clamp(0.0, ax.Min, ax.Max));
     c.DrawWidth = g.ThickLines ? 3 : 1;
     for (const auto& s : g.Sets) {
-        const int32_t color = Palette_Color(s.Color);
+        const int32_t color = Curve_Color(s.Color, g.Background);
         c.DrawStyle = g.PatternedLines ? s.Pattern : Pen_Solid;
         bool started = false;
         for (size_t p = 0; p < s.Data.size(); ++p) {
             if (!s.Has_Data[p]) continue;
-            const double xx = px(static_cast<double>(p + 1)), yy = py(s.Data[p]);
+            // Values beyond fixed limits are drawn at the limit, inside the plot area.
+            const double v = fixed ? std::clamp(double(s.Data[p]), ax.Min, ax.Max) : s.Data[p];
+            const double xx = px(static_cast<double>(p + 1)), yy = py(v);
             if (sticks) c.Line(xx, base, xx, yy, color);
             if (lines) {
                 if (started)
@@ -134,8 +140,7 @@ void Render_Line(const Graph& g, Canvas& c, double W, double H) {
     if (!g.BottomTitle.empty())
         Text_At(c, (left + right) / 2 - c.Text_Width(g.BottomTitle) / 2, bottom + th * 1.6,
                 g.BottomTitle, Black);
-    if (!g.LeftTitle.empty())
-        Text_At(c, 2, top - th * 1.1 < 0 ? 0 : top - th * 1.1, g.LeftTitle, Black);
+    if (!g.LeftTitle.empty()) Text_At(c, 2, std::max(0.0, top - th * 1.6 - 2), g.LeftTitle, Black);
     if (!g.Title.empty()) Text_At(c, W / 2 - c.Text_Width(g.Title) / 2, th * 0.4, g.Title, Black);
 }
 
@@ -205,6 +210,21 @@ Value_Axis Nice_Axis(double lo, double hi) {
             break;
         }
     return {std::floor(lo / step) * step, std::ceil(hi / step) * step, step};
+}
+
+Value_Axis Fixed_Axis(double lo, double hi) {
+    const Value_Axis nice = Nice_Axis(lo, hi);
+    return {lo, hi, nice.Step};
+}
+
+int32_t Curve_Color(int color, int background) {
+    const int32_t c = Palette_Color(color), b = Palette_Color(background);
+    auto light = [](int32_t v) {
+        return 0.299 * Red_Of(v) + 0.587 * Green_Of(v) + 0.114 * Blue_Of(v);
+    };
+    // Below this difference of lightness a line is hard to tell from the area behind it.
+    if (std::abs(light(c) - light(b)) >= 60) return c;
+    return light(b) < 128 ? Palette_Color(15) : Palette_Color(0);
 }
 
 void Render_Graph(const Graph& g, Canvas& c) {

@@ -13,3 +13,8 @@ struct Value_Axis {
     double Min, Max, Step;
 };
 Value_Axis Nice_Axis(double lo, double hi);
+// Fixed limits lo..hi with round tick steps inside them (the first tick at or above lo).
+Value_Axis Fixed_Axis(double lo, double hi);
+// The palette colour a curve of set colour index is drawn in on background index: a colour that
+// would vanish on the background (black on dark blue, white on white) turns to one that shows.
+int32_t Curve_Color(int color, int background);

@@ -5,6 +5,7 @@
 #include "plots/canvas.h"
 #include "plots/form_data.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@ struct Picture_Plot_Screen {
         pnl_X3, pnl_Xmax, pnl_BottomTitle, lbl_Min, lbl_Max, lbl_Peak;
     std::string lbl_Header;
     Cam_Data_Labels Data;
+    // Colour of the +peak, 0 and -peak numbers: red in colour mode, black in grey mode.
+    int32_t Label_Color = 255;
 
     // Gives every label array plots entries; the surfaces are the caller's.
     void Resize_Labels(int plots) {

@@ -46,6 +46,12 @@ void Grid_And_Axes(Picture_Plot_Screen& s, int i, float peak, float x0, float x1
     XticMarks(s, i, peak, x0, x1);
     YticMarks(s, i, peak, 5, x0, x1);
     if (DS.Plot_Vertlines) Vertical_lines(s, i, peak, x0, x1);
+    Draw_Plot_Labels(s, i, peak, x0, x1);
+}
+
+const std::string& Text_Of(const std::vector<std::string>& texts, int i) {
+    static const std::string none;
+    return i >= 0 && static_cast<size_t>(i) < texts.size() ? texts[static_cast<size_t>(i)] : none;
 }
 
 } // namespace
@@ -95,6 +101,55 @@ void Get_Plot_Peak(int column, int first, int last, float& peak) {
     MaxMin2(DS.Cam_Data, column, first, last, max, min, imax, imin);
     peak = std::max(std::abs(max), std::abs(min));
     if (column == 6) peak = 5 * DS.Prime_Rad;
+}
+
+void Draw_Plot_Labels(Picture_Plot_Screen& s, int i, float peak, float x0, float x1) {
+    Canvas& pict = s.Plot(i);
+    const double span = double(x1) - x0;
+    // One pixel in user units, across and down the picture (down is negative when y grows up).
+    const double px = pict.ScaleWidth() / pict.Pixel_Width();
+    const double down = pict.ScaleHeight() / pict.Pixel_Height();
+    const double line = pict.Label_Height();
+    const double left_edge = pict.ScaleLeft() + px;
+    const double right_edge = pict.ScaleLeft() + pict.ScaleWidth() - px;
+    const int32_t black = DS.BLACK;
+    // Numbers of the levels end just left of the y axis ticks.
+    const double right = x0 - 0.01 * span - 3 * px;
+    const std::string& top = Text_Of(s.pnl_Ymax, i);
+    if (!top.empty()) {
+        pict.Text_At(right, peak, top, s.Label_Color, Align_End, Align_Centre);
+        pict.Text_At(right, 0, "0", s.Label_Color, Align_End, Align_Centre);
+        pict.Text_At(right, -peak, Text_Of(s.pnl_Ymin, i), s.Label_Color, Align_End, Align_Centre);
+    }
+    // Name and unit halfway between the levels; one too wide for the margin starts at its edge.
+    auto title = [&](const std::string& t, double y) {
+        if (t.empty()) return;
+        if (pict.Label_Width(t) <= right - left_edge)
+            pict.Text_At(right, y, t, black, Align_End, Align_Centre);
+        else
+            pict.Text_At(left_edge, y, t, black, Align_Start, Align_Centre);
+    };
+    title(Text_Of(s.pnl_LeftTitle, i), 0.5 * peak);
+    title(Text_Of(s.pnl_Units, i), -0.5 * peak);
+    // The horizontal numbers hang under the lowest level, each centred on the value its text
+    // reads (the quarter rounded to the label's decimals), the axis title under them. A number
+    // at the very end is nudged inside the picture rather than cut.
+    const double x_row = -peak + 3 * down;
+    const int decimals = DS.Time_Mode ? 2 : 1;
+    const std::vector<std::string>* xs[] = {&s.pnl_Xmin, &s.pnl_X1, &s.pnl_X2, &s.pnl_X3,
+                                            &s.pnl_Xmax};
+    for (int k = 0; k < 5; ++k) {
+        const std::string& t = Text_Of(*xs[k], i);
+        if (t.empty()) continue;
+        double x = FNRound(x0 + span * k / 4, decimals);
+        const double half = pict.Label_Width(t) / 2;
+        if (x + half > right_edge) x = right_edge - half;
+        if (x - half < left_edge) x = left_edge + half;
+        pict.Text_At(x, x_row, t, black, Align_Centre, Align_Start);
+    }
+    const std::string& bottom = Text_Of(s.pnl_BottomTitle, i);
+    if (!bottom.empty())
+        pict.Text_At(x0 + span / 2, x_row + line + down, bottom, black, Align_Centre, Align_Start);
 }
 
 void Draw_Segment_Lines(Picture_Plot_Screen& screen, int index, float peak) {

@@ -15,5 +15,9 @@ void Plot_Dynamics(Picture_Plot_Screen& screen, int plots, float x_start, float 
                    const VB_Array1<float>& x, const VB_Array2<float>& y);
 // Largest absolute value of a column over rows first..last (radius of curvature: 5 Prime_Rad).
 void Get_Plot_Peak(int column, int first, int last, float& peak);
+// The numbers and titles of plot index in its margins, drawn on its picture: +peak, "0" and -peak
+// centred on their levels left of the axis, the five horizontal numbers centred under the
+// quarters of x0..x1, the variable's name and unit between the levels, the axis title below.
+void Draw_Plot_Labels(Picture_Plot_Screen& screen, int index, float peak, float x0, float x1);
 void Draw_Segment_Lines(Picture_Plot_Screen& screen, int index, float peak);
 void Mark_Extremes(Picture_Plot_Screen& screen, int index);

@@ -40,6 +40,25 @@ void Recording_Canvas::Do_Text(double x, double y, const std::string& text, int3
     Prims.back().Text = text;
 }
 
+void Recording_Canvas::Do_Text_At(double x, double y, const std::string& text, int32_t color, int h,
+                                  int v) {
+    Do_Text(x, y, text, color);
+    Prims.back().Align_H = h;
+    Prims.back().Align_V = v;
+}
+
+double Recording_Canvas::Text_Centre_X(const Primitive& t) const {
+    const double w = t.Align_H < 0 ? Pixel_Text_Width(t.Text) : Pixel_Label_Width(t.Text);
+    const int h = t.Align_H < 0 ? 0 : t.Align_H;
+    return X_To_Pixel(t.X1) + w * (1 - h) / 2;
+}
+
+double Recording_Canvas::Text_Centre_Y(const Primitive& t) const {
+    const double ht = t.Align_V < 0 ? Pixel_Text_Height() : Pixel_Label_Height();
+    const int v = t.Align_V < 0 ? 0 : t.Align_V;
+    return Y_To_Pixel(t.Y1) + ht * (1 - v) / 2;
+}
+
 std::vector<Primitive> Recording_Canvas::Of(Prim_Kind kind) const {
     std::vector<Primitive> out;
     for (const auto& p : Prims)

@@ -32,8 +32,7 @@ float Col(int c, int i) {
 void Dot(Canvas& pic, float x, float y, int colour) {
     const float step = 0.005f * DS.Hub_Radius;
     if (!(step > 0)) return;
-    for (float r = 0.3f * DS.Hub_Radius; r > 0; r = r - step)
-        Draw_Circle(r, x, y, 1, colour, pic);
+    for (float r = 0.3f * DS.Hub_Radius; r > 0; r = r - step) Draw_Circle(r, x, y, 1, colour, pic);
 }
 
 // Cam angle step between drawn followers: every third degree at the plot step 1.
@@ -56,7 +55,8 @@ void DrawCamCore(Canvas& pic) {
         Draw_Circle(DS.Draw_Radius, 0, dcy, 1, DS.MAGENTA, pic);
         const float r = 2.5f * DS.Hub_Radius;
         if (r > 0) pic.Arc(0, dcy, r, DS.BLACK, 0.3, 1.3);
-        const float hx = DS.Rotflag == 1 ? To_Single(r * std::cos(1.3)) : To_Single(r * std::sin(1.3));
+        const float hx =
+            DS.Rotflag == 1 ? To_Single(r * std::cos(1.3)) : To_Single(r * std::sin(1.3));
         const float hy = DS.Rotflag == 1 ? To_Single(dcy - r * std::sin(1.3))
                                          : To_Single(dcy - r * std::cos(1.3));
         Dot(pic, hx, hy, DS.BLACK);
@@ -209,7 +209,8 @@ void Spokes(Canvas& pic, float b, float R, int q) {
     Trap("Spokes", [&] {
         if (DS.Followtype == 2) return;
         for (int s = 1; s <= DS.Num_Segments; ++s) {
-            const double a = DS.Translating ? b - q * double(DS.Shift[s]) : DS.Shift[s] - q * double(b);
+            const double a =
+                DS.Translating ? b - q * double(DS.Shift[s]) : DS.Shift[s] - q * double(b);
             pic.Line(0, Dcy(), To_Single(R * std::cos(a * Deg)),
                      To_Single(Dcy() - R * std::sin(a * Deg)), DS.MAGENTA);
         }
@@ -220,8 +221,8 @@ void DrawKey(Canvas& pic, float angle) {
     Trap("DrawKey", [&] {
         if (DS.Rotflag != 1 && DS.Rotflag != -1) return;
         const double c = std::cos(angle * Deg), s = DS.Rotflag * std::sin(angle * Deg);
-        pic.Line(0, Dcy(), To_Single(DS.Follower_Reach * c), To_Single(Dcy() + DS.Follower_Reach * s),
-                 DS.RED);
+        pic.Line(0, Dcy(), To_Single(DS.Follower_Reach * c),
+                 To_Single(Dcy() + DS.Follower_Reach * s), DS.RED);
         Dot(pic, To_Single(DS.Hub_Radius * c), To_Single(Dcy() + DS.Hub_Radius * s), DS.RED);
     });
 }
@@ -289,7 +290,7 @@ void Draw_Cam(Canvas& pic) {
     Trap("Draw_Cam", [&] {
         if (DS.Camtype == "Radial") {
             CamProfile();
-            pic.Cls();
+            Fit_Picture_To_Profile(pic);
             pic.PSet(Col(Col_X_Surface, 0), Dcy() - Col(Col_Y_Surface, 0));
             const int s = Drawing_Step();
             for (int i = 1; i <= DS.Num_Points; i += s) Draw_Camsurface(pic, i);

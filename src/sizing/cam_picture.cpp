@@ -16,6 +16,7 @@
 #include "state/typed_number.h"
 #include "state/ui_port.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -37,7 +38,8 @@ void Window(Canvas& pic) {
     pic.BackColor = DS.WHITE;
     pic.DrawWidth = 1;
     pic.DrawStyle = Pen_Solid;
-    pic.Scale(DS.Scale_Min, DS.Scale_Min, DS.Scale_Max, DS.Scale_Max);
+    // One unit is as long across as down, so circles stay round in a picture of any shape.
+    pic.Scale(DS.Scale_Min, DS.Scale_Min, DS.Scale_Max, DS.Scale_Max, Aspect::Keep);
     pic.Cls();
     DS.Draw_Center_Y = DS.Scale_Min + DS.Scale_Max;
 }
@@ -57,9 +59,12 @@ void Translating_Follower_Frame(Canvas& pic, float fx, float fy, int body) {
 
 float Velocity_Per_Radian(float v) {
     switch (DS.Time_Base) {
-    case 1: return To_Single(Checked_Div(v, DS.Omega));
-    case 2: return To_Single(v * 180.0 / 3.141592654);
-    default: return v;
+    case 1:
+        return To_Single(Checked_Div(v, DS.Omega));
+    case 2:
+        return To_Single(v * 180.0 / 3.141592654);
+    default:
+        return v;
     }
 }
 
@@ -118,8 +123,8 @@ void Get_Cam_Radii() {
         const bool linear = DS.Camtype == "Linear";
         if (DS.Followtype == 1) {
             DS.Roller_Start_Radius = DS.Prime_Rad;
-            DS.Roller_Start_Angle = static_cast<float>(
-                FNArcCos(To_Single(Checked_Div(DS.Offset, DS.Prime_Rad))));
+            DS.Roller_Start_Angle =
+                static_cast<float>(FNArcCos(To_Single(Checked_Div(DS.Offset, DS.Prime_Rad))));
             DS.Follower_Extent_Pos = DS.Follower_Extent_Neg = DS.Follow_Rad / 2;
             DS.Draw_Radius = linear ? To_Single(Two_Pi_Picture * DS.Prime_Rad - DS.Follow_Rad)
                                     : DS.Prime_Rad - DS.Follow_Rad;
@@ -155,6 +160,31 @@ void Get_Cam_Radii() {
     });
 }
 
+float Profile_Reach() {
+    if (DS.Camtype != "Radial") return 0;
+    double reach = 0;
+    for (int p = 0; p <= DS.Num_Points; ++p) {
+        const double pitch =
+            std::hypot(double(DS.Cam_Data(Col_X_coord, p)), double(DS.Cam_Data(Col_Y_coord, p)));
+        const double surface = std::hypot(double(DS.Cam_Data(Col_X_Surface, p)),
+                                          double(DS.Cam_Data(Col_Y_Surface, p)));
+        reach = std::max({reach, pitch, surface});
+    }
+    return std::isfinite(reach) ? To_Single(reach) : 0.0f;
+}
+
+void Fit_Picture_To_Profile(Canvas& pic) {
+    Trap("Fit_Picture_To_Profile", [&] {
+        // Only a window centred on the cam is widened; Autoscale's already spans the profile.
+        const float R = To_Single(1.05 * Profile_Reach() * DS.Zoom_Factor);
+        if (DS.Scale_Min == -DS.Scale_Max && R > DS.Scale_Max) {
+            DS.Scale_Max = R;
+            DS.Scale_Min = -R;
+        }
+        Window(pic);
+    });
+}
+
 void SizeCam_Setup(Canvas& pic) {
     Trap("SizeCam_Setup", [&] {
         Set_Colors();
@@ -166,11 +196,13 @@ void SizeCam_Setup(Canvas& pic) {
 void DrawCam_Setup(Canvas& pic) {
     Trap("DrawCam_Setup", [&] {
         Set_Colors();
-        if (DS.Translating)
+        if (DS.Translating) {
             Autoscale();
-        else
+            Window(pic);
+        } else {
             Sizescale();
-        Window(pic);
+            Fit_Picture_To_Profile(pic);
+        }
     });
 }
 
@@ -302,14 +334,14 @@ void Linear_Frame(Canvas& pic) {
 void SizeCam(Canvas& pic) {
     // A failed frame stops the sizing run that drew it.
     if (!Trap("SizeCam", [&] {
-        Get_Cam_Radii();
-        if (DS.Camtype == "Radial")
-            Radial_Frame(pic);
-        else if (DS.Camtype == "Barrel")
-            Barrel_Frame(pic);
-        else if (DS.Camtype == "Linear")
-            Linear_Frame(pic);
-    }))
+            Get_Cam_Radii();
+            if (DS.Camtype == "Radial")
+                Radial_Frame(pic);
+            else if (DS.Camtype == "Barrel")
+                Barrel_Frame(pic);
+            else if (DS.Camtype == "Linear")
+                Linear_Frame(pic);
+        }))
         DS.Calc_Cancel = true;
 }
 

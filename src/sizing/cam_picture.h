@@ -14,6 +14,13 @@ void Autoscale();
 void Get_Cam_Radii();
 // Clears the picture and gives it the window of Sizescale (the sizing picture).
 void SizeCam_Setup(Canvas& pic);
+// How far the computed profile of a radial cam reaches from the cam centre: the farthest surface
+// or pitch point (roller centre); 0 for other cam types.
+float Profile_Reach();
+// Clears the picture and gives it the window in force, widened about the cam centre to 1.05
+// times the profile's reach when the profile would run off it (a large lift on a small prime
+// circle), zoom included.
+void Fit_Picture_To_Profile(Canvas& pic);
 // Clears the picture and gives it the window of the draw-cam picture.
 void DrawCam_Setup(Canvas& pic);
 

@@ -105,8 +105,9 @@ TEST_F(Link_Screens, DrawingShowsTheLinksWhereTheClosedFormPutsThemAndSteppingMo
     };
     expect_position(0);
     EXPECT_EQ(Screen().lbl_theta->text(), "0");
-    // The window holds the mechanism at position 0 with a fifth to spare, the same on both axes.
-    EXPECT_NEAR(Rec.ScaleWidth(), Rec.ScaleHeight(), 1e-9);
+    // One unit is as many pixels across as down, so the joints and rollers are round.
+    EXPECT_NEAR(Rec.ScaleWidth() / Rec.Pixel_Width(),
+                std::fabs(Rec.ScaleHeight()) / Rec.Pixel_Height(), 1e-12);
 
     Screen().Step_Index = 90;
     Screen().cmd_Step->click();

@@ -4,9 +4,9 @@
 
 #include "platform/canvas_widget.h"
 #include "platform/graph_widget.h"
+#include "platform/painter_canvas.h"
 #include "platform/redraw_timer.h"
 #include "plots/chart_plots.h"
-#include "platform/painter_canvas.h"
 #include "plots/picture_plots.h"
 #include "plots/screens/picture_plot_window.h"
 
@@ -19,6 +19,19 @@
 #include <memory>
 
 using Plot_Windows_Test = Plot_Gui_Fixture;
+
+namespace {
+// Pixels of red text, whose smoothed edges blend red into the white around it.
+int Count_Reddish(const QImage& image) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            n += qRed(p) > 180 && qGreen(p) < 120 && qBlue(p) < 120;
+        }
+    return n;
+}
+} // namespace
 
 TEST_F(Plot_Windows_Test, Painter_Surface_Maps_User_Coordinates_With_Y_Up) {
     QImage image(200, 100, QImage::Format_RGB32);
@@ -43,8 +56,8 @@ TEST_F(Plot_Windows_Test, Two_And_Four_Plot_Windows_Show_The_Motion) {
         w->show();
         QApplication::processEvents();
         const size_t n = w->pct_Plot.size();
-        EXPECT_EQ(w->pnl_LeftTitle[0]->text().toStdString(), "Displcmnt");
-        EXPECT_EQ(w->pnl_Xmax[n - 1]->text().toStdString(), "360.0");
+        EXPECT_EQ(w->Model.pnl_LeftTitle[0], "Displcmnt");
+        EXPECT_EQ(w->Model.pnl_Xmax[n - 1], "360.0");
         EXPECT_EQ(w->lbl_Peak[0]->text().toStdString(), "20.00");
         EXPECT_FALSE(w->Frames->Fra_Camsize->isVisible()); // not sized
         EXPECT_EQ(w->Frames->lbl_Left[2]->text().toStdString(), "All");
@@ -68,12 +81,12 @@ TEST_F(Plot_Windows_Test, Gray_Plots_Turn_Curves_Black_And_Back) {
     EXPECT_EQ(Count_Color(w.pct_Plot[0]->Image(), qRgb(0, 0, 255)), 0);
     EXPECT_EQ(Count_Color(w.pct_Plot[0]->Image(), qRgb(255, 0, 255)), 0);
     EXPECT_EQ(w.Text1->palette().color(QPalette::Base), QColor(Qt::white));
-    EXPECT_EQ(w.pnl_Ymax[0]->palette().color(QPalette::WindowText), QColor(Qt::black));
+    EXPECT_EQ(Count_Reddish(w.pct_Plot[0]->Image()), 0); // black level numbers
     w.opt_Color[0]->click();
     EXPECT_TRUE(DS.Color_Plots);
     EXPECT_GT(Count_Color(w.pct_Plot[0]->Image(), qRgb(0, 0, 255)), 100);
     EXPECT_EQ(w.Text1->palette().color(QPalette::Base), QColor(255, 255, 0));
-    EXPECT_EQ(w.pnl_Ymax[0]->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_GT(Count_Reddish(w.pct_Plot[0]->Image()), 10); // red level numbers
 }
 
 TEST_F(Plot_Windows_Test, Back_Is_Disabled_For_The_Segment_Plot) {

@@ -82,8 +82,8 @@ TEST_F(Stress_Screen_Test, Steel_Defaults_Compute_At_Activation) {
     EXPECT_TRUE(screen->cmd_Done->isEnabled());
     EXPECT_EQ(DS.Plot_Slot_Codes[1], Col_Force_Kin);
     EXPECT_EQ(DS.Plot_Slot_Codes[3], Col_Sig_max);
-    EXPECT_EQ(screen->Plots->pnl_BottomTitle[2]->text(), "Cam Angle (Deg)");
-    EXPECT_EQ(screen->Plots->pnl_Xmax[0]->text(), "360.0");
+    EXPECT_EQ(screen->Plots->Model.pnl_BottomTitle[2], "Cam Angle (Deg)");
+    EXPECT_EQ(screen->Plots->Model.pnl_Xmax[0], "360.0");
 }
 
 // Typed materials: 200 GPa / 0.3 cam, 100 GPa / 0.25 follower give about 493.8 MPa. A 5 N

@@ -113,8 +113,8 @@ TEST_F(Vib_Model_Screen, Calc_Solves_And_Plots_The_Time_Response) {
     EXPECT_EQ(screen->lbl_Kount->text().toStdString(), CStr(DS.Kount));
     EXPECT_EQ(screen->lbl_Delta_t->text().toStdString(), FNRoundStr(DS.Delta_t, 6));
     const Stacked_Plots& plots = *screen->Plots;
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(plots.pnl_BottomTitle[i]->text(), "Time (sec)");
-    EXPECT_EQ(plots.pnl_Xmax[1]->text().toStdString(), FNRoundStr(DS.Time_Array(DS.Kount), 2));
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(plots.Model.pnl_BottomTitle[i], "Time (sec)");
+    EXPECT_EQ(plots.Model.pnl_Xmax[1], FNRoundStr(DS.Time_Array(DS.Kount), 2));
     EXPECT_NEAR(DS.Time_Array(DS.Kount), 2, 1e-4);
     EXPECT_EQ(DS.Plot_Slot_Codes[2], DS.Model_Plot_Base_2 + 24);
     EXPECT_FALSE(DS.Time_Mode);
@@ -123,7 +123,7 @@ TEST_F(Vib_Model_Screen, Calc_Solves_And_Plots_The_Time_Response) {
     EXPECT_TRUE(screen->chk_Polydyne->isEnabled());
     // Replot keeps time as the abscissa.
     QTest::mouseClick(screen->cmd_Replot, Qt::LeftButton);
-    EXPECT_EQ(plots.pnl_BottomTitle[3]->text(), "Time (sec)");
+    EXPECT_EQ(plots.Model.pnl_BottomTitle[3], "Time (sec)");
 }
 
 // The same stiff train on a cam whose motion rides 20 mm above the centre: the springs count

@@ -5,6 +5,10 @@
 #include "plots/picture_plots.h"
 #include "plots/plot_math.h"
 
+#include <algorithm>
+#include <functional>
+#include <string>
+
 using Picture_Plots_Test = Plot_Fixture;
 
 TEST_F(Picture_Plots_Test, Label_Decimals_Follow_The_Amplitude) {
@@ -217,4 +221,101 @@ TEST_F(Picture_Plots_Test, Time_Solution_Curves) {
     auto curve = Pict(1).Of(Prim_Kind::Line, DS.BLUE);
     ASSERT_EQ(curve.size(), 100u);
     EXPECT_NEAR(curve.back().X2, 0.2, 1e-6);
+}
+
+namespace {
+
+double Number_Of(const std::string& text) {
+    std::string plain;
+    for (char ch : text)
+        if (ch != ',' && ch != ' ') plain += ch;
+    return std::stod(plain);
+}
+
+} // namespace
+
+// Every number along an axis stands centred on the pixel where its value is plotted (within
+// 2 px), and inside its picture, for each kind of picture plot: whole cycle, a segment range at
+// a half-degree step, Fourier harmonics and a time solution, in the two- and four-plot layouts.
+TEST_F(Picture_Plots_Test, Axis_Numbers_Stand_On_The_Values_They_Name) {
+    struct Case {
+        const char* Name;
+        int Plots, W, H;
+        std::function<void()> Draw;
+    };
+    auto cycle = [&](int plots) {
+        Fill_Sine();
+        Slots(1, 2, 3, 4);
+        Myplots_PlotSetup(Screen, plots, 0, 360);
+        Myplots_Plot(Screen, plots, 0, 360);
+    };
+    const Case cases[] = {
+        {"cycle, two plots", 2, 461, 240, [&] { cycle(2); }},
+        {"cycle, four plots", 4, 456, 126, [&] { cycle(4); }},
+        {"segment at half a degree", 4, 456, 126,
+         [&] {
+             Fill_Sine(0.5f);
+             Slots(2, 3, 1, 4);
+             Myplots_PlotSetup(Screen, 4, 90, 540);
+             Myplots_Plot(Screen, 4, 90, 540);
+         }},
+        {"Fourier harmonics", 2, 461, 240,
+         [&] {
+             Fill_Sine();
+             DS.FFT_Mode = true;
+             DS.Num_Harmonics = 15;
+             for (int r = 0; r <= 15; ++r) DS.Cam_Data(20, r) = 16.0f - r;
+             Slots(20, 20);
+             Myplots_PlotSetup(Screen, 2, 0, 15);
+             Myplots_Plot(Screen, 2, 0, 15);
+         }},
+        {"time solution", 4, 685, 150,
+         [&] {
+             DS.Time_Mode = true;
+             DS.Kount = 100;
+             for (int j = 1; j <= 100; ++j) {
+                 DS.Time_Array(j) = 0.003f * j;
+                 for (int r = 0; r < 4; ++r) DS.Y_Array(r, j) = (r + 1) * std::sin(0.05f * j);
+             }
+             DS.Plot_Slot_Codes = {0, 31, 31, 31, 31};
+             DS.Plot_Var_Index = {0, 0, 1, 2, 3};
+             Myplots_PlotSetup(Screen, 4, 0, 360);
+             Plot_Dynamics(Screen, 4, 0, DS.Time_Array(100), 100, DS.Time_Array, DS.Y_Array);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        DS.FFT_Mode = DS.Time_Mode = false;
+        Make_Screen(c.Plots, c.W, c.H);
+        c.Draw();
+        EXPECT_TRUE(Port->Boxes.empty());
+        for (int i = 0; i < c.Plots; ++i) {
+            const Recording_Canvas& pic = Pict(i);
+            const std::vector<std::string> xs = {Screen.pnl_Xmin[i], Screen.pnl_X1[i],
+                                                 Screen.pnl_X2[i], Screen.pnl_X3[i],
+                                                 Screen.pnl_Xmax[i]};
+            const std::vector<std::string> ys = {Screen.pnl_Ymax[i], "0", Screen.pnl_Ymin[i]};
+            int x_found = 0, y_found = 0;
+            for (const Primitive& t : pic.Of(Prim_Kind::Text)) {
+                SCOPED_TRACE(t.Text);
+                const double half_w = 3.0 * t.Text.size(), half_h = 6.0; // the 6 x 12 label cell
+                const double cx = pic.Text_Centre_X(t), cy = pic.Text_Centre_Y(t);
+                EXPECT_GE(cx - half_w, 0);
+                EXPECT_LE(cx + half_w, c.W);
+                EXPECT_GE(cy - half_h, 0);
+                EXPECT_LE(cy + half_h, c.H);
+                const bool is_x = std::find(xs.begin(), xs.end(), t.Text) != xs.end();
+                const bool is_y = std::find(ys.begin(), ys.end(), t.Text) != ys.end();
+                if (is_x && t.Color == DS.BLACK) {
+                    ++x_found;
+                    EXPECT_NEAR(cx, pic.X_To_Pixel(Number_Of(t.Text)), 2.0);
+                } else if (is_y) {
+                    ++y_found;
+                    EXPECT_NEAR(cy, pic.Y_To_Pixel(Number_Of(t.Text)), 2.0);
+                }
+            }
+            EXPECT_EQ(x_found, 5) << i;
+            EXPECT_EQ(y_found, 3) << i;
+        }
+    }
 }

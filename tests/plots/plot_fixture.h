@@ -47,11 +47,12 @@ protected:
             }
         DS.Calculated = true;
     }
-    void Make_Screen(int plots) {
+    // Pictures of w x h pixels (the default is the two-plot window's picture).
+    void Make_Screen(int plots, int w = 690, int h = 360) {
         Canvases.clear();
         Screen.pct_Plot.clear();
         for (int i = 0; i < plots; ++i) {
-            Canvases.push_back(std::make_unique<Recording_Canvas>());
+            Canvases.push_back(std::make_unique<Recording_Canvas>(w, h));
             Screen.pct_Plot.push_back(Canvases.back().get());
         }
         Screen.Resize_Labels(plots);

@@ -56,7 +56,7 @@ TEST_F(Cam_Picture_Test, SizescaleByCamTypeAndMotion) {
 
 TEST_F(Cam_Picture_Test, AutoscaleSpansTheProfileWithAMargin) {
     for (int i = 0; i <= DS.Num_Points; ++i) {
-        DS.Cam_Data(9, i) = 1 + 2 * float(i) / DS.Num_Points; // 1 .. 3
+        DS.Cam_Data(9, i) = 1 + 2 * float(i) / DS.Num_Points;  // 1 .. 3
         DS.Cam_Data(10, i) = 2 + 3 * float(i) / DS.Num_Points; // 2 .. 5
     }
     DS.Prime_Rad = 3, DS.Follow_Rad = 0.5f, DS.Zoom_Factor = 1;
@@ -226,6 +226,83 @@ TEST_F(Cam_Picture_Test, NothingDrawnForBarrelOrWhileActivating) {
     DS.Animate_Activating = true;
     DrawProfile(Pic);
     EXPECT_EQ(Pic.Prims.size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+// Width and height in pixels of a recorded circle on the surface it was drawn on.
+struct Pixel_Size {
+    double W, H;
+};
+Pixel_Size Pixels_Of(const Recording_Canvas& c, const Found_Circle& f) {
+    return {std::fabs(c.X_To_Pixel(f.X + f.R) - c.X_To_Pixel(f.X - f.R)),
+            std::fabs(c.Y_To_Pixel(f.Y + f.R) - c.Y_To_Pixel(f.Y - f.R))};
+}
+
+class Cam_Picture_Shape_Test : public Sizing_Test {};
+
+// Circles (base circle, hub, rollers, pivot marks) come out round in device pixels whatever the
+// picture's shape: one user unit is as many pixels across as down.
+TEST_F(Cam_Picture_Shape_Test, CirclesAreRoundOnPicturesOfEveryShape) {
+    DS.Prime_Rad = 3, DS.Follow_Rad = 0.5f, DS.Offset = 0.4f;
+    DS.Show_Follower_Path = true, DS.Show_Cam_Only = false;
+    CamProfile();
+    const struct {
+        int W, H;
+    } shapes[] = {{600, 600}, {856, 474}, {399, 342}, {300, 820}, {1400, 500}};
+    for (const auto& s : shapes) {
+        for (int picture = 0; picture < 2; ++picture) {
+            SCOPED_TRACE(std::to_string(s.W) + "x" + std::to_string(s.H) +
+                         (picture ? " draw-cam" : " size-cam"));
+            Recording_Canvas pic(s.W, s.H);
+            if (picture == 0) {
+                SizeCam(pic);
+                Draw_Cam(pic);
+            } else {
+                DrawProfile(pic);
+            }
+            const auto circles = Circles_Of(pic.Prims);
+            ASSERT_GT(circles.size(), 2u);
+            const auto base = Circles_Of(pic.Prims, DS.MAGENTA);
+            ASSERT_EQ(base.size(), 2u); // hub and base circle
+            // The base circle is Rp - Rf across, the same number of pixels either way.
+            const Pixel_Size b = Pixels_Of(pic, base[1]);
+            EXPECT_NEAR(base[1].R, 2.5, 1e-5);
+            EXPECT_GT(b.W, 0.25 * std::min(s.W, s.H));
+            for (const Found_Circle& c : circles) {
+                const Pixel_Size p = Pixels_Of(pic, c);
+                EXPECT_NEAR(p.W, p.H, 1.0) << c.R;
+            }
+        }
+    }
+}
+
+// A lift three times the prime radius: the whole cam stays inside the size-cam picture and fills
+// most of it, at Normal zoom and at any shape.
+TEST_F(Cam_Picture_Shape_Test, LargeLiftStaysInsideTheSizingPicture) {
+    DS.Prime_Rad = 1, DS.Follow_Rad = 0.25f, DS.Offset = 0;
+    Load_Motion(3.0, 3, 1.0f);
+    for (const auto& [w, h] : {std::pair{600, 600}, {800, 450}, {350, 700}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        Recording_Canvas pic(w, h);
+        SizeCam(pic);
+        Draw_Cam(pic);
+        double far = 0;
+        int surface = 0;
+        for (const Primitive& p : pic.Prims) {
+            if (p.Kind != Prim_Kind::Line || p.Width != 3 || p.Color != DS.BLUE) continue;
+            ++surface;
+            const double x = pic.X_To_Pixel(p.X2), y = pic.Y_To_Pixel(p.Y2);
+            EXPECT_TRUE(x >= 0 && x <= w && y >= 0 && y <= h) << x << " " << y;
+            far = std::max(far, std::hypot(x - w / 2.0, y - h / 2.0));
+        }
+        EXPECT_EQ(surface, 120);
+        // The farthest surface point, Rp + lift - Rf = 3.75 from the centre, fills the picture.
+        EXPECT_NEAR(std::hypot(DS.Cam_Data(36, 150), DS.Cam_Data(37, 150)), 3.75, 1e-4);
+        EXPECT_GT(far, 0.8 * std::min(w, h) / 2);
+    }
 }
 
 } // namespace

@@ -230,23 +230,47 @@ void frm_Model::Build_Solver_Frame(QVBoxLayout* column) {
 }
 
 void frm_Model::Build_Result_Frames(QVBoxLayout* column) {
+    // Natural frequencies: a row per mode (omega 1, omega 2) in rad/s, Hz and cycles a minute,
+    // then the frequency ratio.
     auto* freqs = new QGroupBox("Natural Freqs.", this);
+    freqs->setObjectName("fra_Freqs");
     auto* fg = new QGridLayout(freqs);
-    for (int i = 0; i < 6; ++i) {
-        lbl_OmegaN[i] = Named(freqs, Element_Name("lbl_OmegaN", i));
-        fg->addWidget(lbl_OmegaN[i], i / 2, i % 2);
+    const char* units[] = {"rad/s", "Hz", "rpm"};
+    for (int c = 0; c < 3; ++c)
+        fg->addWidget(Named(freqs, Element_Name("lbl_FreqUnit", c), units[c]), 0, c + 1,
+                      Qt::AlignRight);
+    const QString modes[] = {QString::fromUtf8("\u03c9"
+                                               "1"),
+                             QString::fromUtf8("\u03c9"
+                                               "2")};
+    for (int m = 0; m < 2; ++m) {
+        fg->addWidget(Named(freqs, Element_Name("lbl_Mode", m), modes[m]), m + 1, 0);
+        for (int c = 0; c < 3; ++c) {
+            QLabel*& l = lbl_OmegaN[3 * m + c];
+            l = Named(freqs, Element_Name("lbl_OmegaN", 3 * m + c));
+            l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            l->setFrameShape(QFrame::Panel);
+            fg->addWidget(l, m + 1, c + 1);
+        }
     }
+    fg->addWidget(Named(freqs, "lbl_FreqRatio_Caption", "Frequency Ratio"), 3, 0, 1, 3);
     lbl_FreqRatio = Named(freqs, "lbl_FreqRatio");
-    fg->addWidget(lbl_FreqRatio, 3, 0, 1, 2);
+    lbl_FreqRatio->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lbl_FreqRatio->setFrameShape(QFrame::Panel);
+    fg->addWidget(lbl_FreqRatio, 3, 3);
     auto* periods = new QGroupBox("Periods", this);
+    periods->setObjectName("fra_Periods");
     auto* pg = new QGridLayout(periods);
     QLabel** period_labels[] = {&lbl_Period, &lbl_T_natural, &lbl_T_rise, &lbl_Gamma};
     const char* period_names[] = {"lbl_Period", "lbl_T_natural", "lbl_T_rise", "lbl_Gamma"};
-    const char* period_caps[] = {"Cam Period", "Natural Period", "Rise Period", "Gamma"};
+    const char* period_caps[] = {"Cam Period", "Nat. Period 1/ f1", "Motion Period", "Gamma Ratio"};
     for (int i = 0; i < 4; ++i) {
         *period_labels[i] = Named(periods, period_names[i]);
+        (*period_labels[i])->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        (*period_labels[i])->setFrameShape(QFrame::Panel);
         pg->addWidget(new QLabel(period_caps[i], periods), i, 0);
         pg->addWidget(*period_labels[i], i, 1);
+        if (i < 3) pg->addWidget(new QLabel("sec", periods), i, 2);
     }
     auto* run = new QGroupBox("Model Run Data", this);
     auto* rg = new QGridLayout(run);
@@ -405,6 +429,7 @@ void frm_Model::Redraw() {
         DS.Plot_Var_Index[i] = i - 1;
         DS.Plot_Slot_Codes[i] = slot_codes[i - 1] + 24;
     }
+    Plots->Model.Label_Color = DS.Color_Plots ? 255 : DS.BLACK;
     const float t_end = DS.Time_Array(std::clamp(DS.Kount, 0, DS.Time_Array.UBound()));
     Myplots_PlotSetup(Plots->Model, 4, 0, t_end);
     Plot_Dynamics(Plots->Model, 4, 0, t_end, DS.Kount, DS.Time_Array, DS.Y_Array);
@@ -414,13 +439,6 @@ void frm_Model::Redraw() {
 
 void frm_Model::opt_Color_Click() {
     DS.Color_Plots = opt_Color[0]->isChecked();
-    const QColor color = DS.Color_Plots ? QColor(255, 0, 0) : QColor(Qt::black);
-    for (auto* v : {&Plots->pnl_zero, &Plots->pnl_Ymin, &Plots->pnl_Ymax})
-        for (QLabel* l : *v) {
-            QPalette p = l->palette();
-            p.setColor(QPalette::WindowText, color);
-            l->setPalette(p);
-        }
     Redraw();
 }
 

@@ -22,6 +22,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <array>
+#include <cmath>
+
 namespace {
 constexpr int Design_H = 8950, Design_W = 11850;
 const char* const Function_Captions[6] = {"",      "Displcmt",   "Velocity",
@@ -39,6 +42,16 @@ int Decimals_For(float max) {
     return 3;
 }
 } // namespace
+
+std::pair<float, float> Link_Plot_Limits(float lo, float hi) {
+    // 1.1 times each extreme, as the charts were given; a side of the curve that does not reach
+    // zero gets a tenth of the curve's span instead, so the curve never touches the frame.
+    const float span = hi - lo;
+    const float pad = span > 0 ? 0.1f * span : (std::fabs(hi) > 0 ? 0.1f * std::fabs(hi) : 1.0f);
+    const float top = hi > 0 && lo <= 0 ? 1.1f * hi : hi + pad;
+    const float bottom = lo < 0 && hi >= 0 ? 1.1f * lo : lo - pad;
+    return {bottom, top};
+}
 
 float Link_Plot_Value(int f, int j, int p) {
     auto& s = DS;
@@ -169,23 +182,23 @@ frm_Linkplots::frm_Linkplots(QWidget* parent) : QDialog(parent) {
     body->addWidget(pct_frame, 1);
 
     auto* bottom = new QHBoxLayout;
-    auto option = [this, bottom](const char* name, int i, const char* caption) {
-        auto* o = new QRadioButton(caption, this);
-        o->setObjectName(QString("%1(%2)").arg(name).arg(i));
-        bottom->addWidget(o);
+    // Each pair of options lives in its own frame, so the chart count and the colours are two
+    // separate choices.
+    auto pair = [this, bottom](const char* name, const char* first, const char* second) {
+        auto* box = new QGroupBox(this);
+        auto* row = new QHBoxLayout(box);
+        std::array<QRadioButton*, 2> o{};
+        const char* captions[] = {first, second};
+        for (int i = 0; i < 2; ++i) {
+            o[i] = new QRadioButton(captions[i], box);
+            o[i]->setObjectName(QString("%1(%2)").arg(name).arg(i));
+            row->addWidget(o[i]);
+        }
+        bottom->addWidget(box);
         return o;
     };
-    auto* plots_box = new QGroupBox(this);
-    auto* color_box = new QGroupBox(this);
-    auto* pb = new QHBoxLayout(plots_box);
-    auto* cb = new QHBoxLayout(color_box);
-    opt_Plots = {option("opt_Plots", 0, "Two  Plots"), option("opt_Plots", 1, "Four Plots")};
-    for (auto* o : opt_Plots) pb->addWidget(o);
-    opt_Color = {option("opt_Color", 0, "White Background"),
-                 option("opt_Color", 1, "Dark Background")};
-    for (auto* o : opt_Color) cb->addWidget(o);
-    bottom->addWidget(plots_box);
-    bottom->addWidget(color_box);
+    opt_Plots = pair("opt_Plots", "Two  Plots", "Four Plots");
+    opt_Color = pair("opt_Color", "White Background", "Dark Background");
     auto button = [this, bottom](const char* name, const char* caption) {
         auto* b = new QPushButton(caption, this);
         b->setObjectName(name);
@@ -336,6 +349,11 @@ void frm_Linkplots::Load_Charts() {
             g.Set_NumPoints(n + 1);
             g.ThisSet = 1;
             g.LeftTitle = Plot_Title[k];
+            float hi = 0, lo = 0;
+            int imax = 0, imin = 0;
+            MaxMin2(Plot_Values, k, 0, n, hi, lo, imax, imin);
+            const auto [axis_lo, axis_hi] = Link_Plot_Limits(lo, hi);
+            g.Set_Y_Limits(axis_lo, axis_hi);
             for (int p = 0; p <= n; ++p) {
                 g.ThisPoint = p + 1;
                 g.Set_GraphData(Plot_Values(k, p));

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 class Graph_Widget;
 class QAction;
@@ -62,5 +63,7 @@ private:
 frm_Linkplots& Linkplots_Screen();
 // The curve value of function f for link j at row p (0 outside functions 1 to 5).
 float Link_Plot_Value(int f, int j, int p);
+// The vertical-axis limits of a chart whose curve runs from lo to hi.
+std::pair<float, float> Link_Plot_Limits(float lo, float hi);
 // The title of function f for link j (empty outside 1 to 5).
 std::string Link_Plot_Title(int f, int j);

@@ -3,6 +3,7 @@
 #include "plots/screens/frm_plottype.h"
 
 #include "plots/screens/cam_data_frames.h"
+#include "plots/screens/layout_sketch.h"
 #include "plots/screens/plot_select_screen.h"
 #include "shell/frm_home_screen.h"
 #include "shell/help_topics.h"
@@ -18,59 +19,9 @@
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
-#include <cmath>
-
-namespace {
-
-// A sketch of one chart: a frame, axes and a curve; the polar sketch a circle and a profile.
-class Sketch : public QWidget {
-public:
-    Sketch(QWidget* parent, bool polar) : QWidget(parent), Polar(polar) {
-        setMinimumSize(90, 50);
-        setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QRectF r = rect().adjusted(2, 2, -2, -2);
-        p.fillRect(r, Qt::white);
-        p.setPen(Qt::black);
-        p.drawRect(r);
-        QPainterPath path;
-        const int n = 60;
-        for (int i = 0; i <= n; ++i) {
-            const double t = 2 * 3.141592654 * i / n;
-            QPointF q;
-            if (Polar) {
-                const double rad = 0.3 + 0.1 * std::sin(t);
-                const double s = std::min(r.width(), r.height());
-                q = r.center() + QPointF(rad * s * std::cos(t), -rad * s * std::sin(t));
-            } else {
-                q = QPointF(r.left() + r.width() * i / n,
-                            r.center().y() - 0.35 * r.height() * std::sin(t));
-            }
-            if (i == 0)
-                path.moveTo(q);
-            else
-                path.lineTo(q);
-        }
-        p.setPen(QPen(Qt::blue, 1.5));
-        p.drawPath(path);
-    }
-
-private:
-    bool Polar;
-};
-
-} // namespace
 
 frm_PlotType::frm_PlotType(QWidget* parent) : QDialog(parent) {
     setObjectName("frm_PlotType");
@@ -84,8 +35,8 @@ frm_PlotType::frm_PlotType(QWidget* parent) : QDialog(parent) {
     auto* grid = new QGridLayout;
     outer->addLayout(grid);
 
-    const char* captions[] = {"Single Window - One to Four Functions", "Two Windows - Two Functions",
-                              "Four Windows - Four Functions",
+    const char* captions[] = {"Single Window - One to Four Functions",
+                              "Two Windows - Two Functions", "Four Windows - Four Functions",
                               "Polar Plot - One to Four Functions"};
     // The sketches of each layout: Picture7; Picture1, 2; Picture3 to 6; Picture8.
     const std::vector<std::vector<int>> sketches = {{7}, {1, 2}, {3, 4, 5, 6}, {8}};
@@ -94,7 +45,7 @@ frm_PlotType::frm_PlotType(QWidget* parent) : QDialog(parent) {
         frm_Plotstyle[k]->setObjectName(Element_Name("frm_Plotstyle", k));
         auto* v = new QVBoxLayout(frm_Plotstyle[k]);
         for (int pic : sketches[static_cast<size_t>(k)]) {
-            auto* s = new Sketch(frm_Plotstyle[k], k == 3);
+            auto* s = new Layout_Sketch(frm_Plotstyle[k], k == 3);
             s->setObjectName(QString("Picture%1").arg(pic));
             s->setProperty("layout", k);
             s->installEventFilter(this);
@@ -135,8 +86,8 @@ frm_PlotType::frm_PlotType(QWidget* parent) : QDialog(parent) {
 
 bool frm_PlotType::eventFilter(QObject* watched, QEvent* event) {
     const QVariant layout = watched->property("layout");
-    if (layout.isValid() &&
-        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+    if (layout.isValid() && (event->type() == QEvent::MouseButtonPress ||
+                             event->type() == QEvent::MouseButtonDblClick)) {
         opt_PickPlot[static_cast<size_t>(layout.toInt())]->setChecked(true);
         cmd_PickPlotDone->setEnabled(true);
         if (event->type() == QEvent::MouseButtonDblClick) {

@@ -1,5 +1,5 @@
-// The picture plot windows. Positions are the design's twips at 15 twips a pixel; the number
-// panels of each plot sit in its margins at the levels of the window edges of its layout.
+// The picture plot windows. Positions are the design's twips at 15 twips a pixel; the numbers
+// and titles of each plot are drawn in its own margins by the plot routines.
 #include "plots/screens/picture_plot_window.h"
 #include "shell/screen_placement.h"
 
@@ -22,16 +22,6 @@ namespace {
 constexpr int Twips = 15;
 int Px(int twips) {
     return twips / Twips;
-}
-
-QLabel* Panel(QWidget* parent, const char* array, int i, const char* caption) {
-    auto* l = new QLabel(caption, parent);
-    l->setObjectName(Element_Name(array, i));
-    QFont f = l->font();
-    f.setPointSizeF(std::max(6.0, f.pointSizeF() * 0.8));
-    l->setFont(f);
-    l->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return l;
 }
 
 QPushButton* Button(QWidget* parent, const char* name, const char* caption, int top) {
@@ -133,43 +123,7 @@ void Picture_Plot_Window::Build_Plot(int i, int left, int top, int width, int he
     c->setGeometry(Px(left), Px(top), Px(width), Px(height));
     c->On_Click = [this] { Replot(); };
     pct_Plot.push_back(c);
-    // Levels of the window edges: the panels sit at +peak, 0 and -peak and under the axis.
-    const bool two = Plots == 2;
-    const double lm = two ? 0.16 / 1.20 : 0.18 / 1.22;
-    const double t = two ? 1.14 : 1.15, range = two ? 2.54 : 2.85;
-    const int w = c->width(), h = c->height();
-    auto y_of = [&](double level) { return static_cast<int>((t - level) / range * h); };
     const int panel_h = std::max(10, Px(195));
-    const int margin = static_cast<int>(lm * w) - 4;
-    auto place = [&](QLabel* l, int x, int y, int width_px) {
-        l->setGeometry(x, std::clamp(y - panel_h / 2, 0, h - panel_h), width_px, panel_h);
-    };
-    pnl_Ymax.push_back(Panel(c, "pnl_Ymax", i, "Ymax"));
-    place(pnl_Ymax.back(), 2, y_of(1), margin);
-    pnl_zero.push_back(Panel(c, "pnl_zero", i, "0"));
-    place(pnl_zero.back(), 2, y_of(0), margin);
-    pnl_zero.back()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    pnl_Ymin.push_back(Panel(c, "pnl_Ymin", i, "Ymin"));
-    place(pnl_Ymin.back(), 2, y_of(-1), margin);
-    pnl_LeftTitle.push_back(Panel(c, "pnl_LeftTitle", i, "Function"));
-    place(pnl_LeftTitle.back(), 2, y_of(0.3), margin);
-    pnl_Units.push_back(Panel(c, "pnl_Units", i, "Units"));
-    place(pnl_Units.back(), 2, y_of(-0.3), margin);
-    const double span_px = w / (two ? 1.20 : 1.22);
-    const int x_row = y_of(-1) + panel_h;
-    std::vector<QLabel*>* xs[] = {&pnl_Xmin, &pnl_X1, &pnl_X2, &pnl_X3, &pnl_Xmax};
-    const char* xnames[] = {"pnl_Xmin", "pnl_X1", "pnl_X2", "pnl_X3", "pnl_Xmax"};
-    for (int k = 0; k < 5; ++k) {
-        QLabel* l = Panel(c, xnames[k], i, "");
-        l->setAlignment(Qt::AlignCenter);
-        const int x = static_cast<int>(lm * w + k * span_px / 4);
-        place(l, x - 30, x_row, 60);
-        xs[k]->push_back(l);
-    }
-    pnl_BottomTitle.push_back(Panel(c, "pnl_BottomTitle", i, "Axis Label"));
-    pnl_BottomTitle.back()->setAlignment(Qt::AlignCenter);
-    place(pnl_BottomTitle.back(), static_cast<int>(lm * w + span_px / 2) - 100, x_row + panel_h,
-          200);
     // Max, Min and P to P to the right of the plot.
     const char* caps[] = {"Max", "Min", "P to P"};
     std::vector<QLabel*>* vals[] = {&lbl_Max, &lbl_Min, &lbl_Peak};
@@ -184,13 +138,9 @@ void Picture_Plot_Window::Build_Plot(int i, int left, int top, int width, int he
     }
 }
 
+// The +peak, 0 and -peak numbers are drawn on the pictures in the model's label colour.
 void Picture_Plot_Window::Set_Plot_Colors() {
-    for (int i = 0; i < Plots; ++i)
-        for (QLabel* l : {pnl_zero[i], pnl_Ymin[i], pnl_Ymax[i]}) {
-            QPalette p = l->palette();
-            p.setColor(QPalette::WindowText, To_QColor(Label_Color));
-            l->setPalette(p);
-        }
+    Model.Label_Color = Label_Color;
 }
 
 void Picture_Plot_Window::Replot() {

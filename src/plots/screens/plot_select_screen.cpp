@@ -2,6 +2,8 @@
 // Off buttons and allow one to four variables without gaps; screens 2 and 3 need every slot.
 #include "plots/screens/plot_select_screen.h"
 
+#include "plots/screens/layout_sketch.h"
+
 #include "plots/chart_plots.h"
 #include "plots/picture_plots.h"
 #include "plots/presets.h"
@@ -55,6 +57,7 @@ Plot_Select_Screen::Plot_Select_Screen(int screen)
     setWindowTitle(QString::fromStdString(DS.Program_Title) + "Select Plot Data");
     auto* layout = new QGroupBox(Layout_Captions[screen - 1], this);
     layout->setObjectName("frm_Plotstyle");
+    Add_Layout_Sketches(layout, screen);
     Grid->addWidget(layout, 5, 1, 1, 2);
     if (Open_Functions()) {
         for (int k = 2; k <= 4; ++k) {
@@ -62,9 +65,8 @@ Plot_Select_Screen::Plot_Select_Screen(int screen)
             cmd_On[k]->setObjectName(QString("cmd_On%1").arg(k));
             fra_Function[k]->layout()->addWidget(cmd_On[k]);
             cmd_Clear[k]->setText("O&ff");
-            connect(cmd_On[k], &QPushButton::clicked, this, [this, k] {
-                Run([this, k] { Function_On(k); });
-            });
+            connect(cmd_On[k], &QPushButton::clicked, this,
+                    [this, k] { Run([this, k] { Function_On(k); }); });
         }
     } else {
         auto* style = new QGroupBox("Choose Plot Style", this);
@@ -300,8 +302,9 @@ void Plot_Select_Screen::Done_Click() {
     } else {
         Run([this] { Plotstyle_Click(); });
         if (DS.Plot_Style_Option == 1) {
-            Picture_Plot_Window& w = Screen == 2 ? static_cast<Picture_Plot_Window&>(Myplot2_Screen())
-                                                 : MyPlot3_Screen();
+            Picture_Plot_Window& w = Screen == 2
+                                         ? static_cast<Picture_Plot_Window&>(Myplot2_Screen())
+                                         : MyPlot3_Screen();
             Myplots_PlotSetup(w.Model, kind, first, last);
             w.On_Back = back_here;
             window = &w;

@@ -29,7 +29,8 @@ void Draw_Position(frm_Animate& s, int index, int n, VB_Array1<float>& x, VB_Arr
     DrawCamCore(pic);
     Draw_Follower_At(pic, index, DS.BLUE);
     Draw_Camsurface_Rotated(pic, n, x, y, DS.Num_Points, DS.Draw_Center_Y, DS.BLUE);
-    s.lbl_theta[0]->setText(QString::fromStdString(Str(DS.Cam_Data(0, index))));
+    // The plain form, as "0" at activation: no leading blank before positive angles.
+    s.lbl_theta[0]->setText(QString::fromStdString(CStr(DS.Cam_Data(0, index))));
     s.pct_Cam->update();
 }
 } // namespace
@@ -68,9 +69,8 @@ void frm_Animate::hsc_step_Scroll(int value) {
 
 void frm_Animate::cmb_wait_Change() {
     const double v = Val(cmb_wait->currentText().toStdString());
-    DS.Anim_Range = std::isfinite(v) && std::fabs(v) < 2147483647.0
-                        ? static_cast<int32_t>(std::lround(v))
-                        : 0;
+    DS.Anim_Range =
+        std::isfinite(v) && std::fabs(v) < 2147483647.0 ? static_cast<int32_t>(std::lround(v)) : 0;
 }
 
 // The pause between frames is Anim_Range * Anim_Speed counts; one count is taken as a
@@ -122,4 +122,6 @@ void frm_Animate::Stop_Run() {
     }
 }
 
-bool frm_Animate::Running() const { return Run_Timer->isActive(); }
+bool frm_Animate::Running() const {
+    return Run_Timer->isActive();
+}

@@ -4,6 +4,8 @@
 // leaving the screen puts the primary cam back, so nothing conjugate reaches the design's files.
 #include "sizing/screens/frm_animate.h"
 
+#include "engine/screen_sync.h"
+
 #include "platform/canvas_widget.h"
 #include "platform/clipboard.h"
 #include "platform/number_box.h"
@@ -104,8 +106,8 @@ frm_Animate::frm_Animate(QWidget* parent) : QDialog(parent) {
              {"Outer Surface", "Show outer surface of track or internal cam surface"}},
             [this](int k) { Opt_Surface_Click(k, true); });
     left->addWidget(surface);
-    auto check = [this, left](QCheckBox*& c, const char* name, const char* caption,
-                              const char* tip, void (frm_Animate::*handler)(bool)) {
+    auto check = [this, left](QCheckBox*& c, const char* name, const char* caption, const char* tip,
+                              void (frm_Animate::*handler)(bool)) {
         c = new QCheckBox(caption, this);
         c->setObjectName(name);
         c->setToolTip(tip);
@@ -117,15 +119,11 @@ frm_Animate::frm_Animate(QWidget* parent) : QDialog(parent) {
     check(chk_Cutter, "chk_Cutter", "Cutter Path", "Show the cutter in all positions",
           &frm_Animate::chk_Cutter_Click);
     check(chk_Camkey, "chk_Camkey", "Cam vs Machine Zero",
-          "Show cam referenced to machine zero instead of cam zero", &frm_Animate::chk_Camkey_Click);
-    auto* rotate = new QGroupBox("Cam Rotates", this);
-    auto* rotate_col = new QVBoxLayout(rotate);
-    Options(opt_Rotate, this, rotate_col, "opt_Rotate", &DS.Animate.opt_Rotate,
-            {{"Ccw", "Counterclockwise camshaft rotation"}, {"Cw", "Clockwise shaft rotation"}},
-            [this](int k) { opt_Rotate_Click(k); });
-    left->addWidget(rotate);
+          "Show cam referenced to machine zero instead of cam zero",
+          &frm_Animate::chk_Camkey_Click);
     auto box = [this](QLineEdit*& e, const char* name, const char* tip, const char* caption) {
         e = new QLineEdit(this);
+        e->setMinimumWidth(e->fontMetrics().horizontalAdvance("-99999.999") + 12);
         e->setObjectName(name);
         e->setToolTip(tip);
         e->setAccessibleName(caption);
@@ -134,10 +132,14 @@ frm_Animate::frm_Animate(QWidget* parent) : QDialog(parent) {
     };
     auto* radii = new QGroupBox("Cam Size Data", this);
     auto* grid = new QGridLayout(radii);
-    const char* const right_captions[] = {"Prime Radius", "Offset", "Max Phi", "Min Phi",
-                                          "Min Rho +", "Min Rho -"};
-    const char* const right_tips[] = {"", "", "Maximum pressure angle", "Minimum pressure angle",
-                                      "Maximum radius of curvature", "Minimum radius of curvature"};
+    const char* const right_captions[] = {"Prime Radius", "Offset",    "Max Phi",
+                                          "Min Phi",      "Min Rho +", "Min Rho -"};
+    const char* const right_tips[] = {"",
+                                      "",
+                                      "Maximum pressure angle",
+                                      "Minimum pressure angle",
+                                      "Maximum radius of curvature",
+                                      "Minimum radius of curvature"};
     for (int i = 0; i < 6; ++i) {
         lbl_Right2[i] = Label(radii, QString("lbl_Right2(%1)").arg(i), right_captions[i]);
         lbl_Right[i] = Label(radii, QString("lbl_Right(%1)").arg(i), "");
@@ -146,14 +148,25 @@ frm_Animate::frm_Animate(QWidget* parent) : QDialog(parent) {
     }
     grid->addWidget(box(txt_Prime, "txt_Prime", "Smallest radius to roller center", "Prime Radius"),
                     0, 1);
-    grid->addWidget(box(txt_Offset, "txt_Offset", "Eccentricity of follower axis from cam center",
-                        "Offset"),
-                    1, 1);
+    grid->addWidget(
+        box(txt_Offset, "txt_Offset", "Eccentricity of follower axis from cam center", "Offset"), 1,
+        1);
     for (int i = 2; i < 6; ++i) grid->addWidget(lbl_Right[i], i, 1);
     lbl_Follower = Label(radii, "lbl_Follower", "Roller Rad");
     grid->addWidget(lbl_Follower, 6, 0);
     grid->addWidget(box(txt_follower, "txt_follower", "Roller radius (not diameter)", "Roller Rad"),
                     6, 1);
+    // Units: lengths beside prime radius, offset, the two radii of curvature and the follower;
+    // degrees beside the pressure angles.
+    const int length_rows[] = {0, 1, 4, 5, 6};
+    for (int k = 0; k < 5; ++k) {
+        lbl_Length[k] = Label(radii, QString("lbl_Length(%1)").arg(k), "len");
+        grid->addWidget(lbl_Length[k], length_rows[k], 2);
+    }
+    lbl_Unit[14] = Label(radii, "lbl_Unit(14)", "deg");
+    lbl_Unit[16] = Label(radii, "lbl_Unit(16)", "deg");
+    grid->addWidget(lbl_Unit[14], 2, 2);
+    grid->addWidget(lbl_Unit[16], 3, 2);
     left->addWidget(radii);
     left->addStretch(1);
     Text1 = new QLineEdit(this), Text2 = new QLineEdit(this), Text3 = new QLineEdit(this);
@@ -216,6 +229,46 @@ frm_Animate::frm_Animate(QWidget* parent) : QDialog(parent) {
     Pang_Picture = &pct_Pang->Surface();
     Radcurv_Picture = &pct_Radcurv->Surface();
 
+    auto* right = new QVBoxLayout;
+    body->addLayout(right);
+    // A caption, its value and its unit on one row of a data frame.
+    auto data_row = [this](QGridLayout* g, int row, int i, const char* caption, int unit,
+                           const char* unit_text, const char* tip) {
+        lbl_Left2[i] = Label(this, QString("lbl_Left2(%1)").arg(i), caption);
+        lbl_Left[i] = Label(this, QString("lbl_Left(%1)").arg(i), "");
+        lbl_Left[i]->setToolTip(tip);
+        lbl_Left[i]->setFrameShape(QFrame::Panel);
+        lbl_Left[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        lbl_Unit[unit] = Label(this, QString("lbl_Unit(%1)").arg(unit), unit_text);
+        g->addWidget(lbl_Left2[i], row, 0, 1, 2);
+        g->addWidget(lbl_Left[i], row + 1, 0);
+        g->addWidget(lbl_Unit[unit], row + 1, 1);
+    };
+    auto* basic = new QGroupBox("Cam Basic Data", this);
+    basic->setObjectName("fra_Basic");
+    auto* basic_grid = new QGridLayout(basic);
+    data_row(basic_grid, 0, 0, "Cam Omega", 0, "rad/s", "");
+    lbl_Left2[1] = Label(this, "lbl_Left2(1)", "Cam Rotates");
+    basic_grid->addWidget(lbl_Left2[1], 2, 0, 1, 2);
+    auto* rotate_row = new QHBoxLayout;
+    Options(opt_Rotate, this, rotate_row, "opt_Rotate", &DS.Animate.opt_Rotate,
+            {{"Ccw", "Counterclockwise camshaft rotation"}, {"Cw", "Clockwise shaft rotation"}},
+            [this](int k) { opt_Rotate_Click(k); });
+    basic_grid->addLayout(rotate_row, 3, 0, 1, 2);
+    data_row(basic_grid, 4, 5, "Delta Theta", 3, "deg", "Angular increment for calculation");
+    right->addWidget(basic);
+    auto* angles = new QGroupBox("Cam Angle Data", this);
+    angles->setObjectName("fra_Angles");
+    auto* angle_grid = new QGridLayout(angles);
+    data_row(angle_grid, 0, 2, "Cam Start Angle", 4, "deg",
+             "Machine angle at start of cam functions");
+    data_row(angle_grid, 2, 3, "Follower Angle", 1, "deg",
+             "Angle of translating follower motion versus x axis");
+    data_row(angle_grid, 4, 4, "At Machine Zero, Keyway is at:", 2, "O'clock",
+             "Keyway orientation in machine");
+    lbl_Left2[4]->setWordWrap(true);
+    right->addWidget(angles);
+
     auto* animation = new QGroupBox("Animation", this);
     animation->setObjectName("pnl_Animation");
     auto* anim = new QGridLayout(animation);
@@ -252,8 +305,13 @@ frm_Animate::frm_Animate(QWidget* parent) : QDialog(parent) {
     cmb_wait->setCurrentText("10");
     anim->addWidget(txt_Cycles, 3, 0);
     anim->addWidget(cmb_wait, 3, 1);
-    centre->addWidget(animation);
-    connect(cmd_Step, &QPushButton::clicked, this, [this] { Stepit_Setup(DS.Step_Index); });
+    right->addWidget(animation);
+    right->addStretch(1);
+    // A Step while the cam runs ends the run first, then shows the next point.
+    connect(cmd_Step, &QPushButton::clicked, this, [this] {
+        Stop_Run();
+        Stepit_Setup(DS.Step_Index);
+    });
     connect(cmd_Run, &QPushButton::clicked, this, [this] { cmd_Run_Click(); });
     connect(cmb_wait, &QComboBox::currentTextChanged, this, [this] { cmb_wait_Change(); });
     Run_Timer = new QTimer(this);
@@ -343,7 +401,7 @@ void frm_Animate::Activate() {
     const bool roller = DS.SizeCam.opt_Foltype == 0;
     if (roller) {
         Enable_Box(txt_Offset, DS.Translating);
-        for (QLabel* l : {lbl_Right2[1]}) l->setVisible(true);
+        for (QLabel* l : {lbl_Left[3], lbl_Left2[3], lbl_Unit[1]}) l->setVisible(DS.Translating);
         Enable_Box(txt_follower, true);
         lbl_Follower->setText("Folwr Radius");
         Opt_Surface.Buttons[1]->setEnabled(true);
@@ -375,9 +433,20 @@ void frm_Animate::Activate() {
 }
 
 void frm_Animate::Update_Animate_Data() {
-    Set_Box(txt_Prime, FNRoundStr(DS.Prime_Rad, 3));
-    Set_Box(txt_Offset, FNRoundStr(DS.Offset, 2));
-    Set_Box(txt_follower, DS.Follower_Radius_Text);
+    ::Update_Animate_Data();
+    const Animate_Input& a = DS.Animate;
+    auto q = [](const std::string& t) { return QString::fromStdString(t); };
+    for (int i : {0, 2, 3, 4, 5}) lbl_Left[i]->setText(q(a.lbl_Left[i]));
+    // The keyway list is filled when the size-cam screen first opens; until then the design's
+    // keyway stands. Its entries carry "O'clock" themselves, so the unit is not said twice.
+    if (a.lbl_Left[4].empty()) lbl_Left[4]->setText(q(DS.Keyway_Location));
+    lbl_Unit[2]->setVisible(!lbl_Left[4]->text().endsWith("O'clock"));
+    lbl_Unit[0]->setText(q(a.lbl_Unit0));
+    for (int i = 2; i < 6; ++i) lbl_Right[i]->setText(q(a.lbl_Right[i]));
+    for (int k = 0; k < 5; ++k) lbl_Length[k]->setText(q(a.lbl_Length[k]));
+    Set_Box(txt_Prime, a.txt_Prime);
+    Set_Box(txt_Offset, a.txt_Offset);
+    Set_Box(txt_follower, a.txt_follower);
     opt_Rotate.Select(DS.SizeCam.opt_Rotate);
 }
 
@@ -395,8 +464,8 @@ void frm_Animate::Show_Cam_Size_Data() {
 
 void frm_Animate::opt_Show_Click(int index) {
     const bool picture = index != 1;
-    for (QWidget* w : std::initializer_list<QWidget*>{pnl_Start, pnl_Time, pnl_End, hsc_step,
-                                                      pnl_X, pnl_Y, pnl_initial, pct_Cam})
+    for (QWidget* w : std::initializer_list<QWidget*>{pnl_Start, pnl_Time, pnl_End, hsc_step, pnl_X,
+                                                      pnl_Y, pnl_initial, pct_Cam})
         w->setVisible(picture);
     pct_Pang->setVisible(!picture);
     pct_Radcurv->setVisible(!picture);
@@ -620,11 +689,11 @@ void frm_Animate::cmd_Done_Click() {
     Restore_Primary(*this);
     hide();
     if (!DS.Animate_First) {
-        const int answer =
-            MsgBox("To export the follower coordinates, \ruse the menu pulldown File/Export/Profile,"
-                   "\ror print desired data to disk with the Print button.\r\rTo suppress this "
-                   "message on further calculations, hit Cancel.",
-                   vbOKCancel + vbInformation);
+        const int answer = MsgBox(
+            "To export the follower coordinates, \ruse the menu pulldown File/Export/Profile,"
+            "\ror print desired data to disk with the Print button.\r\rTo suppress this "
+            "message on further calculations, hit Cancel.",
+            vbOKCancel + vbInformation);
         if (answer == vbCancel) DS.Animate_First = true;
     }
     Set_Homeform_Buttons();
@@ -658,13 +727,14 @@ void frm_Animate::Build_Menus() {
         help->addAction(text, this, std::move(f))->setObjectName(name);
     };
     item("mnu_general", "General", [this] {
-        Show_Help_Text({"This form shows and animates the cam profile and the",
-                        "pressure angle and radius of curvature ranges.  The Show Summary",
-                        "button gives more detail on these parameters.",
-                        "The Run button animates it and the Linkage button takes you to that screen.",
-                        "", "You can change prime and roller radii and offset to optimize ",
-                        "the design. The Back button takes you to the Size Cam screen where  ",
-                        "you can change the other parameters that affect the design.", ""});
+        Show_Help_Text(
+            {"This form shows and animates the cam profile and the",
+             "pressure angle and radius of curvature ranges.  The Show Summary",
+             "button gives more detail on these parameters.",
+             "The Run button animates it and the Linkage button takes you to that screen.", "",
+             "You can change prime and roller radii and offset to optimize ",
+             "the design. The Back button takes you to the Size Cam screen where  ",
+             "you can change the other parameters that affect the design.", ""});
         Open_Help_For("frm_Animate.mnu_general", this);
     });
     item("mnu_Prime", "Prime Radius", [this] { Open_Help_For("frm_Animate.mnu_Prime", this); });

@@ -57,7 +57,11 @@ public:
     QLineEdit *txt_Prime, *txt_follower, *txt_Offset, *Text1, *Text2, *Text3;
     QLabel *lbl_Follower, *pnl_initial, *pnl_Start, *pnl_Time, *pnl_End, *pnl_X, *pnl_Y,
         *lbl_Header, *lbl_speed;
-    std::array<QLabel*, 6> lbl_Right{}, lbl_Right2{};
+    std::array<QLabel*, 6> lbl_Right{}, lbl_Right2{}, lbl_Left{}, lbl_Left2{};
+    std::array<QLabel*, 5> lbl_Length{};
+    // Units of the data frames: 0 speed, 1 follower angle, 2 keyway, 3 step, 4 start angle,
+    // 14 and 16 the pressure angles.
+    std::array<QLabel*, 17> lbl_Unit{};
     std::array<QLabel*, 3> lbl_theta{};
     QPushButton *cmd_Redraw, *cmd_AnimatePrint, *cmd_Copy, *cmd_Back, *cmd_Done, *cmd_Linkage,
         *cmd_Step, *cmd_Run;

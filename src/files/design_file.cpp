@@ -157,5 +157,9 @@ bool Open_Design_File(const std::string& path) {
     }
     DS.Data_Path = path;
     DS.Model_Name = StripFilename(path);
+    // A file read whole with its results holds every row computed: looking at the motion
+    // program must find it complete, as it was saved.
+    const bool computed = DS.Calculated && !DS.Read_Partial;
+    for (int i = 0; i < Input_Rows; ++i) DS.SegDone[i] = computed && i < DS.Num_Segments;
     return true;
 }

@@ -8,13 +8,20 @@
 #include "state/numeric.h"
 #include "state/ui_port.h"
 
+std::string Design_Folder() {
+    const std::string& path = DS.Data_Path;
+    const auto slash = path.find_last_of('/');
+    if (path.empty() || slash == std::string::npos) return DS.Data_Folder;
+    return path.substr(0, slash + 1);
+}
+
 bool SaveAs(const std::string& version) {
     File_Dialog_Request request;
     request.Title = "Save the Model";
     request.Filter = "(*.cam)|*.cam";
     request.Filter_Index = 1;
     request.Initial_Name = DS.Model_Name + ".cam";
-    request.Initial_Dir = DS.Data_Folder;
+    request.Initial_Dir = Design_Folder();
     request.Overwrite_Prompt = true;
     const std::optional<std::string> chosen = Ui().Save_File_Dialog(request);
     if (!chosen) return false;

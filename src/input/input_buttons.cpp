@@ -61,12 +61,19 @@ void frm_InputData::cmd_Cancel_Click() {
     if (!DS.Example_Loaded) DS.Input_Changed = false;
 }
 
+// Closing the window is Next only when Next is offered: after a look at a loaded or unchanged
+// design it is Back, so the results built on the program stay.
 void frm_InputData::closeEvent(QCloseEvent* e) {
-    if (DS.Calculated)
+    if (DS.Calculated && DS.InputData.cmd_Done_Enabled)
         cmd_Done_Click();
     else
         cmd_Cancel_Click();
     e->accept();
+}
+
+// Escape is Back.
+void frm_InputData::reject() {
+    cmd_Cancel_Click();
 }
 
 void frm_InputData::cmd_PlotSeg_Click(int i) {

@@ -28,6 +28,15 @@ bool Covers_One_Cycle() {
     return false;
 }
 
+// Every result built on the motion program is stale. The external force function is kept beside
+// the motion while its box stays ticked, so a cam motion calculated after it (or a force row just
+// computed) leaves it usable by the dynamics and stress screens.
+void Motion_Recalculated() {
+    const bool ext_force = DS.Ext_Force_Calc && DS.Ext_Force_On;
+    Reset_Status_Flags();
+    DS.Ext_Force_Calc = ext_force;
+}
+
 std::string Now_Text(const char* pattern) {
     const std::time_t t = std::time(nullptr);
     char text[32];
@@ -64,7 +73,7 @@ bool frm_InputData::cmd_CalcSeg_Click(int i) {
         }
         if (computed) Segment_Calculated(i);
         DS.Example_Loaded = false;
-        Reset_Status_Flags();
+        Motion_Recalculated();
         Done_Yet();
         Update_Status();
         DS.Units_Changed = false;
@@ -120,7 +129,7 @@ void frm_InputData::cmd_CalcAll_Click() {
     if (!Check_Focused_Number_Box(this)) return;
     if (!Covers_One_Cycle()) return;
     for (int i = 0; i < DS.Num_Segments; ++i) cmd_CalcSeg_Click(i);
-    Reset_Status_Flags();
+    Motion_Recalculated();
     Done_Yet();
     Update_Status();
     if (DS.InputData.cmd_Done_Enabled) {

@@ -297,10 +297,7 @@ void frm_InputData::Step_Or_Speed_Changed() {
         if (!DS.Example_Loaded) Fill_Cam_Angles(DS.Num_Points, DS.Max_Cols);
     }
     // Results of the old step or speed are gone or stale, and so is everything built on them.
-    // The screen's choice of cam motion or external force stays as it is.
-    const bool motion = DS.Motion;
     Reset_Status_Flags();
-    DS.Motion = motion;
     Done_Yet();
 }
 
@@ -462,7 +459,7 @@ void frm_InputData::cmb_Examples_Click(int index) {
 }
 
 void frm_InputData::mnu_pick_Click(int k) {
-    if (k == DS.WhichUnit) return;
+    if (k == DS.WhichUnit || !Units_Change_Confirmed()) return;
     const int old = DS.WhichUnit;
     DS.WhichUnit = k;
     CamUnits(k, DS.Unit_Labels, DS.Max_Plot_Vars + 1);

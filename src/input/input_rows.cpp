@@ -237,6 +237,9 @@ void frm_InputData::cmb_Program_Click(int i) {
     Trap("cmb_Program_Click", [this, i] {
         Get_Program(i + 1);
         Low_Enabled[i] = true;
+        // A start position already there (carried down from the row above) is an entered start:
+        // the end box opens with it, as typing the start would open it.
+        if (!In().txt_Low[i].empty() && !Is_Dwell_Row(i)) High_Enabled[i] = true;
         if (DS.SegDone[i]) Segment_Changed(i);
         const int entry = Program_Index_Of(i);
         const char motion = Letter(In().cmb_Motion[i]);

@@ -227,7 +227,7 @@ void frm_HomeScreen::Apply_File_Menu(const Menu_States& m) {
 }
 
 void frm_HomeScreen::Open_Design() {
-    if (!Confirm_Discard(Reset_Save_Question)) return;
+    if (!Design_May_Be_Replaced()) return;
     File_Dialog_Request request;
     request.Title = "Open a model";
     request.Filter = "Velmora (*.cam)|*.cam|All (*.*)|*.*|";

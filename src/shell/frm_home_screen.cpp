@@ -44,6 +44,8 @@ const char* const Compcam_Notice =
 
 const char* const Reset_Save_Question =
     "The current data has not been saved.  Do you want to save it before resetting?";
+const char* const Quit_Save_Question =
+    "The current data has not been saved.  Do you want to save it before quitting?";
 
 // Kept for the whole run: the program ends through Terminate, never by destroying its screens
 // after the application object is gone.
@@ -230,15 +232,34 @@ void frm_HomeScreen::Linkage_Clicked() {
     Open_Screen("frm_LinkageType");
 }
 
+// The user is asked whether to quit at all before anything else; only then is an unsaved design
+// offered for saving.
 void frm_HomeScreen::Quit_Procedure() {
-    // Cancelling this save still leads to the quit question, whose No keeps the design.
-    if ((DS.Calculated || DS.Sized) && !DS.File_Saved) Save_Design_As("Velmora 9.x");
-    Show_Quit_Dialog();
+    Show_Quit_Dialog([this] {
+        if (Saved_Before_Quit()) Terminate();
+    });
+}
+
+// True when nothing unsaved would be lost: there is nothing to save, the user chose not to keep
+// it, or it was saved now. Cancel, or a save that did not happen, keeps the program running.
+bool frm_HomeScreen::Saved_Before_Quit() {
+    if (!(DS.Calculated || DS.Sized) || DS.File_Saved) return true;
+    const int answer = MsgBox(Quit_Save_Question, vbYesNoCancel + vbQuestion);
+    if (answer == vbCancel) return false;
+    if (answer == vbNo) return true;
+    return Save_Design_As("Velmora 9.x");
 }
 
 void frm_HomeScreen::closeEvent(QCloseEvent* event) {
     event->ignore();
     Quit_Procedure();
+}
+
+// A compensating cam not yet saved is asked about as the S-V-A-J button asks; any other changed
+// design gets the save question.
+bool frm_HomeScreen::Design_May_Be_Replaced() {
+    if (DS.CompCam_Calc && !DS.File_Saved) return Compcam_Check();
+    return Confirm_Discard(Reset_Save_Question);
 }
 
 // True when the design may be replaced: nothing unsaved, or the user chose not to keep it.
@@ -259,7 +280,7 @@ void Start_New_Design() {
 }
 
 void frm_HomeScreen::New_Design() {
-    if (!Confirm_Discard(Reset_Save_Question)) return;
+    if (!Design_May_Be_Replaced()) return;
     if (MsgBox("Please confirm your order to reset all variables to initial values", vbOKCancel) ==
         vbCancel)
         return;
@@ -269,6 +290,10 @@ void frm_HomeScreen::New_Design() {
 }
 
 void frm_HomeScreen::Unit_Picked(int unit_code) {
+    if (unit_code != DS.WhichUnit && !Units_Change_Confirmed()) {
+        Refresh(); // the tick goes back to the system in force
+        return;
+    }
     Trap("mnu_pick_Click", [&] {
         if (unit_code != DS.WhichUnit) {
             Convert_Units(DS.WhichUnit, unit_code);

@@ -26,8 +26,9 @@ public:
     void Activate();
     // Set_Homeform_Buttons, Menu_Update and Update_Status on this screen.
     void Refresh();
-    // The quit procedure: an unsaved computed design is offered for saving, then the quit question.
+    // The quit procedure: the quit question, then an unsaved computed design offered for saving.
     void Quit_Procedure();
+    bool Saved_Before_Quit();
     // Opens a screen of the work flow by its name (a frame until the screen is built).
     void Open_Screen(const QString& name);
     void Run_Example(int list_index);
@@ -37,6 +38,9 @@ public:
     // True when the design may be replaced: nothing unsaved, or the user chose not to keep it,
     // or it was saved now.
     bool Confirm_Discard(const char* question);
+    // The same before New, Open and an import, with the compensating-cam question first when
+    // such a cam is in memory unsaved.
+    bool Design_May_Be_Replaced();
     // Sizing, dynamics and the draw-cam screen after an example was built (example_menu.cpp).
     void ExampleDone();
     // Settings menus (settings_menu.cpp).
@@ -98,7 +102,11 @@ frm_HomeScreen& Home_Screen();
 bool Home_Screen_Exists();
 // Starts a new design: unsaved, pointing at the data folder.
 void Start_New_Design();
-// The question asked before a changed design is replaced.
+// The questions asked before a changed design is replaced, and before the program ends.
 extern const char* const Reset_Save_Question;
+extern const char* const Quit_Save_Question;
+extern const char* const Units_Save_Question;
+// Asked before the design is converted to another unit system; true to go on.
+bool Units_Change_Confirmed();
 // The text of the aspect-ratio box for the current monitor and correction.
 std::string Aspect_Ratio_Text();

@@ -4,6 +4,7 @@
 #include "shell/frm_home_screen.h"
 
 #include "dynamics/mass_prop.h"
+#include "files/save_as.h"
 #include "shell/frm_preferences.h"
 #include "shell/frm_user.h"
 #include "shell/screen_placement.h"
@@ -23,6 +24,28 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
+
+const char* const Units_Save_Question =
+    "The current data has not been saved.  Do you want to save it before changing units?";
+
+// Converting the design into another unit system makes every calculated result stale (results
+// are calculated again, never converted): a design with results is offered for saving and the
+// change confirmed first, as a new design is. Works without the home screen, whose creation
+// would clear the levels it asks about.
+bool Units_Change_Confirmed() {
+    if (!DS.Calculated && !DS.Sized && !DS.Data_Imported) return true;
+    if (!DS.File_Saved && MsgBox(Units_Save_Question, vbYesNo) == vbYes) {
+        bool saved = false;
+        Trap("frm_Homescreen.SaveAs.mnu_Plus_Click", [&] { saved = SaveAs(DS.Release); });
+        if (Home_Screen_Exists()) Home_Screen().Refresh();
+        // A cancelled or failed save keeps the design in its units.
+        if (!saved) return false;
+    }
+    return MsgBox("Changing the unit system converts the design into the new units and clears "
+                  "every calculated result, which must then be calculated again.\r\r"
+                  "Do you want to proceed?",
+                  vbOKCancel) == vbOK;
+}
 
 namespace {
 

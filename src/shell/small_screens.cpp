@@ -265,14 +265,23 @@ frm_Quit::frm_Quit(QWidget* parent) : QDialog(parent) {
     connect(cmd_YesQuit, &QPushButton::clicked, this, [this] {
         Trap("Quit", [&] {
             hide();
-            frm_HomeScreen::Terminate();
+            // Taken before it runs: what follows Yes may ask the quit question again.
+            const std::function<void()> next = std::move(On_Yes);
+            On_Yes = nullptr;
+            if (next)
+                next();
+            else
+                frm_HomeScreen::Terminate();
         });
     });
 }
 
+// A question, not a screen: the dialog takes the size of its question and buttons, whatever the
+// full-screen preference says of the screens.
 void frm_Quit::Activate() {
     setWindowTitle(Q(DS.Program_Title));
-    Fit_Screen(*this, Small_Screen_Height, Small_Screen_Width);
+    setFixedSize(sizeHint().expandedTo(QSize(360, 0)));
+    Centerform(*this);
     cmd_NoQuit->setFocus();
 }
 
@@ -281,8 +290,10 @@ void frm_Quit::showEvent(QShowEvent* event) {
     Activate();
 }
 
-void Show_Quit_Dialog() {
+void Show_Quit_Dialog(std::function<void()> on_yes) {
     frm_Quit& quit = Quit_Screen();
+    quit.On_Yes = std::move(on_yes);
+    quit.setFixedSize(quit.sizeHint().expandedTo(QSize(360, 0)));
     Centerform(quit);
     frm_HomeScreen::Show_Modal(quit);
 }

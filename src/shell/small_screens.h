@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -63,6 +65,8 @@ public:
     void Activate();
     QFrame* SSFrame1;
     QPushButton *cmd_NoQuit, *cmd_YesQuit;
+    // What Yes does once the dialog has hidden; nothing set ends the program.
+    std::function<void()> On_Yes;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -73,8 +77,9 @@ frm_Title& Title_Screen();
 frm_Disclaimer& Disclaimer_Screen();
 frm_About& About_Screen();
 frm_Quit& Quit_Screen();
-// The quit dialog centred and shown modally: Yes ends the program, No hides it.
-void Show_Quit_Dialog();
+// The quit dialog centred and shown modally: No hides it; Yes hides it and runs on_yes, which
+// ends the program when none is given.
+void Show_Quit_Dialog(std::function<void()> on_yes = nullptr);
 
 // The texts the screens show.
 std::string Title_Version_Line();

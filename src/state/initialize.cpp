@@ -245,8 +245,9 @@ void Reset_All() {
     });
 }
 
+// Only results go stale here: whether the program describes cam motion or an external force is
+// the user's choice on the motion program screen and stays until the user changes it.
 void Reset_Status_Flags() {
-    DS.Motion = true;
     DS.Calculated = DS.Sized = DS.Dynamicflag = DS.Stressflag = DS.Modelflag = false;
     DS.Data_Imported = DS.Polydyne_Calc = DS.Linkageflag = DS.File_Loaded = false;
     DS.FFT_Done = DS.CompCam_Calc = DS.Ext_Force_Calc = false;

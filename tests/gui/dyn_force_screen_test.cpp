@@ -273,13 +273,12 @@ TEST_F(Dyn_Screen, Accumulate_Adds_Torque_Across_Runs) {
     EXPECT_NEAR(DS.Cam_Data(Col_Torque, 90), 2 * once, 1e-5);
 
     screen->hide();
-    screen->show(); // a new activation
-    EXPECT_EQ(DS.Cam_Data(Col_Force_Kin, 90), 0);
+    screen->show(); // a new activation shows the results as they stand
+    EXPECT_NEAR(DS.Cam_Data(Col_Force_Kin, 90), 110.632456, 1e-3);
     EXPECT_NEAR(DS.Cam_Data(Col_Torque, 90), 2 * once, 1e-5);
-    EXPECT_FALSE(DS.Dynamicflag);
-    EXPECT_EQ(screen->txt_Damping->text(), "1");
-    EXPECT_TRUE(screen->grf_Plot[0]->isHidden());
-    // In Accumulate mode an accepted entry waits for Calculate.
+    EXPECT_TRUE(DS.Dynamicflag);
+    EXPECT_FALSE(screen->grf_Plot[0]->isHidden());
+    // In Accumulate mode an accepted entry waits for Calculate, and the forces shown are stale.
     Type(Box::Box_Mass, "5");
     EXPECT_FLOAT_EQ(DS.Mass, 5);
     EXPECT_FALSE(DS.Dynamicflag);

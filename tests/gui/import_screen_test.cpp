@@ -84,6 +84,7 @@ TEST_F(Import_Screen_Test, Fitted_Eccentric_Circle_Becomes_The_Closed_Form_SVAJ)
         Write_Circle(c.count, c.closed);
         Screen->opt_Interpolate[c.option]->click();
         Type(Screen->txt_Omega, "100");
+        DS.File_Saved = true; // the design it replaces is saved: nothing to ask
         Port->Paths = {Path};
         Screen->cmd_Import->click();
         const int design = DS.Design_No;
@@ -134,6 +135,7 @@ TEST_F(Import_Screen_Test, Damaged_File_Is_Refused_And_The_Design_Kept) {
         std::ofstream f(Path);
         f << "0\t20\n1\t20.1\n2\tabc\n3\t20.2\n";
     }
+    DS.File_Saved = true; // nothing to ask before the import
     Port->Paths = {Path};
     Screen->cmd_Import->click();
     ASSERT_EQ(Port->Boxes.size(), 1u);
@@ -161,6 +163,7 @@ TEST_F(Import_Screen_Test, Step_Change_Waits_For_The_Next_Import) {
     EXPECT_EQ(DS.Cam_Data(1, 90), s90);
     EXPECT_TRUE(Port->Boxes.empty());
     Write_Circle(360, true);
+    DS.File_Saved = true;
     Port->Paths = {Path};
     Screen->cmd_Import->click();
     EXPECT_EQ(DS.Num_Points, 1440);

@@ -378,6 +378,7 @@ TEST_F(Input_Options_Test, Units_Menu_Converts_The_Program_And_Withdraws_The_Row
     EXPECT_TRUE(DS.Calculated);
     EXPECT_TRUE(screen->cmd_Done->isEnabled());
 
+    Port->Answers = {vbNo, vbOK}; // not saved first; the conversion confirmed
     screen->mnu_pick[1]->trigger(); // in
     EXPECT_EQ(DS.WhichUnit, 1);
     EXPECT_TRUE(screen->mnu_pick[1]->isChecked());

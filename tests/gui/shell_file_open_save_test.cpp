@@ -6,6 +6,7 @@
 #include "files/design_file.h"
 #include "input/frm_inputdata.h"
 #include "shell/shell_start.h"
+#include "shell/small_screens.h"
 #include "state/preferences.h"
 
 #include <QLabel>
@@ -316,21 +317,75 @@ TEST_F(Shell_File, CompensatingCamIsSavedBeforeANewMotion) {
     EXPECT_EQ(Opened, std::vector<std::string>{"frm_InputData"});
 }
 
-TEST_F(Shell_File, QuitSavesAnUnsavedDesignFirst) {
+// Quit asks first whether to quit at all; only a Yes leads to the save question, whose dialog
+// opens in the folder of the design's own file. Nothing unsaved is lost on the way out.
+TEST_F(Shell_File, QuitAsksFirstThenOffersToSaveInTheDesignsFolder) {
+    int ended = 0;
+    frm_HomeScreen::Terminate = [&ended] { ++ended; };
+    struct Restore {
+        ~Restore() { frm_HomeScreen::Terminate = [] {}; }
+    } restore;
+    std::filesystem::create_directories(Dir / "work");
+    const std::string opened = Path("work/opened.cam");
     Example(0);
-    const std::string path = Path("quit.cam");
-    Port->Paths = {path};
-    Home().cmd_Quit->click();
-    EXPECT_TRUE(std::filesystem::exists(path));
-    EXPECT_TRUE(DS.File_Saved);
-    EXPECT_EQ(Opened, std::vector<std::string>{"frm_Quit"});
-    // Cancelled save: still the quit dialog, whose No keeps the design.
-    Example(0);
+    Port->Paths = {opened};
+    Trigger("mnu_plus");
+    ASSERT_TRUE(std::filesystem::exists(opened));
+    Port->Paths = {opened};
+    Trigger("mnu_Open");
+    ASSERT_EQ(DS.Data_Path, opened);
+    ASSERT_FALSE(DS.File_Saved); // read, not yet saved by this run
+    Port->Boxes.clear();
+    Port->Dialogs.clear();
     Opened.clear();
-    Port->Paths = {std::nullopt};
+
+    // No: nothing is asked or saved, and the program goes on.
     Home().cmd_Quit->click();
-    EXPECT_EQ(Port->Dialogs.size(), 1u);
     EXPECT_EQ(Opened, std::vector<std::string>{"frm_Quit"});
-    EXPECT_FALSE(DS.File_Saved);
-    EXPECT_TRUE(DS.Calculated);
+    EXPECT_TRUE(Port->Boxes.empty());
+    EXPECT_TRUE(Port->Dialogs.empty());
+    Quit_Screen().cmd_NoQuit->click();
+    EXPECT_EQ(ended, 0);
+    EXPECT_TRUE(Port->Boxes.empty());
+
+    const struct {
+        int Answer;                      // to the save question
+        std::optional<std::string> File; // chosen in the save dialog
+        bool Ends;
+    } cases[] = {
+        {vbCancel, std::nullopt, false}, // stays
+        {vbYes, std::nullopt, false},    // the save did not happen: stays
+        {vbNo, std::nullopt, true},      // leaves the design unsaved, as asked
+        {vbYes, Path("work/kept.cam"), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Answer);
+        ended = 0;
+        Port->Boxes.clear();
+        Port->Dialogs.clear();
+        Port->Answers = {c.Answer};
+        Port->Paths = {c.File};
+        Home().cmd_Quit->click();
+        Quit_Screen().cmd_YesQuit->click();
+        ASSERT_EQ(Port->Boxes.size(), c.File ? 2u : 1u); // a written file is reported
+        EXPECT_EQ(Port->Boxes[0].Text,
+                  "The current data has not been saved.  Do you want to save it before quitting?");
+        EXPECT_EQ(Port->Boxes[0].Style, vbYesNoCancel + vbQuestion);
+        EXPECT_EQ(Port->Dialogs.size(), c.Answer == vbYes ? 1u : 0u);
+        if (!Port->Dialogs.empty()) {
+            EXPECT_EQ(Port->Dialogs[0].Initial_Dir, Path("work") + "/");
+        }
+        EXPECT_EQ(ended, c.Ends ? 1 : 0);
+        EXPECT_TRUE(DS.Calculated); // the design in memory is never touched
+    }
+    EXPECT_TRUE(std::filesystem::exists(Path("work/kept.cam")));
+    EXPECT_TRUE(DS.File_Saved);
+
+    // Saved: Yes ends at once, with no question.
+    ended = 0;
+    Port->Boxes.clear();
+    Home().cmd_Quit->click();
+    Quit_Screen().cmd_YesQuit->click();
+    EXPECT_TRUE(Port->Boxes.empty());
+    EXPECT_EQ(ended, 1);
 }

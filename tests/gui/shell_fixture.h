@@ -7,6 +7,7 @@
 #include "support/fresh_state.h"
 #include "support/scoped_hook.h"
 
+#include <QApplication>
 #include <QDialog>
 
 #include <cstdlib>
@@ -32,6 +33,10 @@ protected:
         DS.Starting_Up = false;
     }
     void TearDown() override {
+        // Window events a test left queued (the home screen shown and activated) are taken here,
+        // under this test's hooks, not in whichever test next runs the event loop.
+        Home().hide();
+        QApplication::processEvents();
         std::filesystem::remove_all(Docs);
         ::unsetenv("XDG_DOCUMENTS_DIR");
         ::unsetenv("XDG_CONFIG_HOME");

@@ -348,6 +348,7 @@ TEST_F(Shell, StartUpAsANewUser) {
 TEST_F(Shell, UnitsAndTimeBaseMenus) {
     Home().Run_Example(0);
     const float prime_mm = DS.Prime_Rad;
+    Port->Answers = {vbNo, vbOK}; // not saved first; the conversion confirmed
     Home().mnu_pick[1]->trigger();
     EXPECT_EQ(DS.WhichUnit, 1);
     EXPECT_NEAR(DS.Prime_Rad, prime_mm / 25.4f, 1e-3f);

@@ -84,7 +84,8 @@ TEST_F(Defaults_Test, Reset_Status_Flags_Clears_Every_Level) {
     EXPECT_FALSE(DS.Calculated || DS.Sized || DS.Dynamicflag || DS.Modelflag || DS.Stressflag ||
                  DS.Polydyne_Calc || DS.FFT_Done || DS.Ext_Force_Calc || DS.CompCam_Calc ||
                  DS.Linkageflag || DS.File_Loaded || DS.Data_Imported);
-    EXPECT_TRUE(DS.Motion);
+    // Stale results do not turn an external force function back into cam motion.
+    EXPECT_FALSE(DS.Motion);
     EXPECT_GT(Port->Results_Changed_Count, 0);
 }
 

@@ -390,6 +390,15 @@ void frm_Dynamics::Get_DynamicsData() {
     cmd_Calc->setEnabled(true);
 }
 
+void frm_Dynamics::Show_Results() {
+    Show_Results_Model();
+    PlotForceTorque(grf_Plot[0]->Model(), grf_Plot[1]->Model());
+    grf_Plot[0]->show();
+    grf_Plot[1]->show();
+    pct_Pict1->show();
+    cmd_Done->setEnabled(true);
+}
+
 void frm_Dynamics::Hide_Results() {
     grf_Plot[0]->hide();
     grf_Plot[1]->hide();
@@ -416,11 +425,16 @@ void frm_Dynamics::Activate() {
     cmd_Print->setEnabled(true);
     cmd_Copy->setEnabled(true);
     Show_Titlebox(lbl_Header);
-    ResetForceTorque();
+    // Looking at the screen changes nothing: computed forces stay shown, and stay behind Vibration
+    // and Stress, until Calculate replaces them or an entry makes them stale.
+    if (!DS.Dynamicflag) ResetForceTorque();
     Show_Results_Model();
     Put_DynamicsData();
     cmd_Calc->setEnabled(true);
-    Hide_Results();
+    if (DS.Dynamicflag)
+        Show_Results();
+    else
+        Hide_Results();
 
     const auto& u = DS.Unit_Labels;
     // Spring rate and damping in the units the force formulas take (per metre in the centimetre
@@ -458,15 +472,12 @@ void frm_Dynamics::cmd_Calc_Click() {
     DS.Torque_Accumulate = opt_Torque[0]->isChecked();
     DS.Closure = opt_Closure[0]->isChecked() ? "Force" : "Form";
     Get_DynamicsData();
+    // The force of the last run goes, and its torque unless torques accumulate.
+    ResetForceTorque();
     Dynamics();
     // What the run wrote (labels, damping, table) is shown even after a refusal or an Abort:
     // the columns plotted are whatever the run left.
-    Show_Results_Model();
-    PlotForceTorque(grf_Plot[0]->Model(), grf_Plot[1]->Model());
-    grf_Plot[0]->show();
-    grf_Plot[1]->show();
-    pct_Pict1->show();
-    cmd_Done->setEnabled(true);
+    Show_Results();
     DS.Stressflag = false;
     DS.Results_Plot = false;
     Pnl_Status->Refresh();
@@ -549,6 +560,8 @@ void frm_Dynamics::Box_LostFocus(Box box) {
         return;
     }
     check.Store(v);
+    // An accepted entry that does not recalculate leaves the forces behind the inputs.
+    if (!Start_Fresh()) DS.Dynamicflag = false;
     if (box == Box_Spring) {
         txt_Damping->setEnabled(false);
         txt_Zeta->setEnabled(true);

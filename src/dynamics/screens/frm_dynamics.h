@@ -77,6 +77,7 @@ private:
     void Build_Results(class QGridLayout* grid);
     void Get_DynamicsData();
     void Put_DynamicsData();
+    void Show_Results();
     void Hide_Results();
     // The model's result texts (labels, damping box, flywheel table) into the controls.
     void Show_Results_Model();

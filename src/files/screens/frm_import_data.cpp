@@ -4,6 +4,7 @@
 #include "files/screens/frm_import_data.h"
 #include "shell/screen_placement.h"
 
+#include "engine/screen_sync.h"
 #include "engine/segment_driver.h"
 #include "files/profile_import.h"
 #include "files/screens/import_help.h"
@@ -509,6 +510,9 @@ void frm_Import_data::Show_Data() {
 
 void frm_Import_data::Import() {
     if (!Check_Focused_Number_Box(this)) return;
+    // An import replaces the design in memory: a changed one is offered for saving first, as New
+    // and Open offer it, and stays when the user backs out.
+    if (!Home_Screen().Design_May_Be_Replaced()) return;
     Ui().Set_Hourglass(true);
     const bool read = cmd_Import_Click();
     Ui().Set_Hourglass(false);
@@ -551,6 +555,7 @@ void frm_Import_data::Save() {
 void frm_Import_data::Next() {
     if (!cmd_Done_Click()) return;
     hide();
+    Imported_Data_Warning();
     Refresh_All_Status_Strips();
 }
 

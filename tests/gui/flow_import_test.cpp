@@ -1,0 +1,120 @@
+// The profile import as a user meets it over a design in memory: the design is offered for saving
+// before a profile replaces it (an unsaved compensating cam first), backing out keeps it whole,
+// and Next says what an imported design means for the S-V-A-J button.
+#include "files/screens/frm_import_data.h"
+#include "shell_fixture.h"
+#include "state/constants.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+
+namespace {
+
+class Import_Flow : public Shell {
+protected:
+    void SetUp() override {
+        Shell::SetUp();
+        std::filesystem::create_directories(Docs);
+        Profile = (Docs / "circle.txt").string();
+        std::ofstream f(Profile);
+        for (int i = 0; i <= 360; ++i) f << i << "\t" << 20 + 2 * std::cos(i * Deg_To_Rad) << "\n";
+        Home().Run_Example(0); // computed and never saved
+        Screen = std::make_unique<frm_Import_data>();
+        Screen->show();
+        QApplication::processEvents();
+        Port->Boxes.clear();
+        Port->Dialogs.clear();
+    }
+    void TearDown() override {
+        Screen.reset();
+        Shell::TearDown();
+    }
+    // The design in memory as the example left it.
+    void Expect_Design_Kept() {
+        EXPECT_TRUE(DS.Calculated && DS.Sized && DS.Dynamicflag);
+        EXPECT_EQ(DS.Num_Segments, 3);
+        EXPECT_EQ(DS.Cam_Data(1, 90), S90);
+        EXPECT_FALSE(Screen->cmd_Calc->isEnabled());
+    }
+    std::string Profile;
+    std::unique_ptr<frm_Import_data> Screen;
+    float S90 = 0;
+};
+
+const char* const Compcam_Question = "You currently have a compensating cam calculated and\r"
+                                     "have not yet saved that data.  If you continue without\r"
+                                     "first saving the model, you will lose the data.";
+
+} // namespace
+
+TEST_F(Import_Flow, AnUnsavedDesignIsOfferedForSavingBeforeTheProfileReplacesIt) {
+    S90 = DS.Cam_Data(1, 90);
+    // Yes, then Cancel in the save dialog: no profile is asked for and the design stays.
+    Port->Answers = {vbYes};
+    Port->Paths = {std::nullopt};
+    Screen->cmd_Import->click();
+    ASSERT_EQ(Port->Boxes.size(), 1u);
+    EXPECT_EQ(Port->Boxes[0].Text, Reset_Save_Question);
+    ASSERT_EQ(Port->Dialogs.size(), 1u);
+    EXPECT_EQ(Port->Dialogs[0].Title, "Save the Model");
+    Expect_Design_Kept();
+
+    // Saved under a name: then the profile's dialog, and the profile becomes the design.
+    const std::string saved = (Docs / "kept.cam").string();
+    Port->Boxes.clear();
+    Port->Dialogs.clear();
+    Port->Answers = {vbYes};
+    Port->Paths = {saved, Profile};
+    Screen->cmd_Import->click();
+    EXPECT_TRUE(std::filesystem::exists(saved));
+    ASSERT_EQ(Port->Dialogs.size(), 2u);
+    EXPECT_EQ(Port->Dialogs[1].Title, "Open a Cam Profile data file");
+    EXPECT_TRUE(Screen->cmd_Calc->isEnabled());
+
+    Screen->cmd_Calc->click();
+    Screen->cmd_Save_Functions->click();
+    ASSERT_TRUE(Screen->cmd_Done->isEnabled());
+    Port->Boxes.clear();
+    Screen->cmd_Done->click();
+    ASSERT_EQ(Port->Boxes.size(), 1u);
+    EXPECT_EQ(Port->Boxes[0].Text, "You currently have imported cam data stored.\r"
+                                   "The SVAJ button has been disabled to prevent\r"
+                                   "overwriting the imported data.\r\r"
+                                   "Use File/New to re-enable the SVAJ button,\r"
+                                   "but save your imported model first.");
+    Home().Activate();
+    EXPECT_TRUE(DS.Data_Imported);
+    EXPECT_FALSE(Home().cmd_Input->isEnabled());
+    EXPECT_TRUE(Home().cmd_Plot->isEnabled());
+    // The saved design was written whole before it was replaced.
+    EXPECT_GT(std::filesystem::file_size(saved), 10000u);
+}
+
+TEST_F(Import_Flow, AnUnsavedCompensatingCamIsAskedAboutFirst) {
+    S90 = DS.Cam_Data(1, 90);
+    DS.CompCam_Calc = true;
+    Port->Answers = {vbCancel};
+    Screen->cmd_Import->click();
+    ASSERT_EQ(Port->Boxes.size(), 1u);
+    EXPECT_EQ(Port->Boxes[0].Text, Compcam_Question);
+    EXPECT_TRUE(Port->Dialogs.empty());
+    EXPECT_TRUE(DS.CompCam_Calc);
+    Expect_Design_Kept();
+
+    // No to the plain save question over an ordinary design: the profile is read at once.
+    DS.CompCam_Calc = false;
+    Port->Boxes.clear();
+    Port->Answers = {vbNo};
+    Port->Paths = {Profile};
+    Screen->cmd_Import->click();
+    ASSERT_EQ(Port->Dialogs.size(), 1u);
+    EXPECT_EQ(Port->Dialogs[0].Title, "Open a Cam Profile data file");
+    EXPECT_TRUE(Screen->cmd_Calc->isEnabled());
+    EXPECT_FALSE(DS.Calculated); // the import is a new design until its functions are saved
+}

@@ -512,7 +512,8 @@ void frm_Import_data::Import() {
     if (!Check_Focused_Number_Box(this)) return;
     // An import replaces the design in memory: a changed one is offered for saving first, as New
     // and Open offer it, and stays when the user backs out.
-    if (!Home_Screen().Design_May_Be_Replaced()) return;
+    // (The home screen is asked only when it exists: creating it would clear the result levels.)
+    if (Home_Screen_Exists() && !Home_Screen().Design_May_Be_Replaced()) return;
     Ui().Set_Hourglass(true);
     const bool read = cmd_Import_Click();
     Ui().Set_Hourglass(false);

@@ -354,7 +354,7 @@ void frm_Dynamics::Show_Results_Model() {
     lbl_Fmax->setText(Q(m.lbl_Fmax));
     lbl_Fmin->setText(Q(m.lbl_Fmin));
     lbl_Tmax->setText(Q(m.lbl_Tmax));
-    txt_Damping->setText(Q(m.txt_Damping));
+    txt_Damping->setText(Screen_Text(m.txt_Damping)); // in the number format, as every box
     pct_Pict1->setPlainText(Q(m.pct_Pict1).replace("\r\n", "\n"));
 }
 

@@ -1,5 +1,7 @@
 // Fourier transform and profile-import numerics at the finest angle step: the transform of a
 // whole cycle, the spline and Fourier resampling of a 2881-point profile, and the smoothed route.
+#include "bench_ratio.h"
+
 #include "files/fourier_dft.h"
 #include "files/fourier_fit.h"
 #include "files/periodic_spline.h"
@@ -10,10 +12,13 @@
 #include "state/initialize.h"
 
 #include <benchmark/benchmark.h>
+#include <kissfft.hh>
 
 #include <cmath>
 #include <cstdio>
+#include <complex>
 #include <fstream>
+#include <vector>
 
 namespace {
 void Finest_Step() {
@@ -47,6 +52,30 @@ static void DFT_Whole_Cycle_2880(benchmark::State& state) {
     }
 }
 BENCHMARK(DFT_Whole_Cycle_2880)->Unit(benchmark::kMillisecond);
+
+// The same transform beside a plain one: the samples through the FFT library's real transform
+// (its plan made once) and the one-sided amplitude and phase of each harmonic.
+static void DFT_Whole_Cycle_2880_Ratio(benchmark::State& state) {
+    Finest_Step();
+    for (int p = 0; p <= 2880; ++p)
+        DS.Cam_Data(1, p) = static_cast<float>(std::sin(p * 0.01) + 0.1 * std::cos(p * 0.37));
+    const int N = 2880;
+    const kissfft<double> plan(N / 2, false);
+    std::vector<double> x(N), amplitude(N / 2 + 1), phase(N / 2 + 1);
+    std::vector<std::complex<double>> X(N / 2 + 1);
+    auto plain = [&] {
+        for (int n = 0; n < N; ++n) x[n] = DS.Cam_Data(1, n);
+        plan.transform_real(x.data(), X.data());
+        for (int h = 1; h < N / 2; ++h) {
+            amplitude[h] = 2 * std::abs(X[h]) / N;
+            phase[h] = std::arg(std::conj(X[h]));
+        }
+        benchmark::DoNotOptimize(amplitude.data());
+        benchmark::DoNotOptimize(phase.data());
+    };
+    bench::Product_Against_Plain(state, [] { Do_DFT_Column(1, 0, 2880); }, plain);
+}
+BENCHMARK(DFT_Whole_Cycle_2880_Ratio)->Unit(benchmark::kMicrosecond);
 
 static void Spline_Resample_2881(benchmark::State& state) {
     Finest_Step();

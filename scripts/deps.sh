@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages Velmora builds with, when any is missing. Quiet and idempotent.
 set -euo pipefail
-pkgs=(g++ cmake ninja-build qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev)
+pkgs=(g++ cmake ninja-build qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libkissfft-dev)
 # The tests read printed PDFs back (poppler) and check the desktop's file association (xdg).
 pkgs+=(poppler-utils xdg-utils desktop-file-utils shared-mime-info)
 [ "${VELMORA_DESKTOP:-0}" = 1 ] && pkgs+=(qt6-qpa-plugins)

@@ -1,42 +1,52 @@
-// Cosine and sine sums of equally spaced samples, from one table of the N roots of unity and the
-// symmetry of sample n with sample N - n.
+// Cosine and sine sums of equally spaced samples, all harmonics at once by a fast Fourier
+// transform (KissFFT, BSD-3-Clause, header-only class in double precision): the direct sums cost
+// N/2 multiply-adds per harmonic, some 90 times the transform for a whole cycle of 2880 points.
 #include "files/fourier_sums.h"
 
-#include <cmath>
-#include <numbers>
+#include <kissfft.hh>
+
+#include <complex>
+
+namespace {
+using Complex = std::complex<double>;
+
+// The transform's twiddle table costs about as much as a transform: one plan per thread, kept
+// while the length stays the same.
+const kissfft<double>& Plan(std::size_t n) {
+    thread_local kissfft<double> plan(1, false);
+    thread_local std::size_t planned = 1;
+    if (planned != n) {
+        plan.assign(n, false);
+        planned = n;
+    }
+    return plan;
+}
+} // namespace
 
 void Harmonic_Sums(const std::vector<double>& x, int H, std::vector<double>& C,
                    std::vector<double>& S) {
-    const int N = static_cast<int>(x.size());
+    const std::size_t N = x.size();
     C.assign(static_cast<size_t>(H) + 1, 0.0);
     S.assign(static_cast<size_t>(H) + 1, 0.0);
-    if (N == 0) return;
-    std::vector<double> cos_table(static_cast<size_t>(N)), sin_table(static_cast<size_t>(N));
-    // The table holds the exact N-th roots of unity: with the program's rounded 2 pi their sum
-    // over a period is not zero, and a constant signal then leaks into every harmonic.
-    for (int k = 0; k < N; ++k) {
-        const double a = 2 * std::numbers::pi * k / N;
-        cos_table[k] = std::cos(a);
-        sin_table[k] = std::sin(a);
-    }
-    // Samples n and N - n meet the same cosine and opposite sines.
-    const int pairs = (N - 1) / 2;
-    std::vector<double> sum(static_cast<size_t>(pairs) + 1), diff(sum.size());
-    for (int n = 1; n <= pairs; ++n) {
-        sum[n] = x[n] + x[N - n];
-        diff[n] = x[n] - x[N - n];
+    if (N == 0 || H < 1) return;
+    // X[k] = sum x[n] e^(-2 pi i k n / N) = C[k] - i S[k] for k = 0 .. N/2; the rest mirror.
+    std::vector<Complex> X;
+    if (N % 2 == 0) {
+        // An even count as N/2 complex samples; slot 0 packs bin 0 and bin N/2.
+        const std::size_t half = N / 2;
+        X.resize(half + 1);
+        Plan(half).transform_real(x.data(), X.data());
+        X[half] = Complex(X[0].imag(), 0.0);
+    } else {
+        const std::vector<Complex> in(x.begin(), x.end());
+        X.resize(N);
+        Plan(N).transform(in.data(), X.data());
     }
     for (int h = 1; h <= H; ++h) {
-        double c = x[0], s = 0;
-        int index = 0;
-        for (int n = 1; n <= pairs; ++n) {
-            index += h % N;
-            if (index >= N) index -= N;
-            c += sum[n] * cos_table[index];
-            s += diff[n] * sin_table[index];
-        }
-        if (N % 2 == 0) c += (h % 2 == 0 ? 1.0 : -1.0) * x[N / 2];
-        C[h] = c;
-        S[h] = s;
+        const std::size_t k = static_cast<std::size_t>(h) % N;
+        const bool mirror = k > N / 2;
+        const Complex bin = X[mirror ? N - k : k];
+        C[h] = bin.real();
+        S[h] = mirror ? bin.imag() : -bin.imag();
     }
 }

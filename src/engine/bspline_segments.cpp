@@ -5,6 +5,7 @@
 #include "engine/segment_driver.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
+#include "state/initialize.h"
 #include "state/numeric.h"
 #include "state/time_base.h"
 #include "state/ui_port.h"
@@ -154,6 +155,7 @@ void CalcSplines(int& flag) {
         if (!Check_Segment_Beta(s)) return;
         const int k = DS.Orders[s], n = DS.Num_Conds;
         const float dtheta = DS.Deltatheta, shift = DS.Shift[s], end_angle = DS.Gamma[s];
+        VB_Array3<float>& work = Spline_Work_Table();
 
         VB_Array1<float> T(0, k + n);
         for (int j = 1; j <= k + n; ++j) T(j) = DS.Knots(j, s) + shift;
@@ -186,15 +188,14 @@ void CalcSplines(int& flag) {
                 for (int m = 2; m <= k; ++m)
                     for (int i = n; i >= 1; --i) W(i, m, d) = MakeDerivs(spans, m, i, d, W);
             for (int d = 0; d <= 4; ++d)
-                for (int i = 1; i <= n; ++i)
-                    DS.Spline_Work(d, i, r) = static_cast<float>(W(i, k, d));
+                for (int i = 1; i <= n; ++i) work(d, i, r) = static_cast<float>(W(i, k, d));
         }
 
         // Collocation: each condition at the table point nearest its angle.
         VB_Array2<double> A(1, n, 1, n);
         for (int j = 1; j <= n; ++j) {
             const int row = Nearest_Row(angle[j]);
-            for (int i = 1; i <= n; ++i) A(j, i) = DS.Spline_Work(order[j], i, row);
+            for (int i = 1; i <= n; ++i) A(j, i) = work(order[j], i, row);
         }
         int err = 0;
         SimQ(n, A, b, err);
@@ -213,7 +214,7 @@ void CalcSplines(int& flag) {
             float value[5];
             for (int d = 0; d <= 4; ++d) {
                 double D = 0;
-                for (int i = 1; i <= n; ++i) D += b(i) * DS.Spline_Work(d, i, r);
+                for (int i = 1; i <= n; ++i) D += b(i) * work(d, i, r);
                 value[d] = To_Single(D * scale[d]);
             }
             DS.Cam_Data(0, r) = x;

@@ -44,10 +44,11 @@ void Old_Codes(Record_Channel& ch) {
 void Old_Spline_Model(Seq_Reader& in, Record_Channel& ch, bool old_type_1) {
     Block_FG(ch);
     const int rows = Constraint_Rows();
+    VB_Array3<float>& work = Spline_Work_Table();
     for (int j = 1; j <= rows; ++j) {
         for (int k = 1; k <= 3; ++k) {
             in.Input(DS.Constraints(j, k));
-            for (int p = 0; p <= DS.Num_Points; ++p) in.Input(DS.Spline_Work(k, j, p));
+            for (int p = 0; p <= DS.Num_Points; ++p) in.Input(work(k, j, p));
         }
     }
     Block_I(ch);

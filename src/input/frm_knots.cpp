@@ -17,6 +17,7 @@
 #include "shell/screen_placement.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
+#include "state/initialize.h"
 #include "state/numeric.h"
 #include "state/text_codec.h"
 #include "state/ui_port.h"
@@ -518,7 +519,7 @@ void frm_Knots::cmd_Plot_Click() {
 }
 
 void frm_Knots::cmd_Show_Click() {
-    Show_Splines(Model, DS.Spline_Work);
+    Show_Splines(Model, Spline_Work_Table());
     Shown = View::Basis;
     Show_Model();
 }

@@ -109,7 +109,7 @@ struct Common_State {
 
     // Per-point arrays, sized by Dimension_Arrays.
     VB_Array2<float> Cam_Data;      // (column 0..Max_Cols, point 0..Num_Points)
-    VB_Array3<float> Spline_Work;   // (0..4, 0..40, 0..Num_Points)
+    VB_Array3<float> Spline_Work;   // through Spline_Work_Table(): empty until needed
     VB_Array1<float> Profile_Work_1, Profile_Work_2;
     VB_Array2<double> FFT_Result;   // (0..Num_Points/2, 0..4)
     VB_Array2<double> DFT_Sums;     // (0..Num_Points, 0..4)

@@ -73,10 +73,17 @@ void ReDimension_All() {
     Dimension_Link_Arrays(DS.Num_Points);
 }
 
+VB_Array3<float>& Spline_Work_Table() {
+    VB_Array3<float>& w = DS.Spline_Work;
+    if (w.UBound(1) != 4 || w.UBound(2) != 40 || w.UBound(3) != DS.Num_Points)
+        w.ReDim(0, 4, 0, 40, 0, DS.Num_Points);
+    return w;
+}
+
 void Dimension_Arrays(int max_cols, int num_points) {
     Trap("Dimension_Arrays in mod_Main", [=] {
         DS.Cam_Data.ReDim(0, max_cols, 0, num_points);
-        DS.Spline_Work.ReDim(0, 4, 0, 40, 0, num_points);
+        DS.Spline_Work = {};
         DS.Profile_Work_1.ReDim(0, num_points);
         DS.Profile_Work_2.ReDim(0, num_points);
         // NumPoints / 2 rounded as the old run time rounds (half to even).

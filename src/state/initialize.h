@@ -1,6 +1,8 @@
 // Start-up values, array sizing, the defaults of a new design and the result levels.
 #pragma once
 
+#include "state/vb_array.h"
+
 #include <string>
 
 // Main's own values and the headless start-up steps (version texts, defaults that Initialize does
@@ -10,6 +12,10 @@ void Init_Common(float screen_width, float screen_height);
 void Set_Max_Variables();
 void ReDimension_All();
 void Dimension_Arrays(int max_cols, int num_points);
+// The B-spline work table (0..4, 0..40, 0..Num_Points), 2.4 MB at the finest step: made, all
+// zeros, only when a B-spline segment or an old file's constraints need it, and dropped again by
+// Dimension_Arrays.
+VB_Array3<float>& Spline_Work_Table();
 void Set_Colors();
 
 void Initialize();

@@ -177,3 +177,19 @@ TEST_F(Spline_Test, TheOrderHelpNamesTheConditionCount) {
     EXPECT_EQ(Port->Boxes[0].Style, vbOKOnly + vbQuestion);
 }
 } // namespace
+
+TEST_F(Spline_Test, TheWorkTableExistsOnlyWhileASplineNeedsIt) {
+    // A new table size drops the work table (2.4 MB at the finest step); the first spline makes
+    // it again for the current point count, and the basis values it holds sum to 1 at a row.
+    Dimension_Arrays(DS.Max_Cols, DS.Num_Points);
+    EXPECT_EQ(DS.Spline_Work.UBound(3), -1);
+    Conditions(90, Rise_345);
+    EXPECT_EQ(DS.Spline_Work.UBound(3), -1);
+    ASSERT_EQ(Spline(4), 0);
+    EXPECT_EQ(DS.Spline_Work.UBound(1), 4);
+    EXPECT_EQ(DS.Spline_Work.UBound(2), 40);
+    EXPECT_EQ(DS.Spline_Work.UBound(3), DS.Num_Points);
+    double sum = 0;
+    for (int i = 1; i <= DS.Num_Conds; ++i) sum += DS.Spline_Work(0, i, 45);
+    EXPECT_NEAR(sum, 1.0, 1e-6);
+}

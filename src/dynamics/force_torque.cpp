@@ -72,14 +72,20 @@ bool Force_Rows(std::vector<double>& torque) {
     int imax = 0, imin = 0;
     MaxMin2(t, Col_Displacement, 0, n, smax, smin, imax, imin);
 
+    // Every column of the rows is checked once; a shorter torque buffer is an error 9 as well.
+    if (static_cast<int>(torque.size()) <= n) throw Run_Time_Error(Err_Subscript);
+    const auto Phi = t.Run(Col_Pressure_Angle, 0, n), S = t.Run(Col_Displacement, 0, n);
+    const auto V = t.Run(Col_Velocity, 0, n), A = t.Run(Col_Acceleration, 0, n);
+    const auto Force = t.Run(Col_Force_Kin, 0, n), Friction = t.Run(Col_Frict_Trq, 0, n);
+    const auto Torque = t.Run(Col_Torque, 0, n);
     for (int p = 0; p <= n; ++p) {
-        const double phi = t(Col_Pressure_Angle, p) * Deg_To_Rad;
-        const double s = (t(Col_Displacement, p) - smin) * arc / units;
-        const double v = t(Col_Velocity, p) * arc / units;
-        const double a = t(Col_Acceleration, p) * arc / units;
+        const double phi = Phi[p] * Deg_To_Rad;
+        const double s = (S[p] - smin) * arc / units;
+        const double v = V[p] * arc / units;
+        const double a = A[p] * arc / units;
         double f = k * s + DS.Preload + c * Table_To_Per_Second(v, 1, tb, omega) +
                    m * Table_To_Per_Second(a, 2, tb, omega);
-        t(Col_Force_Kin, p) = To_Single(f);
+        Force[p] = To_Single(f);
         if (add_ext) f += DS.Data_Row44(p);
         const double fs = std::fabs(f * std::tan(phi));
         const double fn = Checked_Div(f, std::cos(phi));
@@ -94,12 +100,12 @@ bool Force_Rows(std::vector<double>& torque) {
         }
         const double arm = s + r0;
         const double follower = DS.Followtype == 2 ? fs : fn;
-        t(Col_Frict_Trq, p) = To_Single(std::fabs(DS.Mu_of_Follower * follower * arm) +
-                                        std::fabs(DS.Mu_of_Shaft * fn * rb));
+        Friction[p] = To_Single(std::fabs(DS.Mu_of_Follower * follower * arm) +
+                                std::fabs(DS.Mu_of_Shaft * fn * rb));
         // Torque is force times the rate of lift per radian of cam rotation.
         torque[p] = f * Table_To_Per_Radian(v, 1, tb, omega);
-        const float stored = DS.Torque_Accumulate ? 0.0f : t(Col_Torque, p);
-        t(Col_Torque, p) = To_Single(stored + torque[p]);
+        const float stored = DS.Torque_Accumulate ? 0.0f : Torque[p];
+        Torque[p] = To_Single(stored + torque[p]);
     }
     return true;
 }
@@ -111,9 +117,10 @@ void Torque_Integral(const std::vector<double>& torque) {
     const int n = DS.Num_Points;
     double sum = 0;
     t(Col_Torque_Integral, 0) = 0;
+    const auto integral = t.Run(Col_Torque_Integral, 0, n);
     for (int i = 1; i <= n; ++i) {
         sum += (torque[i - 1] + torque[i]) / 2 * DS.Deltatheta;
-        t(Col_Torque_Integral, i) = To_Single(sum);
+        integral[i] = To_Single(sum);
     }
     int imax = 0, imin = 0;
     MaxMin2(t, Col_Torque_Integral, 0, n, DS.Torque_Integral_Max, DS.Torque_Integral_Min, imax,
@@ -174,6 +181,5 @@ std::string Separation_Text(float theta) {
 
 void Separation_Warning(float theta, int& answer) {
     if (answer == vbIgnore) return;
-    answer = MsgBox(Separation_Text(theta),
-                    vbAbortRetryIgnore + vbExclamation + vbDefaultButton3);
+    answer = MsgBox(Separation_Text(theta), vbAbortRetryIgnore + vbExclamation + vbDefaultButton3);
 }

@@ -24,16 +24,17 @@ template <class Law> void Run_Law(Law&& law, bool mirror_fall) {
     // x = theta / beta: the old run time faulted here on 0/0; nothing may be stored from it.
     if (beta == 0) throw Run_Time_Error(Err_Division_By_Zero);
     const bool fall = mirror_fall && DS.Rise_Fall_Dwell[DS.Seg] == "F";
+    const float lift = DS.Lift;
+    Segment_Store store;
     for (float theta = 0; theta <= beta; theta += step) {
         const float x = theta / beta;
         const Law_Point q = law(static_cast<double>(x), theta);
-        DS.S_Cur = static_cast<float>(q.S);
-        DS.V_Cur = static_cast<float>(q.V);
-        DS.A_Cur = static_cast<float>(q.A);
-        DS.J_Cur = static_cast<float>(q.J);
-        DS.Ping_Cur = static_cast<float>(q.P);
-        if (fall) Invert_For_Fall();
-        Store_Point(theta);
+        float S = static_cast<float>(q.S), V = static_cast<float>(q.V), A = static_cast<float>(q.A),
+              J = static_cast<float>(q.J), P = static_cast<float>(q.P);
+        if (fall) S = lift - S, V = -V, A = -A, J = -J, P = -P; // as Invert_For_Fall
+        // The current point stays readable, as each point left it.
+        DS.S_Cur = S, DS.V_Cur = V, DS.A_Cur = A, DS.J_Cur = J, DS.Ping_Cur = P;
+        store.Put(theta, S, V, A, J, P);
     }
 }
 

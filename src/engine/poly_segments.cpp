@@ -164,6 +164,7 @@ void CalPoly() {
     double c[Max_Conditions + 1], x_power[Max_Conditions + 1];
     for (int i = 1; i <= n; ++i) c[i] = DS.Poly_RHS(i);
     float theta = 0;
+    Segment_Store store;
     for (int point = 0; point <= m; ++point) {
         const double x = theta / DS.Beta_Deg[s];
         x_power[0] = 1;
@@ -182,7 +183,7 @@ void CalPoly() {
         DS.A_Cur = To_Single(k[2] * d[2]);
         DS.J_Cur = To_Single(k[3] * d[3]);
         DS.Ping_Cur = To_Single(k[4] * d[4]);
-        Store_Point(theta);
+        store.Put(theta, DS.S_Cur, DS.V_Cur, DS.A_Cur, DS.J_Cur, DS.Ping_Cur);
         theta += DS.Deltatheta;
     }
     Segment_Results();

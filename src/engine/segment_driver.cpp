@@ -142,14 +142,47 @@ void Get_Segment_Params() {
 }
 
 void Store_Point(float theta) {
+    Segment_Store().Put(theta, DS.S_Cur, DS.V_Cur, DS.A_Cur, DS.J_Cur, DS.Ping_Cur);
+}
+
+Segment_Store::Segment_Store() {
     const int s = Checked_Segment(DS.Seg);
-    const float a = theta + DS.Shift[s];
-    const int row = Nearest_Row(a);
+    Shift = DS.Shift[s];
+    Base_Shift = DS.Base_Shift[s];
+    Step = DS.Deltatheta;
     const Table_Factors f = Table_Factors_For(DS.Time_Base, DS.Omega);
+    FV = f.V, FA = f.A, FJ = f.J, FP = f.P;
+    Motion = DS.Motion;
+    VB_Array2<float>& t = DS.Cam_Data;
+    // Without every column a point goes through the checked path, which raises the fault.
+    if (t.LBound(1) > 0 || t.UBound(1) < 17) return;
+    First_Row = t.LBound(2), Last_Row = t.UBound(2);
+    Angle = t.Run(0, First_Row, Last_Row), S_Col = t.Run(1, First_Row, Last_Row);
+    V_Col = t.Run(2, First_Row, Last_Row), A_Col = t.Run(3, First_Row, Last_Row);
+    J_Col = t.Run(4, First_Row, Last_Row), P_Col = t.Run(17, First_Row, Last_Row);
+}
+
+void Segment_Store::Put(float theta, float S, float V, float A, float J, float P) {
+    const float a = theta + Shift;
+    const int row = To_Integer(static_cast<double>(a) / Step);
     // Everything is converted before anything is written, so a fault leaves the row as it was.
-    const float s_value = To_Single(static_cast<double>(DS.S_Cur) + DS.Base_Shift[s]);
-    const float v = To_Single(DS.V_Cur * f.V), acc = To_Single(DS.A_Cur * f.A),
-                j = To_Single(DS.J_Cur * f.J), p = To_Single(DS.Ping_Cur * f.P);
+    const float s_value = To_Single(static_cast<double>(S) + Base_Shift);
+    const float v = To_Single(V * FV), acc = To_Single(A * FA), j = To_Single(J * FJ),
+                p = To_Single(P * FP);
+    if (row < First_Row || row > Last_Row || !Motion) [[unlikely]] {
+        Checked_Put(a, row, s_value, v, acc, j, p);
+        return;
+    }
+    Angle[row] = a;
+    S_Col[row] = s_value;
+    V_Col[row] = v;
+    A_Col[row] = acc;
+    J_Col[row] = j;
+    P_Col[row] = p;
+}
+
+void Segment_Store::Checked_Put(float a, int row, float s_value, float v, float acc, float j,
+                                float p) {
     VB_Array2<float>& t = DS.Cam_Data;
     t(0, row) = a;
     t(1, row) = s_value;
@@ -157,7 +190,7 @@ void Store_Point(float theta) {
     t(3, row) = acc;
     t(4, row) = j;
     t(17, row) = p;
-    if (!DS.Motion) {
+    if (!Motion) {
         DS.Data_Row44(row) = s_value;
         t(44, row) = s_value;
         DS.Ext_Force_Calc = true;
@@ -195,15 +228,33 @@ void Column_Extremes(const VB_Array2<float>& table, int column, double first, do
     float largest = table(column, 1), smallest = largest;
     const int from = To_Integer(first), to = To_Integer(last);
     if (from <= to) {
-        // Both ends are checked; the points of one column lie side by side in between.
-        const float* row = &table(column, from);
-        const float* const end = &table(column, to) + 1;
-        for (; row != end; ++row) {
-            if (*row > largest) largest = *row;
-            if (*row < smallest) smallest = *row;
+        // Run after every segment, so the column is scanned in eight lanes the compiler can do
+        // side by side. Each lane takes a value only when it is strictly beyond the lane's
+        // extreme, as the one-by-one scan does: a NaN is passed over and the extremes are the
+        // same values, whatever the lane that found them.
+        constexpr int Lanes = 8;
+        const auto run = table.Run(column, from, to);
+        float hi[Lanes], lo[Lanes];
+        for (int k = 0; k < Lanes; ++k) hi[k] = lo[k] = largest;
+        int i = from;
+        for (; i + Lanes - 1 <= to; i += Lanes)
+            for (int k = 0; k < Lanes; ++k) {
+                const float x = run[i + k];
+                hi[k] = x > hi[k] ? x : hi[k];
+                lo[k] = x < lo[k] ? x : lo[k];
+            }
+        for (; i <= to; ++i) {
+            const float x = run[i];
+            hi[0] = x > hi[0] ? x : hi[0];
+            lo[0] = x < lo[0] ? x : lo[0];
+        }
+        for (int k = 0; k < Lanes; ++k) {
+            largest = hi[k] > largest ? hi[k] : largest;
+            smallest = lo[k] < smallest ? lo[k] : smallest;
         }
     }
-    result = largest - smallest;
+    // Zero extremes give +0 whatever the signs of zero the lanes kept, as the single scan gives.
+    result = largest == 0 && smallest == 0 ? 0.0f : largest - smallest;
 }
 
 void Label_Rise_Fall() {

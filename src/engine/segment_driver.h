@@ -20,6 +20,25 @@ void Get_Segment_Params();
 // Writes the current point (S_Cur .. Ping_Cur, per radian) at cam angle theta of segment Seg.
 // A value that is not finite or does not fit a single raises error 6: nothing is stored then.
 void Store_Point(float theta);
+
+// Store_Point for a loop over the points of segment Seg: the segment's shifts and the time-base
+// factors are read once and the result columns checked once, then Put stores each point exactly
+// as Store_Point stores the current point, with the same faults.
+class Segment_Store {
+public:
+    Segment_Store();
+    void Put(float theta, float S, float V, float A, float J, float P);
+
+private:
+    void Checked_Put(float a, int row, float s, float v, float acc, float j, float p);
+    using Column = VB_Array2<float>::Run_Of<float>;
+    float Shift = 0, Base_Shift = 0, Step = 0;
+    double FV = 1, FA = 1, FJ = 1, FP = 1;
+    bool Motion = true;
+    // Rows First_Row .. Last_Row of the six columns may be written unchecked.
+    int First_Row = 0, Last_Row = -1;
+    Column Angle{}, S_Col{}, V_Col{}, A_Col{}, J_Col{}, P_Col{};
+};
 void Invert_For_Fall();
 void Segment_Results();
 // result = largest - smallest of table(column, first..last); both start from row 1.

@@ -25,9 +25,44 @@ struct Profile_Point {
     float Radius = 0, Theta = 0;
 };
 
-Point2 To_Keyway(Point2 p) {
+// The columns a radial profile reads and writes, each checked once for the whole run of points.
+struct Profile_Columns {
+    using Col = VB_Array2<float>::Run_Of<float>;
+    Col Angle, S, V, Phi, Displacement, X, Y, Radius, Theta, X_Key, Y_Key, Radius_Key, Theta_Key,
+        X_Surface, Y_Surface, X_Surf_Key, Y_Surf_Key, X_Cutter, Y_Cutter;
+    // The turn from the cam's frame to the keyway's, the same at every point.
+    Turn To_Key;
+};
+
+Profile_Columns Profile_Columns_Of(int n) {
+    auto& c = DS.Cam_Data;
+    const Motion_Columns m = Motion_Source();
+    const auto run = [&](int col) { return c.Run(col, 0, n); };
+    return {run(Col_Cam_Angle),
+            run(m.S),
+            run(m.V),
+            run(Col_Pressure_Angle),
+            run(Col_Displacement),
+            run(Col_X_coord),
+            run(Col_Y_coord),
+            run(Col_Radius),
+            run(Col_Theta),
+            run(Col_X_vs_key),
+            run(Col_Y_vs_key),
+            run(Col_Radius_key),
+            run(Col_Theta_key),
+            run(Col_X_Surface),
+            run(Col_Y_Surface),
+            run(Col_X_Surf_key),
+            run(Col_Y_Surf_key),
+            run(Col_X_Cutter),
+            run(Col_Y_Cutter),
+            Turn_Of(DS.Rotflag * DS.Shift_Angle, -1)};
+}
+
+Point2 To_Keyway(const Profile_Columns& c, Point2 p) {
     Point2 k;
-    Rotate(p.X, p.Y, DS.Rotflag * DS.Shift_Angle, -1, k.X, k.Y);
+    Rotate_By(c.To_Key, p.X, p.Y, k.X, k.Y);
     return k;
 }
 
@@ -38,12 +73,12 @@ void Polar(Point2 p, float& r, float& theta) {
     theta = To_Single(td);
 }
 
-void Translating_Point(int i, float S, float& v, Profile_Point& pt) {
-    const Motion_Columns m = Motion_Source();
-    const float theta = DS.Cam_Data(Col_Cam_Angle, i);
-    Per_Radian(DS.Show_Sign * DS.Cam_Data(m.V, i), 1, v); // another time base keeps the last v
-    const float d = To_Single(
-        Checked_Sqrt(DS.Prime_Rad * DS.Prime_Rad - DS.Show_Sign * DS.Offset * DS.Offset) + S);
+// d0 is sqrt(Prime_Rad^2 - Show_Sign Offset^2), the same at every point.
+void Translating_Point(const Profile_Columns& c, int i, float S, double d0, float& v,
+                       Profile_Point& pt) {
+    const float theta = c.Angle[i];
+    Per_Radian(DS.Show_Sign * c.V[i], 1, v); // another time base keeps the last v
+    const float d = To_Single(d0 + S);
     float rho = 0, alpha = 0;
     if (DS.Followtype == 1)
         Polar({d, DS.Offset}, rho, alpha);
@@ -56,7 +91,7 @@ void Translating_Point(int i, float S, float& v, Profile_Point& pt) {
     const double a = pt.Theta * Deg_To_Rad;
     pt.P = {To_Single(rho * std::cos(a)), To_Single(-DS.Rotflag * rho * std::sin(a))};
     if (DS.Followtype == 1) {
-        const float n = DS.Rotflag * (DS.Cam_Data(Col_Pressure_Angle, i) - theta);
+        const float n = DS.Rotflag * (c.Phi[i] - theta);
         Surface(DS.In_Out, i, pt.P.X, pt.P.Y, n, DS.Follow_Rad, pt.Q.X, pt.Q.Y, DS.Cutter_Radius,
                 pt.C.X, pt.C.Y);
     } else {
@@ -68,8 +103,8 @@ void Translating_Point(int i, float S, float& v, Profile_Point& pt) {
         const double ac = std::atan(Checked_Div(v, reach)) + theta * Deg_To_Rad;
         pt.C = {To_Single(rc * std::cos(ac)), To_Single(-DS.Rotflag * rc * std::sin(ac))};
     }
-    pt.Key_P = To_Keyway(pt.P);
-    pt.Key_Q = To_Keyway(pt.Q);
+    pt.Key_P = To_Keyway(c, pt.P);
+    pt.Key_Q = To_Keyway(c, pt.Q);
     DS.Spoke_Offset_Angle = -DS.Cam_Start_Angle;
 }
 
@@ -84,9 +119,9 @@ bool Refresh_Arm() {
 // False when the arm cannot reach the cam (the profile ends there). A flat face rewrites the
 // pivot and start angles at every point, so its arm triangle is refreshed first each time; a
 // roller's stays as the run started.
-bool Oscillating_Point(int i, float S, Profile_Point& pt) {
+bool Oscillating_Point(const Profile_Columns& c, int i, float S, Profile_Point& pt) {
     if (DS.Followtype == 2 && !Refresh_Arm()) return false;
-    const float theta = DS.Cam_Data(Col_Cam_Angle, i);
+    const float theta = c.Angle[i];
     const int side = -(DS.In_Out * DS.Show_Sign) * DS.ArmDirect;
     float centre = 0, r = 0, angle = 0;
     Point2 pivot, roller;
@@ -98,11 +133,11 @@ bool Oscillating_Point(int i, float S, Profile_Point& pt) {
         pt.Theta = angle;
         pt.P = roller;
         const float beta = To_Single(Atan2D(pivot.X - roller.X, pivot.Y - roller.Y));
-        const float n = DS.Rotflag * DS.Cam_Data(Col_Pressure_Angle, i) + beta + 90.0f;
+        const float n = DS.Rotflag * c.Phi[i] + beta + 90.0f;
         Surface(side, i, pt.P.X, pt.P.Y, n, DS.Follow_Rad, pt.Q.X, pt.Q.Y, DS.Cutter_Radius, pt.C.X,
                 pt.C.Y);
-        pt.Key_P = To_Keyway(pt.P);
-        pt.Key_Q = To_Keyway(pt.Q);
+        pt.Key_P = To_Keyway(c, pt.P);
+        pt.Key_Q = To_Keyway(c, pt.Q);
     } else if (DS.Followtype == 2) {
         Point2 foot, contact;
         float face = 0, direction = 0;
@@ -113,14 +148,14 @@ bool Oscillating_Point(int i, float S, Profile_Point& pt) {
         Arm_Contour(psi, DS.Pivot_Angle - DS.Rotflag * theta, centre, r, angle, pivot.X, pivot.Y,
                     roller.X, roller.Y);
         const float beta = To_Single(Atan2D(pivot.X - foot.X, pivot.Y - foot.Y));
-        const float n = DS.Rotflag * DS.Cam_Data(Col_Displacement, i) + beta + 90.0f;
+        const float n = DS.Rotflag * c.Displacement[i] + beta + 90.0f;
         Point2 unused;
         Surface(side, i, contact.X, contact.Y, n, 0.0f, unused.X, unused.Y, DS.Cutter_Radius,
                 pt.C.X, pt.C.Y);
         pt.P = foot;
         pt.Q = contact;
         Polar(contact, pt.Radius, pt.Theta);
-        pt.Key_P = pt.Key_Q = To_Keyway(contact);
+        pt.Key_P = pt.Key_Q = To_Keyway(c, contact);
     } else {
         return !DS.Calc_Cancel;
     }
@@ -130,30 +165,33 @@ bool Oscillating_Point(int i, float S, Profile_Point& pt) {
     return !DS.Calc_Cancel;
 }
 
-void Store(int i, const Profile_Point& pt) {
-    auto& c = DS.Cam_Data;
-    c(Col_X_coord, i) = pt.P.X, c(Col_Y_coord, i) = pt.P.Y;
-    c(Col_Radius, i) = pt.Radius, c(Col_Theta, i) = pt.Theta;
-    c(Col_X_vs_key, i) = pt.Key_P.X, c(Col_Y_vs_key, i) = pt.Key_P.Y;
-    Polar(pt.Key_P, c(Col_Radius_key, i), c(Col_Theta_key, i));
-    c(Col_X_Surface, i) = pt.Q.X, c(Col_Y_Surface, i) = pt.Q.Y;
-    c(Col_X_Surf_key, i) = pt.Key_Q.X, c(Col_Y_Surf_key, i) = pt.Key_Q.Y;
-    c(Col_X_Cutter, i) = pt.C.X, c(Col_Y_Cutter, i) = pt.C.Y;
+void Store(const Profile_Columns& c, int i, const Profile_Point& pt) {
+    c.X[i] = pt.P.X, c.Y[i] = pt.P.Y;
+    c.Radius[i] = pt.Radius, c.Theta[i] = pt.Theta;
+    c.X_Key[i] = pt.Key_P.X, c.Y_Key[i] = pt.Key_P.Y;
+    Polar(pt.Key_P, c.Radius_Key[i], c.Theta_Key[i]);
+    c.X_Surface[i] = pt.Q.X, c.Y_Surface[i] = pt.Q.Y;
+    c.X_Surf_Key[i] = pt.Key_Q.X, c.Y_Surf_Key[i] = pt.Key_Q.Y;
+    c.X_Cutter[i] = pt.C.X, c.Y_Cutter[i] = pt.C.Y;
 }
 
 void Radial_Profile() {
-    const Motion_Columns m = Motion_Source();
     Profile_Point pt;
     float v = 0;
     if (!DS.Translating && DS.Followtype != 2 && !Refresh_Arm()) return;
-    for (int i = 0; i <= DS.Num_Points; ++i) {
+    const int n = DS.Num_Points;
+    const Profile_Columns c = Profile_Columns_Of(n);
+    double d0 = 0;
+    if (DS.Translating && n >= 0)
+        d0 = Checked_Sqrt(DS.Prime_Rad * DS.Prime_Rad - DS.Show_Sign * DS.Offset * DS.Offset);
+    for (int i = 0; i <= n; ++i) {
         DS.Point_Index = i;
-        const float S = Conjugate_S(DS.Cam_Data(m.S, i) / Link_Ratios_At(i).R1);
+        const float S = Conjugate_S(c.S[i] / Link_Ratios_At(i).R1);
         if (DS.Translating)
-            Translating_Point(i, S, v, pt);
-        else if (!Oscillating_Point(i, S, pt))
+            Translating_Point(c, i, S, d0, v, pt);
+        else if (!Oscillating_Point(c, i, S, pt))
             return;
-        Store(i, pt);
+        Store(c, i, pt);
     }
 }
 } // namespace
@@ -171,10 +209,11 @@ void CamProfile() {
     });
 }
 
-void Surface(int side, int i, float xc, float yc, float n, float rr, float& xs, float& ys, float rc,
-             float& xk, float& yk) {
-    (void)i;
-    if (DS.Starting_Up) return;
+namespace {
+// The body of Surface under its failure trap: a value that does not fit a single is reported
+// under "Surface" and the outputs written before it stay.
+void Trapped_Surface(int side, float xc, float yc, float n, float rr, float& xs, float& ys,
+                     float rc, float& xk, float& yk) {
     Sizing_Trap("Surface", [&] {
         const double c = std::cos(n * Deg_To_Rad), s = std::sin(n * Deg_To_Rad);
         xs = To_Single(side * rr * c + xc);
@@ -184,6 +223,30 @@ void Surface(int side, int i, float xc, float yc, float n, float rr, float& xs, 
         xk = To_Single((rr - rc) * side * c + xc);
         yk = To_Single((rr - rc) * side * s + yc);
     });
+}
+} // namespace
+
+void Surface(int side, int i, float xc, float yc, float n, float rr, float& xs, float& ys, float rc,
+             float& xk, float& yk) {
+    (void)i;
+    if (DS.Starting_Up) return;
+    // Every point of a profile passes here, so the trap is entered only for a point that would
+    // fail: the values are formed first and, when all of them fit, stored without it.
+    const double c = std::cos(n * Deg_To_Rad), s = std::sin(n * Deg_To_Rad);
+    const double sx = side * rr * c + xc, sy = side * rr * s + yc;
+    const double kx = (rr - rc) * side * c + xc, ky = (rr - rc) * side * s + yc;
+    if (Fits_Single(sx) && Fits_Single(sy) && Fits_Single(kx) && Fits_Single(ky)) [[likely]] {
+        const float fx = static_cast<float>(sx), fy = static_cast<float>(sy);
+        const double centre = std::hypot(xc, yc), surface = std::hypot(fx, fy);
+        if (Fits_Single(centre) && Fits_Single(surface)) [[likely]] {
+            xs = fx, ys = fy;
+            DS.Animate_Diag.Centre_Radius = static_cast<float>(centre);
+            DS.Animate_Diag.Surface_Radius = static_cast<float>(surface);
+            xk = static_cast<float>(kx), yk = static_cast<float>(ky);
+            return;
+        }
+    }
+    Trapped_Surface(side, xc, yc, n, rr, xs, ys, rc, xk, yk);
 }
 
 bool Flatsurface(int i, float x, float y, float& fx, float& fy, float& qx, float& qy,

@@ -115,26 +115,29 @@ void Translating_Radial(int F) {
     const double d0 =
         F == 1 ? To_Single(Checked_Sqrt(DS.Prime_Rad * DS.Prime_Rad - DS.Offset * DS.Offset)) : 0.0;
     float d1 = 0, d2 = 0;
-    for (int i = 0; i <= DS.Num_Points; ++i) {
+    const int n = DS.Num_Points;
+    const auto Sc = DS.Cam_Data.Run(m.S, 0, n), Vc = DS.Cam_Data.Run(m.V, 0, n),
+               Ac = DS.Cam_Data.Run(m.A, 0, n);
+    const auto rho = DS.Cam_Data.Run(Col_Radius_Of_Curvature, 0, n);
+    for (int i = 0; i <= n; ++i) {
         DS.Point_Index = i;
-        const float S = DS.Cam_Data(m.S, i);
+        const float S = Sc[i];
         if (F == 1) {
             // The roller centre stands R along the line of motion and Offset across it, so the
             // pitch curve's radius is taken from both (a polar form in R alone would misplace
             // every offset cam, a dwell included).
             const double R = d0 + Conjugate_S(S);
             float v1 = d1, v2 = d2;
-            if (Per_Radian(DS.Show_Sign * DS.Cam_Data(m.V, i), 1, v1) &&
-                Per_Radian(DS.Show_Sign * DS.Cam_Data(m.A, i), 2, v2))
+            if (Per_Radian(DS.Show_Sign * Vc[i], 1, v1) && Per_Radian(DS.Show_Sign * Ac[i], 2, v2))
                 d1 = v1, d2 = v2;
             const double slip = static_cast<double>(d1) - e;
             const double num = std::pow(R * R + slip * slip, 1.5);
             const double den = R * R + slip * (2.0 * d1 - e) - R * d2;
-            DS.Cam_Data(Col_Radius_Of_Curvature, i) = To_Single(Checked_Div(num, den));
+            rho[i] = To_Single(Checked_Div(num, den));
         } else if (F == 2) {
             float a = 0;
-            if (!Per_Radian(Conjugate_D(DS.Cam_Data(m.A, i)), 2, a)) continue;
-            DS.Cam_Data(Col_Radius_Of_Curvature, i) = To_Single(Conjugate_S(S) + DS.Prime_Rad + a);
+            if (!Per_Radian(Conjugate_D(Ac[i]), 2, a)) continue;
+            rho[i] = To_Single(Conjugate_S(S) + DS.Prime_Rad + a);
         }
     }
 }
@@ -243,9 +246,11 @@ void Rho_Min_Text() {
     bool any_pos = false, any_neg = false;
     DS.Rho_Max_Pos = DS.Rho_Min_Pos = DS.Rho_Max_Neg = DS.Rho_Min_Neg = 0;
     DS.Rho_Max_Pos_Angle = DS.Rho_Min_Pos_Angle = DS.Rho_Max_Neg_Angle = DS.Rho_Min_Neg_Angle = 0;
-    for (int i = 0; i <= DS.Num_Points; ++i) {
-        const float rho = DS.Cam_Data(Col_Radius_Of_Curvature, i),
-                    theta = DS.Cam_Data(Col_Cam_Angle, i);
+    const int n = DS.Num_Points;
+    const auto rhos = DS.Cam_Data.Run(Col_Radius_Of_Curvature, 0, n);
+    const auto thetas = DS.Cam_Data.Run(Col_Cam_Angle, 0, n);
+    for (int i = 0; i <= n; ++i) {
+        const float rho = rhos[i], theta = thetas[i];
         if (rho > 0) {
             if (!any_pos || rho > DS.Rho_Max_Pos)
                 DS.Rho_Max_Pos = rho, DS.Rho_Max_Pos_Angle = theta;
@@ -272,8 +277,10 @@ void Rho_Min_Text() {
 }
 
 void Min_Rho(float limit) {
-    for (int i = 0; i <= DS.Num_Points; ++i) {
-        float& rho = DS.Cam_Data(Col_Radius_Of_Curvature, i);
+    const int n = DS.Num_Points;
+    const auto rhos = DS.Cam_Data.Run(Col_Radius_Of_Curvature, 0, n);
+    for (int i = 0; i <= n; ++i) {
+        float& rho = rhos[i];
         if (rho > limit) rho = limit;
         if (rho < -limit) rho = -limit;
     }

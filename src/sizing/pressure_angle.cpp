@@ -19,18 +19,23 @@ namespace {
 constexpr double Half_Pi_Single = 1.570796371;
 
 void Fill_Column(int col, float value) {
-    for (int i = 0; i <= DS.Num_Points; ++i) DS.Cam_Data(col, i) = value;
+    const int n = DS.Num_Points;
+    const auto out = DS.Cam_Data.Run(col, 0, n);
+    for (int i = 0; i <= n; ++i) out[i] = value;
 }
 
 void Translating_Radial_Roller() {
     const Motion_Columns m = Motion_Source();
     const float d0 = To_Single(Checked_Sqrt(DS.Prime_Rad * DS.Prime_Rad - DS.Offset * DS.Offset));
-    for (int i = 0; i <= DS.Num_Points; ++i) {
-        const float s = Conjugate_S(DS.Cam_Data(m.S, i));
+    const int n = DS.Num_Points;
+    const auto S = DS.Cam_Data.Run(m.S, 0, n), V = DS.Cam_Data.Run(m.V, 0, n);
+    const auto phi = DS.Cam_Data.Run(Col_Pressure_Angle, 0, n);
+    for (int i = 0; i <= n; ++i) {
+        const float s = Conjugate_S(S[i]);
         float v = 0;
-        if (!Per_Radian(Conjugate_D(DS.Cam_Data(m.V, i)), 1, v)) continue;
+        if (!Per_Radian(Conjugate_D(V[i]), 1, v)) continue;
         const double t = Checked_Div(v - DS.Offset, s + d0);
-        DS.Cam_Data(Col_Pressure_Angle, i) = To_Single(std::atan(t) * Rad_To_Deg);
+        phi[i] = To_Single(std::atan(t) * Rad_To_Deg);
     }
 }
 
@@ -185,15 +190,15 @@ void Pressure_Angle_MaxMin() {
     // negative) angles reports its own largest (smallest) value and that value's angle.
     DS.Phi_Max = DS.Phi_Min = DS.Cam_Data(Col_Pressure_Angle, 0);
     DS.Phi_Max_Angle = DS.Phi_Min_Angle = DS.Cam_Data(Col_Cam_Angle, 0);
-    for (int i = 1; i <= DS.Num_Points; ++i) {
-        const float phi = DS.Cam_Data(Col_Pressure_Angle, i);
-        if (phi > DS.Phi_Max) {
-            DS.Phi_Max = phi;
-            DS.Phi_Max_Angle = DS.Cam_Data(Col_Cam_Angle, i);
-        }
-        if (phi < DS.Phi_Min) {
-            DS.Phi_Min = phi;
-            DS.Phi_Min_Angle = DS.Cam_Data(Col_Cam_Angle, i);
-        }
+    const int n = DS.Num_Points;
+    if (n < 1) return;
+    const auto phi = DS.Cam_Data.Run(Col_Pressure_Angle, 1, n);
+    const auto theta = DS.Cam_Data.Run(Col_Cam_Angle, 1, n);
+    float hi = DS.Phi_Max, lo = DS.Phi_Min, hi_at = DS.Phi_Max_Angle, lo_at = DS.Phi_Min_Angle;
+    for (int i = 1; i <= n; ++i) {
+        const float p = phi[i];
+        if (p > hi) hi = p, hi_at = theta[i];
+        if (p < lo) lo = p, lo_at = theta[i];
     }
+    DS.Phi_Max = hi, DS.Phi_Min = lo, DS.Phi_Max_Angle = hi_at, DS.Phi_Min_Angle = lo_at;
 }

@@ -15,26 +15,9 @@ float Ratio_Or_One(const VB_Array1<float>& ratios, int i) {
 }
 } // namespace
 
-Link_Ratios Link_Ratios_At(int i) {
-    if (!DS.Drive_End_Effector) return {};
+Link_Ratios Link_Ratios_Driven(int i) {
     return {Ratio_Or_One(DS.Link_Ratio_1, i), Ratio_Or_One(DS.Link_Ratio_2, i),
             Ratio_Or_One(DS.Link_Ratio_3, i)};
-}
-
-bool Per_Radian(float value, int order, float& out) {
-    switch (DS.Time_Base) {
-    case 1:
-        out = To_Single(Checked_Div(value, order == 1 ? DS.Omega : DS.Omega_Squared));
-        return true;
-    case 2:
-        out = To_Single(value * 180.0 / Pi);
-        return true;
-    case 3:
-        out = value;
-        return true;
-    default:
-        return false;
-    }
 }
 
 bool Sizing_Trap(const std::string& procedure, const std::function<void()>& body) {

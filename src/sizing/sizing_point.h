@@ -4,6 +4,7 @@
 #pragma once
 
 #include "state/columns.h"
+#include "state/constants.h"
 #include "state/design_state.h"
 
 #include <functional>
@@ -24,12 +25,30 @@ inline Motion_Columns Motion_Source() {
 struct Link_Ratios {
     float R1 = 1, R2 = 1, R3 = 1;
 };
-Link_Ratios Link_Ratios_At(int i);
+Link_Ratios Link_Ratios_Driven(int i); // the linkage's ratios at point i
+inline Link_Ratios Link_Ratios_At(int i) {
+    return DS.Drive_End_Effector ? Link_Ratios_Driven(i) : Link_Ratios{};
+}
 
 // A translating follower's derivative of order 1 or 2 per radian of cam angle: V / Omega or
 // A / Omega_Squared per second, times 180/pi per degree (one factor whatever the order), as is per
 // radian. False for any other time base (each routine then applies its own rule for the point).
-bool Per_Radian(float value, int order, float& out);
+// Inline: every sizing loop converts each point.
+inline bool Per_Radian(float value, int order, float& out) {
+    switch (DS.Time_Base) {
+    case 1:
+        out = To_Single(Checked_Div(value, order == 1 ? DS.Omega : DS.Omega_Squared));
+        return true;
+    case 2:
+        out = To_Single(value * 180.0 / Pi);
+        return true;
+    case 3:
+        out = value;
+        return true;
+    default:
+        return false;
+    }
+}
 
 // The conjugate cam's follower motion while the draw-cam screen shows it.
 inline float Conjugate_S(float s) {

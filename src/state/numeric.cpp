@@ -10,36 +10,27 @@
 #include <algorithm>
 #include <cmath>
 
+// The inverse functions, the polar angle, polar form and rotation below cannot fail (a bad
+// argument is a flag or a quadrant rule, never a fault), so they run in the per-point loops
+// without a failure trap of their own.
 double FNArcCos(float x) {
-    double result = 0;
-    Trap_Rethrow("FNArcCos", [&] {
-        const float t = 1.0f - x * x;
-        if (!(t >= 0.0f)) {
-            DS.Calc_Cancel = true;
-            return;
-        }
-        if (t == 0.0f)
-            result = x > 0 ? 0.0 : Pi;
-        else
-            result = Pi / 2 - std::atan(x / std::sqrt(static_cast<double>(t)));
-    });
-    return result;
+    const float t = 1.0f - x * x;
+    if (!(t >= 0.0f)) {
+        DS.Calc_Cancel = true;
+        return 0;
+    }
+    if (t == 0.0f) return x > 0 ? 0.0 : Pi;
+    return Pi / 2 - std::atan(x / std::sqrt(static_cast<double>(t)));
 }
 
 double FNArcSin(float x) {
-    double result = 0;
-    Trap_Rethrow("FNArcSin", [&] {
-        const float t = 1.0f - x * x;
-        if (!(t >= 0.0f)) {
-            DS.Calc_Cancel = true;
-            return;
-        }
-        if (t == 0.0f)
-            result = x > 0 ? Half_Pi : -Half_Pi;
-        else
-            result = std::atan(x / std::sqrt(static_cast<double>(t)));
-    });
-    return result;
+    const float t = 1.0f - x * x;
+    if (!(t >= 0.0f)) {
+        DS.Calc_Cancel = true;
+        return 0;
+    }
+    if (t == 0.0f) return x > 0 ? Half_Pi : -Half_Pi;
+    return std::atan(x / std::sqrt(static_cast<double>(t)));
 }
 
 void CosineLaw_Side(double a, double b, double gamma, double& c) {
@@ -83,31 +74,21 @@ template <class T> double Atan2_Rule(T x, T y) {
 } // namespace
 
 double Atan2(float x, float y) {
-    double r = 0;
-    Trap_Rethrow("Atan2", [&] { r = Atan2_Rule(x, y); });
-    return r;
+    return Atan2_Rule(x, y);
 }
 
 double Atan2D(float x, float y) {
-    double r = 0;
-    Trap_Rethrow("Atan2D", [&] { r = Atan2_Rule(x, y) * Rad_To_Deg; });
-    return r;
+    return Atan2_Rule(x, y) * Rad_To_Deg;
 }
 
 void Cart_to_Polar(double x, double y, double& r, double& theta_deg) {
-    Trap_Rethrow("Cart_to_Polar", [&] {
-        r = std::sqrt(x * x + y * y);
-        const float radians = static_cast<float>(Atan2_Rule(x, y));
-        theta_deg = radians * Rad_To_Deg;
-    });
+    r = std::sqrt(x * x + y * y);
+    const float radians = static_cast<float>(Atan2_Rule(x, y));
+    theta_deg = radians * Rad_To_Deg;
 }
 
 void Rotate(float x, float y, float step_deg, int k, float& xr, float& yr) {
-    Trap("Rotate", [&] {
-        const float a = static_cast<float>(k * step_deg * Deg_To_Rad);
-        xr = static_cast<float>(x * std::cos(a) - y * std::sin(a));
-        yr = static_cast<float>(x * std::sin(a) + y * std::cos(a));
-    });
+    Rotate_By(Turn_Of(step_deg, k), x, y, xr, yr);
 }
 
 void Line_Point(float x0, float y0, float dx, float dy, int i, float& x, float& y) {
@@ -125,12 +106,10 @@ float FN_Modulo(float a, float b) {
 }
 
 void Modulo(float a, float b, float& r) {
-    Trap_Rethrow("Modulo", [&] {
-        if (a > b)
-            r = a > 0 ? a - b : a + b;
-        else
-            r = a;
-    });
+    if (a > b)
+        r = a > 0 ? a - b : a + b;
+    else
+        r = a;
 }
 
 void SimQ(int n, VB_Array2<double>& A, VB_Array1<double>& B, int& ierr) {
@@ -205,8 +184,9 @@ void MaxMin2(const VB_Array2<float>& Y, int col, int first, int last, float& max
              int& imax, int& imin) {
     Trap_Rethrow("MaxMin2", [&] {
         max = min = Y(col, first);
+        const auto run = Y.Run(col, first, last);
         for (int i = first; i <= last; ++i) {
-            const float v = Y(col, i);
+            const float v = run[i];
             if (v > max) max = v, imax = i;
             if (v < min) min = v, imin = i;
         }

@@ -3,7 +3,10 @@
 // rounding and grouped number texts, extreme and mean scans, trapezoid integration, file titles.
 #pragma once
 
+#include "state/constants.h"
 #include "state/vb_array.h"
+
+#include <cmath>
 
 #include <string>
 
@@ -20,6 +23,19 @@ double Atan2(float x, float y);
 double Atan2D(float x, float y);
 void Cart_to_Polar(double x, double y, double& r, double& theta_deg);
 void Rotate(float x, float y, float step_deg, int k, float& xr, float& yr);
+// Rotate in two steps for a loop that turns many points by one angle: the cosine and sine of the
+// angle k * step_deg taken once, then each point turned in single precision as Rotate turns it.
+struct Turn {
+    float Cos, Sin;
+};
+inline Turn Turn_Of(float step_deg, int k) {
+    const float a = static_cast<float>(k * step_deg * Deg_To_Rad);
+    return {std::cos(a), std::sin(a)};
+}
+inline void Rotate_By(Turn t, float x, float y, float& xr, float& yr) {
+    xr = x * t.Cos - y * t.Sin;
+    yr = x * t.Sin + y * t.Cos;
+}
 void Line_Point(float x0, float y0, float dx, float dy, int i, float& x, float& y);
 
 float FN_Modulo(float a, float b);       // remainder in [0, b) for positive b

@@ -43,19 +43,18 @@ std::string Err_Description(int number) {
     }
 }
 
-double Checked_Sqrt(double x) {
-    if (!(x >= 0.0)) throw Run_Time_Error(Err_Invalid_Call);
-    return std::sqrt(x);
+void Raise_Invalid_Call() {
+    throw Run_Time_Error(Err_Invalid_Call);
 }
 
-float To_Single(double x) {
-    if (std::isnan(x) || std::fabs(x) > static_cast<double>(FLT_MAX))
-        throw Run_Time_Error(Err_Overflow);
-    return static_cast<float>(x);
+void Raise_Overflow() {
+    throw Run_Time_Error(Err_Overflow);
 }
 
-int To_Integer(double x) {
-    const double r = std::nearbyint(x); // default rounding mode: half to even
-    if (std::isnan(r) || r > 2147483647.0 || r < -2147483648.0) throw Run_Time_Error(Err_Overflow);
-    return static_cast<int>(r);
+void Raise_Division_By_Zero() {
+    throw Run_Time_Error(Err_Division_By_Zero);
+}
+
+void Raise_Subscript() {
+    throw Run_Time_Error(Err_Subscript);
 }

@@ -3,6 +3,8 @@
 // by an explicit check (a zero divisor, a root of a negative, an index out of range, a file fault).
 #pragma once
 
+#include <cfloat>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -41,10 +43,40 @@ struct Run_Time_Error : std::runtime_error {
 };
 
 // Explicit checks for the faults the old run time raised on its own.
+[[noreturn]] void Raise_Division_By_Zero();
+[[noreturn]] void Raise_Subscript();
+
 inline double Checked_Div(double num, double den) {
-    if (den == 0.0) throw Run_Time_Error(Err_Division_By_Zero);
+    if (den == 0.0) [[unlikely]]
+        Raise_Division_By_Zero();
     return num / den;
 }
-double Checked_Sqrt(double x);              // error 5 for a negative or NaN argument
-float To_Single(double x);                  // error 6 when x does not fit a single (or is NaN)
-int To_Integer(double x);                   // error 6 outside the 32-bit range; rounds half to even
+// The faults themselves, out of line so the checks below stay small enough to inline into the
+// per-point loops.
+[[noreturn]] void Raise_Invalid_Call();
+[[noreturn]] void Raise_Overflow();
+
+// Error 5 for a negative or NaN argument.
+inline double Checked_Sqrt(double x) {
+    if (!(x >= 0.0)) [[unlikely]]
+        Raise_Invalid_Call();
+    return std::sqrt(x);
+}
+// True when x converts to a single without error 6: finite and within range (NaN fails the
+// comparison too).
+inline bool Fits_Single(double x) {
+    return std::fabs(x) <= static_cast<double>(FLT_MAX);
+}
+// Error 6 when x does not fit a single (or is NaN).
+inline float To_Single(double x) {
+    if (!Fits_Single(x)) [[unlikely]]
+        Raise_Overflow();
+    return static_cast<float>(x);
+}
+// Error 6 outside the 32-bit range; rounds half to even (the default rounding mode).
+inline int To_Integer(double x) {
+    const double r = std::nearbyint(x);
+    if (!(r <= 2147483647.0 && r >= -2147483648.0)) [[unlikely]]
+        Raise_Overflow();
+    return static_cast<int>(r);
+}

@@ -1,6 +1,7 @@
 // Arrays with explicit lower and upper bounds, as the design state declares them ("0 to 20",
 // "(0 to Max_Cols, 0 to Num_Points)"). Every access is bounds-checked and a miss raises run-time
-// error 9, so a bad index is reported through the error path instead of corrupting memory.
+// error 9, so a bad index is reported through the error path instead of corrupting memory; a loop
+// over one run of a two-index array checks the whole run once (Run).
 #pragma once
 
 #include "state/run_time_error.h"
@@ -37,7 +38,8 @@ public:
 
 private:
     size_t Index(int i) const {
-        if (i < Lo || i > Hi) throw Run_Time_Error(9);
+        if (i < Lo || i > Hi) [[unlikely]]
+            Raise_Subscript();
         return static_cast<size_t>(i - Lo);
     }
     int Lo = 0, Hi = -1;
@@ -57,14 +59,38 @@ public:
     const T& operator()(int i, int j) const { return Data[Index(i, j)]; }
     int LBound(int dim) const { return dim == 1 ? Lo1 : Lo2; }
     int UBound(int dim) const { return dim == 1 ? Hi1 : Hi2; }
+    // The elements (i, first) .. (i, last) lie side by side: a loop over them checks its bounds
+    // once here and then indexes the returned run by j as the array by (i, j). Error 9 when any of
+    // them is outside the array; an empty range (last < first) is checked at i alone.
+    template <class E> struct Run_Of {
+        E* At_First;
+        int First;
+        E& operator[](int j) const { return At_First[j - First]; }
+    };
+    Run_Of<T> Run(int i, int first, int last) {
+        return {Data.data() + Run_Start(i, first, last), first};
+    }
+    Run_Of<const T> Run(int i, int first, int last) const {
+        return {Data.data() + Run_Start(i, first, last), first};
+    }
     void Clear() { std::fill(Data.begin(), Data.end(), T{}); }
     bool operator==(const VB_Array2&) const = default;
 
 private:
     size_t Index(int i, int j) const {
-        if (i < Lo1 || i > Hi1 || j < Lo2 || j > Hi2) throw Run_Time_Error(9);
-        return static_cast<size_t>(i - Lo1) * static_cast<size_t>(N2) + static_cast<size_t>(j - Lo2);
+        if (i < Lo1 || i > Hi1 || j < Lo2 || j > Hi2) [[unlikely]]
+            Raise_Subscript();
+        return static_cast<size_t>(i - Lo1) * static_cast<size_t>(N2) +
+               static_cast<size_t>(j - Lo2);
     }
+    // Offset of element (i, first) when (i, first) .. (i, last) all exist.
+    size_t Run_Start(int i, int first, int last) const {
+        if (i < Lo1 || i > Hi1 || (last >= first && (first < Lo2 || last > Hi2))) [[unlikely]]
+            Raise_Subscript();
+        return static_cast<size_t>(i - Lo1) * static_cast<size_t>(N2) +
+               static_cast<size_t>(last >= first ? first - Lo2 : 0);
+    }
+
     int Lo1 = 0, Hi1 = -1, Lo2 = 0, Hi2 = -1, N2 = 0;
     std::vector<T> Data;
 };
@@ -90,8 +116,8 @@ public:
 
 private:
     size_t Index(int i, int j, int k) const {
-        if (i < Lo1 || i > Hi1 || j < Lo2 || j > Hi2 || k < Lo3 || k > Hi3)
-            throw Run_Time_Error(9);
+        if (i < Lo1 || i > Hi1 || j < Lo2 || j > Hi2 || k < Lo3 || k > Hi3) [[unlikely]]
+            Raise_Subscript();
         return (static_cast<size_t>(i - Lo1) * N2 + static_cast<size_t>(j - Lo2)) * N3 +
                static_cast<size_t>(k - Lo3);
     }

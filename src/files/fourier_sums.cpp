@@ -37,6 +37,7 @@ void Harmonic_Sums(const std::vector<double>& x, int H, std::vector<double>& C,
         X.resize(half + 1);
         Plan(half).transform_real(x.data(), X.data());
         X[half] = Complex(X[0].imag(), 0.0);
+        X[0] = Complex(X[0].real(), 0.0);
     } else {
         const std::vector<Complex> in(x.begin(), x.end());
         X.resize(N);

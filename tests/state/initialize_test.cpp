@@ -69,7 +69,8 @@ TEST_F(Defaults_Test, Keep_Step_Keeps_The_Angle_Step_And_Sizes_Arrays_To_It) {
     Initialize();
     EXPECT_FLOAT_EQ(DS.Deltatheta, 0.25f);
     EXPECT_EQ(DS.Cam_Data.UBound(2), 1440);
-    EXPECT_EQ(DS.Spline_Work.UBound(3), 1440);
+    EXPECT_EQ(DS.Spline_Work.UBound(3), -1); // made when a B-spline segment needs it
+    EXPECT_EQ(Spline_Work_Table().UBound(3), 1440);
     EXPECT_EQ(DS.Data_Row44.UBound(), 1440);
     Dimension_Arrays(53, 2880);
     EXPECT_EQ(DS.FFT_Result.UBound(1), 1440);

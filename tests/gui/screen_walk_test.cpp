@@ -46,22 +46,6 @@
 
 namespace {
 
-// Pictures left blank by the drawing faults being mended elsewhere; each entry is
-// "screen moment/picture" and goes as soon as that picture is drawn then.
-const std::set<std::string> Pending_Blank_Pictures = {
-    "frm_Model after Calc/pct_Plot(0)",
-    "frm_Model after Calc/pct_Plot(1)",
-    "frm_Model after Calc/pct_Plot(2)",
-    "frm_Model after Calc/pct_Plot(3)",
-};
-
-// Texts cut off in the same way, each "screen widget", while their drawing is being replaced.
-const std::set<std::string> Pending_Clipped_Texts = {
-    "frm_Myplot2 pct_Plot(0)/pnl_Xmax(0)", "frm_Myplot2 pct_Plot(1)/pnl_Xmax(1)",
-    "frm_MyPlot3 pct_Plot(0)/pnl_Xmax(0)", "frm_MyPlot3 pct_Plot(1)/pnl_Xmax(1)",
-    "frm_MyPlot3 pct_Plot(2)/pnl_Xmax(2)", "frm_MyPlot3 pct_Plot(3)/pnl_Xmax(3)",
-};
-
 // Pictures a screen leaves empty on opening until the user asks for them: the vibration and
 // stress plots before their calculation, the knot editor's plots before Plot or Show.
 bool Drawn_Later(const std::string& screen) {
@@ -143,10 +127,8 @@ protected:
             << name << " at " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
             << frame.height();
         for (const Screen_Fault& f : Clipped_Texts(screen))
-            if (!Pending_Clipped_Texts.count(f.Screen + " " + f.Widget))
-                ADD_FAILURE() << f.Screen << " " << f.Widget << ": " << f.What;
+            ADD_FAILURE() << f.Screen << " " << f.Widget << ": " << f.What;
         for (const std::string& picture : Blank_Pictures(screen)) {
-            if (Pending_Blank_Pictures.count(seen + "/" + picture)) continue;
             if (moment.empty() && Drawn_Later(name)) continue;
             ADD_FAILURE() << seen << ": " << picture << " is blank";
         }

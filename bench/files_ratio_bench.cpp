@@ -108,7 +108,9 @@ void Write_Design_Ratio(benchmark::State& state) {
 }
 BENCHMARK(Write_Design_Ratio)->Unit(benchmark::kMillisecond);
 
-void Read_Design_Ratio(benchmark::State& state) {
+// The product reads a design file either by the reader alone (open == false) or by the open
+// command, which also keeps the design it replaces for putting back should the file be refused.
+void Read_Design_Against_Plain(benchmark::State& state, bool open) {
     Scoped_Scripted_Ui port;
     Fine_Design();
     const std::string path = "/tmp/velmora_bench_ratio_read.cam";
@@ -119,8 +121,12 @@ void Read_Design_Ratio(benchmark::State& state) {
     }
     bool ok = true;
     auto product = [&] {
-        Seq_Reader in = Seq_Reader::Open(path);
-        ReadFile(in);
+        if (open) {
+            ok = Open_Design_File(path) && ok;
+        } else {
+            Seq_Reader in = Seq_Reader::Open(path);
+            ReadFile(in);
+        }
         ok = ok && !DS.Read_Partial && DS.Calc_Data_Loaded;
     };
     // The plain reader: the whole file in one read, the set-up lines split, the table parsed.
@@ -147,7 +153,16 @@ void Read_Design_Ratio(benchmark::State& state) {
     if (!ok) state.SkipWithError("read failed");
     std::remove(path.c_str());
 }
+
+void Read_Design_Ratio(benchmark::State& state) {
+    Read_Design_Against_Plain(state, false);
+}
 BENCHMARK(Read_Design_Ratio)->Unit(benchmark::kMillisecond);
+
+void Open_Design_Ratio(benchmark::State& state) {
+    Read_Design_Against_Plain(state, true);
+}
+BENCHMARK(Open_Design_Ratio)->Unit(benchmark::kMillisecond);
 
 void Export_All_Ratio(benchmark::State& state) {
     Scoped_Scripted_Ui port;

@@ -76,6 +76,34 @@ void Dispatch(Seq_Reader& in) {
     }
 }
 
+// Swaps the result tables that Reset_All dimensions afresh between two designs: they are most of
+// a design's size, and a read needs nothing from those of the design it replaces.
+void Swap_Redimensioned_Tables(Design_State& a, Design_State& b) {
+    using std::swap;
+    swap(a.Cam_Data, b.Cam_Data), swap(a.Spline_Work, b.Spline_Work);
+    swap(a.Profile_Work_1, b.Profile_Work_1), swap(a.Profile_Work_2, b.Profile_Work_2);
+    swap(a.FFT_Result, b.FFT_Result), swap(a.DFT_Sums, b.DFT_Sums);
+    swap(a.Data_Row44, b.Data_Row44);
+    swap(a.Link_Angle, b.Link_Angle), swap(a.Link_Omega, b.Link_Omega);
+    swap(a.Link_Alpha, b.Link_Alpha), swap(a.Joint_XY, b.Joint_XY);
+    swap(a.Link_Row_Solved, b.Link_Row_Solved);
+    swap(a.Link_Ratio_1, b.Link_Ratio_1), swap(a.Link_Ratio_2, b.Link_Ratio_2);
+    swap(a.Link_Ratio_3, b.Link_Ratio_3);
+    swap(a.Norm_Input_Pos, b.Norm_Input_Pos), swap(a.Norm_Output_Pos, b.Norm_Output_Pos);
+    swap(a.Norm_Input_Vel, b.Norm_Input_Vel), swap(a.Norm_Output_Vel, b.Norm_Output_Vel);
+    swap(a.Norm_Input_Acc, b.Norm_Input_Acc), swap(a.Norm_Output_Acc, b.Norm_Output_Acc);
+}
+
+// The design as it was before a read, to put back when the file is refused. Its result tables
+// are moved out of DS rather than copied; DS is left with empty ones for Reset_All to make anew.
+Design_State Take_Undo_Copy() {
+    Design_State tables;
+    Swap_Redimensioned_Tables(tables, DS);
+    Design_State previous = DS;
+    Swap_Redimensioned_Tables(previous, tables);
+    return previous;
+}
+
 } // namespace
 
 void ReadFile(Seq_Reader& in) {
@@ -135,7 +163,7 @@ bool Open_Design_File(const std::string& path) {
         DS.Read_Aborted = true;
         return false;
     }
-    Design_State previous = DS;
+    Design_State previous = Take_Undo_Copy();
     Reset_All();
     DS.Data_Path = path;
     DS.Model_Name = StripFilename(path);

@@ -24,6 +24,17 @@ template <class T> std::string Print_Form(T value) {
     return Regional_Text(Str(value)) + ' ';
 }
 
+// Print_Form of a table value written into a line under construction: the all-data export is
+// 150,000 values, so no string is made per value. decimal is the mark of Number_Format.
+void Append_Print_Form(std::string& line, float value, char decimal) {
+    if (!std::isfinite(value)) throw Run_Time_Error(Err_Overflow);
+    char text[Number_Chars];
+    char* const end = General_Chars(text, value, 7, false);
+    if (text[0] != '-') line += ' ';
+    for (const char* c = text; c != end; ++c) line += *c == '.' ? decimal : *c;
+    line += ' ';
+}
+
 int Step_Of(int step) {
     return std::max(step, 1);
 }
@@ -68,9 +79,15 @@ void Export_All_to_File(Seq_Writer& out, const std::string& path, const Export_S
     out.End_Line();
     out.End_Line();
     const int step = Step_Of(DS.Printstep);
+    const char decimal = Regional_Text(".")[0];
+    std::string line;
     for (int p = 0; p <= DS.Num_Points; p += step) {
-        for (int v = 0; v <= DS.Max_Cols; ++v) out.Print(Print_Form(DS.Cam_Data(v, p)), TAB);
-        out.End_Line();
+        line.clear();
+        for (int v = 0; v <= DS.Max_Cols; ++v) {
+            Append_Print_Form(line, DS.Cam_Data(v, p), decimal);
+            line += TAB;
+        }
+        out.Print_Line(line);
     }
 }
 

@@ -60,8 +60,12 @@ void Read_Calculated_Data(Seq_Reader& in) {
         float surplus = 0;
         for (int v = 0; v <= DS.File_Data_Rows; ++v) {
             // Columns past the program's own table are read and dropped.
-            for (int p = 0; p <= DS.Num_Points; ++p)
-                in.Input(v <= DS.Max_Cols ? DS.Cam_Data(v, p) : surplus);
+            if (v > DS.Max_Cols) {
+                for (int p = 0; p <= DS.Num_Points; ++p) in.Input(surplus);
+                continue;
+            }
+            const auto column = DS.Cam_Data.Run(v, 0, DS.Num_Points);
+            for (int p = 0; p <= DS.Num_Points; ++p) in.Input(column[p]);
         }
         for (int p = 0; p <= DS.Num_Points; ++p) DS.Data_Row44(p) = DS.Cam_Data(44, p);
     } catch (const Run_Time_Error&) {

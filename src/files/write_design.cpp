@@ -18,13 +18,17 @@ namespace {
 void Write_Table_Value(Seq_Writer& out, float value) {
     if (!std::isfinite(value)) throw Run_Time_Error(Err_Overflow);
     char buffer[32];
-    const auto r = std::to_chars(buffer, buffer + sizeof buffer, value);
-    std::string text(buffer, static_cast<std::size_t>(r.ptr - buffer));
-    const std::size_t zero = text[0] == '-' ? 1 : 0;
-    if (text.size() > zero + 1 && text[zero] == '0' && text[zero + 1] == '.') text.erase(zero, 1);
-    const std::size_t e = text.find('e');
-    if (e != std::string::npos) text[e] = 'E';
-    out.Print_Line(text);
+    char* const end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    char* text = buffer;
+    if (end - text > 2 && text[0] == '-' && text[1] == '0' && text[2] == '.') {
+        text[1] = '-';
+        ++text;
+    } else if (end - text > 1 && text[0] == '0' && text[1] == '.') {
+        ++text;
+    }
+    for (char* c = text; c != end; ++c)
+        if (*c == 'e') *c = 'E';
+    out.Print_Line(std::string_view(text, static_cast<std::size_t>(end - text)));
 }
 
 constexpr int Current_Fillers = 143;

@@ -15,15 +15,20 @@
 
 namespace {
 
-// The digits of a to_chars scientific text of a positive magnitude ("1.250000e-03").
-Decimal_Digits Parse_Scientific(std::string_view s) {
-    Decimal_Digits d;
-    const std::size_t e = s.find('e');
-    d.Digits.clear();
-    for (std::size_t i = 0; i < e; ++i)
-        if (s[i] != '.') d.Digits += s[i];
-    std::from_chars(s.data() + e + (s[e + 1] == '+' ? 2 : 1), s.data() + s.size(), d.Exponent);
-    while (d.Digits.size() > 1 && d.Digits.back() == '0') d.Digits.pop_back();
+// The significant digits of a to_chars scientific text of a positive magnitude ("1.250000e-03"),
+// trailing zeros dropped, and its decimal exponent, held in place.
+struct Digit_Run {
+    char Digits[24];
+    int Count = 0;
+    int Exponent = 0;
+};
+Digit_Run Digits_Of_Scientific(std::string_view s) {
+    Digit_Run d;
+    std::size_t i = 0;
+    for (; s[i] != 'e'; ++i)
+        if (s[i] != '.') d.Digits[d.Count++] = s[i];
+    std::from_chars(s.data() + i + (s[i + 1] == '+' ? 2 : 1), s.data() + s.size(), d.Exponent);
+    while (d.Count > 1 && d.Digits[d.Count - 1] == '0') --d.Count;
     return d;
 }
 
@@ -38,7 +43,8 @@ template <class T> std::string_view Scientific(char (&buffer)[64], T magnitude, 
 Decimal_Digits Decimal_Digits_Of(double magnitude, int digits) {
     if (magnitude == 0) return {};
     char buffer[64];
-    return Parse_Scientific(Scientific(buffer, magnitude, digits));
+    const Digit_Run d = Digits_Of_Scientific(Scientific(buffer, magnitude, digits));
+    return {std::string(d.Digits, static_cast<std::size_t>(d.Count)), d.Exponent};
 }
 
 namespace {
@@ -48,42 +54,56 @@ std::string Non_Finite_Text(double value) {
     return value > 0 ? "Inf" : "-Inf";
 }
 
-// The general form of a magnitude's digits: fixed while the exponent lies in -5 < e < digits.
-std::string Layout(const Decimal_Digits& d, int digits, bool leading_zero) {
-    if (d.Digits == "0") return "0";
-    const int e = d.Exponent;
-    const int n = static_cast<int>(d.Digits.size());
-    std::string out;
+char* Copy(char* out, const char* from, int count) {
+    for (int k = 0; k < count; ++k) *out++ = from[k];
+    return out;
+}
+char* Fill_Zeros(char* out, int count) {
+    for (int k = 0; k < count; ++k) *out++ = '0';
+    return out;
+}
+
+// The general form of a signed value with the digits of its magnitude: fixed while the exponent
+// lies in -5 < e < digits, else one digit, the point and the rest, "E", the sign and at least two
+// exponent digits. The digits of a value other than zero never read "0".
+char* Layout_Chars(char* out, bool negative, const Digit_Run& d, int digits, bool leading_zero) {
+    if (d.Count == 1 && d.Digits[0] == '0') {
+        *out++ = '0';
+        return out;
+    }
+    if (negative) *out++ = '-';
+    const int e = d.Exponent, n = d.Count;
     if (e > -5 && e < digits) {
         if (e >= 0) {
-            out = d.Digits.substr(0, static_cast<std::size_t>(std::min(n, e + 1)));
-            if (n < e + 1) out.append(static_cast<std::size_t>(e + 1 - n), '0');
-            if (n > e + 1) out += '.' + d.Digits.substr(static_cast<std::size_t>(e + 1));
+            out = Copy(out, d.Digits, std::min(n, e + 1));
+            if (n < e + 1) out = Fill_Zeros(out, e + 1 - n);
+            if (n > e + 1) {
+                *out++ = '.';
+                out = Copy(out, d.Digits + e + 1, n - e - 1);
+            }
         } else {
-            if (leading_zero) out = "0";
-            out += '.';
-            out.append(static_cast<std::size_t>(-e - 1), '0');
-            out += d.Digits;
+            if (leading_zero) *out++ = '0';
+            *out++ = '.';
+            out = Fill_Zeros(out, -e - 1);
+            out = Copy(out, d.Digits, n);
         }
         return out;
     }
-    out = d.Digits.substr(0, 1);
-    if (n > 1) out += '.' + d.Digits.substr(1);
-    out += e < 0 ? "E-" : "E+";
-    const std::string exponent = std::to_string(std::abs(e));
-    if (exponent.size() < 2) out += '0';
-    return out + exponent;
-}
-
-std::string Signed(bool negative, std::string magnitude) {
-    if (negative && magnitude != "0") magnitude.insert(magnitude.begin(), '-');
-    return magnitude;
+    *out++ = d.Digits[0];
+    if (n > 1) {
+        *out++ = '.';
+        out = Copy(out, d.Digits + 1, n - 1);
+    }
+    *out++ = 'E';
+    *out++ = e < 0 ? '-' : '+';
+    const int magnitude = std::abs(e);
+    if (magnitude < 10) *out++ = '0';
+    return std::to_chars(out, out + 4, magnitude).ptr;
 }
 
 std::string General(double value, int digits, bool leading_zero) {
-    if (!std::isfinite(value)) return Non_Finite_Text(value);
-    return Signed(value < 0,
-                  Layout(Decimal_Digits_Of(std::fabs(value), digits), digits, leading_zero));
+    char buffer[Number_Chars];
+    return std::string(buffer, General_Chars(buffer, value, digits, leading_zero));
 }
 
 std::string With_Blank(std::string text) {
@@ -186,6 +206,21 @@ template <class T> T Read_Plain(const std::string& plain) {
 
 } // namespace
 
+char* General_Chars(char* out, double value, int digits, bool leading_zero) {
+    if (!std::isfinite(value)) {
+        const std::string text = Non_Finite_Text(value);
+        return Copy(out, text.data(), static_cast<int>(text.size()));
+    }
+    if (value == 0) {
+        *out++ = '0';
+        return out;
+    }
+    char buffer[64];
+    return Layout_Chars(out, value < 0,
+                        Digits_Of_Scientific(Scientific(buffer, std::fabs(value), digits)),
+                        digits, leading_zero);
+}
+
 std::string General_Form(double value, int digits) {
     return General(value, std::clamp(digits, 1, 17), false);
 }
@@ -246,6 +281,21 @@ namespace {
 
 // The whole item must be a number (blanks around it allowed); an empty item is 0.
 template <class T> T Item_Number(std::string_view item) {
+    // The form every writer of the program uses ("-1.5", ".25", "1E-05") is read by from_chars
+    // straight from the file text: a design's table is a hundred thousand such items. from_chars
+    // reads a subset of what the scanner accepts, with the same digits, so when it takes the
+    // whole item the value is the scanner's; anything else (blanks, "+", "D", a range failure,
+    // "inf") goes the long way.
+    if (!item.empty()) {
+        const char* first = item.data();
+        const char* last = first + item.size();
+        const char lead = *first == '-' && item.size() > 1 ? first[1] : *first;
+        if (Is_Digit(lead) || lead == '.') {
+            T value{};
+            const auto r = std::from_chars(first, last, value);
+            if (r.ec == std::errc() && r.ptr == last) return value;
+        }
+    }
     std::size_t a = 0, b = item.size();
     while (a < b && Is_Blank(item[a])) ++a;
     while (b > a && Is_Blank(item[b - 1])) --b;
@@ -298,7 +348,8 @@ template <class T> std::string Exact_Text(T value, int digits) {
         std::from_chars(text.data(), text.data() + text.size(), back);
         if (back == magnitude || digits == last) break;
     }
-    return Signed(value < 0, Layout(Parse_Scientific(text), digits, false));
+    char out[Number_Chars];
+    return std::string(out, Layout_Chars(out, value < 0, Digits_Of_Scientific(text), digits, false));
 }
 } // namespace
 std::string Write_Text(float value) {

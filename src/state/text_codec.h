@@ -35,6 +35,11 @@ std::string CStr(float value);
 std::string CStr(int value);
 // The general form with a chosen number of significant digits (1 to 17) and no blank: ".025".
 std::string General_Form(double value, int digits);
+// The general form written into a buffer of at least Number_Chars characters, returning its end:
+// the text of General_Form (leading_zero false) or of CStr (true; digits 7 for a Single, 15 for a
+// Double). For writers of whole tables, which make no string per value.
+inline constexpr std::size_t Number_Chars = 32;
+char* General_Chars(char* out, double value, int digits, bool leading_zero);
 
 // The leading number of a text, as Val reads it: blanks, tabs and line feeds are skipped wherever
 // they stand; then an optional sign, digits with at most one decimal point, and an optional

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -324,6 +325,7 @@ void Seq_Reader::Fill(std::size_t ahead) {
         pos_ = 0;
     }
     const std::size_t want = ahead + Max_Line;
+    text_.reserve(want + Read_Chunk);
     while (text_.size() < want) {
         const std::size_t held = text_.size();
         text_.resize(held + Read_Chunk);
@@ -444,12 +446,61 @@ void Seq_Reader::Read_Item(std::string& target) {
     target = Text_Item(Next_Item());
 }
 
+namespace {
+
+// A number item in the form every writer of the program uses ("-1.5", ".25", "1E-05"), read
+// straight from the text held: the results table of a design is a hundred thousand of them. It
+// takes the item only when from_chars reads all of it up to its delimiter (a comma or a line end
+// held in memory, or the end of a wholly read file), which is then the value Item_Number gives;
+// anything else (blanks, quotes, "D", an empty item, a range failure) is left to the full path,
+// from the same position. Returns the position after the delimiter, or npos.
+template <class T>
+std::size_t Plain_Number(const std::string& text, std::size_t pos, bool whole, T& value) {
+    const std::size_t n = text.size();
+    while (pos < n && (Is_Space(text[pos]) || Is_Line_End(text[pos]))) ++pos;
+    if (pos + 1 >= n) return std::string::npos;
+    const char lead = text[pos] == '-' ? text[pos + 1] : text[pos];
+    if (!((lead >= '0' && lead <= '9') || lead == '.')) return std::string::npos;
+    const char* const first = text.data() + pos;
+    const char* const last = text.data() + n;
+    T read{};
+    const auto r = std::from_chars(first, last, read);
+    if (r.ec != std::errc() || r.ptr - first > 64) return std::string::npos;
+    if (r.ptr == last) {
+        if (!whole) return std::string::npos;
+        value = read;
+        return n;
+    }
+    std::size_t end = static_cast<std::size_t>(r.ptr - text.data());
+    if (text[end] == ',' || text[end] == '\n') {
+        ++end;
+    } else if (text[end] == '\r') {
+        end += end + 1 < n && text[end + 1] == '\n' ? 2 : 1;
+    } else {
+        return std::string::npos;
+    }
+    value = read;
+    return end;
+}
+
+} // namespace
+
 // A target keeps its value when its item fails: the position moves on, the value does not.
 void Seq_Reader::Read_Item(double& target) {
-    target = Item_Double(Next_Item());
+    if (fd_ >= 0) Fill(Max_Line + 2);
+    const std::size_t next = Plain_Number(text_, pos_, fd_ < 0, target);
+    if (next != std::string::npos)
+        pos_ = next;
+    else
+        target = Item_Double(Next_Item());
 }
 void Seq_Reader::Read_Item(float& target) {
-    target = Item_Single(Next_Item());
+    if (fd_ >= 0) Fill(Max_Line + 2);
+    const std::size_t next = Plain_Number(text_, pos_, fd_ < 0, target);
+    if (next != std::string::npos)
+        pos_ = next;
+    else
+        target = Item_Single(Next_Item());
 }
 void Seq_Reader::Read_Item(int& target) {
     target = Item_Integer(Next_Item());

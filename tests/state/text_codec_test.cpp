@@ -364,6 +364,54 @@ TEST(Input, TypedReadsRefuseWhatTheTargetCannotTake) {
     EXPECT_TRUE(b);
 }
 
+TEST(Input, NumbersReadTheSameInEveryFormAndAtEveryDelimiter) {
+    // Each item as a Single and as a Double, followed by each delimiter and at the very end.
+    struct Case {
+        const char* item;
+        float single;
+        double real;
+    };
+    const Case cases[] = {
+        {"1.5", 1.5f, 1.5},
+        {"-.25", -0.25f, -0.25},
+        {"1E-05", 1e-5f, 1e-5},
+        {"1e+2", 100.0f, 100.0},
+        {"7.", 7.0f, 7.0},
+        {"+3", 3.0f, 3.0},
+        {" 2.5 ", 2.5f, 2.5},
+        {"1.5D+3", 1500.0f, 1500.0},
+        {"16777217", 16777216.0f, 16777217.0},
+        // Just above the midpoint of 1 and the next Single: read directly it rounds up; through
+        // a Double (which holds the midpoint itself) it would round to even, down to 1.
+        {"1.0000000596046447753906251", 1.00000012f, 1.0000000596046448},
+        {"1E-50", 0.0f, 1e-50},
+    };
+    for (const Case& c : cases) {
+        for (const char* delimiter : {",", "\r\n", "\r", "\n", ""}) {
+            const std::string text = std::string(c.item) + delimiter;
+            float f = 9;
+            double d = 9;
+            Seq_Reader::From_Text(text).Input(f);
+            Seq_Reader::From_Text(text).Input(d);
+            EXPECT_EQ(f, c.single) << text;
+            EXPECT_EQ(d, c.real) << text;
+        }
+    }
+    float negative_zero = 1;
+    Seq_Reader::From_Text("-0\r\n").Input(negative_zero);
+    EXPECT_TRUE(negative_zero == 0 && std::signbit(negative_zero));
+    for (const char* bad : {"1e", "-", ".", "inf", "-nan", "1.5.3", "0x10"}) {
+        float f = 4;
+        EXPECT_EQ(Error_Number_Of([&] { Seq_Reader::From_Text(std::string(bad) + ",1").Input(f); }),
+                  Err_Type_Mismatch)
+            << bad;
+        EXPECT_EQ(f, 4.0f) << bad;
+    }
+    float big = 4;
+    EXPECT_EQ(Error_Number_Of([&] { Seq_Reader::From_Text("1E39\r\n").Input(big); }), Err_Overflow);
+    EXPECT_EQ(big, 4.0f);
+}
+
 TEST(Input, TextsOfAnOlderCodePageBecomeUtf8) {
     // "M\xfcller" and the euro sign in the Windows Latin-1 code page; UTF-8 stays as it is.
     std::string user, price, same;

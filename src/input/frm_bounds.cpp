@@ -141,7 +141,9 @@ frm_Bounds::frm_Bounds(QWidget* parent) : QDialog(parent) {
     connect(cmd_Cancel, &QPushButton::clicked, this, [this] { Cancel_Click(); });
     connect(cmd_ClearBounds, &QPushButton::clicked, this, [this] { ClearBounds(); });
     connect(cmd_PlotPrint, &QPushButton::clicked, this, [this] { cmd_PlotPrint_Click(); });
-    connect(cmd_Copy, &QPushButton::clicked, this, [this] { Copy_Screen(this); });
+    // The conditions are a grid of boxes; they go along as text with the grid's headings.
+    connect(cmd_Copy, &QPushButton::clicked, this,
+            [this, grid] { Copy_Screen(this, nullptr, Grid_Text(*grid)); });
     connect(mnu_Help, &QAction::triggered, this, [] {
         Open_Help_Topic("frm_Bounds.mnu_Help_Click", "/helpfiles/velmora/Poly_Help.pdf");
     });

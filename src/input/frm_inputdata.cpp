@@ -140,7 +140,16 @@ frm_InputData::frm_InputData(QWidget* parent) : QDialog(parent) {
     connect(chk_ClearOnOpen, &QCheckBox::toggled, this, [this](bool on) { ClearOnOpen = on; });
     connect(cmd_CalcAll, &QPushButton::clicked, this, [this] { Typed([this] { cmd_CalcAll_Click(); }); });
     connect(cmd_Done, &QPushButton::clicked, this, [this] { cmd_Done_Click(); });
-    connect(cmd_Copy, &QPushButton::clicked, this, [this] { Copy_Screen(this); });
+    // The segment table is a grid of boxes; it goes along as text under one line of headings
+    // (the grid's own heading is two lines, the positions' unit beside their caption).
+    connect(cmd_Copy, &QPushButton::clicked, this, [this, grid] {
+        const QString position = lbl_Function->text() + " " + lbl_Unit->text();
+        Copy_Screen(this, nullptr,
+                    Grid_Text(*grid, 2,
+                              {"Seg", "Beta (deg)", lbl_RFD->text(), lbl_Motion->text(),
+                               "Start (deg)", "End (deg)", "Start " + position,
+                               "End " + position}));
+    });
     connect(cmd_PlotPrint, &QPushButton::clicked, this, [this] { cmd_PlotPrint_Click(); });
     connect(cmd_ClearSegs, &QPushButton::clicked, this,
             [this] { Typed([this] { cmd_ClearSegs_Click(); }); });

@@ -4,7 +4,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
+#include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QTableWidget>
@@ -21,6 +25,36 @@ QString Table_Text(const QTableWidget& table) {
             cells << (item ? item->text().trimmed() : QString());
         }
         lines << cells.join('\t');
+    }
+    return lines.isEmpty() ? QString() : lines.join('\n') + '\n';
+}
+
+QString Grid_Text(const QGridLayout& grid, int first_row, const QStringList& headings) {
+    QStringList lines;
+    if (!headings.isEmpty()) lines << headings.join('\t');
+    for (int r = first_row; r < grid.rowCount(); ++r) {
+        QStringList cells;
+        bool in_use = false; // a row whose only text is greyed out is a row not in use
+        const QLayoutItem* left = nullptr;
+        for (int c = 0; c < grid.columnCount(); ++c) {
+            const QLayoutItem* item = grid.itemAtPosition(r, c);
+            const QWidget* w = item ? item->widget() : nullptr;
+            QString text;
+            // A widget spanning several columns is one cell, the first of its span.
+            if (w && item != left && w->isVisibleTo(w->window())) {
+                if (const auto* label = qobject_cast<const QLabel*>(w))
+                    text = label->text();
+                else if (const auto* box = qobject_cast<const QLineEdit*>(w))
+                    text = box->text();
+                else if (const auto* list = qobject_cast<const QComboBox*>(w))
+                    text = list->currentText();
+            }
+            left = item;
+            cells << text.trimmed();
+            in_use = in_use || (!cells.back().isEmpty() && w->isEnabled());
+        }
+        while (!cells.isEmpty() && cells.back().isEmpty()) cells.removeLast();
+        if (in_use) lines << cells.join('\t');
     }
     return lines.isEmpty() ? QString() : lines.join('\n') + '\n';
 }

@@ -6,10 +6,12 @@
 #include "plots/canvas.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <string>
 #include <vector>
 
+class QGridLayout;
 class QTableWidget;
 class QWidget;
 
@@ -20,6 +22,11 @@ void Copy_Screen(QWidget* screen, QWidget* picture = nullptr, const QString& tab
 // The cells of a table widget, one line per row, cells separated by tabs, hidden rows and
 // columns left out.
 QString Table_Text(const QTableWidget& table);
+// A table built of boxes in a grid layout, as tab-separated text: one line per grid row from
+// first_row on, each cell the text the label, box or list there shows (buttons give an empty
+// cell); hidden widgets, and rows with no text but in greyed-out widgets, are left out. headings, when given, is the first
+// line, for grids whose own heading rows do not read as one line of column names.
+QString Grid_Text(const QGridLayout& grid, int first_row = 0, const QStringList& headings = {});
 // The note Copy shows.
 QString Copied_Note(bool with_table);
 

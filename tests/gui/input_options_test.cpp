@@ -434,7 +434,7 @@ TEST_F(Input_Options_Test, Copy_Copies_And_Print_Asks_First) {
     // The status strip says what went to the clipboard.
     const QLabel* note = screen->findChild<QLabel*>("lbl_Note");
     ASSERT_NE(note, nullptr);
-    EXPECT_EQ(note->text(), Copied_Note(false));
+    EXPECT_EQ(note->text(), Copied_Note(true)); // the segment grid goes along as text
     Port->Answers = {vbNo};
     QTest::mouseClick(screen->cmd_PlotPrint, Qt::LeftButton);
     ASSERT_EQ(Port->Boxes.size(), 1u);

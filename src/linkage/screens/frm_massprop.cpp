@@ -172,7 +172,9 @@ frm_MassProp::frm_MassProp(int last_link, QWidget* parent) : QDialog(parent), La
     outer->addLayout(buttons);
 
     connect(cmd_Calc, &QPushButton::clicked, this, [this] { Calculate(); });
-    connect(cmd_Copy, &QPushButton::clicked, this, [this] { Copy_Screen(this); });
+    // The properties are a grid of boxes, one column per link; they go along as text too.
+    connect(cmd_Copy, &QPushButton::clicked, this,
+            [this, grid] { Copy_Screen(this, nullptr, Grid_Text(*grid)); });
     connect(cmd_Print, &QPushButton::clicked, this, [this, six] {
         Trap(std::string(six ? "frm_Massprop6" : "frm_Massprop4") + ".cmd_Print_Click",
              [this] { Print_Form(this); });

@@ -1,7 +1,7 @@
 // The shipped help: every topic a menu item or Help button can ask for (the topic table, its
 // variants, and every topic path written in the screens' sources) has a page in the program's
-// help folder, the viewer shows that page itself, and every link and picture in the pages leads
-// to a page, anchor or file that exists.
+// help folder, the viewer shows that page itself, every link in the pages leads to a page or
+// anchor that exists, and every picture to an image the viewer can show.
 #include "shell_fixture.h"
 
 #include "shell/frm_help.h"
@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QRegularExpression>
 #include <QTextBrowser>
 
@@ -114,9 +115,11 @@ TEST_F(Help_Pages, EveryLinkAndPictureLeadsSomewhere) {
             anchors[page].insert(m.next().captured(1));
     }
     const QRegularExpression link(R"re((href|src)="([^"]*)")re");
+    QSet<QString> pictures_shown;
     for (const QString& page : pages) {
         for (auto m = link.globalMatch(texts[page]); m.hasNext();) {
-            const QString target = m.next().captured(2);
+            const QRegularExpressionMatch found = m.next();
+            const QString target = found.captured(2);
             SCOPED_TRACE((page + " -> " + target).toStdString());
             EXPECT_FALSE(target.contains(':')) << "only pages of the folder, offline";
             const QString name = target.section('#', 0, 0);
@@ -126,6 +129,18 @@ TEST_F(Help_Pages, EveryLinkAndPictureLeadsSomewhere) {
             if (!anchor.isEmpty() && file.endsWith(".html")) {
                 EXPECT_TRUE(anchors[file].contains(anchor));
             }
+            // A picture is one the viewer can show.
+            if (found.captured(1) == "src") {
+                EXPECT_FALSE(QImage(folder.filePath(file)).isNull());
+                pictures_shown.insert(QDir::cleanPath(file));
+            }
         }
+        // Every <img> names its picture.
+        const QRegularExpression img(R"re(<img(?![^>]*\ssrc=")[^>]*>)re");
+        EXPECT_FALSE(img.match(texts[page]).hasMatch()) << page.toStdString();
     }
+    // Every picture shipped is shown on some page, so the help carries no dead weight.
+    const QDir figures(folder.filePath("figures"));
+    for (const QString& picture : figures.entryList({"*.png"}, QDir::Files))
+        EXPECT_TRUE(pictures_shown.contains("figures/" + picture)) << picture.toStdString();
 }

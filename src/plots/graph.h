@@ -49,6 +49,9 @@ public:
         Y_Limits = true;
         Y_Axis_Min = lo, Y_Axis_Max = hi;
     }
+    // The charts drawn above and below this one over the same abscissa (itself among them may
+    // be): their plot areas are given one left and right edge. Empty, the chart stands alone.
+    std::vector<const Graph*> Stacked_With;
     int GridStyle = 0;  // 1 horizontal, 2 vertical (polar: magnitude, angle), 3 both
     int GraphStyle = 0; // 0 and 4 lines, 2 sticks, 6 lines and sticks
     int Font_Size_All = 100, Font_Size_Title = 100, Font_Style = 0, Font_Family = 0;

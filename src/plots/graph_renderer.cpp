@@ -58,21 +58,49 @@ double Legend_Width(const Graph& g, const Canvas& c) {
     return w;
 }
 
-void Render_Line(const Graph& g, Canvas& c, double W, double H) {
+// The value axis of a line chart and the room its numbers and legend take beside the plot area.
+struct Line_Frame {
+    Value_Axis Axis{};
+    bool Fixed = false;
+    double First_Tick = 0, Left = 0, Right_Room = 0;
+};
+
+Line_Frame Frame_Of(const Graph& g, const Canvas& c) {
     const double th = c.Text_Height();
+    Line_Frame f;
     Extent y;
     for (const auto& s : g.Sets)
         for (size_t p = 0; p < s.Data.size(); ++p)
             if (s.Has_Data[p]) y.Add(s.Data[p]);
     if (!y.Any) y.Add(0), y.Add(1);
-    const bool fixed = g.Y_Limits && g.Y_Axis_Max > g.Y_Axis_Min;
-    const Value_Axis ax = fixed ? Fixed_Axis(g.Y_Axis_Min, g.Y_Axis_Max) : Nice_Axis(y.Lo, y.Hi);
-    const double first_tick = fixed ? std::ceil(ax.Min / ax.Step - 1e-9) * ax.Step : ax.Min;
+    f.Fixed = g.Y_Limits && g.Y_Axis_Max > g.Y_Axis_Min;
+    f.Axis = f.Fixed ? Fixed_Axis(g.Y_Axis_Min, g.Y_Axis_Max) : Nice_Axis(y.Lo, y.Hi);
+    f.First_Tick = f.Fixed ? std::ceil(f.Axis.Min / f.Axis.Step - 1e-9) * f.Axis.Step : f.Axis.Min;
     double label_w = 0;
-    for (double v = first_tick; v <= ax.Max + ax.Step * 1e-6; v += ax.Step)
-        label_w = std::max(label_w, c.Text_Width(Axis_Text(v, ax.Step)));
-    const double left = label_w + 8 + (g.LeftTitle.empty() ? 0 : th * 1.2) + 4;
-    const double right = W - 10 - Legend_Width(g, c);
+    for (double v = f.First_Tick; v <= f.Axis.Max + f.Axis.Step * 1e-6; v += f.Axis.Step)
+        label_w = std::max(label_w, c.Text_Width(Axis_Text(v, f.Axis.Step)));
+    f.Left = label_w + 8 + (g.LeftTitle.empty() ? 0 : th * 1.2) + 4;
+    f.Right_Room = 10 + Legend_Width(g, c);
+    return f;
+}
+
+void Render_Line(const Graph& g, Canvas& c, double W, double H) {
+    const double th = c.Text_Height();
+    const Line_Frame frame = Frame_Of(g, c);
+    const Value_Axis& ax = frame.Axis;
+    const bool fixed = frame.Fixed;
+    const double first_tick = frame.First_Tick;
+    // Charts stacked over one another read against each other: their plot areas share the widest
+    // number column and legend, so a cam angle stands at the same pixel in every chart.
+    double left_room = frame.Left, right_room = frame.Right_Room;
+    for (const Graph* other : g.Stacked_With)
+        if (other && other != &g && other->Kind == Line_Graph && !other->Sets.empty()) {
+            const Line_Frame f = Frame_Of(*other, c);
+            left_room = std::max(left_room, f.Left);
+            right_room = std::max(right_room, f.Right_Room);
+        }
+    const double left = left_room;
+    const double right = W - right_room;
     // The axis title stands above the plot area, clear of the top value label (half a line
     // above the top edge).
     const double top = (g.Title.empty() ? 0 : th * 2.4) + (g.LeftTitle.empty() ? th : th * 1.6 + 4);

@@ -4,6 +4,8 @@
 
 #include "platform/graph_widget.h"
 #include "plots/screens/cam_data_frames.h"
+#include "plots/graph_renderer.h"
+#include "plots/recording_canvas.h"
 #include "plots/screens/chart_plot_window.h"
 #include "shell/screen_table.h"
 
@@ -63,6 +65,32 @@ TEST_F(Plot_Chart_Window_Test, Four_Charts_Show_One_Column_Each_And_Take_The_Opt
     EXPECT_EQ(w.Text1->palette().color(QPalette::Base), QColor(255, 255, 0));
     EXPECT_TRUE(Port->Boxes.empty());
     w.grab().save(Picture_Path("frm_Plot3.png"));
+}
+
+// Charts one above the other read against each other: whatever the width of their numbers or
+// legends, each has its plot area between the same left and right pixels.
+TEST_F(Plot_Chart_Window_Test, Stacked_Charts_Share_Their_Plot_Edges) {
+    for (int i = 0; i <= DS.Num_Points; ++i) DS.Cam_Data(3, i) *= 100000; // wide numbers
+    Chart_Plot_Window w(3);
+    CamPlotsubs_PlotSetup(w.Model, 4, DS.Plot_Start_Angle, DS.Plot_End_Angle);
+    w.show();
+    auto edges = [](const Graph& g) {
+        Recording_Canvas pic(600, 160);
+        Render_Graph(g, pic);
+        for (const Primitive& p : pic.Of(Prim_Kind::Box, 0)) return std::pair{p.X1, p.X2};
+        ADD_FAILURE() << "no plot frame";
+        return std::pair{0.0, 0.0};
+    };
+    const auto first = edges(w.Model.grf_Plot[0]);
+    EXPECT_GT(first.second - first.first, 400);
+    for (size_t c = 1; c < 4; ++c) {
+        EXPECT_DOUBLE_EQ(edges(w.Model.grf_Plot[c]).first, first.first) << c;
+        EXPECT_DOUBLE_EQ(edges(w.Model.grf_Plot[c]).second, first.second) << c;
+    }
+    // Alone, the chart with the wide numbers would start further right than the others.
+    Graph alone = w.Model.grf_Plot[0];
+    alone.Stacked_With.clear();
+    EXPECT_LT(edges(alone).first, first.first);
 }
 
 TEST_F(Plot_Chart_Window_Test, Fourier_Mode_Renames_The_Styles_And_Draws_Sticks) {

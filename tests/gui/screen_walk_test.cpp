@@ -174,9 +174,6 @@ protected:
             Look_At(fft, "after a transform");
             fft.cmd_Cancel->click();
         });
-        for (QWidget* screen : std::initializer_list<QWidget*>{
-                 &Bounds_Screen(), &Poly_Screen(), &Knots_Screen(), &Continuity_Screen()})
-            Visit(*screen);
         // The plot road: each selection screen with its first preset, then its window.
         Visit(PlotType_Screen());
         for (int s = 1; s <= 4; ++s) {
@@ -192,6 +189,11 @@ protected:
         }
         frm_PrintSelect& print = PrintSelect_Screen();
         Visit(print, [&] { Go_On(print.cmb_Preset, print.cmd_Done); });
+        // The motion tables last: the polynomial table, made the first time, clears the result
+        // levels (its motion has changed), which would hide the cam size on the plots above.
+        for (QWidget* screen : std::initializer_list<QWidget*>{
+                 &Bounds_Screen(), &Poly_Screen(), &Knots_Screen(), &Continuity_Screen()})
+            Visit(*screen);
         Home().hide();
     }
 

@@ -38,6 +38,9 @@ Cam_Data_Frames::Cam_Data_Frames(QWidget* parent) : QWidget(parent) {
     fra_Links->setObjectName("fra_Links");
     Fra_Camsize = new QGroupBox("Cam Size Data", this);
     Fra_Camsize->setObjectName("Fra_Camsize");
+    // Each frame is as tall as its rows; the room left over stays below them.
+    for (QGroupBox* frame : {fra_Links, Fra_Camsize})
+        frame->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     outer->addWidget(fra_Links);
     outer->addWidget(Fra_Camsize);
     outer->addStretch();
@@ -84,6 +87,12 @@ Cam_Data_Frames::Cam_Data_Frames(QWidget* parent) : QWidget(parent) {
         g2->addWidget(lbl_Right.back(), i, 1);
         g2->addWidget(lbl_Unit[u], i, 2);
     }
+    // Rows keep their height when a window gives the frame more room; the space goes below.
+    g1->setRowStretch(6, 1);
+    g2->setRowStretch(7, 1);
+    // A value and its unit are two words.
+    g1->setHorizontalSpacing(3);
+    g2->setHorizontalSpacing(3);
 }
 
 void Cam_Data_Frames::Show(const Cam_Data_Labels& L) {

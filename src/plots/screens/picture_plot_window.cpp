@@ -17,6 +17,8 @@
 
 #include <QCloseEvent>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int Twips = 15;
@@ -47,7 +49,8 @@ Picture_Plot_Window::Picture_Plot_Window(int plots, const char* name, QWidget* p
     Frames->setGeometry(Px(90), Px(330), Px(1725), Px(4300));
     // The size frame stands in the right column, above the colour options.
     Frames->Fra_Camsize->setParent(this);
-    Frames->Fra_Camsize->setGeometry(Px(10020), Px(330), Px(1750), Px(3600));
+    Frames->Fra_Camsize->setGeometry(Px(10020), Px(330), Px(1750),
+                                     std::min(Px(3600), Frames->Fra_Camsize->sizeHint().height()));
     chk_Vertline = new QCheckBox("Vertical Grid", this);
     chk_Segline = new QCheckBox("Segment Lines", this);
     chk_Circles = new QCheckBox("Boundary Circles", this);

@@ -85,3 +85,10 @@ void Graph::Set_DrawMode(int mode) {
     ++Draw_Count;
     if (On_Draw) On_Draw();
 }
+
+void Stack_Charts(const std::vector<Graph*>& charts) {
+    for (Graph* g : charts) {
+        g->Stacked_With.clear();
+        for (const Graph* other : charts) g->Stacked_With.push_back(other);
+    }
+}

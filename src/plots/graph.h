@@ -74,5 +74,8 @@ private:
     int N_Points = 1;
 };
 
+// Gives the charts, drawn one above the other over the same abscissa, one pair of plot edges.
+void Stack_Charts(const std::vector<Graph*>& charts);
+
 // The classic 16-colour palette as red + 256 green + 65536 blue.
 int32_t Palette_Color(int index);

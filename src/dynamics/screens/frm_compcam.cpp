@@ -132,6 +132,9 @@ frm_CompCam::frm_CompCam(QWidget* parent) : QDialog(parent) {
         lbl_help[i]->installEventFilter(this);
         hl->addWidget(lbl_help[i]);
     }
+    // The paragraphs read one after another from the top; spare room stays below them.
+    hl->setSpacing(12);
+    hl->addStretch();
     right->addWidget(fra_help);
     for (int i = 0; i < 2; ++i) {
         grf_Plot[i] = new Graph_Widget(Line_Graph, this);
@@ -139,6 +142,8 @@ frm_CompCam::frm_CompCam(QWidget* parent) : QDialog(parent) {
         grf_Plot[i]->setMinimumSize(420, 200);
         right->addWidget(grf_Plot[i], 1);
     }
+    // The two torques over the same angles, one above the other.
+    Stack_Charts({&grf_Plot[0]->Model(), &grf_Plot[1]->Model()});
 
     auto* buttons = new QHBoxLayout;
     cmd_Cancel = Row_Button(this, buttons, "cmd_Cancel", "< &Back");

@@ -40,6 +40,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -294,6 +295,8 @@ void frm_Dynamics::Build_Results(QGridLayout* grid) {
         grf_Plot[i]->setMinimumSize(420, 220);
         charts->addWidget(grf_Plot[i], 1);
     }
+    // Force and torque over the same angles, one above the other.
+    Stack_Charts({&grf_Plot[0]->Model(), &grf_Plot[1]->Model()});
     grid->addLayout(charts, 0, 1);
 
     pct_Pict1 = new QPlainTextEdit(this);
@@ -301,7 +304,13 @@ void frm_Dynamics::Build_Results(QGridLayout* grid) {
     pct_Pict1->setReadOnly(true);
     pct_Pict1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     pct_Pict1->setToolTip("These data can be used to calculate flywheel size - see the help");
-    pct_Pict1->setMinimumWidth(260);
+    // A table in columns: its lines never wrap, and the box has room for the widest, its rule of
+    // 46 dashes.
+    pct_Pict1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    pct_Pict1->setMinimumWidth(
+        std::max(260, pct_Pict1->fontMetrics().horizontalAdvance(QString(46, '-')) +
+                          2 * static_cast<int>(pct_Pict1->document()->documentMargin()) +
+                          2 * pct_Pict1->frameWidth() + 4));
 
     auto* labels = new QGridLayout;
     auto value = [this](QLabel*& l, const char* name, const char* tip) {

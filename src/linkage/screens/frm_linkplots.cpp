@@ -180,9 +180,9 @@ frm_Linkplots::frm_Linkplots(QWidget* parent) : QDialog(parent) {
         charts->addWidget(grf_Plot[c], chart_row[c], 0, c >= 4 ? 2 : 1, 1);
     }
     // The four charts stand in one column, as do the two: each set shares its plot edges.
-    for (int c = 0; c < 6; ++c)
-        for (int o = c < 4 ? 0 : 4; o < (c < 4 ? 4 : 6); ++o)
-            grf_Plot[c]->Model().Stacked_With.push_back(&grf_Plot[o]->Model());
+    Stack_Charts({&grf_Plot[0]->Model(), &grf_Plot[1]->Model(), &grf_Plot[2]->Model(),
+                  &grf_Plot[3]->Model()});
+    Stack_Charts({&grf_Plot[4]->Model(), &grf_Plot[5]->Model()});
     body->addWidget(pct_frame, 1);
 
     auto* bottom = new QHBoxLayout;

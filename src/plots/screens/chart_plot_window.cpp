@@ -79,9 +79,11 @@ Chart_Plot_Window::Chart_Plot_Window(int window, QWidget* parent)
         grf_Plot.push_back(g);
     }
     // The charts stand one above the other over the same angles: one set of plot edges.
-    if (!polar)
-        for (Graph& g : Model.grf_Plot)
-            for (const Graph& other : Model.grf_Plot) g.Stacked_With.push_back(&other);
+    if (!polar) {
+        std::vector<Graph*> charts;
+        for (Graph& g : Model.grf_Plot) charts.push_back(&g);
+        Stack_Charts(charts);
+    }
     Frames = new Cam_Data_Frames(this);
     Frames->setGeometry(Px(90), Px(330), Px(1800), Px(6200));
     lbl_Header = new QLabel(this);

@@ -4,6 +4,7 @@
 // arrays, written the simple way here, and the ratio product / plain is reported.
 #include "bench_ratio.h"
 
+#include "design/initialize.h"
 #include "dynamics/force_torque.h"
 #include "engine/program_codes.h"
 #include "engine/segment_driver.h"

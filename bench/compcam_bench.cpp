@@ -1,6 +1,7 @@
 // The torque-compensation calculation at 1 degree: a dwell-rise-dwell-fall cam with cycloidal
 // rise and fall driving a follower train with mass, spring and preload, compensated by a light
 // follower with the screen's default solver settings.
+#include "design/initialize.h"
 #include "dynamics/compcam_calc.h"
 #include "state/constants.h"
 #include "state/design_state.h"

@@ -1,5 +1,6 @@
 // Dynamics at the finest step (0.125 degree, 2881 rows): the force, torque and flywheel analysis,
 // and a vibration run of two revolutions (integration and resampling onto the table).
+#include "design/initialize.h"
 #include "dynamics/follower_model.h"
 #include "dynamics/force_torque.h"
 #include "dynamics/model_calc.h"

@@ -1,5 +1,6 @@
 // The motion program engine at the finest step (0.125 degree, 2881 rows): a 20-segment program
 // that uses every named law, and the polynomial and B-spline segment writers.
+#include "design/initialize.h"
 #include "engine/bspline_segments.h"
 #include "engine/poly_segments.h"
 #include "engine/program_codes.h"

@@ -1,6 +1,7 @@
 // Building an example design: a new design from the defaults, then the example's motion program
 // computed into the results table (the eight-segment four-dwell and the sixbar-slider example).
-#include "engine/examples.h"
+#include "design/examples.h"
+#include "design/initialize.h"
 #include "state/design_state.h"
 #include "state/initialize.h"
 #include "state/ui_port.h"

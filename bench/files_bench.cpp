@@ -1,5 +1,6 @@
 // Writing and reading a whole design at the finest angle step (0.125 degrees, 2881 points): the
 // results table is nearly all of the file, 155,574 one-number lines.
+#include "design/initialize.h"
 #include "files/design_file.h"
 #include "state/design_state.h"
 #include "state/initialize.h"

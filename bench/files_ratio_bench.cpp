@@ -3,6 +3,7 @@
 // from_chars into one buffer, one write, fdatasync and rename; one whole-file read.
 #include "bench_ratio.h"
 
+#include "design/initialize.h"
 #include "files/design_file.h"
 #include "files/export_text.h"
 #include "state/design_state.h"

@@ -2,6 +2,7 @@
 // whole cycle, the spline and Fourier resampling of a 2881-point profile, and the smoothed route.
 #include "bench_ratio.h"
 
+#include "design/initialize.h"
 #include "files/fourier_dft.h"
 #include "files/fourier_fit.h"
 #include "files/periodic_spline.h"

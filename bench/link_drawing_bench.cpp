@@ -1,5 +1,6 @@
 // One animation step of a cam-driven fourbar at the finest angle step: the cam outline turned,
 // the follower, pivots, links and axes drawn on a recording picture.
+#include "design/initialize.h"
 #include "linkage/link_arrays.h"
 #include "linkage/linkage_drawing.h"
 #include "linkage/linkage_state.h"

@@ -1,5 +1,6 @@
 // The linkage calculation at the finest angle step: every position of a Watt II sixbar driven by
 // an oscillating arm, its ratio curves and the reflection of its masses and springs.
+#include "design/initialize.h"
 #include "linkage/link_arrays.h"
 #include "linkage/linkage_state.h"
 #include "linkage/mass_reflection.h"

@@ -1,5 +1,6 @@
 // Speed of the plot and table routines at the finest angle step (2881 points): four stacked
 // picture plots onto recording surfaces, the chart fill and rendering, and the data grid fill.
+#include "design/initialize.h"
 #include "plots/chart_plots.h"
 #include "plots/graph_renderer.h"
 #include "plots/picture_plots.h"

@@ -1,5 +1,6 @@
 // Sizing at the finest angle step: pressure angle, profile and curvature of a dwell-rise-dwell-
 // fall cam (cycloidal rise and fall) with a translating and with an oscillating roller follower.
+#include "design/initialize.h"
 #include "sizing/cam_profile.h"
 #include "sizing/curvature.h"
 #include "sizing/pressure_angle.h"

@@ -1,4 +1,5 @@
 // Start-up work of the design state: sizing every per-point array at the finest step.
+#include "design/initialize.h"
 #include "state/design_state.h"
 #include "state/initialize.h"
 

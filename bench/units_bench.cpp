@@ -1,5 +1,7 @@
 // Unit conversion of a full design: 20 translating segments with start, end and ten rows of
 // boundary-condition texts each, and every dimensioned value; one millimetre-inch round trip.
+#include "design/initialize.h"
+#include "design/units.h"
 #include "state/design_state.h"
 #include "state/initialize.h"
 #include "state/units.h"

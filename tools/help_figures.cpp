@@ -3,6 +3,7 @@
 // an example, grabbed as the program shows them. Run by hand when a law or a screen changes:
 //     build/velmora_help_figures [folder]      (default: help/figures of the source tree)
 // The pictures are written with a palette of at most 256 colours, so the help stays small.
+#include "design/initialize.h"
 #include "dynamics/screens/frm_model.h"
 #include "engine/program_codes.h"
 #include "engine/segment_driver.h"
@@ -11,6 +12,7 @@
 #include "linkage/screens/frm_linkage_type.h"
 #include "platform/painter_canvas.h"
 #include "platform/qt_ui_port.h"
+#include "platform/run_modal.h"
 #include "platform/screen_instances.h"
 #include "plots/graph.h"
 #include "plots/graph_renderer.h"
@@ -219,7 +221,7 @@ void Hide_All() {
 void Screen_Figures() {
     // A screen that leads to another shows it here without waiting for a user.
     QDialog* last_shown = nullptr;
-    frm_HomeScreen::Show_Modal = [&last_shown](QDialog& d) {
+    Show_Screen_Modal = [&last_shown](QDialog& d) {
         d.show();
         last_shown = &d;
         Settle();

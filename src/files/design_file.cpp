@@ -4,6 +4,7 @@
 // made half of the old one and half of the file.
 #include "files/design_file.h"
 
+#include "design/initialize.h"
 #include "files/design_file_internal.h"
 #include "sizing/curvature.h"
 #include "sizing/pressure_angle.h"

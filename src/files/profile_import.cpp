@@ -3,6 +3,7 @@
 // saved derivatives follow the results table's time base.
 #include "files/profile_import.h"
 
+#include "design/initialize.h"
 #include "engine/segment_driver.h"
 #include "files/fourier_fit.h"
 #include "files/periodic_spline.h"

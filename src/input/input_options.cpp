@@ -3,14 +3,16 @@
 // Units and Help menus. The buttons and per-row Plot and Print are in input_buttons.cpp.
 #include "input/frm_inputdata.h"
 
+#include "design/examples.h"
+#include "design/initialize.h"
+#include "design/units.h"
 #include "dynamics/force_torque.h"
 #include "engine/clear_segments.h"
-#include "engine/examples.h"
 #include "engine/screen_sync.h"
 #include "engine/segment_driver.h"
 #include "input/screen_numbers.h"
 #include "platform/number_box.h"
-#include "shell/frm_home_screen.h"
+#include "platform/shell_requests.h"
 #include "shell/help_topics.h"
 #include "shell/status_strip.h"
 #include "sizing/sizing_chain.h"
@@ -424,7 +426,7 @@ void frm_InputData::chk_Extforce_Click(bool ticked) {
 // A changed design that was never saved is offered for saving first, as a new design is.
 void frm_InputData::Example_Chosen(int index) {
     Input_Data_Model& in = DS.InputData;
-    if (index >= 0 && index < Num_Examples && Home_Screen().Confirm_Discard(Reset_Save_Question)) {
+    if (index >= 0 && index < Num_Examples && Reset_Confirmed()) {
         in.cmb_Examples_Index = index;
         in.cmb_Examples = Example_Names[index];
         cmb_Examples_Click(index);

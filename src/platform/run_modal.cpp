@@ -16,6 +16,8 @@ std::set<const QDialog*>& Show_Again() {
 }
 } // namespace
 
+std::function<void(QDialog&)> Show_Screen_Modal = [](QDialog& d) { Run_Modal(d); };
+
 bool Modal_Running(const QDialog& screen) { return Running().count(&screen) != 0; }
 
 void Run_Modal(QDialog& screen) {

@@ -3,8 +3,9 @@
 // opens the draw-cam screen.
 #include "shell/frm_home_screen.h"
 
+#include "design/examples.h"
+#include "design/initialize.h"
 #include "dynamics/force_torque.h"
-#include "engine/examples.h"
 #include "engine/screen_sync.h"
 #include "shell/screen_placement.h"
 #include "sizing/sizing_chain.h"

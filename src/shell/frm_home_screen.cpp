@@ -1,6 +1,8 @@
 // Home screen behaviour: activation, button gating, the checks before vibration and linkage,
 // the quit procedure, the File menu and the unit and time-base handlers. The other menus are
 // built in settings_menu.cpp, example_menu.cpp and home_help_menu.cpp.
+#include "design/initialize.h"
+#include "design/units.h"
 #include "platform/run_modal.h"
 #include "shell/frm_home_screen.h"
 
@@ -28,7 +30,6 @@
 
 #include <map>
 
-std::function<void(QDialog&)> frm_HomeScreen::Show_Modal = [](QDialog& d) { Run_Modal(d); };
 std::function<void()> frm_HomeScreen::Terminate = [] { QApplication::exit(0); };
 
 namespace {
@@ -179,7 +180,7 @@ void frm_HomeScreen::Open_Screen(const QString& name) {
         screen = frame;
     }
     Centerform(*screen);
-    Show_Modal(*screen);
+    Show_Screen_Modal(*screen);
     Activate();
 }
 
@@ -268,15 +269,6 @@ bool frm_HomeScreen::Confirm_Discard(const char* question) {
     if (MsgBox(question, vbYesNo) == vbNo) return true;
     // A cancelled or failed save keeps the design and ends the action.
     return Save_Design_As("Velmora 9.x");
-}
-
-// Every new design starts unsaved and points at the data folder, so Save never writes a new
-// design over the file of an earlier one.
-void Start_New_Design() {
-    Reset_All();
-    DS.File_Saved = false;
-    DS.File_Loaded = false;
-    DS.Data_Path = DS.Data_Folder;
 }
 
 void frm_HomeScreen::New_Design() {

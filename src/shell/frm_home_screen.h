@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/screen_caption.h"
+#include "platform/shell_requests.h"
 #include "shell/home_gating.h"
 
 #include <QMainWindow>
@@ -71,8 +72,6 @@ public:
     QAction *mnu_USA = nullptr, *mnu_Europe = nullptr, *mnu_StandardSize = nullptr,
             *mnu_FullScreen = nullptr, *mnu_Aspect = nullptr;
 
-    // How a screen is shown modally; tests replace it so nothing blocks.
-    static std::function<void(QDialog&)> Show_Modal;
     // How the program ends (Terminate); tests replace it.
     static std::function<void()> Terminate;
 
@@ -100,13 +99,9 @@ private:
 // The home screen's one instance, created on first use.
 frm_HomeScreen& Home_Screen();
 bool Home_Screen_Exists();
-// Starts a new design: unsaved, pointing at the data folder.
-void Start_New_Design();
 // The questions asked before a changed design is replaced, and before the program ends.
 extern const char* const Reset_Save_Question;
 extern const char* const Quit_Save_Question;
 extern const char* const Units_Save_Question;
-// Asked before the design is converted to another unit system; true to go on.
-bool Units_Change_Confirmed();
 // The text of the aspect-ratio box for the current monitor and correction.
 std::string Aspect_Ratio_Text();

@@ -3,8 +3,10 @@
 // start-up notice.
 #include "shell/frm_home_screen.h"
 
+#include "design/initialize.h"
 #include "dynamics/mass_prop.h"
 #include "files/save_as.h"
+#include "platform/run_modal.h"
 #include "shell/frm_preferences.h"
 #include "shell/frm_user.h"
 #include "shell/screen_placement.h"
@@ -177,7 +179,7 @@ void frm_HomeScreen::Build_Preferences_And_About_Menus() {
                         frm_Preferences& screen = Preferences_Screen();
                         screen.Show_State();
                         Centerform(screen);
-                        Show_Modal(screen);
+                        Show_Screen_Modal(screen);
                         Activate();
                     })
         ->setObjectName("mnu_Preferences");
@@ -189,7 +191,7 @@ void frm_HomeScreen::Build_Preferences_And_About_Menus() {
                     [] {
                         frm_About& screen = About_Screen();
                         Centerform(screen);
-                        Show_Modal(screen);
+                        Show_Screen_Modal(screen);
                     })
         ->setObjectName("mnu_About");
     about

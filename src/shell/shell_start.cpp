@@ -3,6 +3,7 @@
 // shown last.
 #include "shell/shell_start.h"
 
+#include "design/initialize.h"
 #include "platform/qt_ui_port.h"
 #include "shell/file_menu.h"
 #include "shell/form_captions.h"

@@ -2,6 +2,7 @@
 // and the start-up road title -> notice -> home screen.
 #include "shell/small_screens.h"
 
+#include "platform/run_modal.h"
 #include "shell/frm_home_screen.h"
 #include "shell/screen_placement.h"
 #include "state/design_state.h"
@@ -104,7 +105,7 @@ frm_Title::frm_Title(QWidget* parent) : QDialog(parent) {
         hide();
         Centerform(Home_Screen());
         Centerform(Disclaimer_Screen());
-        frm_HomeScreen::Show_Modal(Disclaimer_Screen());
+        Show_Screen_Modal(Disclaimer_Screen());
         DS.Linkageflag = false;
     });
     connect(cmd_Abort, &QPushButton::clicked, this, [] { Show_Quit_Dialog(); });
@@ -295,7 +296,7 @@ void Show_Quit_Dialog(std::function<void()> on_yes) {
     quit.On_Yes = std::move(on_yes);
     quit.setFixedSize(quit.sizeHint().expandedTo(QSize(360, 0)));
     Centerform(quit);
-    frm_HomeScreen::Show_Modal(quit);
+    Show_Screen_Modal(quit);
 }
 
 // Kept for the whole run, like the home screen: the program ends through Terminate.

@@ -1,13 +1,9 @@
-// Start-up values, array sizing, the defaults of a new design and the result levels.
+// The design state's own start: the global DS, array sizing of the results table, colours, the
+// unit-dependent defaults and the result levels.
 #include "state/initialize.h"
 
-#include "dynamics/mass_prop.h"
-#include "engine/clear_segments.h"
-#include "linkage/linkage_state.h"
-#include "plots/presets.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
-#include "state/plot_tables.h"
 #include "state/ui_port.h"
 
 #include <cmath>
@@ -33,24 +29,6 @@ std::string Clock_Text(const char* format) {
 std::string Today_Text() { return Clock_Text("%m-%d-%Y"); }
 std::string Now_Text() { return Clock_Text("%H:%M:%S"); }
 
-void Main_Values() {
-    DS.Release_Date = "11/30/08";
-    DS.Release = "9";
-    DS.Revision = "9.0";
-    DS.Title_Tail = std::string(10, ' ');
-    DS.Starting_Up = true;
-    DS.Program_Name = "VELMORA";
-    DS.Number_Format = "USA";
-    DS.WhichUnit = 5;
-    DS.Camtype = "Radial";
-    DS.Followtype = 1;
-    DS.Translating = true;
-    DS.Deltatheta = 1.0f;
-    DS.Num_Points = 360;
-    ReDimension_All();
-    DS.Time_Base = 1;
-}
-
 void Init_Common(float screen_width, float screen_height) {
     DS.Screen_Aspect = screen_height > 0 ? screen_width / screen_height : 1.6f;
     DS.Screen_Scale = 1.0f;
@@ -65,12 +43,6 @@ void Set_Max_Variables() {
         DS.Max_Plot_Vars = 59;
         DS.Max_Label_Vars = 59;
     });
-}
-
-void ReDimension_All() {
-    Set_Max_Variables();
-    Dimension_Arrays(DS.Max_Cols, DS.Num_Points);
-    Dimension_Link_Arrays(DS.Num_Points);
 }
 
 VB_Array3<float>& Spline_Work_Table() {
@@ -159,97 +131,6 @@ void Default_Small_Lengths(float factor) {
         DS.Cutter_Radius = r.Cutter_Radius;
     }
     DS.Follow_Rad *= factor;
-}
-
-void Initialize() {
-    Trap("Initialize in mod_Main", [] {
-        DS.Model_Plot_Base_2 = 26;
-        DS.Model_Plot_Base_3 = 27;
-        DS.Model_Plot_Base_4 = 28;
-        DS.Model_Plot_Base_1 = 29;
-        if (!DS.Keep_Step) {
-            DS.Deltatheta = 1.0f;
-            DS.Num_Points = 360;
-        }
-        ReDimension_All();
-        DS.Design_No = 1;
-        DS.Num_Segments = 1;
-        DS.Example_Loaded = DS.Calculated = DS.Sized = DS.Dynamicflag = DS.Modelflag =
-            DS.Stressflag = false;
-        DS.Motion = true;
-        DS.Anim_Speed = 16383;
-        DS.N_Cycles = 1;
-        DS.Anim_Range = 10;
-        DS.Zoom_Factor = 1.0f;
-        DS.Model_Type = 3;
-        DS.Link_Step_Mode = 1;
-        DS.Drive_End_Effector = false;
-        DS.Link_Calculated = false;
-        DS.Data_Imported = false;
-        DS.Plot_Vertlines = DS.Plot_Seglines = DS.Plot_Circles = false;
-        DS.Polydyne_Calc = false;
-        DS.Sized = false;
-        DS.Rotflag = -1;
-        DS.In_Out = -1;
-        DS.Top_Bot = 1;
-        DS.Seg = 1;
-        Menu_Update(); // the unit menu ticks the current system
-        DS.File_Loaded = false;
-        MassProp();
-        DS.Time_Mode = DS.Model_Plot = DS.Results_Plot = DS.Polydyne_Calc = false;
-        DS.Model_Steps = Default_Model_Steps;
-        DS.Time_Array.ReDim(0, DS.Model_Steps);
-        DS.Y_Array.ReDim(0, 3, 0, DS.Model_Steps);
-        DS.Omega = 1.0f;
-        DS.ArmRad = 1.0f;
-        DS.ArmX = 1.0f;
-        DS.ArmY = 0;
-        Default_Prime_Radius(3.0f);
-        Default_Rise(1.0f);
-        DS.Offset = 0;
-        DS.Follower_Angle = 0;
-        DS.Keyway_Clockangle = 0;
-        DS.Shift_Angle = 0;
-        DS.Printstep = 1;
-        DS.Plot_Step = 1;
-        DS.Color_Plots = true;
-        DS.Closure = "Force";
-        DS.Show_Follower_Path = true;
-        DS.Show_Option = false;
-        DS.Show_Sign = 1;
-        DS.MassProp_Calc = false;
-        Default_Small_Lengths(1.0f);
-        for (int i = 1; i <= 20; ++i) DS.Orders[i] = 6;
-        DS.CompCam_Calc = false;
-        DS.Open_Cross_1 = 1;
-        DS.Open_Cross_2 = 1;
-        DS.Assemflag1 = -1; // open
-        DS.Assemflag2 = -1;
-        DS.Links = 4;
-        Load_Plot_Names();
-        Load_Preset2_Names();
-        Load_Preset4_Names();
-        Load_PresetXY_Names();
-        Load_Plot_Headings();
-        Load_Plot_Symbols();
-        Load_Axis_Titles();
-        Load_SVAJ_Names();
-        DS.Unit_Labels[0] = "Degrees";
-        DS.Model_Name = "Model1";
-        DS.Design_Date = Today_Text();
-        DS.Design_Time = Now_Text();
-    });
-}
-
-void Reset_All() {
-    Trap("Reset_All", [] {
-        Initialize();
-        Clear_All();
-        Reset_Status_Flags();
-        // A new design has never been saved: File > Save must ask for a name again.
-        DS.File_Saved = false;
-        DS.Data_Path = DS.Data_Folder;
-    });
 }
 
 // Only results go stale here: whether the program describes cam motion or an external force is

@@ -1,16 +1,14 @@
-// Start-up values, array sizing, the defaults of a new design and the result levels.
+// The design state's own start: the global DS, array sizing of the results table, colours, the
+// unit-dependent defaults and the result levels. What brings every subsystem to its start is in
+// design/initialize.h.
 #pragma once
 
 #include "state/vb_array.h"
 
 #include <string>
 
-// Main's own values and the headless start-up steps (version texts, defaults that Initialize does
-// not touch, array sizes, time base). The preferences, screens and title come with the shell.
-void Main_Values();
 void Init_Common(float screen_width, float screen_height);
 void Set_Max_Variables();
-void ReDimension_All();
 void Dimension_Arrays(int max_cols, int num_points);
 // The B-spline work table (0..4, 0..40, 0..Num_Points), 2.4 MB at the finest step: made, all
 // zeros, only when a B-spline segment or an old file's constraints need it, and dropped again by
@@ -18,8 +16,6 @@ void Dimension_Arrays(int max_cols, int num_points);
 VB_Array3<float>& Spline_Work_Table();
 void Set_Colors();
 
-void Initialize();
-void Reset_All();
 void Reset_Status_Flags();
 
 void Default_Small_Lengths(float factor);

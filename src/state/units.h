@@ -1,6 +1,5 @@
-// Unit systems: unit words and labels of every plot variable, displayed decimals, and the
-// in-place conversion of the whole design when the user picks another system (1 in, 2 ft, 3 m,
-// 4 cm, 5 mm). Results are never converted: a conversion makes every result level stale.
+// Unit systems (1 in, 2 ft, 3 m, 4 cm, 5 mm): unit words and labels of every plot variable and
+// the displayed decimals. The conversion of the whole design is in design/units.h.
 #pragma once
 
 #include <array>
@@ -19,31 +18,3 @@ std::string Unit_System_Name(int unit_code); // "mm-kg-N-s"; empty outside 1..5
 void CamUnits(int unit_code, std::array<std::string, 61>& labels, int n);
 // The six displayed decimals of the system; a code outside 1..5 changes nothing.
 void Set_Unit_Decimals(int unit_code);
-
-// Converts every dimensioned input of the design from one system to the other and clears every
-// result level. A route through a third system (feet to metric through inches, centimetres to
-// millimetres through metres) multiplies the factors of both steps and rounds once, so no digit
-// is lost on the way. Rounds to the target's decimals (set here for the target). Equal codes or a
-// code outside 1..5 convert nothing. Throws Run_Time_Error(6), changing nothing, when a converted
-// value would not fit a single.
-void Convert_Units(int from_code, int to_code);
-
-// Each sets the five factors (Conv_Length, _Force, _Mass, _Inertia, _Spring) of one direct pair.
-void Factors_In_To_M();
-void Factors_M_To_In();
-void Factors_In_To_Cm();
-void Factors_Cm_To_In();
-void Factors_In_To_Mm();
-void Factors_Mm_To_In();
-void Factors_In_To_Ft();
-void Factors_Ft_To_In();
-void Factors_M_To_Mm();
-void Factors_Mm_To_M();
-void Factors_M_To_Cm();
-void Factors_Cm_To_M();
-
-// Multiplies every dimensioned input by the factor of its kind and rounds it to the displayed
-// decimals; for a translating follower also the segment start and end texts and the boundary-
-// condition texts (rows 0 to 9). All values are computed first and stored only when every one
-// fits, so a failure (Run_Time_Error(6)) leaves the design as it was.
-void Convert_All_Data(float length, float force, float mass, float inertia, float spring);

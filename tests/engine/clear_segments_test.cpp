@@ -1,8 +1,9 @@
 // Clearing the motion program and showing the design on the screens' input models.
 #include "support/fresh_state.h"
 
+#include "design/examples.h"
+#include "design/initialize.h"
 #include "engine/clear_segments.h"
-#include "engine/examples.h"
 #include "engine/screen_sync.h"
 
 using Clear_Segments_Test = Fresh_State;

@@ -2,8 +2,9 @@
 // texts, and their motion checked against the laws' published peak-velocity coefficients.
 #include "support/fresh_state.h"
 
+#include "design/examples.h"
+#include "design/initialize.h"
 #include "engine/clear_segments.h"
-#include "engine/examples.h"
 #include "engine/screen_sync.h"
 
 #include <cmath>

@@ -3,6 +3,7 @@
 // follow the dialog and never touch the design's path or saved mark on a failure.
 #include "design_file_fixture.h"
 
+#include "design/initialize.h"
 #include "files/save_as.h"
 #include "state/initialize.h"
 

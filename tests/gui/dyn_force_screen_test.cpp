@@ -3,12 +3,12 @@
 // run of the force analysis on a sized example; the refusals and the charts.
 #include "support/fresh_state.h"
 
+#include "design/examples.h"
 #include "dynamics/dynamics_fixture.h"
 #include "dynamics/flywheel.h"
 #include "dynamics/force_torque.h"
 #include "dynamics/screens/force_torque_plot.h"
 #include "dynamics/screens/frm_dynamics.h"
-#include "engine/examples.h"
 #include "platform/graph_widget.h"
 #include "shell/status_strip.h"
 #include "sizing/cam_profile.h"

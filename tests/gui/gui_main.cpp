@@ -1,6 +1,7 @@
 // The screens' test runner: a QApplication (offscreen), unless gtest is only listing tests. After
 // every test the screens it made are dropped, the program-wide hooks are put back as they were
 // at start and the design state is fresh, so the tests pass in any order in one process.
+#include "platform/run_modal.h"
 #include "platform/screen_instances.h"
 #include "plots/printed_table.h"
 #include "shell/frm_home_screen.h"
@@ -17,7 +18,7 @@ namespace {
 class Fresh_Screens : public ::testing::EmptyTestEventListener {
 public:
     Fresh_Screens()
-        : Show_Modal(frm_HomeScreen::Show_Modal), Terminate(frm_HomeScreen::Terminate),
+        : Show_Modal(Show_Screen_Modal), Terminate(frm_HomeScreen::Terminate),
           Help_Document(Show_Help_Document), Help_Place(Help_Folder), Date(Print_Date),
           Time(Print_Time) {}
 
@@ -25,7 +26,7 @@ public:
         for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
         Forget_All_Screens();
         QApplication::processEvents();
-        frm_HomeScreen::Show_Modal = Show_Modal;
+        Show_Screen_Modal = Show_Modal;
         frm_HomeScreen::Terminate = Terminate;
         Show_Help_Document = Help_Document;
         Help_Folder = Help_Place;

@@ -2,7 +2,7 @@
 // model; the notice after a profile import.
 #include "input_screen_fixture.h"
 
-#include "engine/examples.h"
+#include "design/examples.h"
 #include "engine/screen_sync.h"
 
 #include <string>

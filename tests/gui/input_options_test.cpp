@@ -4,7 +4,8 @@
 // Units menu, the clear buttons and Back.
 #include "input_screen_fixture.h"
 
-#include "engine/examples.h"
+#include "design/examples.h"
+#include "design/initialize.h"
 #include "platform/clipboard.h"
 #include "support/scoped_hook.h"
 #include "plots/screens/frm_printdata.h"

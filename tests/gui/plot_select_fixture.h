@@ -2,10 +2,11 @@
 // of shown, and helpers that pick list entries as a user does.
 #pragma once
 
+#include "platform/run_modal.h"
 #include "support/fresh_state.h"
 #include "support/scoped_hook.h"
 
-#include "engine/examples.h"
+#include "design/examples.h"
 #include "plots/screens/selection_dialog.h"
 #include "shell/frm_home_screen.h"
 #include "shell/home_gating.h"
@@ -42,6 +43,6 @@ protected:
     }
     std::vector<std::string> Opened;
     Scoped_Hook<std::function<void(QDialog&)>> Modal_Hook{
-        frm_HomeScreen::Show_Modal,
+        Show_Screen_Modal,
         [this](QDialog& d) { Opened.push_back(d.objectName().toStdString()); }};
 };

@@ -77,7 +77,7 @@ protected:
         Scoped_Warnings::Seen().clear();
     }
     // The program's own modal show, not the shell fixture's recorder.
-    Scoped_Hook<std::function<void(QDialog&)>> Real_Modal{frm_HomeScreen::Show_Modal,
+    Scoped_Hook<std::function<void(QDialog&)>> Real_Modal{Show_Screen_Modal,
                                                           [](QDialog& d) { Run_Modal(d); }};
     void TearDown() override {
         for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
@@ -137,7 +137,7 @@ TEST_F(Modal_Flow, SizeCamNextReachedFromDrawCamBackLandsOnDrawCam) {
     DS.File_Saved = true;
     {
         // The example opens Draw Cam at its end: here that is left out.
-        Scoped_Hook<std::function<void(QDialog&)>> quiet{frm_HomeScreen::Show_Modal,
+        Scoped_Hook<std::function<void(QDialog&)>> quiet{Show_Screen_Modal,
                                                          [](QDialog&) {}};
         Home().Run_Example(0);
     }

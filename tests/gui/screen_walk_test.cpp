@@ -235,7 +235,7 @@ protected:
     }
 
     // A screen that leads on to another shows it here, to be looked at in turn.
-    Scoped_Hook<std::function<void(QDialog&)>> Visit_Hook{frm_HomeScreen::Show_Modal,
+    Scoped_Hook<std::function<void(QDialog&)>> Visit_Hook{Show_Screen_Modal,
                                                           [this](QDialog& d) { Visit(d); }};
     QTimer Modal_Guard;
     QRect Area;

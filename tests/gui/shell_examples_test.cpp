@@ -2,9 +2,10 @@
 // gives by hand (lifts, radii, the force of a dwell, the pressure angle an offset gives).
 #include "shell_fixture.h"
 
+#include "design/examples.h"
+#include "design/initialize.h"
 #include "dynamics/model_calc.h"
 #include "dynamics/screens/frm_model.h"
-#include "engine/examples.h"
 #include "shell/status_strip.h"
 #include "sizing/sizing_state.h"
 #include "state/columns.h"

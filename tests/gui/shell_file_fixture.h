@@ -3,6 +3,7 @@
 // read back what was written.
 #pragma once
 
+#include "platform/run_modal.h"
 #include "shell/frm_home_screen.h"
 #include "shell/home_gating.h"
 #include "support/fresh_state.h"
@@ -99,7 +100,7 @@ protected:
     std::filesystem::path Dir;
     std::vector<std::string> Opened;
     Scoped_Hook<std::function<void(QDialog&)>> Modal_Hook{
-        frm_HomeScreen::Show_Modal,
+        Show_Screen_Modal,
         [this](QDialog& d) { Opened.push_back(d.objectName().toStdString()); }};
     Scoped_Hook<std::function<void()>> End_Hook{frm_HomeScreen::Terminate, [] {}};
 };

@@ -2,6 +2,7 @@
 // modal screens recorded instead of shown, and the program's end counted instead of taken.
 #pragma once
 
+#include "platform/run_modal.h"
 #include "shell/frm_home_screen.h"
 #include "shell/home_gating.h"
 #include "support/fresh_state.h"
@@ -50,7 +51,7 @@ protected:
     int Terminated = 0;
     // Modal screens recorded instead of shown, and the program's end counted instead of taken.
     Scoped_Hook<std::function<void(QDialog&)>> Modal_Hook{
-        frm_HomeScreen::Show_Modal, [this](QDialog& d) {
+        Show_Screen_Modal, [this](QDialog& d) {
             Opened.push_back(d.objectName().toStdString());
             Shown.push_back(&d);
             Captions.push_back(d.windowTitle().toStdString());

@@ -1,6 +1,7 @@
 // The home screen as a new user meets it: start-up, the gating of buttons and menus by result
 // level, the status strip, the checks before vibration and linkage, the title screen, the
 // start-up notice and the quit dialog.
+#include "design/initialize.h"
 #include "input/frm_inputdata.h"
 #include "sizing/screens/frm_animate.h"
 #include "sizing/screens/frm_sizecam.h"

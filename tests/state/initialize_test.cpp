@@ -1,6 +1,7 @@
 // The default design after start-up, the unit-aware defaults and the result levels.
 #include "support/fresh_state.h"
 
+#include "design/initialize.h"
 #include "state/error_reporter.h"
 
 using Defaults_Test = Fresh_State;

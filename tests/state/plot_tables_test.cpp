@@ -1,6 +1,7 @@
 // The plot-variable name tables of a started design and the name-to-code lookup of the plot lists.
 #include "support/fresh_state.h"
 
+#include "design/initialize.h"
 #include "state/columns.h"
 #include "state/plot_tables.h"
 #include "state/units.h"

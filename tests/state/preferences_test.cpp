@@ -2,6 +2,7 @@
 // damaged and out-of-range values falling back to the defaults one by one with a message.
 #include "state/preferences.h"
 
+#include "design/initialize.h"
 #include "support/fresh_state.h"
 #include "support/scoped_env.h"
 

@@ -2,6 +2,7 @@
 // conversion of a design between systems (values, number texts, result levels).
 #include "support/fresh_state.h"
 
+#include "design/units.h"
 #include "state/columns.h"
 #include "state/units.h"
 

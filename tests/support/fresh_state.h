@@ -2,6 +2,7 @@
 // decimals) with a scripted user-interface port that records every box.
 #pragma once
 
+#include "design/initialize.h"
 #include "state/design_state.h"
 #include "state/initialize.h"
 #include "state/ui_port.h"

@@ -12,8 +12,9 @@
 #include "platform/graph_widget.h"
 #include "platform/number_box.h"
 #include "platform/page_printer.h"
+#include "platform/screen_caption.h"
+#include "platform/shell_requests.h"
 #include "plots/screens/cam_data_frames.h"
-#include "shell/frm_home_screen.h"
 #include "shell/help_topics.h"
 #include "shell/screen_placement.h"
 #include "shell/status_strip.h"
@@ -265,11 +266,11 @@ void frm_CompCam::cmd_Replot_Click() {
 }
 
 void frm_CompCam::cmd_Done_Click() {
-    const bool accepted = Comp_Next([] { return Home_Screen().Save_Design_As("Velmora 9.x"); });
+    const bool accepted = Comp_Next([] { return Save_Design_In_Layout("Velmora 9.x"); });
     Pnl_Status->Refresh();
     if (!accepted) return;
     hide();
-    Home_Screen().Open_Screen("frm_SizeCam");
+    Open_Work_Screen("frm_SizeCam");
 }
 
 void frm_CompCam::cmd_Reset_Click() {

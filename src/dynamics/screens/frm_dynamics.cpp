@@ -14,8 +14,9 @@
 #include "platform/number_box.h"
 #include "platform/page_printer.h"
 #include "platform/redraw_timer.h"
+#include "platform/screen_caption.h"
+#include "platform/shell_requests.h"
 #include "plots/screens/cam_data_frames.h"
-#include "shell/frm_home_screen.h"
 #include "shell/help_topics.h"
 #include "shell/screen_placement.h"
 #include "shell/status_strip.h"
@@ -493,10 +494,7 @@ void frm_Dynamics::cmd_Calc_Click() {
 }
 
 void frm_Dynamics::cmd_Done_Click() {
-    if (Home_Screen_Exists()) {
-        Home_Screen().cmd_Model->setEnabled(true);
-        Home_Screen().cmd_Stress->setEnabled(true);
-    }
+    Enable_Model_And_Stress_Buttons();
     hide();
 }
 
@@ -549,7 +547,7 @@ void frm_Dynamics::chk_Extforce_Click() {
 void frm_Dynamics::chk_compcam_Click() {
     if (chk_compcam->isChecked()) {
         hide();
-        Home_Screen().Open_Screen("frm_CompCam");
+        Open_Work_Screen("frm_CompCam");
     }
     Pnl_Status->Refresh();
 }

@@ -15,9 +15,10 @@
 #include "platform/number_box.h"
 #include "platform/page_printer.h"
 #include "platform/redraw_timer.h"
+#include "platform/screen_caption.h"
+#include "platform/shell_requests.h"
 #include "plots/picture_plots.h"
 #include "plots/screens/cam_data_frames.h"
-#include "shell/frm_home_screen.h"
 #include "shell/help_topics.h"
 #include "shell/screen_placement.h"
 #include "shell/status_strip.h"
@@ -487,7 +488,7 @@ void frm_Model::cmd_Done_Click() {
     if (DS.Polydyne_Calc) {
         Save_NonPolydyne_Profile();
         hide();
-        Home_Screen().Open_Screen("frm_SizeCam");
+        Open_Work_Screen("frm_SizeCam");
         return;
     }
     hide();
@@ -506,7 +507,7 @@ void frm_Model::cmd_Cancel_Click() {
         cmd_Calc_Click();
     }
     hide();
-    if (DS.Closure != "Form") Home_Screen().Open_Screen("frm_ModelType");
+    if (DS.Closure != "Form") Open_Work_Screen("frm_ModelType");
 }
 
 void frm_Model::Box_LostFocus(QLineEdit* box) {

@@ -3,8 +3,9 @@
 #include "dynamics/screens/frm_modeltype.h"
 
 #include "dynamics/screens/model_diagram.h"
+#include "platform/screen_caption.h"
+#include "platform/shell_requests.h"
 #include "plots/screens/cam_data_frames.h"
-#include "shell/frm_home_screen.h"
 #include "shell/screen_placement.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
@@ -135,7 +136,7 @@ void frm_ModelType::cmd_Done_Click() {
     for (int i = 0; i < 4; ++i)
         if (opt_PickPlot[i]->isChecked()) DS.Model_Type = Choices[i].Model_Type;
     hide();
-    Home_Screen().Open_Screen("frm_Model");
+    Open_Work_Screen("frm_Model");
 }
 
 void frm_ModelType::Picture_Click(int picture) {

@@ -2,6 +2,7 @@
 // harmonic count is always held inside what the transform computed, so no chart reads a row the
 // results do not have. Positions are the design's twips at 15 twips a pixel.
 #include "files/screens/frm_fft.h"
+#include "platform/screen_caption.h"
 #include "shell/screen_placement.h"
 
 #include "files/fourier_dft.h"
@@ -14,7 +15,6 @@
 #include "plots/plot_math.h"
 #include "plots/presets.h"
 #include "plots/screens/cam_data_frames.h"
-#include "shell/frm_home_screen.h"
 #include "shell/help_topics.h"
 #include "shell/status_strip.h"
 #include "state/design_state.h"

@@ -2,6 +2,8 @@
 // through an import that was read completely, a saved fit and Next. The angle step chosen here
 // therefore waits for the next import instead of clearing the results table at once.
 #include "files/screens/frm_import_data.h"
+#include "platform/screen_caption.h"
+#include "platform/shell_requests.h"
 #include "shell/screen_placement.h"
 
 #include "engine/screen_sync.h"
@@ -14,7 +16,6 @@
 #include "platform/number_box.h"
 #include "platform/page_printer.h"
 #include "plots/screens/cam_data_frames.h"
-#include "shell/frm_home_screen.h"
 #include "shell/help_topics.h"
 #include "shell/status_strip.h"
 #include "state/design_state.h"
@@ -513,7 +514,7 @@ void frm_Import_data::Import() {
     // An import replaces the design in memory: a changed one is offered for saving first, as New
     // and Open offer it, and stays when the user backs out.
     // (The home screen is asked only when it exists: creating it would clear the result levels.)
-    if (Home_Screen_Exists() && !Home_Screen().Design_May_Be_Replaced()) return;
+    if (!Design_May_Be_Replaced()) return;
     Ui().Set_Hourglass(true);
     const bool read = cmd_Import_Click();
     Ui().Set_Hourglass(false);

@@ -11,7 +11,7 @@
 #include "platform/canvas_widget.h"
 #include "platform/number_box.h"
 #include "platform/redraw_timer.h"
-#include "shell/frm_home_screen.h"
+#include "platform/screen_caption.h"
 #include "shell/help_topics.h"
 #include "shell/screen_placement.h"
 #include "shell/screen_table.h"

@@ -2,7 +2,8 @@
 #include "linkage/screens/frm_linkage_type.h"
 
 #include "linkage/screens/frm_linkage.h"
-#include "shell/frm_home_screen.h"
+#include "platform/run_modal.h"
+#include "platform/screen_caption.h"
 #include "shell/help_topics.h"
 #include "shell/screen_placement.h"
 #include "state/design_state.h"
@@ -197,7 +198,7 @@ void frm_LinkageType::cmd_Done_Click() {
     DS.Sixbar_Slider = Kinds[k].Sixbar_Slider;
     QDialog* next = Linkage_Kind_Screen(k);
     Centerform(*next);
-    frm_HomeScreen::Show_Modal(*next);
+    Show_Screen_Modal(*next);
 }
 
 frm_LinkageType& Linkage_Type_Screen() {

@@ -4,7 +4,6 @@
 #include "linkage/screens/frm_linkage.h"
 #include "platform/graph_widget.h"
 #include "platform/page_printer.h"
-#include "shell/frm_home_screen.h"
 #include "shell/help_topics.h"
 #include "shell/screen_placement.h"
 #include "state/design_state.h"

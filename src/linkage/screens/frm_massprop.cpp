@@ -6,7 +6,6 @@
 #include "platform/clipboard.h"
 #include "platform/number_box.h"
 #include "platform/page_printer.h"
-#include "shell/frm_home_screen.h"
 #include "shell/help_topics.h"
 #include "shell/screen_placement.h"
 #include "state/constants.h"

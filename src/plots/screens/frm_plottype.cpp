@@ -2,10 +2,11 @@
 // sketch selects the layout, a double click also goes on.
 #include "plots/screens/frm_plottype.h"
 
+#include "platform/run_modal.h"
+#include "platform/screen_caption.h"
 #include "plots/screens/cam_data_frames.h"
 #include "plots/screens/layout_sketch.h"
 #include "plots/screens/plot_select_screen.h"
-#include "shell/frm_home_screen.h"
 #include "shell/help_topics.h"
 #include "shell/screen_placement.h"
 #include "state/design_state.h"
@@ -105,7 +106,7 @@ void frm_PlotType::PickPlotDone() {
     if (DS.Plot_Style < 1 || DS.Plot_Style > 4) return;
     Plot_Select_Screen& select = PlotSelect_Screen(DS.Plot_Style);
     Centerform(select);
-    frm_HomeScreen::Show_Modal(select);
+    Show_Screen_Modal(select);
 }
 
 void frm_PlotType::showEvent(QShowEvent* e) {

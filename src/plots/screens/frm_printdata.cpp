@@ -1,4 +1,6 @@
 // The data grid screen.
+#include "platform/run_modal.h"
+#include "platform/screen_caption.h"
 #include "plots/screens/frm_printdata.h"
 #include "shell/screen_placement.h"
 
@@ -6,7 +8,6 @@
 #include "platform/data_grid.h"
 #include "platform/number_box.h"
 #include "platform/page_printer.h"
-#include "shell/frm_home_screen.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/ui_port.h"
@@ -56,7 +57,7 @@ frm_PrintData::frm_PrintData(QWidget* parent) : QDialog(parent) {
     Model.grd_Data = grd_Data;
     Model.Show_Modal = [this] {
         Show_Model();
-        frm_HomeScreen::Show_Modal(*this);
+        Show_Screen_Modal(*this);
     };
 
     connect(cmd_Return, &QPushButton::clicked, this, &QDialog::hide);

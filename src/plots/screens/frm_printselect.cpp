@@ -4,13 +4,14 @@
 
 #include "platform/number_box.h"
 #include "platform/page_printer.h"
+#include "platform/run_modal.h"
+#include "platform/screen_caption.h"
 #include "plots/chart_plots.h"
 #include "plots/presets.h"
 #include "plots/printed_table.h"
 #include "plots/screens/cam_data_frames.h"
 #include "plots/screens/frm_printdata.h"
 #include "plots/selection_steps.h"
-#include "shell/frm_home_screen.h"
 #include "shell/help_topics.h"
 #include "shell/screen_placement.h"
 #include "shell/status_strip.h"
@@ -256,7 +257,7 @@ void frm_PrintSelect::Done_Click() {
     case 0:
         PrintData_Screen().On_Back = [this] {
             Centerform(*this);
-            frm_HomeScreen::Show_Modal(*this);
+            Show_Screen_Modal(*this);
         };
         PrintData_Screen().Print_cam_data();
         break;

@@ -2,6 +2,7 @@
 // Off buttons and allow one to four variables without gaps; screens 2 and 3 need every slot.
 #include "plots/screens/plot_select_screen.h"
 
+#include "platform/run_modal.h"
 #include "plots/screens/layout_sketch.h"
 
 #include "plots/chart_plots.h"
@@ -12,7 +13,6 @@
 #include "plots/screens/frm_plottype.h"
 #include "plots/screens/picture_plot_window.h"
 #include "plots/selection_steps.h"
-#include "shell/frm_home_screen.h"
 #include "shell/help_topics.h"
 #include "shell/screen_placement.h"
 #include "shell/status_strip.h"
@@ -297,7 +297,7 @@ void Plot_Select_Screen::Done_Click() {
         if (Screen == 1)
             show();
         else
-            frm_HomeScreen::Show_Modal(*this);
+            Show_Screen_Modal(*this);
     };
     if (Screen == 1 || Screen == 4) {
         Chart_Plot_Window& w = Plot_Window(Screen);
@@ -326,7 +326,7 @@ void Plot_Select_Screen::Done_Click() {
         }
     }
     Centerform(*window);
-    frm_HomeScreen::Show_Modal(*window);
+    Show_Screen_Modal(*window);
 }
 
 void Plot_Select_Screen::Back_Click() {

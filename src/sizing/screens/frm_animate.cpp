@@ -12,9 +12,10 @@
 #include "platform/page_printer.h"
 #include "platform/redraw_timer.h"
 #include "platform/row_button.h"
+#include "platform/run_modal.h"
+#include "platform/screen_caption.h"
 #include "plots/canvas.h"
 #include "plots/screen_tables.h"
-#include "shell/frm_home_screen.h"
 #include "shell/help_topics.h"
 #include "shell/screen_placement.h"
 #include "shell/status_strip.h"
@@ -710,7 +711,7 @@ void frm_Animate::cmd_Back_Click() {
     }
     frm_SizeCam& size = SizeCam_Screen();
     Centerform(size);
-    frm_HomeScreen::Show_Modal(size);
+    Show_Screen_Modal(size);
 }
 
 void frm_Animate::Show_Help_Text(const std::vector<std::string>& lines) {

@@ -9,7 +9,7 @@
 #include "platform/canvas_widget.h"
 #include "platform/clipboard.h"
 #include "platform/row_button.h"
-#include "shell/frm_home_screen.h"
+#include "platform/screen_caption.h"
 #include "shell/status_strip.h"
 
 #include <QButtonGroup>

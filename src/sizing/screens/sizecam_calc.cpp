@@ -6,8 +6,8 @@
 #include "platform/canvas_widget.h"
 #include "platform/number_box.h"
 #include "platform/redraw_timer.h"
+#include "platform/shell_requests.h"
 #include "plots/canvas.h"
-#include "shell/frm_home_screen.h"
 #include "shell/screen_placement.h"
 #include "shell/status_strip.h"
 #include "sizing/arm_geometry.h"
@@ -416,7 +416,7 @@ void frm_SizeCam::cmd_Done_Click() {
         DS.Animate_Rotated = true;
         World_Coordinates();
         Set_Homeform_Buttons();
-        Home_Screen().Open_Screen("frm_Animate");
+        Open_Work_Screen("frm_Animate");
     }
     Set_Homeform_Buttons();
 }

@@ -1,5 +1,5 @@
 // The built-in example designs and the settings their callers make around the builders.
-#include "engine/examples.h"
+#include "design/examples.h"
 
 #include "dynamics/mass_prop.h"
 #include "engine/cam_laws.h"

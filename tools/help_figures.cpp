@@ -61,15 +61,21 @@ public:
     bool Printer_Dialog() override { return false; }
 };
 
+// The help viewer opens about 800 pixels wide: a wider picture is scaled to fit in it.
+constexpr int Widest = 760;
+
 void Save(const QImage& image, const QString& name) {
-    const QImage small = image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither |
-                                                                            Qt::AvoidDither);
+    const QImage fitted = image.width() <= Widest
+                              ? image
+                              : image.scaledToWidth(Widest, Qt::SmoothTransformation);
+    const QImage small = fitted.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither |
+                                                                             Qt::AvoidDither);
     const QString file = Out.filePath(name + ".png");
     if (!small.save(file, "PNG", 9)) {
         std::fprintf(stderr, "could not write %s\n", qPrintable(file));
         std::exit(1);
     }
-    std::printf("%s %dx%d\n", qPrintable(file), image.width(), image.height());
+    std::printf("%s %dx%d\n", qPrintable(file), small.width(), small.height());
 }
 
 // The laws drawn, each over one rise of unit lift; the half laws are drawn as the rise they
@@ -113,7 +119,7 @@ bool Compute_Rise(const char* code) {
 // Four charts, S and V above A and J, against x = theta / beta, each titled with its peak, which
 // is the law's coefficient (h = 1, beta = 1).
 QImage Law_Picture(const std::string& name) {
-    const int width = 400, height = 270;
+    const int width = Widest / 2, height = 260;
     QImage image(2 * width, 2 * height + 28, QImage::Format_RGB32);
     image.fill(Qt::white);
     {

@@ -10,7 +10,9 @@
 #include "state/design_state.h"
 #include "state/plot_tables.h"
 
+#include <QAbstractItemView>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -34,6 +36,10 @@ const char* const Gap_Text =
     "Something is wrong. \r\n\r\nYou are missing a plot selection.\r\n\r\n"
     "Please leave no gaps between selections. \r\nTwo functions should use Plots 1 and 2. \r\n"
     "Three functions should use Plots 1, 2, and 3.";
+
+std::string Label_Of(const QComboBox* box) {
+    return box->currentText().toStdString();
+}
 
 } // namespace
 
@@ -162,6 +168,43 @@ TEST_F(Plot_Select_Test, Four_Window_Preset_Opens_Charts_Or_Pictures_By_Plot_Sty
     s.cmd_Done->click();
     EXPECT_EQ(Opened.back(), "frm_MyPlot3");
     EXPECT_EQ(DS.Plot_Style_Option, 1);
+}
+
+// A double-click on a choice is the choice and Next: on the preset's text, and in the open list
+// of a function box once that choice fills the last empty slot; before that it only chooses.
+TEST_F(Plot_Select_Test, A_Double_Click_On_A_Choice_Goes_On_As_Next) {
+    Plot_Select_Screen s(3);
+    s.show();
+    s.opt_Plotstyle[1]->click();
+    Pick(s.cmb_Preset, "Displacement, Velocity, Acceleration, Jerk");
+    Opened.clear();
+    QTest::mouseDClick(s.cmb_Preset->lineEdit(), Qt::LeftButton);
+    EXPECT_EQ(Opened, std::vector<std::string>{"frm_Plot3"});
+
+    s.show();
+    s.opt_PrintSet[1]->click();
+    for (int k = 1; k <= 4; ++k) s.cmd_Clear[k]->click();
+    Opened.clear();
+    auto double_click_entry = [](QComboBox* box, int k) {
+        const QString entry = QString::fromStdString(DS.Plot_Names[static_cast<size_t>(k)]);
+        box->showPopup();
+        QAbstractItemView* list = box->view();
+        const QModelIndex at = list->model()->index(box->findText(entry), 0);
+        ASSERT_TRUE(at.isValid()) << k;
+        list->scrollTo(at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(at).center());
+        EXPECT_FALSE(list->isVisible());
+        EXPECT_EQ(Label_Of(box), entry.toStdString()) << k;
+    };
+    for (int k = 1; k <= 4; ++k) {
+        SCOPED_TRACE(k);
+        double_click_entry(s.cmb_Var[static_cast<size_t>(k)], k);
+        EXPECT_EQ(Label(s, k - 1), DS.Plot_Names[static_cast<size_t>(k)]);
+        EXPECT_EQ(Opened.size(), k == 4 ? 1u : 0u);
+    }
+    ASSERT_FALSE(Opened.empty());
+    EXPECT_EQ(Opened.back(), "frm_Plot3");
+    EXPECT_TRUE(Port->Boxes.empty());
 }
 
 TEST_F(Plot_Select_Test, Two_Windows_Need_Both_Functions_And_Take_The_Segment_Range) {

@@ -240,6 +240,26 @@ TEST_F(Print_Select_Test, Cancelled_Save_Or_Printer_Dialog_Writes_Nothing) {
     EXPECT_EQ(DS.OutputDest, 0);
 }
 
+// A double-click on the chosen preset, or on the function that completes the four columns, goes
+// on as Next; on an earlier function it only chooses.
+TEST_F(Print_Select_Test, A_Double_Click_On_A_Choice_Goes_On_As_Next) {
+    frm_PrintSelect s;
+    s.show();
+    Pick(s.cmb_Preset, DS.Preset4_Names[1]);
+    QTest::mouseDClick(s.cmb_Preset->lineEdit(), Qt::LeftButton);
+    EXPECT_EQ(Opened, std::vector<std::string>{"frm_PrintData"});
+
+    s.show();
+    s.opt_PrintSet[1]->click();
+    Opened.clear();
+    for (int k = 1; k <= 4; ++k) {
+        Pick(s.cmb_Var[k], DS.Plot_Names[static_cast<size_t>(k)]);
+        QTest::mouseDClick(s.cmb_Var[k], Qt::LeftButton);
+        EXPECT_EQ(Opened.size(), k == 4 ? 1u : 0u) << k;
+    }
+    EXPECT_TRUE(Port->Boxes.empty());
+}
+
 TEST_F(Print_Select_Test, Screen_Destination_Fills_The_Data_Grid) {
     frm_PrintSelect s;
     s.show();

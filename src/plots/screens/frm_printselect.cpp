@@ -230,6 +230,11 @@ void frm_PrintSelect::Check_Selections() {
     if (Model.cmd_Done_Enabled) Model.Focus = "cmd_Done";
 }
 
+bool frm_PrintSelect::All_Chosen() const {
+    return std::none_of(Model.lbl_Function.begin(), Model.lbl_Function.end(),
+                        [](const std::string& s) { return s.empty(); });
+}
+
 void frm_PrintSelect::Take_Segment() {
     Chart_Screen range;
     range.cmb_Segment = Segment_Text();

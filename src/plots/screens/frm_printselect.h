@@ -31,6 +31,7 @@ protected:
     void Back_Click() override;
     void Help_Click() override;
     void Model_Shown() override;
+    bool All_Chosen() const override;
 
 private:
     void Activate();

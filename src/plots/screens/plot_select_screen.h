@@ -29,6 +29,7 @@ protected:
     void Done_Click() override;
     void Back_Click() override;
     void Help_Click() override;
+    bool All_Chosen() const override { return Chosen_Count == Slots(); }
 
 private:
     void Activate();

@@ -6,6 +6,7 @@
 #include "plots/screens/cam_data_frames.h"
 #include "shell/status_strip.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QGridLayout>
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -168,6 +170,48 @@ Selection_Dialog::Selection_Dialog(const char* name, int functions, const char* 
     });
     connect(cmd_Back, &QPushButton::clicked, this, [this] { Back_Click(); });
     connect(mnu_Help, &QAction::triggered, this, [this] { Help_Click(); });
+    // Double-clicks reach the box's text (the preset box is editable), the box itself, or the
+    // entries of its open list.
+    for (QComboBox* box : {cmb_Preset, cmb_Var[1], cmb_Var[2], cmb_Var[3], cmb_Var[4]}) {
+        if (!box) continue;
+        box->installEventFilter(this);
+        if (box->lineEdit()) box->lineEdit()->installEventFilter(this);
+        box->view()->viewport()->installEventFilter(this);
+    }
+}
+
+bool Selection_Dialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
+        for (int n = 0; n <= Functions; ++n) {
+            QComboBox* box = n == 0 ? cmb_Preset : cmb_Var[static_cast<size_t>(n)];
+            if (box && box->isEnabled() &&
+                (watched == box || watched == box->lineEdit() ||
+                 watched == box->view()->viewport())) {
+                Double_Click(box, n, watched, pos);
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void Selection_Dialog::Double_Click(QComboBox* box, int n, QObject* watched, const QPoint& pos) {
+    // An entry of the open list is the choice; the list closes either way.
+    const QModelIndex at = box->view()->indexAt(pos);
+    const bool in_list = watched == box->view()->viewport();
+    box->hidePopup();
+    if (in_list) {
+        if (!at.isValid()) return;
+        Pick_Entry(box, at.data().toString());
+    } else if (box->currentText().trimmed().isEmpty()) {
+        return;
+    } else if (n == 0) {
+        Run([this] { Preset_Click(); });
+    } else {
+        Run([this, n] { Var_Click(n); });
+    }
+    if (cmd_Done->isEnabled() && (n == 0 || All_Chosen())) cmd_Done->click();
 }
 
 std::string Selection_Dialog::Segment_Text() const {

@@ -17,6 +17,7 @@ class QComboBox;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
+class QPoint;
 class QPushButton;
 class QRadioButton;
 class Status_Strip;
@@ -68,8 +69,14 @@ protected:
     virtual void Help_Click() = 0;
     // After the widgets show the model: a screen whose choices are design state copies them.
     virtual void Model_Shown() {}
+    // Every slot of the screen holds a function, so a double-click on a choice goes on as Next.
+    virtual bool All_Chosen() const = 0;
+    // A double-click on a preset or function entry (in the open list or on the box's text) is
+    // that choice followed by Next, as the user means it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void Double_Click(QComboBox* box, int n, QObject* watched, const QPoint& pos);
     bool Pushing = false;
     int Depth = 0;
 };

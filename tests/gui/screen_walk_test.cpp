@@ -209,10 +209,22 @@ protected:
         Settle();
     }
 
+    // Each kind of linkage as the user reaches it, through the type screen, then calculated.
     void Walk_Linkage_Screens() {
-        Visit(Linkage_Type_Screen());
+        frm_LinkageType& type = Linkage_Type_Screen();
+        for (int k = 0; k < 4; ++k) {
+            Visit(type, [&] {
+                type.opt_PickPlot[static_cast<size_t>(k)]->click();
+                type.cmd_Done->click();
+            });
+            auto& kind = *static_cast<frm_Linkage*>(Linkage_Kind_Screen(k));
+            Visit(kind, [&] {
+                kind.cmd_Calc->click();
+                Settle();
+                Look_At(kind, "kind " + std::to_string(k) + " calculated");
+            });
+        }
         for (QWidget* screen : std::initializer_list<QWidget*>{
-                 &Linkage_Screen(), &CamSlider4_Screen(), &CamSlider6_Screen(),
                  &Linkplots_Screen(), &MassProp4_Screen(), &MassProp6_Screen()})
             Visit(*screen);
     }

@@ -65,11 +65,10 @@ public:
 constexpr int Widest = 760;
 
 void Save(const QImage& image, const QString& name) {
-    const QImage fitted = image.width() <= Widest
-                              ? image
-                              : image.scaledToWidth(Widest, Qt::SmoothTransformation);
-    const QImage small = fitted.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither |
-                                                                             Qt::AvoidDither);
+    const QImage fitted =
+        image.width() <= Widest ? image : image.scaledToWidth(Widest, Qt::SmoothTransformation);
+    const QImage small =
+        fitted.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
     const QString file = Out.filePath(name + ".png");
     if (!small.save(file, "PNG", 9)) {
         std::fprintf(stderr, "could not write %s\n", qPrintable(file));
@@ -85,7 +84,7 @@ struct Law {
     const char* File;
 };
 const Law Laws[] = {
-    {"CF", "law_cycloidal"},    {"SF", "law_harmonic"},       {"DH", "law_double_harmonic"},
+    {"CF", "law_cycloidal"},     {"SF", "law_harmonic"},      {"DH", "law_double_harmonic"},
     {"MS", "law_modified_sine"}, {"MT", "law_modified_trap"}, {"45", "law_345"},
     {"56", "law_3456"},          {"67", "law_4567"},          {"11", "law_5_11"},
     {"BD", "law_berzak_d"},      {"BE", "law_berzak_e"},      {"DU", "law_dudley"},
@@ -237,9 +236,12 @@ void Screen_Figures() {
     const struct {
         const char* Screen;
         const char* File;
-    } screens[] = {{"frm_InputData", "screen_motion_program"}, {"frm_SizeCam", "screen_size_cam"},
-                   {"frm_Animate", "screen_draw_cam"},         {"frm_Dynamics", "screen_dynamics"},
-                   {"frm_Stress", "screen_stress"},            {"frm_CompCam", "screen_compensation"},
+    } screens[] = {{"frm_InputData", "screen_motion_program"},
+                   {"frm_SizeCam", "screen_size_cam"},
+                   {"frm_Animate", "screen_draw_cam"},
+                   {"frm_Dynamics", "screen_dynamics"},
+                   {"frm_Stress", "screen_stress"},
+                   {"frm_CompCam", "screen_compensation"},
                    {"frm_Import_data", "screen_import"}};
     for (const auto& s : screens) {
         Hide_All();

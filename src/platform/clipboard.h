@@ -24,8 +24,9 @@ void Copy_Screen(QWidget* screen, QWidget* picture = nullptr, const QString& tab
 QString Table_Text(const QTableWidget& table);
 // A table built of boxes in a grid layout, as tab-separated text: one line per grid row from
 // first_row on, each cell the text the label, box or list there shows (buttons give an empty
-// cell); hidden widgets, and rows with no text but in greyed-out widgets, are left out. headings, when given, is the first
-// line, for grids whose own heading rows do not read as one line of column names.
+// cell); hidden widgets, and rows with no text but in greyed-out widgets, are left out. headings,
+// when given, is the first line, for grids whose own heading rows do not read as one line of column
+// names.
 QString Grid_Text(const QGridLayout& grid, int first_row = 0, const QStringList& headings = {});
 // The note Copy shows.
 QString Copied_Note(bool with_table);

@@ -30,8 +30,9 @@ TEST_F(Input_Screen_Test, CopyPutsTheSegmentGridAsTextUnderOneLineOfHeadings) {
     // Three segments: the seventeen hidden rows are not copied, nor the row buttons' captions.
     ASSERT_EQ(lines.size(), 4) << lines.join('|').toStdString();
     const QString unit = QString::fromStdString(DS.Unit_Labels[1]);
-    EXPECT_EQ(lines[0], "Seg\tBeta (deg)\tMotion\tProgram\tStart (deg)\tEnd (deg)\tStart Position (" +
-                            unit + ")\tEnd Position (" + unit + ")");
+    EXPECT_EQ(lines[0],
+              "Seg\tBeta (deg)\tMotion\tProgram\tStart (deg)\tEnd (deg)\tStart Position (" + unit +
+                  ")\tEnd Position (" + unit + ")");
     struct Row {
         QString Seg, Beta, Motion, Code, Start, End, Low, High;
     };
@@ -123,7 +124,8 @@ TEST_F(Grid_Copy_MassProp, CopyPutsOneColumnPerLinkAndTheResults) {
     EXPECT_EQ(lines[0], "Link\tUnits\t2\t3\t4");
     EXPECT_EQ(lines[1], "Mass of Link\t" + props.lbl_MassUnit[0]->text() + "\t0.5\t0.25\t0.125");
     // The results follow, caption, unit and value, as the screen shows them.
-    EXPECT_TRUE(lines.filter(QRegularExpression("^Effective Mass at Follower\t[^\t]*\t[0-9.]+$"))
-                    .size() == 1)
+    EXPECT_TRUE(
+        lines.filter(QRegularExpression("^Effective Mass at Follower\t[^\t]*\t[0-9.]+$")).size() ==
+        1)
         << lines.join('|').toStdString();
 }

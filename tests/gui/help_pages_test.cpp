@@ -17,6 +17,7 @@
 #include <QSet>
 #include <QUrl>
 
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -143,4 +144,54 @@ TEST_F(Help_Pages, EveryLinkAndPictureLeadsSomewhere) {
     const QDir figures(folder.filePath("figures"));
     for (const QString& picture : figures.entryList({"*.png"}, QDir::Files))
         EXPECT_TRUE(pictures_shown.contains("figures/" + picture)) << picture.toStdString();
+}
+
+// The peak coefficients the cam laws page gives, against closed forms worked out here: a typo in
+// the table would send a user's hand check astray.
+TEST_F(Help_Pages, CamLawCoefficientsMatchTheirClosedForms) {
+    const double pi = 3.14159265358979323846, p2 = pi * pi, p3 = p2 * pi;
+    // Double harmonic: V = (pi/2)(sin pi x - sin 2 pi x / 2) peaks at x = 2/3; J extreme where
+    // 16c^2 - 2c - 8 = 0 with c = cos pi x.
+    const double c = (2 - std::sqrt(516.0)) / 32;
+    struct Law {
+        const char* Code;
+        double Cv, Ca, Cj;
+    };
+    const Law laws[] = {
+        {"CF", 2, 2 * pi, 4 * p2},
+        {"C1", 2, pi, p2},
+        {"C2", 2, pi, p2},
+        {"SF", pi / 2, p2 / 2, p3 / 2},
+        {"S1", pi / 2, p2 / 4, p3 / 8},
+        {"S2", pi / 2, p2 / 4, p3 / 8},
+        {"DH", pi / 2 * (std::sqrt(3.0) / 2 + std::sqrt(3.0) / 4), p2,
+         p3 / 2 * std::sqrt(1 - c * c) * (1 - 4 * c)},
+        // The modified laws: their accelerations in closed form, velocity and jerk as published.
+        {"MS", 1.7596, 4 * p2 / (4 + pi), 69.47},
+        {"MT", 2, 8 * pi / (2 + pi), 61.43},
+        // 3-4-5: V = 30 x^2 (1-x)^2, A = 60 x (1-x)(1-2x), J = 60 (1 - 6x + 6x^2).
+        {"45", 30.0 / 16, 10 / std::sqrt(3.0), 60},
+        // 3-4-5-6, 64 x^3 (1-x)^3: with x = 1/2 - t, V = 384 t (1/4 - t^2)^2 peaks at t^2 = 1/20;
+        // A = -24 at the middle, J = 384 at the ends.
+        {"56", 384 * 0.04 / std::sqrt(20.0), 24, 384},
+        // 4-5-6-7: V = 140 x^3 (1-x)^3 peaks at the middle; A = 840 t (1/4 - t^2)^2 as above;
+        // J = -52.5 at the middle.
+        {"67", 140.0 / 64, 840 * 0.04 / std::sqrt(20.0), 52.5},
+    };
+    QFile file(QString::fromStdString((Source / "help" / "cam_laws.html").string()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(file.readAll());
+    for (const Law& law : laws) {
+        SCOPED_TRACE(law.Code);
+        // The law's row: its name cell ends in "(CODE)</a></td>", then the three coefficients.
+        const QRegularExpression row(
+            QString(
+                R"re(\(%1\)</a></td><td>([0-9.]+)[^<]*</td><td>([0-9.]+)[^<]*</td><td>([0-9.]+))re")
+                .arg(law.Code));
+        const QRegularExpressionMatch m = row.match(page);
+        ASSERT_TRUE(m.hasMatch());
+        const double want[] = {law.Cv, law.Ca, law.Cj};
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(m.captured(k + 1).toDouble() / want[k], 1.0, 3e-4) << "coefficient " << k;
+    }
 }

@@ -8,8 +8,11 @@
 #include "engine/program_codes.h"
 #include "engine/segment_driver.h"
 #include "files/screens/frm_fft.h"
+#include "input/frm_continuity.h"
 #include "linkage/screens/frm_linkage.h"
 #include "linkage/screens/frm_linkage_type.h"
+#include "linkage/screens/frm_linkplots.h"
+#include "linkage/screens/frm_massprop.h"
 #include "platform/painter_canvas.h"
 #include "platform/qt_ui_port.h"
 #include "platform/run_modal.h"
@@ -247,6 +250,9 @@ void Screen_Figures() {
         Hide_All();
         Shoot(Screen_Named(s.Screen), s.File);
     }
+    // The continuity report of the joints.
+    Hide_All();
+    Shoot(Continuity_Screen(), "screen_continuity");
     Hide_All();
     frm_Model& model = Model_Screen();
     model.show();
@@ -292,7 +298,21 @@ void Screen_Figures() {
     type.cmd_Done->click();
     Settle();
     Hide_All();
-    Shoot(Linkage_Screen(), "screen_linkage");
+    frm_Linkage& linkage = Linkage_Screen();
+    Shoot(linkage, "screen_linkage");
+    linkage.cmd_Calc->click();
+    Settle();
+    Hide_All();
+    linkage.show();
+    linkage.cmd_Plot->click();
+    Settle();
+    Shoot(Linkplots_Screen(), "screen_link_plots");
+    Hide_All();
+    linkage.show();
+    linkage.cmd_MassProp->click();
+    Settle();
+    MassProp4_Screen().cmd_Calc->click();
+    Shoot(MassProp4_Screen(), "screen_mass_properties");
     Hide_All();
 }
 

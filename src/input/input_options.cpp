@@ -3,6 +3,7 @@
 // Units and Help menus. The buttons and per-row Plot and Print are in input_buttons.cpp.
 #include "input/frm_inputdata.h"
 
+#include "design/calculate.h"
 #include "design/examples.h"
 #include "design/initialize.h"
 #include "design/units.h"
@@ -445,8 +446,7 @@ void frm_InputData::cmb_Examples_Click(int index) {
         in.cmb_Delta = Step_Text(1.0f);
         // An index outside the list builds nothing and must not stamp an empty design as done.
         if (!Build_Example(index)) return;
-        Size_Example(DS.Followtype);
-        Dynamics();
+        Calculate_Built_Design();
         PlaceOmega();
         in.Field_Changed = false; // the speed shown was not typed: leaving the box reads nothing
         Good_Omega = in.txt_Omega;

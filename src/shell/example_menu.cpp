@@ -3,12 +3,11 @@
 // opens the draw-cam screen.
 #include "shell/frm_home_screen.h"
 
+#include "design/calculate.h"
 #include "design/examples.h"
 #include "design/initialize.h"
-#include "dynamics/force_torque.h"
 #include "engine/screen_sync.h"
 #include "shell/screen_placement.h"
-#include "sizing/sizing_chain.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/ui_port.h"
@@ -78,15 +77,8 @@ void frm_HomeScreen::Run_Example(int list_index) {
 // way leaves the levels the design truly has, so no button offers results that do not exist.
 void frm_HomeScreen::ExampleDone() {
     Trap("ExampleDone", [&] {
-        DS.Calculated = true;
-        // The profile is computed here, not left to the draw-cam screen's opening, so an example
-        // never ends with an empty profile or world coordinates (exports, a screen never shown).
-        const bool sized = Size_Example(DS.Followtype);
-        const bool dynamics = sized && Dynamics();
+        Calculate_Built_Design();
         Update_Sizecam();
-        DS.Sized = sized;
-        DS.Dynamicflag = dynamics;
-        DS.Units_Changed = false;
         Refresh();
         if (cmd_Plot->isVisible()) cmd_Plot->setFocus();
         if (!DS.Starting_Up) Open_Screen("frm_Animate");

@@ -3,6 +3,7 @@
 // in the box, and a calculation's texts (labels, damping, flywheel table) reach the screen.
 #include "dynamics/screens/frm_dynamics.h"
 
+#include "design/calculate.h"
 #include "dynamics/flywheel.h"
 #include "dynamics/force_torque.h"
 #include "dynamics/screens/box_number.h"
@@ -484,7 +485,7 @@ void frm_Dynamics::cmd_Calc_Click() {
     Get_DynamicsData();
     // The force of the last run goes, and its torque unless torques accumulate.
     ResetForceTorque();
-    Dynamics();
+    Calculate_Design_Dynamics();
     // What the run wrote (labels, damping, table) is shown even after a refusal or an Abort:
     // the columns plotted are whatever the run left.
     Show_Results();

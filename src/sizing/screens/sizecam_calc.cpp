@@ -2,6 +2,7 @@
 // the copies between boxes and design state, the labels by cam type, and the ways out.
 #include "sizing/screens/frm_sizecam.h"
 
+#include "design/calculate.h"
 #include "input/screen_numbers.h"
 #include "platform/canvas_widget.h"
 #include "platform/number_box.h"
@@ -231,7 +232,7 @@ void frm_SizeCam::cmd_Calc_Click() {
     }
     if (!DS.Calc_Cancel) {
         // The chain restores everything of a run that stops on the way.
-        Calculate_Sizing(DS.Followtype, [this] { Draw_Cam(); });
+        Calculate_Design_Sizing(DS.Followtype, [this] { Draw_Cam(); });
     }
     Calc_Finished();
 }

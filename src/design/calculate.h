@@ -1,0 +1,31 @@
+// The calculations of the design in DS as core functions: each runs its chain, sets the result
+// level of what completed, and says how it ended, so a screen's button, a batch run and a test
+// all call the same thing. Questions and notices of a run go through the user-interface port
+// (state/ui_port.h), the one place a batch run answers them (a Scripted_Ui answers from a queue).
+#pragma once
+
+#include <functional>
+#include <string>
+
+enum class Calc_Status {
+    Done,      // every step completed; the result level is set
+    Refused,   // an input or an intermediate result was refused, with Message saying why
+    Cancelled, // the user stopped the run at a question (Cancel, Abort or No)
+};
+
+struct Calc_Outcome {
+    Calc_Status Status = Calc_Status::Done;
+    // The last box the run showed: for a refusal the reason, for a cancel the question.
+    std::string Message;
+    bool Done() const { return Status == Calc_Status::Done; }
+};
+
+// Pressure angle, curvature and profile of the motion program for the follower type (1 to 4),
+// then draw when given; Sized on success, the sizing results as they were otherwise.
+Calc_Outcome Calculate_Design_Sizing(int follower_type, const std::function<void()>& draw = {});
+// Forces, torque and flywheel over the cycle; Dynamicflag on success.
+Calc_Outcome Calculate_Design_Dynamics();
+// The results of a motion program just built (an example): calculated, sized with its profile
+// and world coordinates, then the dynamics. A level is set only for a step that completed, so no
+// button offers results that do not exist; the outcome is that of the first step that stopped.
+Calc_Outcome Calculate_Built_Design();

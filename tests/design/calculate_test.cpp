@@ -1,0 +1,74 @@
+// A whole design computed headless through the core's calculation functions: every example
+// built, sized and its dynamics computed, and the outcomes of a refused input and of a run the
+// user stops at a question, with the levels each leaves.
+#include "design/calculate.h"
+#include "design/examples.h"
+#include "design/initialize.h"
+#include "state/columns.h"
+#include "support/fresh_state.h"
+
+#include <algorithm>
+
+namespace {
+
+struct Calculate_Test : Fresh_State {
+    void Build(int index) {
+        Reset_All();
+        ASSERT_TRUE(Build_Example(index));
+        Port->Boxes.clear();
+    }
+    static float S(int row) { return DS.Cam_Data(Col_Displacement, row); }
+};
+
+TEST_F(Calculate_Test, Every_Example_Is_Computed_End_To_End) {
+    for (int index = 0; index < Num_Examples; ++index) {
+        SCOPED_TRACE(Example_Names[index]);
+        Build(index);
+        const Calc_Outcome outcome = Calculate_Built_Design();
+        EXPECT_EQ(outcome.Status, Calc_Status::Done);
+        EXPECT_EQ(outcome.Message, "");
+        EXPECT_TRUE(DS.Calculated && DS.Sized && DS.Dynamicflag);
+        EXPECT_TRUE(Port->Boxes.empty());
+    }
+}
+
+// The single-dwell example rises 25 mm from a dwell at 0: the table the run leaves holds the
+// design's motion, bottom and top where the program puts them.
+TEST_F(Calculate_Test, The_Computed_Single_Dwell_Rises_Its_Lift) {
+    Build(0);
+    ASSERT_TRUE(Calculate_Built_Design().Done());
+    float low = S(0), high = S(0);
+    for (int row = 0; row <= 360; ++row) {
+        low = std::min(low, S(row));
+        high = std::max(high, S(row));
+    }
+    EXPECT_NEAR(low, 0.0f, 1e-4f);
+    EXPECT_NEAR(high, 25.0f, 1e-3f);
+}
+
+TEST_F(Calculate_Test, A_Refused_Input_Names_Why_And_Leaves_Only_What_Completed) {
+    Build(0);
+    DS.Mass = 0;
+    const Calc_Outcome outcome = Calculate_Built_Design();
+    EXPECT_EQ(outcome.Status, Calc_Status::Refused);
+    EXPECT_EQ(outcome.Message,
+              "The follower mass must be greater than 0.  Please correct it and calculate again.");
+    EXPECT_TRUE(DS.Sized);
+    EXPECT_FALSE(DS.Dynamicflag);
+}
+
+// With no return spring and no preload the follower leaves the cam where it decelerates; Abort
+// at the separation question stops the run, and the outcome says the user stopped it.
+TEST_F(Calculate_Test, Abort_At_A_Question_Is_A_Cancel) {
+    Build(0);
+    ASSERT_TRUE(Calculate_Design_Sizing(DS.Followtype).Done());
+    DS.Return_Spring_Rate = 0;
+    DS.Preload = 0;
+    Port->Answers = {vbAbort};
+    const Calc_Outcome outcome = Calculate_Design_Dynamics();
+    EXPECT_EQ(outcome.Status, Calc_Status::Cancelled);
+    EXPECT_EQ(outcome.Message.rfind("The cam and follower have separated at Theta =", 0), 0u);
+    EXPECT_FALSE(DS.Dynamicflag);
+}
+
+} // namespace

@@ -90,7 +90,9 @@ void CamPlotsubs_PlotSetup(Chart_Screen& screen, int charts, float first, float 
             g.TickEvery = tick;
             g.LabelEvery = 2 * tick;
             g.Set_NumSets(std::max(DS.Num_Sets, 1));
-            if (DS.Plot_Style < 4)
+            // The profile titles belong to the x-y layout; Fourier results (whose screen leaves
+            // layout 5) are always against harmonic number.
+            if (DS.Plot_Style < 4 || DS.FFT_Mode)
                 g.BottomTitle = DS.FFT_Mode ? "Harmonic Number" : "Cam Angle (Deg)";
             else if (DS.Followtype == 1)
                 g.BottomTitle = "Cam Profile at Follower Centerline";

@@ -62,13 +62,10 @@ void Myplots_PlotSetup(Picture_Plot_Screen& screen, int plots, float first, floa
         const float q = (X_End(last) - first) / 4;
         for (int i = 0; i < plots; ++i) {
             screen.lbl_Header = Titlebox_Text();
+            // A picture plot draws against cam angle, harmonic number or time, never a profile:
+            // the layout a polar or Fourier screen left in Plot_Style does not name its axis.
             std::string& bottom = screen.pnl_BottomTitle[i];
-            if (DS.Plot_Style >= 4) {
-                if (DS.Followtype == 1)
-                    bottom = "Cam Profile at Follower Centerline";
-                else if (DS.Followtype == 2)
-                    bottom = "Cam Surface Profile";
-            } else if (DS.FFT_Mode) {
+            if (DS.FFT_Mode) {
                 bottom = "Harmonic Number";
             } else if (DS.Time_Mode) {
                 bottom = "Time (sec)";

@@ -79,6 +79,8 @@ TEST_F(Chart_Plots_Test, Fourier_Charts_Tick_Every_Point_At_Least) {
     DS.FFT_Var_Text = "Accel";
     DS.Num_Sets = 1;
     Slots(20, 21);
+    // The Fourier screen leaves layout 5; its charts are still against harmonic number.
+    DS.Plot_Style = 5;
     for (int nh : {15, 5}) {
         DS.Num_Harmonics = nh;
         Chart_Screen s = Screen_With(1);

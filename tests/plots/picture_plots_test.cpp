@@ -53,6 +53,32 @@ TEST_F(Picture_Plots_Test, Time_Plot_Labels_And_Title) {
     EXPECT_EQ(Screen.pnl_BottomTitle[0], "Time (sec)");
 }
 
+// The bottom title names what the plot is drawn against, whatever layout the polar selection (4)
+// or the Fourier screen (5) left behind: a stress or vibration plot after either is still against
+// cam angle or time.
+TEST_F(Picture_Plots_Test, Bottom_Title_Follows_The_Abscissa_Not_The_Last_Layout) {
+    const struct {
+        int Layout;
+        bool Fourier, Time;
+        const char* Title;
+    } cases[] = {
+        {3, false, false, "Cam Angle (Deg)"}, {4, false, false, "Cam Angle (Deg)"},
+        {5, false, false, "Cam Angle (Deg)"}, {4, false, true, "Time (sec)"},
+        {5, true, false, "Harmonic Number"},
+    };
+    DS.Kount = 4;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Layout);
+        DS.Plot_Style = c.Layout;
+        DS.FFT_Mode = c.Fourier;
+        DS.Time_Mode = c.Time;
+        DS.Followtype = 1;
+        Make_Screen(4);
+        Myplots_PlotSetup(Screen, 4, 0, 360);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(Screen.pnl_BottomTitle[i], c.Title) << i;
+    }
+}
+
 TEST_F(Picture_Plots_Test, Whole_Cycle_Draws_Axes_Curve_And_Extreme_Labels) {
     Fill_Sine();
     Make_Screen(2);

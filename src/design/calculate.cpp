@@ -4,8 +4,11 @@
 #include "design/calculate.h"
 
 #include "dynamics/force_torque.h"
+#include "linkage/position_driver.h"
 #include "sizing/sizing_chain.h"
 #include "state/design_state.h"
+#include "state/numeric.h"
+#include "state/run_time_error.h"
 #include "state/ui_port.h"
 
 namespace {
@@ -68,6 +71,18 @@ Calc_Outcome Calculate_Design_Sizing(int follower_type, const std::function<void
 Calc_Outcome Calculate_Design_Dynamics() {
     Watched_Run run;
     return run.Outcome(Dynamics());
+}
+
+Calc_Outcome Calculate_Design_Linkage(Linkage_Screen_Input& frm, int& status) {
+    Watched_Run run;
+    Calc_All_Positions(frm, status);
+    DS.Link_Time_Start = 0;
+    DS.Link_Cycle_Time = To_Single(Checked_Div(1.0, DS.Omega / 6.283185308));
+    DS.Link_Time_Step =
+        To_Single(Checked_Div(DS.Link_Cycle_Time, static_cast<double>(DS.Link_Steps)));
+    // Set whatever the run left: the linkage screen shows and plots what was solved.
+    DS.Linkageflag = true;
+    return run.Outcome(!DS.Calc_Cancel && status != vbAbort && DS.Position_Solved);
 }
 
 Calc_Outcome Calculate_Built_Design() {

@@ -25,6 +25,12 @@ struct Calc_Outcome {
 Calc_Outcome Calculate_Design_Sizing(int follower_type, const std::function<void()>& draw = {});
 // Forces, torque and flywheel over the cycle; Dynamicflag on success.
 Calc_Outcome Calculate_Design_Dynamics();
+// The linkage over the cycle on the design's cam motion: every position solved at the step mode,
+// the ratio curves and position 0 drawn on frm's hooks, the cycle time of the animation;
+// Linkageflag set. status ends as the last no-connection answer (3 Abort, 4 Retry, 5 Ignore).
+// A shaft at rest has no cycle time: Run_Time_Error(11) for the caller's report.
+struct Linkage_Screen_Input;
+Calc_Outcome Calculate_Design_Linkage(Linkage_Screen_Input& frm, int& status);
 // The results of a motion program just built (an example): calculated, sized with its profile
 // and world coordinates, then the dynamics. A level is set only for a step that completed, so no
 // button offers results that do not exist; the outcome is that of the first step that stopped.

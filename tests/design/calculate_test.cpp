@@ -8,6 +8,8 @@
 #include "support/fresh_state.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace {
 
@@ -69,6 +71,34 @@ TEST_F(Calculate_Test, Abort_At_A_Question_Is_A_Cancel) {
     EXPECT_EQ(outcome.Status, Calc_Status::Cancelled);
     EXPECT_EQ(outcome.Message.rfind("The cam and follower have separated at Theta =", 0), 0u);
     EXPECT_FALSE(DS.Dynamicflag);
+}
+
+// The fourbar example after its cam: every solved position closes the loop, each joint at its
+// link's length from the one before (crank pivot at the origin, O4 on the ground line).
+TEST_F(Calculate_Test, The_Fourbar_Example_Closes_At_Every_Solved_Position) {
+    Build(5);
+    ASSERT_TRUE(Calculate_Built_Design().Done());
+    int status = 0;
+    const Calc_Outcome outcome = Calculate_Design_Linkage(DS.Linkage_Screen, status);
+    ASSERT_EQ(outcome.Status, Calc_Status::Done);
+    EXPECT_TRUE(DS.Linkageflag);
+    const auto joint = [](int p, int j) {
+        return std::array<double, 2>{DS.Joint_XY(p, j, 0), DS.Joint_XY(p, j, 1)};
+    };
+    const auto length = [](std::array<double, 2> a, std::array<double, 2> b) {
+        return std::hypot(a[0] - b[0], a[1] - b[1]);
+    };
+    int solved = 0;
+    for (int p = 0; p <= DS.Num_Points; ++p) {
+        if (!DS.Link_Row_Solved(p)) continue;
+        ++solved;
+        const auto A = joint(p, 0), B = joint(p, 1), O4 = joint(p, 2);
+        EXPECT_NEAR(length(A, {0, 0}), DS.Link_2, 1e-4 * DS.Link_2) << p;
+        EXPECT_NEAR(length(B, A), DS.Link_3, 1e-4 * DS.Link_3) << p;
+        EXPECT_NEAR(length(B, O4), DS.Link_4, 1e-4 * DS.Link_4) << p;
+        EXPECT_NEAR(length(O4, {0, 0}), DS.Link_1, 1e-4 * DS.Link_1) << p;
+    }
+    EXPECT_GT(solved, DS.Num_Points / 2);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The linkage screen of the fourbar and the Watt II sixbar, and the two slider screens.
 #include "linkage/screens/frm_linkage.h"
 
+#include "design/calculate.h"
 #include "linkage/geometry_fields.h"
 #include "linkage/link_arrays.h"
 #include "linkage/linkage_drawing.h"
@@ -572,17 +573,12 @@ void frm_Linkage::Calculate() {
         cmd_Done->setEnabled(true);
         if (s.Input_Changed) s.File_Loaded = false;
         Get_Fields();
-        Calc_All_Positions(Model, Connect_Status);
-        s.Link_Time_Start = 0;
-        // A shaft at rest has no cycle time: stop here with the division-by-zero report.
-        s.Link_Cycle_Time = To_Single(Checked_Div(1.0, s.Omega / 6.283185308));
-        s.Link_Time_Step =
-            To_Single(Checked_Div(s.Link_Cycle_Time, static_cast<double>(s.Link_Steps)));
+        // A shaft at rest has no cycle time: the run stops with the division-by-zero report.
+        Calculate_Design_Linkage(Model, Connect_Status);
         if (s.Position_Solved)
             for (auto* o : Opt_SVAJ) o->setEnabled(true);
         Step_Reset();
         for (auto* b : {cmd_Done, cmd_Plot, cmd_MassProp, cmd_Step, cmd_Run}) b->setEnabled(true);
-        s.Linkageflag = true;
         Ui().Set_Hourglass(false);
         Status->Refresh();
         Ui().Results_Changed();

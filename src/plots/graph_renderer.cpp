@@ -197,6 +197,14 @@ void Render_Polar(const Graph& g, Canvas& c, double W, double H) {
     c.Circle(cx, cy, ax.Max * scale, Black);
     c.Line(cx - ax.Max * scale, cy, cx + ax.Max * scale, cy, Black);
     c.Line(cx, cy - ax.Max * scale, cx, cy + ax.Max * scale, Black);
+    // The magnitude of each ring stands under the zero-angle axis, so a radius can be read off.
+    for (double r = ax.Step; r <= ax.Max + ax.Step * 1e-6; r += ax.Step) {
+        const double xx = cx + r * scale;
+        c.Line(xx, cy - 3, xx, cy + 3, Black);
+        const std::string t = Axis_Text(r, ax.Step);
+        Text_At(c, std::min(xx - c.Text_Width(t) / 2, cx + ax.Max * scale - c.Text_Width(t)),
+                cy + 4, t, Black);
+    }
     c.DrawWidth = g.ThickLines ? 3 : 1;
     for (const auto& s : g.Sets) {
         const int32_t color = Palette_Color(s.Color);

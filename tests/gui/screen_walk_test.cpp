@@ -184,7 +184,13 @@ protected:
             for (int style : (s == 2 || s == 3) ? std::vector<int>{0, 1} : std::vector<int>{-1})
                 Visit(select, [&] {
                     if (style >= 0) select.opt_Plotstyle[static_cast<size_t>(style)]->click();
-                    Go_On(select.cmb_Preset, select.cmd_Done);
+                    // The x-y screen has presets only for a polydyne design: its first pair.
+                    if (s == 4) {
+                        select.opt_PrintSet[1]->click();
+                        Go_On(select.cmb_Var[1], select.cmd_Done);
+                    } else {
+                        Go_On(select.cmb_Preset, select.cmd_Done);
+                    }
                 });
         }
         frm_PrintSelect& print = PrintSelect_Screen();
@@ -265,7 +271,7 @@ TEST_F(Screen_Walk, RadialTranslatingExample) {
         Walk_Design_Screens();
         Walk_Shell_Screens();
     });
-    for (const char* name : {"frm_Plot1", "frm_Plot2", "frm_Plot3", "frm_MyPlot3",
+    for (const char* name : {"frm_Plot1", "frm_Plot2", "frm_Plot3", "frm_Plot4", "frm_MyPlot3",
                              "frm_Myplot2", "frm_PrintData"})
         EXPECT_TRUE(Visited.count(name)) << name << " was not reached";
 }

@@ -5,6 +5,9 @@
 #include "plots/chart_plots.h"
 #include "plots/graph_renderer.h"
 
+#include <cmath>
+#include <string>
+
 class Chart_Plots_Test : public Plot_Fixture {
 protected:
     Chart_Screen Screen_With(int charts) {
@@ -200,4 +203,46 @@ TEST_F(Chart_Plots_Test, Renderer_Draws_Curves_Ticks_And_Labels) {
     EXPECT_EQ(a.Step, 5);
     EXPECT_EQ(a.Min, -15);
     EXPECT_EQ(a.Max, 15);
+}
+
+// A polar chart can be read: each ring's magnitude stands under the zero-angle axis, centred on
+// the pixel of that radius (the outermost kept inside the circle), and a point of radius 3 is
+// drawn on the ring that reads 3.
+TEST_F(Chart_Plots_Test, Polar_Chart_Numbers_Its_Rings) {
+    Graph g(Polar_Graph);
+    g.Set_NumSets(1);
+    g.Set_NumPoints(36);
+    for (int p = 1; p <= 36; ++p) {
+        g.ThisPoint = p;
+        g.Set_GraphData(p == 1 ? 3.0f : 2.0f);
+        g.Set_XPosData(10.0f * (p - 1));
+    }
+    Recording_Canvas c(600, 500);
+    Render_Graph(g, c);
+    // The outer circle: the largest black arc.
+    Primitive outer;
+    for (const Primitive& a : c.Of(Prim_Kind::Arc, 0))
+        if (a.X2 > outer.X2) outer = a;
+    ASSERT_GT(outer.X2, 100);
+    const Value_Axis axis = Nice_Axis(0, 3);
+    const double px_per_unit = outer.X2 / axis.Max;
+    int rings = 0;
+    for (const Primitive& t : c.Of(Prim_Kind::Text)) {
+        const double r = std::stod(t.Text);
+        const double at = outer.X1 + r * px_per_unit;
+        ++rings;
+        if (r < axis.Max - 1e-9)
+            EXPECT_NEAR(c.Text_Centre_X(t), at, 2.0) << t.Text;
+        else
+            EXPECT_LE(c.Text_Centre_X(t), at) << t.Text;
+        EXPECT_GT(t.Y1, outer.Y1); // under the axis
+    }
+    EXPECT_EQ(rings, static_cast<int>(std::lround(axis.Max / axis.Step)));
+    // The first point, radius 3 at angle 0, lies 3 units right of the centre.
+    bool on_ring = false;
+    for (const Primitive& l : c.Prims)
+        if ((l.Kind == Prim_Kind::Point || l.Kind == Prim_Kind::Line) &&
+            std::abs(l.X1 - (outer.X1 + 3 * px_per_unit)) < 1 && std::abs(l.Y1 - outer.Y1) < 1)
+            on_ring = true;
+    EXPECT_TRUE(on_ring);
 }

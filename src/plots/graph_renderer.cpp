@@ -107,8 +107,13 @@ void Render_Line(const Graph& g, Canvas& c, double W, double H) {
     const double bottom = H - th * (g.BottomTitle.empty() ? 2 : 3.4);
     if (right - left < 10 || bottom - top < 10) return;
     const int n = g.NumPoints();
+    const bool lines = g.GraphStyle == 0 || g.GraphStyle == 4 || g.GraphStyle == 6;
+    const bool sticks = g.GraphStyle == 2 || g.GraphStyle == 6;
+    // Sticks stand half a step inside the frame, so the first and last (the mean of a Fourier
+    // spectrum) are not hidden in its edges.
+    const double inset = sticks ? 0.5 : 0;
     auto px = [&](double point) {
-        return left + (n > 1 ? (point - 1) / (n - 1) : 0.5) * (right - left);
+        return left + (n > 1 ? (point - 1 + inset) / (n - 1 + 2 * inset) : 0.5) * (right - left);
     };
     auto py = [&](double v) { return bottom - (v - ax.Min) / (ax.Max - ax.Min) * (bottom - top); };
 
@@ -138,8 +143,6 @@ void Render_Line(const Graph& g, Canvas& c, double W, double H) {
     }
     c.Box(left, top, right, bottom, Black, false);
     // Curves: lines between the points that have data, sticks from the zero line (or the axis).
-    const bool lines = g.GraphStyle == 0 || g.GraphStyle == 4 || g.GraphStyle == 6;
-    const bool sticks = g.GraphStyle == 2 || g.GraphStyle == 6;
     const double base = py(std::clamp(0.0, ax.Min, ax.Max));
     c.DrawWidth = g.ThickLines ? 3 : 1;
     for (const auto& s : g.Sets) {

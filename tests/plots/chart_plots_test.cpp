@@ -246,3 +246,43 @@ TEST_F(Chart_Plots_Test, Polar_Chart_Numbers_Its_Rings) {
             on_ring = true;
     EXPECT_TRUE(on_ring);
 }
+
+// Sticks stand inside the frame, the first and last too (a spectrum's mean and its highest
+// harmonic), evenly spaced with their labels under them; a line chart still spans the frame.
+TEST_F(Chart_Plots_Test, Sticks_Stand_Inside_The_Frame) {
+    for (int style : {2, 0}) {
+        SCOPED_TRACE(style);
+        Graph g;
+        g.Set_NumSets(1);
+        g.Set_NumPoints(16);
+        g.GraphStyle = style;
+        for (int p = 1; p <= 16; ++p) {
+            g.ThisPoint = p;
+            g.Set_GraphData(static_cast<float>(p));
+            g.Set_LabelText(std::to_string(p - 1));
+        }
+        Recording_Canvas c(600, 300);
+        Render_Graph(g, c);
+        const auto frames = c.Of(Prim_Kind::Box, 0);
+        ASSERT_FALSE(frames.empty());
+        const double left = frames[0].X1, right = frames[0].X2;
+        const double step = (right - left) / (style == 2 ? 16 : 15);
+        const double first = style == 2 ? left + step / 2 : left;
+        for (const Primitive& t : c.Of(Prim_Kind::Text)) {
+            if (t.Y1 < frames[0].Y2) continue; // the value axis numbers
+            const int k = std::stoi(t.Text);
+            EXPECT_NEAR(c.Text_Centre_X(t), first + k * step, 1.0) << t.Text;
+        }
+        if (style == 2) {
+            const auto sticks = c.Of(Prim_Kind::Line, Palette_Color(0));
+            double lo = right, hi = left;
+            for (const Primitive& l : sticks)
+                if (l.X1 == l.X2 && l.Y2 < l.Y1 - 5) { // upward from the zero line
+                    lo = std::min(lo, l.X1);
+                    hi = std::max(hi, l.X1);
+                }
+            EXPECT_NEAR(lo, left + step / 2, 0.5);
+            EXPECT_NEAR(hi, right - step / 2, 0.5);
+        }
+    }
+}

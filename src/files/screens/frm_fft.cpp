@@ -146,6 +146,9 @@ frm_FFT::frm_FFT(QWidget* parent) : QDialog(parent) {
                                  Px(3800));
         grf_Plot[i]->Attach(Charts.grf_Plot[i]);
     }
+    // Each column's two charts stand over the same harmonic numbers.
+    Stack_Charts({&Charts.grf_Plot[0], &Charts.grf_Plot[2]});
+    Stack_Charts({&Charts.grf_Plot[1], &Charts.grf_Plot[3]});
 
     cmd_Print = Button(this, "cmd_Print", "&Print Form", 7000);
     cmd_Copy = Button(this, "cmd_Copy", "&Copy", 7450);

@@ -41,9 +41,11 @@ void Draw_Legend(const Graph& g, Canvas& c, double x, double y) {
     const double h = c.Text_Height();
     for (const auto& s : g.Sets) {
         if (s.Legend.empty()) continue;
+        // The sample shows the curve as drawn: its colour on the chart's background.
+        if (g.Background != 15) c.Box(x - 2, y, x + 26, y + h, Palette_Color(g.Background), true);
         c.DrawStyle = g.PatternedLines ? s.Pattern : Pen_Solid;
         c.DrawWidth = g.ThickLines ? 3 : 2;
-        c.Line(x, y + h / 2, x + 24, y + h / 2, Palette_Color(s.Color));
+        c.Line(x, y + h / 2, x + 24, y + h / 2, Curve_Color(s.Color, g.Background));
         c.DrawStyle = Pen_Solid;
         c.DrawWidth = 1;
         Text_At(c, x + 28, y, s.Legend, Black);

@@ -286,3 +286,26 @@ TEST_F(Chart_Plots_Test, Sticks_Stand_Inside_The_Frame) {
         }
     }
 }
+
+// The legend shows each curve as the chart draws it: a dark blue set on the dark blue background
+// is drawn white, and so is its legend sample, on a patch of that background.
+TEST_F(Chart_Plots_Test, Legend_Sample_Matches_The_Curve_On_A_Dark_Background) {
+    Graph g;
+    g.Set_NumSets(1);
+    g.Set_NumPoints(3);
+    g.Background = 1;
+    g.Set_ColorData(1);
+    g.Set_LegendText("S");
+    for (int p = 1; p <= 3; ++p) {
+        g.ThisPoint = p;
+        g.Set_GraphData(static_cast<float>(p));
+    }
+    Recording_Canvas c(400, 200);
+    Render_Graph(g, c);
+    const int32_t drawn = Curve_Color(1, 1);
+    ASSERT_NE(drawn, Palette_Color(1));
+    // Two curve segments and the legend sample, all in the colour that shows.
+    EXPECT_EQ(c.Of(Prim_Kind::Line, drawn).size(), 3u);
+    EXPECT_TRUE(c.Of(Prim_Kind::Line, Palette_Color(1)).empty());
+    EXPECT_EQ(c.Of(Prim_Kind::Filled_Box, Palette_Color(1)).size(), 2u); // plot area and patch
+}

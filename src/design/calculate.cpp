@@ -4,11 +4,15 @@
 #include "design/calculate.h"
 
 #include "dynamics/force_torque.h"
+#include "engine/segment_driver.h"
 #include "linkage/position_driver.h"
 #include "sizing/sizing_chain.h"
 #include "state/design_state.h"
+#include "state/error_reporter.h"
+#include "state/initialize.h"
 #include "state/numeric.h"
 #include "state/run_time_error.h"
+#include "state/text_codec.h"
 #include "state/ui_port.h"
 
 namespace {
@@ -61,7 +65,96 @@ private:
     bool Last_Was_Question = false;
 };
 
+// Every result built on the motion program is stale. The external force function is kept beside
+// the motion while its box stays ticked, so a cam motion calculated after it (or a force row just
+// computed) leaves it usable by the dynamics and stress screens.
+void Motion_Recalculated() {
+    const bool ext_force = DS.Ext_Force_Calc && DS.Ext_Force_On;
+    Reset_Status_Flags();
+    DS.Ext_Force_Calc = ext_force;
+}
+
+void Mark_Row_Calculated(int i) {
+    Input_Data_Model& in = DS.InputData;
+    in.cmd_CalcSeg_Enabled[i] = false;
+    in.cmd_PlotSeg_Enabled[i] = in.cmd_PrntSeg_Enabled[i] = true;
+    in.lbl_Segment_Color[i] = Row_Calculated_Color;
+    DS.SegDone[i] = true;
+    if (i == DS.Num_Segments - 1) in.cmd_CalcAll_Enabled = true;
+}
+
 } // namespace
+
+// A program of several segments must close the cycle; the segment labels test only one row.
+bool Covers_One_Cycle() {
+    Segment_Start_Angles();
+    if (std::fabs(DS.Gamma[DS.Num_Segments] - 360.0) <= 0.0005) return true;
+    MsgBox("Cam must contain exactly 360 degrees", vbInformation);
+    return false;
+}
+
+bool Calculate_Motion_Row(int i, const std::function<bool(int)>& solve_bounds) {
+    bool computed = false;
+    Trap("cmd_CalcSeg_Click", [&] {
+        const Input_Data_Model& in = DS.InputData;
+        const int s = i + 1;
+        DS.Seg = s;
+        Segment_Start_Angles();
+        DS.Plot_Start_Angle = DS.Shift[s];
+        DS.Plot_End_Angle = DS.Gamma[s];
+        Check_Omega();
+        Omega_Powers();
+        const float low = static_cast<float>(Val(in.txt_Low[i]));
+        const float high = static_cast<float>(Val(in.txt_High[i]));
+        const std::string& letter = DS.Rise_Fall_Dwell[s];
+        DS.Total_Displacement[s] = letter == "D" ? high : std::fabs(high - low);
+        DS.Lift = DS.Total_Displacement[s];
+        DS.Base_Shift[s] = letter == "R" ? low : letter == "F" ? high : 0.0f;
+        if (letter == "P" || letter == "S") {
+            // A polynomial or B-spline row is computed only by solving its boundary conditions.
+            computed = Check_Segment_Beta(s) && (solve_bounds ? solve_bounds(i) : DS.SegDone[i]);
+            if (letter == "S" && DS.File_Loaded)
+                DS.Seg_Num_Conds[s] = CInt(Val(DS.No_of_Conditions[s]));
+        } else {
+            computed = Calc_Segment(s);
+        }
+        if (computed) Mark_Row_Calculated(i);
+        DS.Example_Loaded = false;
+        Motion_Recalculated();
+        Check_Motion_Rows();
+        Update_Status();
+        DS.Units_Changed = false;
+    });
+    return computed;
+}
+
+Calc_Outcome Calculate_Motion(const std::function<bool(int)>& calc_row) {
+    Watched_Run run;
+    if (!Covers_One_Cycle()) return run.Outcome(false);
+    for (int i = 0; i < DS.Num_Segments; ++i) calc_row ? calc_row(i) : Calculate_Motion_Row(i);
+    Motion_Recalculated();
+    Check_Motion_Rows();
+    Update_Status();
+    return run.Outcome(DS.InputData.cmd_Done_Enabled);
+}
+
+void Check_Motion_Rows() {
+    Trap("Done_Yet", [] {
+        Input_Data_Model& in = DS.InputData;
+        const int n = DS.Num_Segments;
+        // Next needs every row computed since its last edit, not only its end position typed.
+        // Calc All needs only every row typed in full: it computes them.
+        bool complete = n > 0, typed = n > 0;
+        for (int i = 0; i < n && i < Input_Rows; ++i) {
+            typed = typed && !in.txt_Beta[i].empty() && !in.cmb_Motion[i].empty() &&
+                    !in.cmb_Program[i].empty() && !in.txt_High[i].empty();
+            complete = complete && !in.txt_High[i].empty() && DS.SegDone[i];
+        }
+        in.cmd_Done_Enabled = complete;
+        if (typed) in.cmd_CalcAll_Enabled = true;
+        DS.Calculated = complete;
+    });
+}
 
 Calc_Outcome Calculate_Design_Sizing(int follower_type, const std::function<void()>& draw) {
     Watched_Run run;

@@ -20,6 +20,23 @@ struct Calc_Outcome {
     bool Done() const { return Status == Calc_Status::Done; }
 };
 
+// Calc of motion-program row i (0-based) from its texts: lift and base from the row's low and high
+// positions, then the segment driver. A polynomial or B-spline row is solved by solve_bounds (the
+// boundary-condition screen, given the row) and without one counts as computed only when it
+// already was. Then the row's marks, every result built on the motion made stale, and the Next
+// gating (Check_Motion_Rows). True when the row was computed.
+bool Calculate_Motion_Row(int i, const std::function<bool(int)>& solve_bounds = {});
+// Calc All: refused with "Cam must contain exactly 360 degrees" unless the segments make one
+// cycle; then every row by calc_row (Calculate_Motion_Row when not given), the results built on
+// the motion made stale and the Next gating. Done when every row was computed.
+Calc_Outcome Calculate_Motion(const std::function<bool(int)>& calc_row = {});
+// True when the segments make one cycle of 360 degrees; otherwise says so
+// ("Cam must contain exactly 360 degrees").
+bool Covers_One_Cycle();
+// Next is open when every row typed in full was computed since its last edit (Calculated set
+// then), Calc All once every row is typed in full.
+void Check_Motion_Rows();
+
 // Pressure angle, curvature and profile of the motion program for the follower type (1 to 4),
 // then draw when given; Sized on success, the sizing results as they were otherwise.
 Calc_Outcome Calculate_Design_Sizing(int follower_type, const std::function<void()>& draw = {});

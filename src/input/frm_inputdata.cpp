@@ -3,6 +3,7 @@
 // input_rows.cpp and Calc, Calc All and Next in input_calc.cpp.
 #include "input/frm_inputdata.h"
 
+#include "design/calculate.h"
 #include "platform/screen_caption.h"
 #include "shell/screen_placement.h"
 
@@ -321,23 +322,7 @@ void frm_InputData::Update_Labels() {
     });
 }
 
-void frm_InputData::Done_Yet() {
-    Trap("Done_Yet", [] {
-        Input_Data_Model& in = DS.InputData;
-        const int n = DS.Num_Segments;
-        // Next needs every row computed since its last edit, not only its end position typed.
-        // Calc All needs only every row typed in full: it computes them.
-        bool complete = n > 0, typed = n > 0;
-        for (int i = 0; i < n && i < Rows; ++i) {
-            typed = typed && !in.txt_Beta[i].empty() && !in.cmb_Motion[i].empty() &&
-                    !in.cmb_Program[i].empty() && !in.txt_High[i].empty();
-            complete = complete && !in.txt_High[i].empty() && DS.SegDone[i];
-        }
-        in.cmd_Done_Enabled = complete;
-        if (typed) in.cmd_CalcAll_Enabled = true;
-        DS.Calculated = complete;
-    });
-}
+void frm_InputData::Done_Yet() { Check_Motion_Rows(); }
 
 void frm_InputData::txt_Segmts_Change() {
     Trap("txt_Segmts_Change", [this] {

@@ -49,7 +49,6 @@ public:
     bool cmd_CalcSeg_Click(int i);
     void cmd_CalcAll_Click();
     void cmd_Done_Click();
-    void Segment_Calculated(int i);
     // The boundary-condition screen for a polynomial or B-spline row, modal; true when the
     // segment was computed from it.
     bool Setup_Bounds(int i);

@@ -3,6 +3,7 @@
 // rows), the row marks, and Next stamping the design and deriving the total lift.
 #include "input/frm_inputdata.h"
 
+#include "design/calculate.h"
 #include "platform/run_modal.h"
 #include "engine/segment_driver.h"
 #include "input/frm_bounds.h"
@@ -20,23 +21,6 @@
 #include <ctime>
 
 namespace {
-// A program of several segments must close the cycle; the segment labels test only one row.
-bool Covers_One_Cycle() {
-    Segment_Start_Angles();
-    if (std::fabs(DS.Gamma[DS.Num_Segments] - 360.0) <= 0.0005) return true;
-    MsgBox("Cam must contain exactly 360 degrees", vbInformation);
-    return false;
-}
-
-// Every result built on the motion program is stale. The external force function is kept beside
-// the motion while its box stays ticked, so a cam motion calculated after it (or a force row just
-// computed) leaves it usable by the dynamics and stress screens.
-void Motion_Recalculated() {
-    const bool ext_force = DS.Ext_Force_Calc && DS.Ext_Force_On;
-    Reset_Status_Flags();
-    DS.Ext_Force_Calc = ext_force;
-}
-
 std::string Now_Text(const char* pattern) {
     const std::time_t t = std::time(nullptr);
     char text[32];
@@ -47,47 +31,7 @@ std::string Now_Text(const char* pattern) {
 
 bool frm_InputData::cmd_CalcSeg_Click(int i) {
     if (!Check_Focused_Number_Box(this)) return false;
-    bool computed = false;
-    Trap("cmd_CalcSeg_Click", [this, i, &computed] {
-        const Input_Data_Model& in = DS.InputData;
-        const int s = i + 1;
-        DS.Seg = s;
-        Segment_Start_Angles();
-        DS.Plot_Start_Angle = DS.Shift[s];
-        DS.Plot_End_Angle = DS.Gamma[s];
-        Check_Omega();
-        Omega_Powers();
-        const float low = static_cast<float>(Val(in.txt_Low[i]));
-        const float high = static_cast<float>(Val(in.txt_High[i]));
-        const std::string& letter = DS.Rise_Fall_Dwell[s];
-        DS.Total_Displacement[s] = letter == "D" ? high : std::fabs(high - low);
-        DS.Lift = DS.Total_Displacement[s];
-        DS.Base_Shift[s] = letter == "R" ? low : letter == "F" ? high : 0.0f;
-        if (letter == "P" || letter == "S") {
-            // A polynomial or B-spline row is computed only by a solved boundary-condition screen.
-            computed = Check_Segment_Beta(s) && Setup_Bounds(i);
-            if (letter == "S" && DS.File_Loaded)
-                DS.Seg_Num_Conds[s] = CInt(Val(DS.No_of_Conditions[s]));
-        } else {
-            computed = Calc_Segment(s);
-        }
-        if (computed) Segment_Calculated(i);
-        DS.Example_Loaded = false;
-        Motion_Recalculated();
-        Done_Yet();
-        Update_Status();
-        DS.Units_Changed = false;
-    });
-    return computed;
-}
-
-void frm_InputData::Segment_Calculated(int i) {
-    Input_Data_Model& in = DS.InputData;
-    in.cmd_CalcSeg_Enabled[i] = false;
-    in.cmd_PlotSeg_Enabled[i] = in.cmd_PrntSeg_Enabled[i] = true;
-    in.lbl_Segment_Color[i] = Row_Calculated_Color;
-    DS.SegDone[i] = true;
-    if (i == DS.Num_Segments - 1) in.cmd_CalcAll_Enabled = true;
+    return Calculate_Motion_Row(i, [this](int row) { return Setup_Bounds(row); });
 }
 
 bool frm_InputData::Setup_Bounds(int i) {
@@ -127,11 +71,12 @@ bool frm_InputData::Setup_Bounds(int i) {
 
 void frm_InputData::cmd_CalcAll_Click() {
     if (!Check_Focused_Number_Box(this)) return;
-    if (!Covers_One_Cycle()) return;
-    for (int i = 0; i < DS.Num_Segments; ++i) cmd_CalcSeg_Click(i);
-    Motion_Recalculated();
-    Done_Yet();
-    Update_Status();
+    bool rows_ran = false;
+    Calculate_Motion([&](int i) {
+        rows_ran = true;
+        return cmd_CalcSeg_Click(i);
+    });
+    if (!rows_ran) return; // refused: the segments do not make one cycle
     if (DS.InputData.cmd_Done_Enabled) {
         Show_Model();
         cmd_Done->setFocus();

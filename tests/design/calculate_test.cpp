@@ -4,6 +4,8 @@
 #include "design/calculate.h"
 #include "design/examples.h"
 #include "design/initialize.h"
+#include "engine/screen_sync.h"
+#include "engine/segment_driver.h"
 #include "state/columns.h"
 #include "support/fresh_state.h"
 
@@ -20,7 +22,45 @@ struct Calculate_Test : Fresh_State {
         Port->Boxes.clear();
     }
     static float S(int row) { return DS.Cam_Data(Col_Displacement, row); }
+    static float V(int row) { return DS.Cam_Data(Col_Velocity, row); }
+    // An example's program as the motion program screen holds it, nothing computed yet.
+    void Typed_Program(int index) {
+        Build(index);
+        Put_Input_Data();
+        for (int i = 0; i < DS.Num_Segments; ++i) DS.SegDone[i] = false;
+        Clear_Columns(DS.Num_Points, DS.Max_Cols, 0);
+        DS.Calculated = false;
+    }
 };
+
+// Calc All from the rows' texts alone, then sizing and dynamics: the double dwell (modified trapezoid rise over 90 degrees,
+// top dwell, modified sine fall, bottom dwell) rises 25 mm with the modified trapezoid's peak
+// velocity coefficient 2.0 at the middle of the rise.
+TEST_F(Calculate_Test, Calc_All_Computes_The_Motion_From_The_Rows) {
+    Typed_Program(1);
+    const Calc_Outcome outcome = Calculate_Motion();
+    ASSERT_EQ(outcome.Status, Calc_Status::Done);
+    EXPECT_TRUE(DS.Calculated && DS.InputData.cmd_Done_Enabled);
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(DS.SegDone[i]) << i;
+    for (int row : {90, 135, 180}) EXPECT_NEAR(S(row), 25.0f, 1e-3f) << row;
+    for (int row : {0, 270, 315, 360}) EXPECT_NEAR(S(row), 0.0f, 1e-3f) << row;
+    const double peak = 2.0 * 25 / (3.141592653589793 / 2) * DS.Omega;
+    EXPECT_NEAR(V(45), peak, 0.005 * peak);
+    // Then the rest of the chain, as the home screen's buttons run it.
+    EXPECT_TRUE(Calculate_Design_Sizing(DS.Followtype).Done());
+    EXPECT_TRUE(Calculate_Design_Dynamics().Done());
+    EXPECT_TRUE(DS.Sized && DS.Dynamicflag);
+    EXPECT_TRUE(Port->Boxes.empty());
+}
+
+TEST_F(Calculate_Test, Calc_All_Refuses_A_Program_That_Is_Not_One_Cycle) {
+    Typed_Program(1);
+    DS.Beta_Deg[4] = 80;
+    const Calc_Outcome outcome = Calculate_Motion();
+    EXPECT_EQ(outcome.Status, Calc_Status::Refused);
+    EXPECT_EQ(outcome.Message, "Cam must contain exactly 360 degrees");
+    EXPECT_FALSE(DS.Calculated || DS.SegDone[0]);
+}
 
 TEST_F(Calculate_Test, Every_Example_Is_Computed_End_To_End) {
     for (int index = 0; index < Num_Examples; ++index) {

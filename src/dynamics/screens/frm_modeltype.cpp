@@ -101,9 +101,14 @@ frm_ModelType::frm_ModelType(QWidget* parent) : QDialog(parent) {
         info = new QPushButton("Info", fra_Plotstyle[i]);
         info->setObjectName(Element_Name("Help", c.Help_Index));
         info->setAutoDefault(false);
+        // The diagram takes the frame's room, so the four models read at a glance.
+        Picture[i]->setMinimumSize(162, 154);
+        Picture[i]->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        Picture[i]->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         inside->addWidget(opt_PickPlot[i], 0, 1, Qt::AlignRight | Qt::AlignTop);
-        inside->addWidget(Picture[i], 1, 0);
+        inside->addWidget(Picture[i], 0, 0, 2, 1);
         inside->addWidget(info, 1, 1, Qt::AlignBottom);
+        inside->setColumnStretch(0, 1);
         grid->addWidget(fra_Plotstyle[i], c.Row, c.Column);
         connect(opt_PickPlot[i], &QRadioButton::clicked, this,
                 [this] { cmd_Done->setEnabled(true); });

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPolygonF>
 
+#include <algorithm>
+
 namespace {
 
 // A vertical zigzag spring from y0 down to y1 at x.
@@ -45,6 +47,12 @@ void Model_Diagram::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), Qt::white);
+    // Drawn on its 162 x 154 design; a larger box shows it larger, centred and to scale.
+    const double k = std::min(width() / 162.0, height() / 154.0);
+    if (k > 1) {
+        p.translate((width() - 162 * k) / 2, (height() - 154 * k) / 2);
+        p.scale(k, k);
+    }
     p.setPen(QPen(Qt::black, 1.5));
     const bool two_masses = Type == 4 || Type == 5;
     const double x = 70;

@@ -6,6 +6,7 @@
 #include "dynamics/force_torque.h"
 #include "engine/segment_driver.h"
 #include "linkage/position_driver.h"
+#include "sizing/cam_picture.h"
 #include "sizing/sizing_chain.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
@@ -158,7 +159,9 @@ void Check_Motion_Rows() {
 
 Calc_Outcome Calculate_Design_Sizing(int follower_type, const std::function<void()>& draw) {
     Watched_Run run;
-    return run.Outcome(Calculate_Sizing(follower_type, draw));
+    // The radii the drawing takes (a flat face's width and offset among them) are results the
+    // user reads: a run that draws nothing still leaves them in DS.
+    return run.Outcome(Calculate_Sizing(follower_type, draw ? draw : [] { Get_Cam_Radii(); }));
 }
 
 Calc_Outcome Calculate_Design_Dynamics() {

@@ -38,7 +38,9 @@ bool Covers_One_Cycle();
 void Check_Motion_Rows();
 
 // Pressure angle, curvature and profile of the motion program for the follower type (1 to 4),
-// then draw when given; Sized on success, the sizing results as they were otherwise.
+// then draw, or without one the radii a drawing takes (Get_Cam_Radii: the face width and offset
+// of a flat-faced translating follower); Sized on success, the sizing results as they were
+// otherwise.
 Calc_Outcome Calculate_Design_Sizing(int follower_type, const std::function<void()>& draw = {});
 // Forces, torque and flywheel over the cycle; Dynamicflag on success.
 Calc_Outcome Calculate_Design_Dynamics();

@@ -88,6 +88,17 @@ TEST_F(Calculate_Test, The_Computed_Single_Dwell_Rises_Its_Lift) {
     EXPECT_NEAR(high, 25.0f, 1e-3f);
 }
 
+// The flat-faced example (double harmonic rise and fall of 25 mm over 90 degrees each) sized with
+// no drawing: the face spans the largest and the most negative dS/dtheta, each the double
+// harmonic's peak velocity coefficient 3 sqrt(3) pi / 8 times h / beta, so 3 sqrt(3) / 2 * h.
+TEST_F(Calculate_Test, Sizing_Without_A_Drawing_Leaves_The_Face_Width) {
+    Build(2);
+    DS.Followtype = 2;
+    ASSERT_TRUE(Calculate_Design_Sizing(DS.Followtype).Done());
+    const double width = 3 * std::sqrt(3.0) / 2 * 25;
+    EXPECT_NEAR(DS.Face_Width, width, 1e-3 * width);
+}
+
 TEST_F(Calculate_Test, A_Refused_Input_Names_Why_And_Leaves_Only_What_Completed) {
     Build(0);
     DS.Mass = 0;

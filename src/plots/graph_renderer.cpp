@@ -250,7 +250,12 @@ Value_Axis Nice_Axis(double lo, double hi) {
             step = f * mag;
             break;
         }
-    return {std::floor(lo / step) * step, std::ceil(hi / step) * step, step};
+    double min = std::floor(lo / step) * step, max = std::ceil(hi / step) * step;
+    // A curve whose extreme falls on a round limit would run along the frame and vanish in it
+    // (a preload force over a dwell): that side gets one more step. A zero baseline stays.
+    if (lo != 0 && lo - min < step * 1e-9) min -= step;
+    if (hi != 0 && max - hi < step * 1e-9) max += step;
+    return {min, max, step};
 }
 
 Value_Axis Fixed_Axis(double lo, double hi) {

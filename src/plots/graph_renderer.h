@@ -8,7 +8,8 @@
 // Draws the whole chart over the surface's pixels (the surface's window is set to its pixels).
 void Render_Graph(const Graph& graph, Canvas& canvas);
 
-// The value axis of a line chart: a range that holds lo..hi with round tick steps.
+// The value axis of a line chart: a range that holds lo..hi with round tick steps, a step clear
+// of any nonzero extreme that falls on a round limit.
 struct Value_Axis {
     double Min, Max, Step;
 };

@@ -203,6 +203,15 @@ TEST_F(Chart_Plots_Test, Renderer_Draws_Curves_Ticks_And_Labels) {
     EXPECT_EQ(a.Step, 5);
     EXPECT_EQ(a.Min, -15);
     EXPECT_EQ(a.Max, 15);
+    // A preload of 25 under a peak of 64.3 stands a step clear of the frame; a zero baseline
+    // and an extreme between round values keep their limits.
+    const Value_Axis f = Nice_Axis(25, 64.3);
+    EXPECT_EQ(f.Step, 5);
+    EXPECT_EQ(f.Min, 20);
+    EXPECT_EQ(f.Max, 65);
+    const Value_Axis s = Nice_Axis(0, 25);
+    EXPECT_EQ(s.Min, 0);
+    EXPECT_EQ(s.Max, 30);
 }
 
 // A polar chart can be read: each ring's magnitude stands under the zero-angle axis, centred on

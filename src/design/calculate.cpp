@@ -129,6 +129,43 @@ bool Calculate_Motion_Row(int i, const std::function<bool(int)>& solve_bounds) {
     return computed;
 }
 
+Calc_Outcome Accept_Motion() {
+    Watched_Run run;
+    Check_Motion_Rows();
+    if (!DS.Calculated || !Covers_One_Cycle()) return run.Outcome(false);
+    const bool accepted = Trap("cmd_Done_Click", [] {
+        Check_Omega();
+        DS.Num_Segments = CInt(Val(DS.InputData.txt_Segmts));
+        if (DS.Example_Loaded) {
+            DS.Sized = DS.Dynamicflag = true;
+        } else {
+            DS.Sized = DS.Dynamicflag = false;
+            if (DS.Motion) Clear_Columns(DS.Num_Points, DS.Max_Cols, 5);
+        }
+        ++DS.Design_No;
+        DS.Calculated = true;
+        DS.CompCam_Calc = DS.Units_Changed = DS.Polydyne_Calc = false;
+        DS.Modelflag = false;
+        DS.File_Saved = DS.FFT_Done = false;
+        DS.Design_Time = Now_Text();
+        DS.Design_Date = Today_Text();
+        DS.Example_Loaded = DS.Input_Changed = DS.File_Loaded = false;
+        DS.Plot_Source = 0;
+        DS.Linkageflag = false;
+        DS.Drive_End_Effector = false;
+        float largest = 0, smallest = 0;
+        int at_max = 0, at_min = 0;
+        MaxMin2(DS.Cam_Data, 1, 0, static_cast<int>(360 / DS.Deltatheta), largest, smallest,
+                at_max, at_min);
+        DS.MaxLift = largest - smallest;
+        DS.Max_Neg_Disp = smallest;
+        Set_Homeform_Buttons();
+        Update_Status();
+        Menu_Update();
+    });
+    return run.Outcome(accepted);
+}
+
 Calc_Outcome Calculate_Motion(const std::function<bool(int)>& calc_row) {
     Watched_Run run;
     if (!Covers_One_Cycle()) return run.Outcome(false);

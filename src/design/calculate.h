@@ -30,6 +30,10 @@ bool Calculate_Motion_Row(int i, const std::function<bool(int)>& solve_bounds = 
 // cycle; then every row by calc_row (Calculate_Motion_Row when not given), the results built on
 // the motion made stale and the Next gating. Done when every row was computed.
 Calc_Outcome Calculate_Motion(const std::function<bool(int)>& calc_row = {});
+// Next on the motion program: refused unless every row was computed and the segments make one
+// cycle; then the motion becomes the design's: the results built on it withdrawn (an example's,
+// computed with it, kept), the design numbered and stamped, the total lift derived.
+Calc_Outcome Accept_Motion();
 // True when the segments make one cycle of 360 degrees; otherwise says so
 // ("Cam must contain exactly 360 degrees").
 bool Covers_One_Cycle();

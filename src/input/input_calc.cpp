@@ -1,6 +1,6 @@
-// Calc of a row, Calc All and Next on the motion program screen: lift and base of each segment
-// from its row, the segment driver (or the boundary-condition screen for polynomial and B-spline
-// rows), the row marks, and Next stamping the design and deriving the total lift.
+// Calc of a row, Calc All and Next on the motion program screen: each is a core function
+// (design/calculate.h); the screen adds the boundary-condition screen of a polynomial or B-spline
+// row and the continuity report after Next.
 #include "input/frm_inputdata.h"
 
 #include "design/calculate.h"
@@ -18,16 +18,6 @@
 #include "state/ui_port.h"
 
 #include <cmath>
-#include <ctime>
-
-namespace {
-std::string Now_Text(const char* pattern) {
-    const std::time_t t = std::time(nullptr);
-    char text[32];
-    std::strftime(text, sizeof text, pattern, std::localtime(&t));
-    return text;
-}
-} // namespace
 
 bool frm_InputData::cmd_CalcSeg_Click(int i) {
     if (!Check_Focused_Number_Box(this)) return false;
@@ -85,41 +75,12 @@ void frm_InputData::cmd_CalcAll_Click() {
 
 void frm_InputData::cmd_Done_Click() {
     if (!Check_Focused_Number_Box(this)) return;
-    Done_Yet();
-    if (!DS.Calculated || !Covers_One_Cycle()) return;
+    if (!Accept_Motion().Done()) return;
     Trap("cmd_Done_Click", [this] {
-        Check_Omega();
-        DS.Num_Segments = CInt(Val(DS.InputData.txt_Segmts));
-        if (DS.Example_Loaded) {
-            DS.Sized = DS.Dynamicflag = true;
-        } else {
-            DS.Sized = DS.Dynamicflag = false;
-            if (DS.Motion) Clear_Columns(DS.Num_Points, DS.Max_Cols, 5);
-        }
-        ++DS.Design_No;
-        DS.Calculated = true;
-        DS.CompCam_Calc = DS.Units_Changed = DS.Polydyne_Calc = false;
-        DS.Modelflag = false;
-        DS.File_Saved = DS.FFT_Done = false;
-        DS.Design_Time = Now_Text("%H:%M:%S");
-        DS.Design_Date = Now_Text("%m-%d-%Y");
-        Set_Homeform_Buttons();
-        Update_Status();
-        Menu_Update();
         hide();
         if (Show_Continuity)
             Show_Continuity();
         else
             Run_Modal(Continuity_Screen());
-        DS.Example_Loaded = DS.Input_Changed = DS.File_Loaded = false;
-        DS.Plot_Source = 0;
-        DS.Linkageflag = false;
-        DS.Drive_End_Effector = false;
-        float largest = 0, smallest = 0;
-        int at_max = 0, at_min = 0;
-        MaxMin2(DS.Cam_Data, 1, 0, static_cast<int>(360 / DS.Deltatheta), largest, smallest,
-                at_max, at_min);
-        DS.MaxLift = largest - smallest;
-        DS.Max_Neg_Disp = smallest;
     });
 }

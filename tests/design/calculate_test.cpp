@@ -53,6 +53,21 @@ TEST_F(Calculate_Test, Calc_All_Computes_The_Motion_From_The_Rows) {
     EXPECT_TRUE(Port->Boxes.empty());
 }
 
+// Next makes the computed motion the design's: numbered, its total lift derived, the results of
+// an earlier motion withdrawn; refused while a row is not computed.
+TEST_F(Calculate_Test, Next_Accepts_Only_A_Computed_Program) {
+    Typed_Program(1);
+    EXPECT_FALSE(Accept_Motion().Done());
+    ASSERT_TRUE(Calculate_Motion().Done());
+    DS.Sized = DS.Dynamicflag = true;
+    const int number = DS.Design_No;
+    ASSERT_TRUE(Accept_Motion().Done());
+    EXPECT_EQ(DS.Design_No, number + 1);
+    EXPECT_NEAR(DS.MaxLift, 25.0f, 1e-3f);
+    EXPECT_TRUE(DS.Calculated);
+    EXPECT_FALSE(DS.Sized || DS.Dynamicflag || DS.File_Saved);
+}
+
 TEST_F(Calculate_Test, Calc_All_Refuses_A_Program_That_Is_Not_One_Cycle) {
     Typed_Program(1);
     DS.Beta_Deg[4] = 80;

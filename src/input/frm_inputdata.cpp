@@ -158,8 +158,10 @@ frm_InputData::frm_InputData(QWidget* parent) : QDialog(parent) {
             [this] { Typed([this] { cmd_Clear_SVAJ_Click(); }); });
     connect(cmd_Cancel, &QPushButton::clicked, this, [this] { cmd_Cancel_Click(); });
 
-    // Load: the first row alone, with its beta box.
-    for (int i = 0; i < Rows; ++i) in.lbl_Segment_Color[i] = Row_Needs_Calc_Color;
+    // Load: the first row alone, with its beta box. Rows computed before the screen existed (the
+    // first example of a run) keep their mark.
+    for (int i = 0; i < Rows; ++i)
+        in.lbl_Segment_Color[i] = DS.SegDone[i] ? Row_Calculated_Color : Row_Needs_Calc_Color;
     Show_Model();
 }
 

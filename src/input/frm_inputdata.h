@@ -71,6 +71,7 @@ public:
     void opt_Folmotion_Click(int index);
     void opt_Function_Click(int index);
     void chk_Extforce_Click(bool ticked);
+    void Drop_External_Force();
     // 1 OK, 2 Cancel.
     int Confirm_ExtForce();
     // Builds example `index` of the list (the home screen's menu sets Example_Picked first).
@@ -135,6 +136,7 @@ private:
 
     void Activate();
     bool Is_Dwell_Row(int i) const;
+    bool Typed_In_Full() const;
     int Motion_Index_Of(int i) const;
     int Program_Index_Of(int i) const;
     // A typed edit: reads the control into the model, runs the logic, shows the model again.

@@ -25,9 +25,8 @@ frm_Poly::frm_Poly(QWidget* parent) : QDialog(parent) {
     setObjectName("frm_Poly");
     setWindowTitle(Screen_Caption("frm_Poly"));
     setModal(true);
-    // The first table of a run clears the result levels: the motion changed under them.
-    DS.Calculated = DS.Sized = DS.Linkageflag = DS.Dynamicflag = DS.Modelflag = DS.Stressflag =
-        DS.Polydyne_Calc = false;
+    // Showing the table changes nothing: a polynomial row's Calc, which does change the motion,
+    // clears the results built on it itself.
     auto* outer = new QVBoxLayout(this);
     auto named = [this](QLabel* l, const char* name) {
         l->setObjectName(name);

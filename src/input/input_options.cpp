@@ -17,6 +17,7 @@
 #include "shell/help_topics.h"
 #include "shell/status_strip.h"
 #include "sizing/sizing_chain.h"
+#include "state/columns.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/initialize.h"
@@ -421,7 +422,19 @@ void frm_InputData::chk_Extforce_Click(bool ticked) {
         if (!ticked) opt_Function_Click(0);
         DS.Ext_Force_On = false;
         DS.Motion = true;
+        if (!ticked) Drop_External_Force();
     });
+}
+
+// Unticking the box zeros the force function, as its warning says: it stops counting in the
+// force and stress calculations, and forces that added it are stale.
+void frm_InputData::Drop_External_Force() {
+    if (DS.Ext_Force_Calc && DS.Add_Ext_Force) DS.Dynamicflag = DS.Stressflag = false;
+    DS.Ext_Force_Calc = DS.Add_Ext_Force = false;
+    for (int p = DS.Data_Row44.LBound(); p <= DS.Data_Row44.UBound(); ++p) DS.Data_Row44(p) = 0;
+    for (int p = 0; p <= DS.Num_Points && p <= DS.Cam_Data.UBound(2); ++p)
+        DS.Cam_Data(Col_Ext_Force, p) = 0;
+    Update_Status();
 }
 
 // A changed design that was never saved is offered for saving first, as a new design is.

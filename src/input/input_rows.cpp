@@ -68,6 +68,20 @@ void frm_InputData::Connect_Row(int i) {
     position(txt_Low[i], &frm_InputData::Set_Low);
     txt_Low[i]->installEventFilter(this);
     position(txt_High[i], &frm_InputData::Set_High);
+    // While a position is typed the way on opens at once: a start opens its end box (so Tab
+    // reaches it), and the last position of a program typed in full opens Calc All (so a click on
+    // it is taken); the value itself is taken when the box is left.
+    connect(txt_Low[i], &QLineEdit::textChanged, this, [this, i](const QString& text) {
+        if (Showing || text.isEmpty()) return;
+        if (!Is_Dwell_Row(i)) {
+            High_Enabled[i] = true;
+            txt_High[i]->setEnabled(true);
+        }
+        if (Typed_In_Full()) cmd_CalcAll->setEnabled(true);
+    });
+    connect(txt_High[i], &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (!Showing && !text.isEmpty() && Typed_In_Full()) cmd_CalcAll->setEnabled(true);
+    });
     connect(cmd_CalcSeg[i], &QPushButton::clicked, this,
             [this, i] { Typed([this, i] { cmd_CalcSeg_Click(i); }); });
     connect(cmd_PlotSeg[i], &QPushButton::clicked, this, [this, i] { cmd_PlotSeg_Click(i); });
@@ -84,6 +98,20 @@ bool frm_InputData::eventFilter(QObject* watched, QEvent* e) {
                 Show_Model();
             }
     return QDialog::eventFilter(watched, e);
+}
+
+// Every row has its beta, motion, program and a number for its end position as the box shows it
+// now (a dwell takes its end from its start).
+bool frm_InputData::Typed_In_Full() const {
+    const Input_Data_Model& in = In();
+    const int n = DS.Num_Segments;
+    bool typed = n > 0;
+    for (int i = 0; i < n && i < Rows; ++i) {
+        const auto end = Model_Number((Is_Dwell_Row(i) ? txt_Low[i] : txt_High[i])->text());
+        typed = typed && !in.txt_Beta[i].empty() && !in.cmb_Motion[i].empty() &&
+                !in.cmb_Program[i].empty() && end && !end->empty();
+    }
+    return typed;
 }
 
 bool frm_InputData::Is_Dwell_Row(int i) const {

@@ -8,6 +8,7 @@
 #include "state/numeric.h"
 #include "state/plot_tables.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace {
@@ -132,6 +133,13 @@ void Load_Names(Combo_Box& combo) {
         if (DS.FFT_Done) Add(combo, {18, 19, 20, 21});
         if (DS.CompCam_Calc) Add(combo, {48, 49});
     });
+}
+
+bool Keep_Offered_Preset(Combo_Box& combo) {
+    const bool offered =
+        std::find(combo.Items.begin(), combo.Items.end(), combo.Text) != combo.Items.end();
+    if (!offered) combo.Text.clear();
+    return offered;
 }
 
 void Load_Presets(Combo_Box& combo, int kind) {

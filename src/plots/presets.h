@@ -14,6 +14,9 @@ void Load_PresetXY_Names();
 void Load_Names(Combo_Box& combo);
 // kind 2 or 4; any other kind offers the x-y preset.
 void Load_Presets(Combo_Box& combo, int kind);
+// True when the preset the box still shows (from an earlier visit) is one it now offers; one the
+// design no longer offers is taken off the box.
+bool Keep_Offered_Preset(Combo_Box& combo);
 // "All" and one entry per segment, from the motion program screen's program and motion texts.
 void Load_SegmentList(Combo_Box& combo, int count);
 

@@ -300,6 +300,11 @@ void frm_HomeScreen::Unit_Picked(int unit_code) {
 // The derivative columns are stored per second, degree or radian: a new time base invalidates
 // every result rather than relabelling numbers computed under the old one.
 void frm_HomeScreen::Time_Base_Picked(int time_base) {
+    // Picking the time base already in force changes nothing and keeps every result.
+    if (time_base == DS.Time_Base) {
+        Refresh();
+        return;
+    }
     DS.Time_Base = time_base;
     CamUnits(DS.WhichUnit, DS.Unit_Labels, DS.Max_Plot_Vars + 1);
     Reset_Status_Flags();

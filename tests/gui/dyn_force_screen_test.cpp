@@ -294,6 +294,34 @@ TEST_F(Dyn_Screen, Accumulate_Adds_Torque_Across_Runs) {
     EXPECT_NEAR(DS.Cam_Data(Col_Torque, 90), heavier, 1e-5);
 }
 
+// The external-force box shows whether the force function counts, whichever screen ticked it,
+// and unticking it takes the function out of the torque. With a constant external force of 50 N,
+// at 90 deg the torque is (F + 50) dS/dtheta = (110.632 + 50) 0.01 while it counts, F 0.01 after;
+// the follower force column keeps F either way.
+TEST_F(Dyn_Screen, Unticked_External_Force_Stops_Counting) {
+    Harmonic_Design();
+    for (int p = 0; p <= DS.Num_Points; ++p) DS.Data_Row44(p) = 50;
+    DS.Ext_Force_Calc = true;
+    DS.Add_Ext_Force = true; // as the stress screen leaves it
+    Open();
+    EXPECT_TRUE(screen->chk_Extforce->isEnabled());
+    EXPECT_TRUE(screen->chk_Extforce->isChecked());
+    Type_Harmonic_Train();
+    QTest::mouseClick(screen->cmd_Calc, Qt::LeftButton);
+    EXPECT_NEAR(DS.Cam_Data(Col_Torque, 90), 1.60632456, 1e-5);
+
+    QTest::mouseClick(screen->chk_Extforce, Qt::LeftButton);
+    EXPECT_FALSE(DS.Add_Ext_Force);
+    EXPECT_NEAR(DS.Cam_Data(Col_Force_Kin, 90), 110.632456, 1e-3);
+    EXPECT_NEAR(DS.Cam_Data(Col_Torque, 90), 1.10632456, 1e-5);
+    // Opened again and calculated again, it stays out.
+    screen->hide();
+    screen->show();
+    EXPECT_FALSE(screen->chk_Extforce->isChecked());
+    QTest::mouseClick(screen->cmd_Calc, Qt::LeftButton);
+    EXPECT_NEAR(DS.Cam_Data(Col_Torque, 90), 1.10632456, 1e-5);
+}
+
 // Activation by follower type and external-force state.
 TEST_F(Dyn_Screen, Activation_Follows_The_Design) {
     Harmonic_Design();

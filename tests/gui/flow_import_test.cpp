@@ -6,6 +6,9 @@
 #include "state/constants.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <cmath>
@@ -117,4 +120,71 @@ TEST_F(Import_Flow, AnUnsavedCompensatingCamIsAskedAboutFirst) {
     EXPECT_EQ(Port->Dialogs[0].Title, "Open a Cam Profile data file");
     EXPECT_TRUE(Screen->cmd_Calc->isEnabled());
     EXPECT_FALSE(DS.Calculated); // the import is a new design until its functions are saved
+}
+
+namespace {
+// A pick from the import screen's Units list.
+void Pick_Units(frm_Import_data& s, const char* entry) {
+    s.cmb_Units->setCurrentIndex(s.cmb_Units->findText(entry));
+    emit s.cmb_Units->activated(s.cmb_Units->currentIndex());
+}
+} // namespace
+
+// The Units list names the design's unit system. Another system converts the design and the
+// profile read for it, as the home screen's unit change does, and asks first when results would
+// go. The circle's radii run from 18 to 22 mm: 0.708661 to 0.866142 in, a lift of 0.157480 in.
+TEST_F(Import_Flow, TheUnitsListConvertsTheDesignAndTheProfile) {
+    S90 = DS.Cam_Data(1, 90);
+    EXPECT_EQ(Screen->cmb_Units->currentText(), "mm-Kg-s");
+    EXPECT_EQ(Screen->lbl_Length[0]->text(), " mm");
+    // Not saved, change not confirmed: the design keeps its units and results.
+    Port->Answers = {vbNo, vbCancel};
+    Pick_Units(*Screen, "ips");
+    ASSERT_EQ(Port->Boxes.size(), 2u);
+    EXPECT_EQ(Port->Boxes[0].Text, Units_Save_Question);
+    EXPECT_EQ(DS.WhichUnit, 5);
+    EXPECT_FLOAT_EQ(DS.Prime_Rad, 76.2f);
+    EXPECT_EQ(Screen->cmb_Units->currentText(), "mm-Kg-s");
+    EXPECT_EQ(Screen->lbl_Length[0]->text(), " mm");
+    Expect_Design_Kept();
+
+    // The profile read in millimetres, then converted into inches.
+    Port->Boxes.clear();
+    Port->Answers = {vbNo};
+    Port->Paths = {Profile};
+    Screen->cmd_Import->click();
+    ASSERT_TRUE(Screen->cmd_Calc->isEnabled());
+    const Import_Data_Screen& s = DS.Import_data;
+    ASSERT_NEAR(s.Import_Disp(0), 22, 1e-5);
+    ASSERT_NEAR(DS.Lift, 4, 1e-5);
+    Port->Boxes.clear();
+    Pick_Units(*Screen, "ips");
+    EXPECT_TRUE(Port->Boxes.empty()); // nothing computed to lose
+    EXPECT_EQ(DS.WhichUnit, 1);
+    EXPECT_EQ(Screen->cmb_Units->currentText(), "ips");
+    EXPECT_EQ(Screen->lbl_Length[0]->text(), " in");
+    EXPECT_NEAR(s.Import_Disp(0), 0.866142, 1e-5);
+    EXPECT_NEAR(s.Import_Disp(180), 0.708661, 1e-5);
+    EXPECT_NEAR(DS.Lift, 0.157480, 1e-5);
+    EXPECT_NEAR(Screen->txt_Base->text().toDouble(), 0.708661, 1e-5);
+    EXPECT_NEAR(Screen->txt_follower->text().toDouble(), 1 / 25.4, 1e-6);
+
+    // The fit and the saved design are in inches.
+    Screen->cmd_Calc->click();
+    Port->Answers = {vbOK, vbOK};
+    Screen->cmd_Save_Functions->click();
+    ASSERT_TRUE(Screen->cmd_Done->isEnabled());
+    for (int p : {0, 90, 180, 270})
+        EXPECT_NEAR(DS.Cam_Data(1, p), (20 + 2 * std::cos(p * Deg_To_Rad)) / 25.4, 1e-4) << p;
+    EXPECT_NEAR(DS.Prime_Rad, 0.708661, 1e-5);
+
+    // A text naming no system is refused and changes nothing.
+    Port->Boxes.clear();
+    Screen->cmb_Units->setEditText("furlongs");
+    emit Screen->cmb_Units->lineEdit()->textEdited("furlongs");
+    emit Screen->cmb_Units->lineEdit()->editingFinished();
+    ASSERT_EQ(Port->Boxes.size(), 1u);
+    EXPECT_EQ(Port->Boxes[0].Text, "Please select one of the drop-down menu items for units");
+    EXPECT_EQ(DS.WhichUnit, 1);
+    EXPECT_EQ(Screen->cmb_Units->currentText(), "ips");
 }

@@ -150,3 +150,18 @@ TEST_F(Shell, AUnitChangeAsksBeforeItClearsResults) {
     EXPECT_EQ(DS.WhichUnit, 5);
     EXPECT_FLOAT_EQ(DS.Prime_Rad, 76.2f);
 }
+
+// Picking the time base already in force is no change: the results stay; another one clears them.
+TEST_F(Shell, PickingTheTimeBaseInForceKeepsTheResults) {
+    Home().Run_Example(0);
+    ASSERT_EQ(DS.Time_Base, 1);
+    const std::vector<float> before = Kept_Columns();
+    Home().mnu_Sec_Deg[1]->trigger();
+    EXPECT_TRUE(DS.Calculated && DS.Sized && DS.Dynamicflag);
+    EXPECT_TRUE(Home().mnu_Sec_Deg[1]->isChecked());
+    EXPECT_TRUE(Home().cmd_Stress->isEnabled());
+    EXPECT_EQ(Kept_Columns(), before);
+    Home().mnu_Sec_Deg[3]->trigger();
+    EXPECT_FALSE(DS.Calculated);
+    EXPECT_TRUE(Home().mnu_Sec_Deg[3]->isChecked());
+}

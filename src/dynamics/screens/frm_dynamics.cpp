@@ -466,12 +466,11 @@ void frm_Dynamics::Activate() {
     }
     opt_Closure[DS.Closure == "Form" ? 1 : 0]->setChecked(true);
     Show_Spring_Frames(DS.Closure != "Form");
-    if (DS.Ext_Force_Calc) {
-        chk_Extforce->setEnabled(true);
-    } else {
-        chk_Extforce->setEnabled(false);
-        chk_Extforce->setChecked(false);
-    }
+    // The box shows whether the external force counts, whichever screen set it last; without a
+    // computed force function there is nothing to add.
+    if (!DS.Ext_Force_Calc) DS.Add_Ext_Force = false;
+    chk_Extforce->setEnabled(DS.Ext_Force_Calc);
+    chk_Extforce->setChecked(DS.Add_Ext_Force);
     cmd_Calc->setEnabled(true);
     Dynamics_Changed = false;
     Pnl_Status->Refresh();

@@ -6,6 +6,7 @@
 #include "platform/shell_requests.h"
 #include "shell/screen_placement.h"
 
+#include "design/units.h"
 #include "engine/screen_sync.h"
 #include "engine/segment_driver.h"
 #include "files/profile_import.h"
@@ -384,7 +385,7 @@ void frm_Import_data::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     Fit_Scaled_Screen(*this, 9480, 11850);
     Import_Form_Activate();
-    Show_Length_Units();
+    Show_Units();
     Show_Model();
 }
 
@@ -429,24 +430,66 @@ void frm_Import_data::Box_Done(QLineEdit* box) {
     }
 }
 
+namespace {
+const char* const Unit_Entries[] = {"ips", "fps", "SI", "cm-Kg-s", "mm-Kg-s"};
+
+// A length box's text in another unit, written as an import writes it.
+void Scale_Text(std::string& text, float factor) {
+    text = CStr(static_cast<float>(Model_Value(text, DS.Number_Format) * factor));
+}
+
+// The design and the profile on this screen, in another unit system: the design as the home
+// screen converts it, and the samples, fits and length boxes by the same length factor (an
+// oscillating follower's samples are angles and stay).
+void Convert_Import_Units(int to_code) {
+    Import_Data_Screen& s = DS.Import_data;
+    Convert_Units(DS.WhichUnit, to_code);
+    DS.WhichUnit = to_code;
+    CamUnits(DS.WhichUnit, DS.Unit_Labels, DS.Max_Plot_Vars + 1);
+    const float f = DS.Conv_Length;
+    for (std::string* text : {&s.txt_follower, &s.txt_Base, &s.txt_Probe}) Scale_Text(*text, f);
+    s.Probe_Radius *= f;
+    if (s.opt_Folmotion != 0) return;
+    for (VB_Array1<float>* a : {&s.Import_Second, &s.Import_Disp, &s.Import_Disp_Raw})
+        for (int i = a->LBound(); i <= a->UBound(); ++i) (*a)(i) *= f;
+    for (int c = s.Import_Work.LBound(1); c <= s.Import_Work.UBound(1); ++c)
+        for (int p = s.Import_Work.LBound(2); p <= s.Import_Work.UBound(2); ++p)
+            s.Import_Work(c, p) *= f;
+    if (s.Imported_This_Visit) DS.Lift *= f;
+}
+} // namespace
+
+// The list names the unit system of the design and of the profile read for it. Another system
+// converts both, as the home screen's unit change does (asking first when results would go); a
+// text that names no system, or a change not confirmed, leaves the system as it was.
 void frm_Import_data::Units_Apply() {
     Import_Data_Screen& s = Model();
     if (!s.Text_Changed) return;
+    s.Text_Changed = false;
     Trap("cmb_units", [&] {
         const std::string text = cmb_Units->currentText().toStdString();
-        s.cmb_Units = text;
-        static const char* const units[] = {"ips", "fps", "SI", "cm-Kg-s", "mm-Kg-s"};
         int which = 0;
         for (int i = 0; i < 5; ++i)
-            if (text == units[i]) which = i + 1;
-        if (which == 0) {
-            which = 1;
+            if (text == Unit_Entries[i]) which = i + 1;
+        if (which == 0)
             MsgBox("Please select one of the drop-down menu items for units", vbOKOnly);
-        }
-        DS.WhichUnit = which;
-        CamUnits(DS.WhichUnit, DS.Unit_Labels, DS.Max_Plot_Vars + 1);
-        Show_Length_Units();
+        else if (which != DS.WhichUnit && Units_Change_Confirmed())
+            Convert_Import_Units(which);
     });
+    Show_Units();
+    if (Has_Import()) {
+        Show_Raw(Charts, s.Last_Point > 0 ? s.Last_Point : s.Num_Data - 1);
+        if (s.Fit_Done) Show_Splined(Charts);
+    }
+    Show_Model();
+}
+
+// The list and the length labels show the unit system in force.
+void frm_Import_data::Show_Units() {
+    if (DS.WhichUnit < 1 || DS.WhichUnit > 5) return;
+    Model().cmb_Units = Unit_Entries[DS.WhichUnit - 1];
+    cmb_Units->setCurrentText(Unit_Entries[DS.WhichUnit - 1]);
+    Show_Length_Units();
 }
 
 void frm_Import_data::Show_Length_Units() {

@@ -58,6 +58,7 @@ private:
     void Delta_Apply();
     void Method_Clicked(int index);
     void Folmotion_Clicked(int index);
+    void Show_Units();
     void Show_Length_Units();
     void Show_Data();
     void Import();

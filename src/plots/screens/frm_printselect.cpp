@@ -141,6 +141,8 @@ void frm_PrintSelect::Activate() {
         Model.cmb_Var[1].Enabled = true;
         Model.Focus = "cmb_Var1";
     }
+    // A preset still shown from the last visit is the chosen one, so Next goes with it.
+    if (Keep_Offered_Preset(Model.cmb_Preset) && Model.opt_PrintSet == 0) Preset_Click();
     Pnl_Status->Refresh();
 }
 

@@ -29,8 +29,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace {
 
 const char* const Layout_Captions[] = {
@@ -126,11 +124,7 @@ void Plot_Select_Screen::Activate() {
     Load_SegmentList(Segment_Model, DS.Num_Segments);
     // A preset still shown from the last visit is the chosen one, so Next goes with it; one the
     // design no longer offers is taken off the box rather than shown unusable.
-    const std::vector<std::string>& presets = Model.cmb_Preset.Items;
-    const bool offered = std::find(presets.begin(), presets.end(), Model.cmb_Preset.Text) !=
-                         presets.end();
-    if (!offered) Model.cmb_Preset.Text.clear();
-    if (offered && Model.opt_PrintSet == 0) Preset_Click();
+    if (Keep_Offered_Preset(Model.cmb_Preset) && Model.opt_PrintSet == 0) Preset_Click();
     Pnl_Status->Refresh();
 }
 

@@ -179,10 +179,13 @@ void frm_SizeCam::Activate() {
     }
     cmb_keyway_Click();
     Set_Box(txt_ShiftAng, Str(DS.Shift_Angle));
-    if (DS.File_Loaded && DS.Sized)
+    if (DS.File_Loaded && DS.Sized) {
         cmd_Calc_Click();
-    else
+    } else {
         cmd_Calc->setEnabled(true);
+        // A sized design opens with its sizing on view and Next open: a look needs no Calculate.
+        for (QPushButton* b : {cmd_Done, cmd_ShowCam, cmd_ShowData}) b->setEnabled(DS.Sized);
+    }
     if (DS.Link_Calculated) {
         cmd_Calc_Click();
         DS.Link_Calculated = false;

@@ -63,6 +63,8 @@ frm_InputData::frm_InputData(QWidget* parent) : QDialog(parent) {
         box->setToolTip(tip);
         label->setBuddy(box);
         box->setAccessibleName(caption);
+        // A count or a speed is a short number: a number box's width, not the row's.
+        box->setFixedWidth(box->fontMetrics().horizontalAdvance("0000000000") + 12);
         top->addWidget(label);
         top->addWidget(box);
         return label;
@@ -73,6 +75,7 @@ frm_InputData::frm_InputData(QWidget* parent) : QDialog(parent) {
     chk_ClearOnOpen = new QCheckBox("Clear", this);
     chk_ClearOnOpen->setObjectName("chk_ClearOnOpen");
     top->addWidget(chk_ClearOnOpen);
+    top->addStretch();
     outer->addLayout(top);
 
     auto* grid = new QGridLayout;
@@ -83,10 +86,21 @@ frm_InputData::frm_InputData(QWidget* parent) : QDialog(parent) {
     };
     heading(lbl_RFD, "lbl_RFD", 2);
     heading(lbl_Motion, "lbl_Motion", 3);
-    heading(lbl_Function, "lbl_Function", 6);
-    heading(lbl_Unit, "lbl_Unit", 7);
     heading(lbl_Contour, "lbl_Contour", 8);
-    const char* const fixed[][2] = {{"Seg", "0"}, {"Beta", "1"}, {"Start", "4"}, {"End", "5"}};
+    // The position heading and its unit read as one ("Position (mm)") over both position
+    // columns, as "Angles" stands over the angle columns.
+    auto* position = new QHBoxLayout;
+    position->setContentsMargins(0, 0, 0, 0);
+    lbl_Function = new QLabel(this);
+    lbl_Function->setObjectName("lbl_Function");
+    lbl_Unit = new QLabel(this);
+    lbl_Unit->setObjectName("lbl_Unit");
+    position->addWidget(lbl_Function);
+    position->addWidget(lbl_Unit);
+    position->addStretch();
+    grid->addLayout(position, 0, 6, 1, 2);
+    const char* const fixed[][2] = {{"Seg", "0"}, {"Beta", "1"}, {"Start", "4"},
+                                    {"End", "5"}, {"Start", "6"}, {"End", "7"}};
     for (const auto& f : fixed)
         grid->addWidget(new QLabel(f[0], this), 1, QString(f[1]).toInt());
     grid->addWidget(new QLabel("Angles", this), 0, 4, 1, 2);

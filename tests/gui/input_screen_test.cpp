@@ -148,3 +148,23 @@ TEST_F(Input_Screen_Test, Europe_Shows_And_Reads_Decimal_Commas) {
     EXPECT_EQ(s.txt_Low[1]->text(), "1,25");
     EXPECT_EQ(s.lbl_End[0]->text(), "90,"); // whole degrees at a 1-degree step
 }
+
+// The count and speed boxes are number boxes, not the width of the window, and the position
+// unit stands beside its heading over the start column, not alone over the end column.
+TEST_F(Input_Screen_Test, Count_And_Speed_Boxes_Are_Number_Sized_And_The_Unit_Heads_Position) {
+    frm_InputData& s = *screen;
+    for (QSize size : {QSize(1280, 1024), QSize(1920, 1080)}) {
+        s.resize(size);
+        QApplication::processEvents();
+        const int digit = s.txt_Segmts->fontMetrics().horizontalAdvance('0');
+        for (QLineEdit* box : {s.txt_Segmts, s.txt_Omega}) {
+            EXPECT_LE(box->width(), 14 * digit) << box->objectName().toStdString();
+            EXPECT_GE(box->width(), 6 * digit) << box->objectName().toStdString();
+        }
+        const QRect unit = s.lbl_Unit->geometry(), heading = s.lbl_Function->geometry();
+        EXPECT_FALSE(s.lbl_Unit->text().isEmpty());
+        EXPECT_LT(unit.left(), s.txt_High[0]->geometry().left());
+        EXPECT_GE(unit.left(), heading.right());
+        EXPECT_LE(unit.left() - heading.right(), 2 * digit);
+    }
+}

@@ -184,7 +184,9 @@ void frm_SizeCam::Activate() {
     } else {
         cmd_Calc->setEnabled(true);
         // A sized design opens with its sizing on view and Next open: a look needs no Calculate.
-        for (QPushButton* b : {cmd_Done, cmd_ShowCam, cmd_ShowData}) b->setEnabled(DS.Sized);
+        if (DS.Sized)
+            for (QPushButton* b : {cmd_Done, cmd_ShowCam, cmd_ShowData, cmd_Copy, cmd_PrintForm})
+                b->setEnabled(true);
     }
     if (DS.Link_Calculated) {
         cmd_Calc_Click();

@@ -3,6 +3,7 @@
 // Cancel, Abort or No before the run stopped makes it a cancel.
 #include "design/calculate.h"
 
+#include "dynamics/contact_stress.h"
 #include "dynamics/force_torque.h"
 #include "engine/segment_driver.h"
 #include "linkage/position_driver.h"
@@ -204,6 +205,11 @@ Calc_Outcome Calculate_Design_Sizing(int follower_type, const std::function<void
 Calc_Outcome Calculate_Design_Dynamics() {
     Watched_Run run;
     return run.Outcome(Dynamics());
+}
+
+Calc_Outcome Calculate_Design_Stress() {
+    Watched_Run run;
+    return run.Outcome(Stress_Calculate());
 }
 
 Calc_Outcome Calculate_Design_Linkage(Linkage_Screen_Input& frm, int& status) {

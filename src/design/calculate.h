@@ -48,6 +48,9 @@ void Check_Motion_Rows();
 Calc_Outcome Calculate_Design_Sizing(int follower_type, const std::function<void()>& draw = {});
 // Forces, torque and flywheel over the cycle; Dynamicflag on success.
 Calc_Outcome Calculate_Design_Dynamics();
+// Contact stress row by row on the design's inputs (roller type, moduli, contact length);
+// Stressflag only when every row was computed.
+Calc_Outcome Calculate_Design_Stress();
 // The linkage over the cycle on the design's cam motion: every position solved at the step mode,
 // the ratio curves and position 0 drawn on frm's hooks, the cycle time of the animation;
 // Linkageflag set. status ends as the last no-connection answer (3 Abort, 4 Retry, 5 Ignore).

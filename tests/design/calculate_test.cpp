@@ -90,7 +90,7 @@ TEST_F(Calculate_Test, Every_Example_Is_Computed_End_To_End) {
 }
 
 // The single-dwell example rises 25 mm from a dwell at 0: the table the run leaves holds the
-// design's motion, bottom and top where the program puts them.
+// design's motion, bottom and top where the program puts them; its contact stress follows.
 TEST_F(Calculate_Test, The_Computed_Single_Dwell_Rises_Its_Lift) {
     Build(0);
     ASSERT_TRUE(Calculate_Built_Design().Done());
@@ -101,6 +101,12 @@ TEST_F(Calculate_Test, The_Computed_Single_Dwell_Rises_Its_Lift) {
     }
     EXPECT_NEAR(low, 0.0f, 1e-4f);
     EXPECT_NEAR(high, 25.0f, 1e-3f);
+    // Steel on steel, in MPa as the millimetre system takes it.
+    DS.Youngs_Modulus = {0, 206.8e3f, 206.8e3f};
+    DS.Poissons_Ratio = {0, 0.28f, 0.28f};
+    EXPECT_TRUE(Calculate_Design_Stress().Done());
+    EXPECT_TRUE(DS.Stressflag);
+    for (const auto& box : Port->Boxes) ADD_FAILURE() << box.Text;
 }
 
 // The flat-faced example (double harmonic rise and fall of 25 mm over 90 degrees each) sized with
@@ -123,6 +129,12 @@ TEST_F(Calculate_Test, A_Refused_Input_Names_Why_And_Leaves_Only_What_Completed)
               "The follower mass must be greater than 0.  Please correct it and calculate again.");
     EXPECT_TRUE(DS.Sized);
     EXPECT_FALSE(DS.Dynamicflag);
+    DS.Roller_Length = 0;
+    DS.Roller_Type = 1;
+    const Calc_Outcome stress = Calculate_Design_Stress();
+    EXPECT_EQ(stress.Status, Calc_Status::Refused);
+    EXPECT_EQ(stress.Message, "You must specify a positive, nonzero contact length");
+    EXPECT_FALSE(DS.Stressflag);
 }
 
 // With no return spring and no preload the follower leaves the cam where it decelerates; Abort

@@ -3,6 +3,7 @@
 // message and clears the stress result level: the plots never show stresses of other inputs.
 #include "dynamics/screens/frm_stress.h"
 
+#include "design/calculate.h"
 #include "dynamics/contact_stress.h"
 #include "dynamics/screens/box_number.h"
 #include "dynamics/screens/screen_parts.h"
@@ -251,7 +252,7 @@ void frm_Stress::cmd_Calc_Click() {
     Clear_Stress_Plots();
     if (!Check_Stress_Inputs()) {
         DS.Stressflag = false;
-    } else if (Stress_Calculate()) {
+    } else if (Calculate_Design_Stress().Done()) {
         Plot_Results();
         cmd_Done->setEnabled(true);
     }

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -55,6 +56,16 @@ void frm_Help::Activate() {
 
 void frm_Help::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    // Opened with no topic, the viewer shows the contents page rather than an empty page; a
+    // contents document that is no page of the viewer is not sent to the desktop just by opening.
+    if (WebBrowser1->document()->isEmpty()) {
+        const std::string contents = Help_Path_Of("frm_HomeScreen.mnu_Manual");
+        const QString file = Help_File_Of(contents);
+        if (file.isEmpty() || file.endsWith(".html"))
+            Navigate(contents);
+        else
+            WebBrowser1->setHtml("<h3>Help</h3><p>Pick a topic from the Help menu.</p>");
+    }
     Activate();
 }
 

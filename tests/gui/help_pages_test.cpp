@@ -101,6 +101,18 @@ TEST_F(Help_Pages, ViewerShowsThePageItselfAndFollowsItsLinks) {
     EXPECT_NE(viewer.WebBrowser1->toPlainText().indexOf("Cycloidal"), -1);
 }
 
+// Opened with no topic (the window itself), the viewer shows the contents page with its way to
+// getting started, not an empty page, and hands nothing to the desktop.
+TEST_F(Help_Pages, OpenedWithoutATopicShowsTheContents) {
+    frm_Help& viewer = Help_Screen();
+    viewer.hide();
+    viewer.WebBrowser1->clear();
+    viewer.show();
+    EXPECT_TRUE(Handed.empty());
+    EXPECT_TRUE(viewer.WebBrowser1->source().toLocalFile().endsWith("velmora_manual.html"));
+    EXPECT_NE(viewer.WebBrowser1->toPlainText().indexOf("Getting started"), -1);
+}
+
 TEST_F(Help_Pages, EveryLinkAndPictureLeadsSomewhere) {
     const QDir folder(QString::fromStdString((Source / "help").string()));
     const QStringList pages = folder.entryList({"*.html"}, QDir::Files);

@@ -1,9 +1,12 @@
 // Velmora: cam-follower design. Starts the design state and the screens and runs until the user
 // quits from the home screen.
 #include "platform/qt_ui_port.h"
+#include "shell/frm_home_screen.h"
+#include "shell/screen_placement.h"
 #include "shell/shell_start.h"
 #include "state/ui_port.h"
 
+#include "state/design_state.h"
 #include "state/error_reporter.h"
 
 #include <QApplication>
@@ -40,6 +43,18 @@ int main(int argc, char** argv) {
     // A failed start leaves no screen to work with: it has been reported; end with a failure.
     if (!Start_Program(&port, argc, argv)) return 1;
     if (qEnvironmentVariableIsSet("VELMORA_EXIT_AFTER_START")) return 0;
+    if (qEnvironmentVariableIsSet("VELMORA_EXIT_AT_HOME")) {
+        // The bench's start-up measure: the home screen as the start leads to it past the title
+        // and the notice, laid out and drawn once, then the end. The default-path message waits
+        // for the user, so it is left out.
+        frm_HomeScreen& home = Home_Screen();
+        Centerform(home);
+        home.show();
+        DS.Starting_Up = false;
+        home.Activate();
+        home.grab();
+        return 0;
+    }
     Show_Title_Screen();
     return app.exec();
 }

@@ -15,38 +15,60 @@ struct Term {
     double c, n; // c * u^n
 };
 
-// u^e: integer exponents by repeated squaring (exact to the last bit for the laws' small powers,
-// and several times faster than a general power), others by the general power function.
-double Power(double u, double e) {
-    if (e >= 0 && e <= 64 && e == std::floor(e)) {
+// u^e for a whole e up to 64 by repeated squaring (exact to the last bit for the laws' small
+// powers, and several times faster than a general power); others by the general power function.
+struct Power_Of {
+    double E = 0;
+    bool Whole = false;
+    explicit Power_Of(double e) : E(e), Whole(e >= 0 && e <= 64 && e == std::floor(e)) {}
+    double operator()(double u) const {
+        if (!Whole) return std::pow(u, E);
         double result = 1.0, base = u;
-        for (unsigned n = static_cast<unsigned>(e); n != 0; n >>= 1, base *= base)
+        for (unsigned n = static_cast<unsigned>(E); n != 0; n >>= 1, base *= base)
             if (n & 1U) result *= base;
         return result;
     }
-    return std::pow(u, e);
-}
+};
 
-// d[k] = k-th derivative of sum c u^n at u, k = 0..4; a term whose factor is 0 is left out. One
-// power per term: the lowest power it needs, multiplied up by u for the others.
-void Poly_Derivatives(const Term* terms, int count, double u, double d[5]) {
-    for (int k = 0; k < 5; ++k) d[k] = 0;
-    for (int t = 0; t < count; ++t) {
-        const double n = terms[t].n;
-        double factor[5];
-        int top = 0; // the highest derivative whose factor is not 0
-        factor[0] = terms[t].c;
-        for (int k = 1; k < 5 && factor[k - 1] != 0; ++k) {
-            factor[k] = factor[k - 1] * (n - (k - 1));
-            if (factor[k] != 0)
-                top = k;
-            else
-                break;
+// The derivatives k = 0..4 of sum c u^n, the factor of each term's derivatives worked out once
+// per segment: term t adds Factor[k] * u^(n - k) to d[k] for k up to its Top, the highest
+// derivative whose factor is not 0. One power per term: the lowest it needs, multiplied up by u
+// for the others.
+class Poly_Plan {
+public:
+    Poly_Plan(const Term* terms, int count) : count_(count) {
+        for (int t = 0; t < count; ++t) {
+            Planned& p = planned_[t];
+            const double n = terms[t].n;
+            p.Factor[0] = terms[t].c;
+            for (int k = 1; k < 5 && p.Factor[k - 1] != 0; ++k) {
+                p.Factor[k] = p.Factor[k - 1] * (n - (k - 1));
+                if (p.Factor[k] != 0)
+                    p.Top = k;
+                else
+                    break;
+            }
+            p.Lowest = Power_Of(n - p.Top);
         }
-        double power = Power(u, n - top);
-        for (int k = top; k >= 0; --k, power *= u) d[k] += factor[k] * power;
     }
-}
+    void Derivatives(double u, double d[5]) const {
+        for (int k = 0; k < 5; ++k) d[k] = 0;
+        for (int t = 0; t < count_; ++t) {
+            const Planned& p = planned_[t];
+            double power = p.Lowest(u);
+            for (int k = p.Top; k >= 0; --k, power *= u) d[k] += p.Factor[k] * power;
+        }
+    }
+
+private:
+    struct Planned {
+        double Factor[5] = {};
+        int Top = 0;
+        Power_Of Lowest{0};
+    };
+    Planned planned_[8];
+    int count_;
+};
 
 // S = h * sum c x^n mirrored for a fall; the description takes the degree.
 void Fixed_Polynomial(const char* name, std::initializer_list<std::pair<int, float>> coefficients,
@@ -56,10 +78,11 @@ void Fixed_Polynomial(const char* name, std::initializer_list<std::pair<int, flo
         int count = 0;
         for (const auto& [n, c] : coefficients) terms[count++] = {c, static_cast<double>(n)};
         const Law_Scale k = Current_Scale();
+        const Poly_Plan plan(terms, count);
         Run_Law(
             [&](double x, float) {
                 double d[5];
-                Poly_Derivatives(terms, count, x, d);
+                plan.Derivatives(x, d);
                 return Law_Point{k.h * d[0], k.h / k.b1 * d[1], k.h / k.b2 * d[2],
                                  k.h / k.b3 * d[3], k.h / k.b4 * d[4]};
             },
@@ -74,10 +97,11 @@ void Peak_Law(const Term* terms, int count) {
     const Law_Scale k = Current_Scale();
     const bool fall = Segment_Is_Fall();
     const double odd = fall ? 1.0 : -1.0; // d/dx of F(1 - x) flips the odd derivatives
+    const Poly_Plan plan(terms, count);
     Run_Law(
         [&](double x, float) {
             double d[5];
-            Poly_Derivatives(terms, count, fall ? x : 1 - x, d);
+            plan.Derivatives(fall ? x : 1 - x, d);
             return Law_Point{k.h * d[0], odd * k.h / k.b1 * d[1], k.h / k.b2 * d[2],
                              odd * k.h / k.b3 * d[3], k.h / k.b4 * d[4]};
         },

@@ -11,6 +11,9 @@
 
 #include <cfloat>
 #include <cmath>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 const std::string Rise_Word = " rise", Fall_Word = " fall";
@@ -228,29 +231,33 @@ void Column_Extremes(const VB_Array2<float>& table, int column, double first, do
     float largest = table(column, 1), smallest = largest;
     const int from = To_Integer(first), to = To_Integer(last);
     if (from <= to) {
-        // Run after every segment, so the column is scanned in eight lanes the compiler can do
-        // side by side. Each lane takes a value only when it is strictly beyond the lane's
-        // extreme, as the one-by-one scan does: a NaN is passed over and the extremes are the
-        // same values, whatever the lane that found them.
-        constexpr int Lanes = 8;
+        // Run after every segment, so the column is scanned eight lanes at a time. Each lane
+        // takes a value only when it is strictly beyond the lane's extreme, as the one-by-one
+        // scan does (MAXPS and MINPS keep their second operand when the first is not beyond it,
+        // a NaN included): a NaN is passed over and the extremes are the same values, whatever
+        // the lane that found them.
         const auto run = table.Run(column, from, to);
-        float hi[Lanes], lo[Lanes];
-        for (int k = 0; k < Lanes; ++k) hi[k] = lo[k] = largest;
-        int i = from;
-        for (; i + Lanes - 1 <= to; i += Lanes)
-            for (int k = 0; k < Lanes; ++k) {
-                const float x = run[i + k];
-                hi[k] = x > hi[k] ? x : hi[k];
-                lo[k] = x < lo[k] ? x : lo[k];
-            }
-        for (; i <= to; ++i) {
-            const float x = run[i];
-            hi[0] = x > hi[0] ? x : hi[0];
-            lo[0] = x < lo[0] ? x : lo[0];
+        const float* x = &run[from];
+        const int count = to - from + 1;
+        int i = 0;
+#if defined(__SSE2__)
+        __m128 hi_a = _mm_set1_ps(largest), hi_b = hi_a, lo_a = hi_a, lo_b = hi_a;
+        for (; i + 8 <= count; i += 8) {
+            const __m128 a = _mm_loadu_ps(x + i), b = _mm_loadu_ps(x + i + 4);
+            hi_a = _mm_max_ps(a, hi_a), hi_b = _mm_max_ps(b, hi_b);
+            lo_a = _mm_min_ps(a, lo_a), lo_b = _mm_min_ps(b, lo_b);
         }
-        for (int k = 0; k < Lanes; ++k) {
+        float hi[8], lo[8];
+        _mm_storeu_ps(hi, hi_a), _mm_storeu_ps(hi + 4, hi_b);
+        _mm_storeu_ps(lo, lo_a), _mm_storeu_ps(lo + 4, lo_b);
+        for (int k = 0; k < 8; ++k) {
             largest = hi[k] > largest ? hi[k] : largest;
             smallest = lo[k] < smallest ? lo[k] : smallest;
+        }
+#endif
+        for (; i < count; ++i) {
+            largest = x[i] > largest ? x[i] : largest;
+            smallest = x[i] < smallest ? x[i] : smallest;
         }
     }
     // Zero extremes give +0 whatever the signs of zero the lanes kept, as the single scan gives.

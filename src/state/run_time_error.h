@@ -75,7 +75,12 @@ inline float To_Single(double x) {
 }
 // Error 6 outside the 32-bit range; rounds half to even (the default rounding mode).
 inline int To_Integer(double x) {
-    const double r = std::nearbyint(x);
+    // Below 2^51 in magnitude, adding and taking away 1.5 x 2^52 leaves x rounded to a whole
+    // number, halves to even, as nearbyint does in the default mode, without a library call on
+    // every point of a table. Anything larger (NaN included) is far outside the range.
+    if (!(std::fabs(x) < 0x1p51)) [[unlikely]]
+        Raise_Overflow();
+    const double r = (x + 0x1.8p52) - 0x1.8p52;
     if (!(r <= 2147483647.0 && r >= -2147483648.0)) [[unlikely]]
         Raise_Overflow();
     return static_cast<int>(r);

@@ -134,10 +134,15 @@ TEST(Val, GroupedAndFormattedTextsReadBackWhatFNRoundStrWrites) {
 TEST(CInt, RoundsHalvesToEvenAndRefusesWhatAnIntCannotHold) {
     const std::pair<double, int> cases[] = {{2.5, 2},    {3.5, 4},   {-2.5, -2},
                                             {-3.5, -4},  {0.5, 0},   {1.5, 2},
-                                            {2.4999, 2}, {-0.6, -1}, {2147483647.4, 2147483647}};
+                                            {2.4999, 2}, {-0.6, -1}, {2147483647.4, 2147483647},
+                                            // the largest Double below one half; both ends
+                                            {0.49999999999999994, 0}, {-0.5, 0},
+                                            {-2147483648.5, -2147483648},
+                                            {2147483646.5, 2147483646}};
     for (const auto& [value, expected] : cases) EXPECT_EQ(CInt(value), expected) << value;
-    EXPECT_EQ(Error_Number_Of([] { CInt(2147483648.0); }), Err_Overflow);
-    EXPECT_EQ(Error_Number_Of([] { CInt(std::nan("")); }), Err_Overflow);
+    for (const double beyond : {2147483648.0, 2147483647.5, -2147483649.0, 0x1p51, -0x1p52, 1e300,
+                                std::numeric_limits<double>::infinity(), std::nan("")})
+        EXPECT_EQ(Error_Number_Of([=] { CInt(beyond); }), Err_Overflow) << beyond;
 }
 
 // ---------------------------------------------------------------------------------------------

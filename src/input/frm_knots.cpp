@@ -132,6 +132,12 @@ frm_Knots::frm_Knots(QWidget* parent) : QDialog(parent) {
     cmd_Show->setToolTip("Display the Basis Functions");
     cmd_Back = button("cmd_Back", "< &Back ", 612, 606, 88);
     cmd_Done = button("cmd_Done", "  &Next >", 704, 606, 88);
+    lbl_TooFewConds = new QLabel(
+        "A B-spline needs at least four boundary conditions. Go < Back and give more.", this);
+    lbl_TooFewConds->setObjectName("lbl_TooFewConds");
+    lbl_TooFewConds->setWordWrap(true);
+    lbl_TooFewConds->setGeometry(612, 82, 180, 80);
+    lbl_TooFewConds->hide();
 
     for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         if (w != Menu) Design_Places.push_back({w, w->geometry()});
@@ -297,7 +303,6 @@ void frm_Knots::showEvent(QShowEvent* e) {
         } else {
             Clear_Plots();
             lbl_Bounds->setText(Int_Text(DS.Num_Conds));
-            lbl_MaxOrder->setText(Int_Text(DS.Num_Conds));
             lbl_Segment->setText(Int_Text(s));
             Fra_Knots->hide();
             txt_Order->clear();
@@ -305,6 +310,7 @@ void frm_Knots::showEvent(QShowEvent* e) {
             for (QPushButton* b : {cmd_Calc, cmd_Plot, cmd_Show, cmd_Done}) b->setEnabled(false);
             Accepted_Order = 0;
         }
+        Show_Order_Range();
         lbl_deltatheta->setText(Screen_Text(CStr(DS.Deltatheta)));
         Order_Changed = false;
     });
@@ -540,7 +546,6 @@ void frm_Knots::Refresh_Form() {
         DS.Interior_Knots[s] = n - K();
         txt_Order->setText(Int_Text(K()));
         lbl_Bounds->setText(Int_Text(n));
-        lbl_MaxOrder->setText(Int_Text(n));
         lbl_Segment->setText(Int_Text(s));
         lbl_IntKnots->setText(Int_Text(DS.Interior_Knots[s]));
         Hide_Knots();
@@ -550,8 +555,24 @@ void frm_Knots::Refresh_Form() {
         if (cmd_Calc->isEnabled()) cmd_Calc->setFocus();
         for (QPushButton* b : {cmd_Plot, cmd_Show, cmd_Done}) b->setEnabled(false);
         opt_knot_Click(0);
+        Show_Order_Range();
     });
     Refreshing = false;
+}
+
+// The orders the segment allows: 4 up to its number of conditions, at most the working table's
+// largest. With fewer than four conditions there is no such order (Max would stand below Min):
+// the order box is closed and the screen says what is missing.
+void frm_Knots::Show_Order_Range() {
+    const int top = std::min(DS.Num_Conds, Max_Spline_Order);
+    const bool too_few = top < 4;
+    lbl_MaxOrder->setText(too_few ? QString() : Int_Text(top));
+    lbl_TooFewConds->setVisible(too_few);
+    txt_Order->setEnabled(!too_few);
+    if (!too_few) return;
+    Fra_Knots->hide();
+    for (QPushButton* b : {cmd_Calc, cmd_Plot, cmd_Show, cmd_Done}) b->setEnabled(false);
+    cmd_Back->setFocus();
 }
 
 void frm_Knots::Refresh_KnotData() {

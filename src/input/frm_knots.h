@@ -56,6 +56,8 @@ public:
     QLineEdit* txt_Order;
     QLabel *lbl_MinOrder, *lbl_MaxOrder, *lbl_Bounds, *lbl_Segment, *lbl_IntKnots, *lbl_Total_Knots,
         *lbl_deltatheta;
+    // Shown instead of an order range when the segment has too few conditions for any spline.
+    QLabel* lbl_TooFewConds;
     QGroupBox* Fra_Knots;
     std::array<QRadioButton*, Knot_Rows> opt_knot{};
     std::array<QLineEdit*, Knot_Rows> txt_Knot{};
@@ -74,6 +76,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    void Show_Order_Range();
     void Build_Plots();
     void Build_Knot_Rows();
     void Show_Model();

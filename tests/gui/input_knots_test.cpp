@@ -126,6 +126,35 @@ TEST_F(Knot_Editor_Test, TypedOrdersAreCheckedAgainstFourTheConditionsAndTheKnot
     }
 }
 
+// Min and Max show the orders the segment allows, never Max below Min: up to the conditions, at
+// most 26; with fewer than four conditions (two, as a segment without conditions counts) no
+// order exists, so the order box is closed and the screen says four conditions are needed.
+TEST_F(Knot_Editor_Test, OrderRangeShownIsOneTheSegmentAllows) {
+    const struct {
+        int Conditions;
+        const char* Max;
+        bool Open;
+    } cases[] = {{2, "", false}, {3, "", false}, {4, "4", true}, {9, "9", true}, {30, "26", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Conditions);
+        for (bool calculated : {false, true}) {
+            DS.Num_Conds = c.Conditions;
+            DS.Seg_Num_Conds[Spline_Seg] = c.Conditions;
+            DS.Splines_Calculated[Spline_Seg] = calculated;
+            Open();
+            EXPECT_EQ(screen->lbl_MinOrder->text(), "4");
+            EXPECT_EQ(screen->lbl_MaxOrder->text().toStdString(), c.Max);
+            EXPECT_EQ(screen->txt_Order->isEnabled(), c.Open);
+            EXPECT_EQ(screen->lbl_TooFewConds->isVisible(), !c.Open);
+            if (!c.Open) {
+                EXPECT_FALSE(screen->cmd_Calc->isEnabled());
+                EXPECT_FALSE(screen->Fra_Knots->isVisible());
+                EXPECT_TRUE(screen->cmd_Back->isEnabled());
+            }
+        }
+    }
+}
+
 TEST_F(Knot_Editor_Test, TypedKnotsThatAreRefusedKeepTheLastGoodValue) {
     Type(screen->txt_Order, "4");
     ASSERT_EQ(screen->txt_Knot[0]->text(), "30");

@@ -3,8 +3,10 @@
 #include "shell_fixture.h"
 
 #include "dynamics/screens/frm_modeltype.h"
+#include "dynamics/screens/model_diagram.h"
 #include "state/design_state.h"
 
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -99,4 +101,23 @@ TEST_F(Vib_Model_Type, Info_Texts_Follow_Their_Frames) {
               "The effective spring rate k1 of the follower system is distinct\r"
               "from the spring rate k2 of the joint-closure spring.\r");
     EXPECT_EQ(Model_Info_Text(4), "");
+}
+
+// The train spring's "k" stands clear of the line joining the closing spring to the train, on
+// every model picture (the one-mass, end-of-train picture had its joining line through the
+// label's top).
+TEST(Model_Diagram_Picture, SpringLabelClearOfTheClosingSpringsLine) {
+    Model_Diagram picture(2);
+    const QFontMetricsF metrics(picture.font());
+    for (int type = 2; type <= 5; ++type) {
+        SCOPED_TRACE(type);
+        const QRectF label =
+            metrics.tightBoundingRect("k").translated(Model_Diagram::Spring_Label_At(type));
+        const QLineF join = Model_Diagram::Closing_Line(type);
+        ASSERT_FALSE(join.isNull());
+        // The pen is 1.5 wide; a further 2 of white either side keeps the label readable.
+        const QRectF line = QRectF(join.p1(), join.p2()).normalized().adjusted(0, -3, 0, 3);
+        EXPECT_FALSE(label.intersects(line));
+        EXPECT_TRUE(QRectF(0, 0, 162, 154).contains(label));
+    }
 }

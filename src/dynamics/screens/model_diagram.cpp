@@ -32,7 +32,31 @@ void Mass(QPainter& p, double x, double top, const char* name) {
     p.drawText(box, Qt::AlignCenter, name);
 }
 
+const double Train_X = 70; // the follower's line: cam, roller, masses and train spring
+
+bool Two_Masses(int type) {
+    return type == 4 || type == 5;
+}
+double Follower_Mass_Top(int type) {
+    return Two_Masses(type) ? 92 : 62;
+}
+
 } // namespace
+
+QPointF Model_Diagram::Spring_Label_At(int model_type) {
+    if (Two_Masses(model_type)) return {Train_X + 14, 76};
+    // With one mass and the closing spring at the end of the train, the joining line runs just
+    // below the ground: the label stands lower on the spring, clear of it.
+    return {Train_X + 14, model_type == 2 ? 58.0 : 48.0};
+}
+
+QLineF Model_Diagram::Closing_Line(int model_type) {
+    if (model_type < 2 || model_type > 5) return {};
+    const bool at_end = model_type == 2 || model_type == 5;
+    const double top = Two_Masses(model_type) ? 34 : 30;
+    const double y = at_end ? top + 9 : Follower_Mass_Top(model_type) + 9;
+    return {Train_X + 12, y, Train_X + 45, y};
+}
 
 Model_Diagram::Model_Diagram(int model_type, QWidget* parent) : QWidget(parent), Type(model_type) {
     setFixedSize(162, 154);
@@ -54,29 +78,26 @@ void Model_Diagram::paintEvent(QPaintEvent*) {
         p.scale(k, k);
     }
     p.setPen(QPen(Qt::black, 1.5));
-    const bool two_masses = Type == 4 || Type == 5;
-    const double x = 70;
+    const bool two_masses = Two_Masses(Type);
+    const double x = Train_X;
     p.drawEllipse(QPointF(x, 138), 30, 12); // cam
     p.drawEllipse(QPointF(x, 118), 8, 8);   // roller
     p.drawText(QPointF(x + 34, 132), "s");
-    const double m1 = two_masses ? 92 : 62; // top of the mass at the follower
+    const double m1 = Follower_Mass_Top(Type); // top of the mass at the follower
     Mass(p, x, m1, two_masses ? "m1" : "m");
     p.drawLine(QPointF(x, m1 + 18), QPointF(x, 110));
-    double top = 30;
     if (two_masses) {
         Spring(p, x, 52, m1);
-        p.drawText(QPointF(x + 14, 76), "k");
         Mass(p, x, 34, "m2");
-        top = 34;
     } else {
         Spring(p, x, 30, m1);
-        p.drawText(QPointF(x + 14, 48), "k");
         Ground(p, x, 30);
     }
-    if (Type < 2 || Type > 5) return; // form closed: no closing spring
-    const bool at_end = Type == 2 || Type == 5;
-    const double sx = x + 45, y = at_end ? top + 9 : m1 + 9;
-    p.drawLine(QPointF(x + 12, y), QPointF(sx, y));
+    p.drawText(Spring_Label_At(Type), "k");
+    const QLineF join = Closing_Line(Type);
+    if (join.isNull()) return; // form closed: no closing spring
+    const double sx = join.x2(), y = join.y1();
+    p.drawLine(join);
     Spring(p, sx, 8, y);
     Ground(p, sx, 8);
     p.drawText(QPointF(sx + 10, (8 + y) / 2), "kc");

@@ -3,6 +3,7 @@
 // train, or none for a form-closed cam.
 #pragma once
 
+#include <QLineF>
 #include <QWidget>
 
 class Model_Diagram : public QWidget {
@@ -10,6 +11,10 @@ public:
     explicit Model_Diagram(int model_type, QWidget* parent = nullptr);
     void Set_Model_Type(int model_type);
     int Model_Type() const { return Type; }
+    // On the 162 x 154 design: where the train spring's label "k" stands (its baseline start)
+    // and the line joining the closing spring to the train (empty for a form-closed cam).
+    static QPointF Spring_Label_At(int model_type);
+    static QLineF Closing_Line(int model_type);
 
 protected:
     void paintEvent(QPaintEvent*) override;

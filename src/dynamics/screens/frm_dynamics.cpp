@@ -239,6 +239,10 @@ void frm_Dynamics::Build_Inputs(QGridLayout* grid) {
         g->addWidget(lbl_Right2[5], 1, 0);
         g->addWidget(box(txt_Zeta, Box_Zeta, "txt_Zeta", "Dimensionless damping ratio, zeta"), 1,
                      1);
+        // The captions and the unit fraction share the column's width with the two boxes: keep
+        // room for a coefficient such as 126.49 whole rather than scrolled out of sight.
+        for (QLineEdit* b : {txt_Damping, txt_Zeta})
+            b->setMinimumWidth(b->fontMetrics().horizontalAdvance("126.49") + 10);
     }
     chk_Extforce = new QCheckBox("Add ext. force", this);
     chk_Extforce->setObjectName("chk_Extforce");

@@ -78,7 +78,7 @@ frm_MassProp::frm_MassProp(int last_link, QWidget* parent) : QDialog(parent), La
         l->setObjectName(name);
         return l;
     };
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 4; ++i)
         lbl_MassUnit[i] = unit(qPrintable(QString("lbl_MassUnit(%1)").arg(i)));
     for (int i = 0; i < 2; ++i)
         lbl_SpringUnit[i] = unit(qPrintable(QString("lbl_SpringUnit(%1)").arg(i)));
@@ -133,7 +133,7 @@ frm_MassProp::frm_MassProp(int last_link, QWidget* parent) : QDialog(parent), La
          lbl_Effective[0]},
         {six ? "Effective Stiffness" : "Effective Stiffness at Follower", lbl_Effective[1]},
     };
-    QLabel* result_units[] = {lbl_MassUnit[1], new QLabel(this), lbl_MassUnit[2],
+    QLabel* result_units[] = {lbl_MassUnit[1], lbl_MassUnit[3], lbl_MassUnit[2],
                               lbl_SpringUnit[1]};
     int i = 0;
     for (const auto& [caption, label] : results) {

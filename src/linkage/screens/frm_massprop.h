@@ -26,7 +26,9 @@ public:
     int Max_Avg_Mode = 1;
     // Indexed by link number 2..Last_Link.
     std::array<QLineEdit*, 7> txt_Mass{}, txt_Inertia{}, txt_DistCG{}, txt_AngCG{}, txt_Spring{};
-    std::array<QLabel*, 3> lbl_MassUnit{}, lbl_lump{};
+    // The fourth mass unit stands beside the second lumped mass.
+    std::array<QLabel*, 4> lbl_MassUnit{};
+    std::array<QLabel*, 3> lbl_lump{};
     std::array<QLabel*, 2> lbl_SpringUnit{}, lbl_Effective{};
     QLabel *lbl_InertiaUnit, *lbl_DistUnit, *lbl_AngUnit, *lbl_Header = nullptr;
     std::array<QRadioButton*, 2> opt_Max_Avg{};

@@ -52,7 +52,7 @@ void Chain_Design() {
         DS.Base_Shift[s] = 0;
     }
     Segment_Start_Angles();
-    DS.Camtype = "Radial";
+    DS.Camtype = Cam_Kind::Radial;
     DS.Translating = true;
     DS.Followtype = 1;
     DS.Prime_Rad = static_cast<float>(Rp);

@@ -20,7 +20,7 @@ void Finest_Step_Cam(bool translating) {
     DS.Deltatheta = 0.125f;
     DS.Num_Points = 2880;
     Dimension_Arrays(DS.Max_Cols, DS.Num_Points);
-    DS.Camtype = "Radial";
+    DS.Camtype = Cam_Kind::Radial;
     DS.Translating = translating;
     DS.Followtype = 1;
     DS.Time_Base = 3;

@@ -21,7 +21,7 @@ void Main_Values() {
     DS.Program_Name = "VELMORA";
     DS.Number_Format = "USA";
     DS.WhichUnit = 5;
-    DS.Camtype = "Radial";
+    DS.Camtype = Cam_Kind::Radial;
     DS.Followtype = 1;
     DS.Translating = true;
     DS.Deltatheta = 1.0f;

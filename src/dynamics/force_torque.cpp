@@ -63,7 +63,7 @@ bool Force_Rows(std::vector<double>& torque) {
     const int n = DS.Num_Points, tb = DS.Time_Base;
     const double omega = DS.Omega, units = Force_Length_Divisor(DS.WhichUnit);
     const double arc = DS.Translating ? 1.0 : Deg_To_Rad * DS.ArmRad;
-    const double r0 = (DS.Camtype == "Radial" ? DS.Prime_Rad : 0.0) / units;
+    const double r0 = (DS.Camtype == Cam_Kind::Radial ? DS.Prime_Rad : 0.0) / units;
     const double rb = DS.Bearing_Radius / units;
     const double k = DS.Return_Spring_Rate, c = DS.Damping, m = DS.Mass;
     const bool add_ext = DS.Add_Ext_Force && DS.Ext_Force_Calc;

@@ -15,12 +15,7 @@ void Update_Sizecam() {
     Trap("Update_Sizecam", [] {
         Size_Cam_Input& sc = DS.SizeCam;
         sc.opt_Rotate = DS.Rotflag == 1 ? 0 : 1;
-        if (DS.Camtype == "Radial")
-            sc.opt_Camtype = 0;
-        else if (DS.Camtype == "Barrel")
-            sc.opt_Camtype = 1;
-        else if (DS.Camtype == "Linear")
-            sc.opt_Camtype = 2;
+        sc.opt_Camtype = static_cast<int>(DS.Camtype);
         sc.opt_Folmotion = DS.Translating ? 0 : 1;
         sc.txt_Prime = CStr(DS.Prime_Rad);
         DS.Follower_Radius_Text = FNRoundStr(DS.Follow_Rad, 3);

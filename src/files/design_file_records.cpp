@@ -162,7 +162,13 @@ void Block_C(Record_Channel& ch, bool with_cutter) {
     ch.Rec("Rotflag", DS.Rotflag);
     ch.Rec("ArmDirect", DS.ArmDirect);
     ch.Rec("Translating", DS.Translating);
-    ch.Rec("Camtype$", DS.Camtype);
+    std::string camtype = Kind_Text(DS.Camtype);
+    ch.Rec("Camtype$", camtype);
+    if (ch.Reading()) {
+        const auto kind = Cam_Kind_Of(camtype);
+        if (!kind) Bad_Data("Camtype$");
+        DS.Camtype = *kind;
+    }
     ch.Rec("ArmX", DS.ArmX);
     ch.Rec("ArmY", DS.ArmY);
     if (ch.Reading())

@@ -73,17 +73,17 @@ void Sync_Setup(Sync_Variant variant) {
     sc.opt_Folmotion = DS.Translating ? 0 : 1;
     DS.InputData.opt_Folmotion = sc.opt_Folmotion;
     if (variant == Sync_Variant::Current) {
-        if (DS.Camtype == "Radial" || DS.Camtype == "Barrel") {
-            sc.opt_Camtype = DS.Camtype == "Radial" ? 0 : 1;
+        if (DS.Camtype == Cam_Kind::Radial || DS.Camtype == Cam_Kind::Barrel) {
+            sc.opt_Camtype = DS.Camtype == Cam_Kind::Radial ? 0 : 1;
             sc.txt_Prime = Box_Text(DS.Prime_Rad);
             sc.fra_Prime = "Prime Radius";
-        } else if (DS.Camtype == "Linear") {
+        } else if (DS.Camtype == Cam_Kind::Linear) {
             sc.opt_Camtype = 2;
             sc.txt_Prime = Box_Text(FNRound(DS.Prime_Rad * 6.283185308, 3)); // the cam length
             sc.fra_Prime = "Cam Length";
         }
     } else {
-        sc.opt_Camtype = DS.Camtype == "Radial" ? 0 : 1;
+        sc.opt_Camtype = DS.Camtype == Cam_Kind::Radial ? 0 : 1;
     }
     Dynamics_Input& dyn = DS.Dynamics;
     dyn.txt_Mass = Box_Text(DS.Mass);

@@ -99,7 +99,7 @@ void Export_Profile_to_File(Seq_Writer& out, const std::string& path, int kind,
     static const Pair pairs[] = {
         {9, 10, 12, 11}, {36, 37, 37, 36}, {40, 41, 41, 40}, {13, 14, 14, 13}, {38, 39, 39, 38}};
     if (kind < 1 || kind > 5) throw Run_Time_Error(Err_Invalid_Call);
-    const bool radial = DS.Camtype == "Radial", barrel = DS.Camtype == "Barrel";
+    const bool radial = DS.Camtype == Cam_Kind::Radial, barrel = DS.Camtype == Cam_Kind::Barrel;
     const Pair& pair = pairs[kind - 1];
     const int c1 = radial ? pair.Radial_1 : pair.Other_1,
               c2 = radial ? pair.Radial_2 : pair.Other_2;

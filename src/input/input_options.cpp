@@ -451,7 +451,7 @@ void frm_InputData::Example_Chosen(int index) {
 void frm_InputData::cmb_Examples_Click(int index) {
     Trap("cmb_Examples_Click", [&] {
         Input_Data_Model& in = DS.InputData;
-        DS.Camtype = "Radial";
+        DS.Camtype = Cam_Kind::Radial;
         DS.Rotflag = -1;
         if (!DS.Example_Picked) Start_New_Design();
         DS.Example_Loaded = true;

@@ -119,7 +119,7 @@ void Load_PresetXY_Names() {
 void Load_Names(Combo_Box& combo) {
     Trap("Load_Names", [&] {
         combo.Clear();
-        const bool radial = DS.Camtype == "Radial";
+        const bool radial = DS.Camtype == Cam_Kind::Radial;
         Add(combo, {1, 2, 3, 4, 17});
         if (DS.Sized) Add(combo, {5, 6});
         if (DS.Dynamicflag) Add(combo, {7, 8, 15, 16, 45});
@@ -145,7 +145,7 @@ bool Keep_Offered_Preset(Combo_Box& combo) {
 void Load_Presets(Combo_Box& combo, int kind) {
     Trap("Load_Presets", [&] {
         combo.Clear();
-        const bool radial = DS.Camtype == "Radial";
+        const bool radial = DS.Camtype == Cam_Kind::Radial;
         if (kind == 2) {
             const auto& n = DS.Preset2_Names;
             Add_Presets(combo, n, {1, 2, 3, 4});

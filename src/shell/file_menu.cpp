@@ -221,9 +221,8 @@ void frm_HomeScreen::Apply_File_Menu(const Menu_States& m) {
     for (QAction* a : {mnu_Open, mnu_Spread, mnu_sva, mnu_profile_data}) a->setEnabled(true);
     mnu_Profile_List->setEnabled(true);
     mnu_Import->setEnabled(true);
-    if (m.Profile_Shown)
-        for (int e = 0; e < Profile_Entry_Count; ++e)
-            mnu_Profile_Entries[e]->setVisible((*m.Profile_Shown)[e]);
+    for (int e = 0; e < Profile_Entry_Count; ++e)
+        mnu_Profile_Entries[e]->setVisible(m.Profile_Shown[e]);
 }
 
 void frm_HomeScreen::Open_Design() {

@@ -71,8 +71,7 @@ frm_Preferences::frm_Preferences(QWidget* parent) : QDialog(parent) {
     for (QPushButton* b : {cmd_Save, cmd_UseNow, cmd_Exit}) column->addWidget(b);
 
     connect(opt_Camtype, &QButtonGroup::idClicked, this, [this](int id) {
-        static const char* const types[] = {"Radial", "Barrel", "Linear"};
-        DS.Camtype = types[id];
+        DS.Camtype = static_cast<Cam_Kind>(id);
         // Barrel and linear cams take only roller followers.
         if (id != 0) {
             DS.Followtype = 1;
@@ -119,9 +118,8 @@ void frm_Preferences::Show_State() {
     Taken = {DS.Camtype,        DS.Number_Format, DS.Followtype,
              DS.Preferred_Unit, DS.Translating,   DS.Full_Screen,
              DS.Aspect_Ratio_Correction, DS.Open_Clicked_File_Flag};
-    const int cam = DS.Camtype == "Radial" ? 0 : DS.Camtype == "Barrel" ? 1 : DS.Camtype == "Linear" ? 2 : -1;
-    if (cam >= 0) opt_Camtype->button(cam)->setChecked(true);
-    opt_Foltype->button(1)->setEnabled(cam <= 0);
+    opt_Camtype->button(static_cast<int>(DS.Camtype))->setChecked(true);
+    opt_Foltype->button(1)->setEnabled(DS.Camtype == Cam_Kind::Radial);
     opt_Foltype->button(DS.Followtype == 2 ? 1 : 0)->setChecked(true);
     opt_Translate->button(DS.Translating ? 0 : 1)->setChecked(true);
     if (DS.Preferred_Unit >= 1 && DS.Preferred_Unit <= 5)

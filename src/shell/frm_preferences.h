@@ -2,6 +2,8 @@
 // size and aspect correction, and whether a design file named at start is opened.
 #pragma once
 
+#include "state/design_kinds.h"
+
 #include <QDialog>
 #include <array>
 
@@ -27,7 +29,8 @@ protected:
 
 private:
     struct Snapshot {
-        std::string Camtype, Number_Format;
+        Cam_Kind Camtype;
+        std::string Number_Format;
         int Followtype, Preferred_Unit;
         bool Translating, Full_Screen, Aspect, Open_Clicked;
     };

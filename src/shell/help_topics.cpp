@@ -104,7 +104,7 @@ QString Help_Folder_In_Use() {
 std::vector<std::string> All_Help_Paths() {
     std::vector<std::string> paths;
     for (const Topic& topic : Topics) paths.push_back(topic.Path);
-    for (const char* camtype : {"Radial", "Barrel", "Linear"})
+    for (Cam_Kind camtype : {Cam_Kind::Radial, Cam_Kind::Barrel, Cam_Kind::Linear})
         for (bool translating : {true, false}) paths.push_back(Phi_Help_Path(camtype, translating));
     for (int links : {4, 6}) paths.push_back(Linkage_Help_Path(links));
     return paths;
@@ -119,8 +119,8 @@ std::string Help_Path_Of(const std::string& opener) {
     return it == Opener_Table().end() ? std::string() : it->second;
 }
 
-std::string Phi_Help_Path(const std::string& camtype, bool translating) {
-    const char kind = camtype.empty() ? 'R' : camtype[0];
+std::string Phi_Help_Path(Cam_Kind camtype, bool translating) {
+    const char kind = Kind_Text(camtype)[0];
     return std::string("/helpfiles/velmora/Phi_") + kind + (translating ? "T" : "O") + "_Help.pdf";
 }
 

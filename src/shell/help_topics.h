@@ -5,6 +5,8 @@
 // downloaded and nothing is run.
 #pragma once
 
+#include "state/design_kinds.h"
+
 #include <QString>
 #include <functional>
 #include <string>
@@ -22,8 +24,8 @@ extern std::function<void(const QString& file)> Show_Help_Document;
 // The document path of a help menu item, by "screen.item" (for instance
 // "frm_SizeCam.mnu_Prime"); empty for an item that opens no document.
 std::string Help_Path_Of(const std::string& opener);
-// The pressure-angle topic by cam type ("Radial", "Barrel", "Linear") and follower motion.
-std::string Phi_Help_Path(const std::string& camtype, bool translating);
+// The pressure-angle topic by cam type and follower motion.
+std::string Phi_Help_Path(Cam_Kind camtype, bool translating);
 // The linkage topic by the number of links (4 or 6).
 std::string Linkage_Help_Path(int links);
 

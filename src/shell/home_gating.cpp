@@ -14,7 +14,7 @@ Home_Buttons Home_Gating() {
     b.Plot = b.Print = b.Size = DS.Calculated;
     if (DS.Sized) {
         b.Force = b.Linkage = true;
-        b.Draw = DS.Camtype == "Radial";
+        b.Draw = DS.Camtype == Cam_Kind::Radial;
     }
     if (DS.Dynamicflag) b.Model = b.Stress = true;
     b.Input = !DS.Data_Imported;
@@ -51,23 +51,25 @@ Menu_States Menu_Gating() {
 // Every entry is set, including those that would otherwise keep the state an earlier design
 // left: a barrel or linear cam never offers the x-y machine-zero entries of a radial one, and a
 // barrel cam with a start angle offers its machine-zero entries.
-std::optional<Profile_Visibility> Profile_Entries_For(const std::string& camtype, int followtype,
-                                                      float shift_angle) {
+Profile_Visibility Profile_Entries_For(Cam_Kind camtype, int followtype, float shift_angle) {
     Profile_Visibility v{};
     const bool shifted = shift_angle != 0;
-    if (camtype == "Radial") {
+    switch (camtype) {
+    case Cam_Kind::Radial: {
         const bool roller = followtype == 1;
         v[mnu_profile] = roller;
         v[mnu_Cutter] = v[mnu_Surface] = true;
         v[mnu_Profile_mach] = roller && shifted;
         v[mnu_Cutter_mach] = v[mnu_Surface_mach] = shifted;
-    } else if (camtype == "Barrel") {
+        break;
+    }
+    case Cam_Kind::Barrel:
         v[mnu_Barrel] = v[mnu_Barrel_Surf] = true;
         v[mnu_Barrel_mach] = v[mnu_Barrel_Ctr_mach] = v[mnu_Barrel_Surf_mach] = shifted;
-    } else if (camtype == "Linear") {
+        break;
+    case Cam_Kind::Linear:
         v[mnu_Linear] = v[mnu_Linear_surf] = true;
-    } else {
-        return std::nullopt;
+        break;
     }
     return v;
 }

@@ -2,8 +2,9 @@
 // Pure functions of the design state, so the work-flow gating is tested without a screen.
 #pragma once
 
+#include "state/design_kinds.h"
+
 #include <array>
-#include <optional>
 #include <string>
 
 struct Home_Buttons {
@@ -34,15 +35,12 @@ struct Menu_States {
          Linkage_Export = false;
     int Unit_Checked = 5;
     int Time_Base_Checked = 1;
-    // Which profile entries are shown; nothing for a cam type the program does not know, whose
-    // entries keep what they showed.
-    std::optional<Profile_Visibility> Profile_Shown;
+    Profile_Visibility Profile_Shown{}; // which profile entries are shown
 };
 // Sets Time_Base to 1 when it is 0, as the menu update does.
 Menu_States Menu_Gating();
 // The profile entries that apply to a cam type, follower kind (1 roller) and start angle.
-std::optional<Profile_Visibility> Profile_Entries_For(const std::string& camtype, int followtype,
-                                                      float shift_angle);
+Profile_Visibility Profile_Entries_For(Cam_Kind camtype, int followtype, float shift_angle);
 
 // The program's title line and the caption of a screen behind it.
 std::string Build_Program_Title();

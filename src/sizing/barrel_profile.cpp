@@ -40,7 +40,7 @@ void Developed_Profile() {
         DS.Calc_Cancel = true;
         return;
     }
-    const bool linear = DS.Camtype == "Linear";
+    const bool linear = DS.Camtype == Cam_Kind::Linear;
     const float to_length = To_Single(Two_Pi * DS.Prime_Rad / 360.0);
     for (int i = 0; i <= DS.Num_Points; ++i) {
         float& z = DS.Cam_Data(Col_Radius, i);
@@ -79,7 +79,7 @@ bool Barrel(int i, float Rp, float x, float y, float L, float& A, float& z, floa
                            const float delta =
                                To_Single(Checked_Div(L, g.R) * std::cos(g.a) * Rad_To_Deg);
                            z = To_Single(DS.ArmDirect * static_cast<double>(L) * std::sin(g.a));
-                           t = DS.Camtype == "Linear"
+                           t = DS.Camtype == Cam_Kind::Linear
                                    ? DS.Cam_Data(Col_Cam_Angle, i)
                                    : DS.Rotflag * delta + DS.Cam_Data(Col_Cam_Angle, i);
                            if (t > 360.0f) t -= 360.0f;

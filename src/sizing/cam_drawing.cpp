@@ -51,7 +51,7 @@ void DrawCamCore(Canvas& pic) {
         const float dcy = Dcy();
         DS.Hub_Radius = 0.15f * DS.Draw_Radius;
         Draw_Circle(DS.Hub_Radius, 0, dcy, 1, DS.MAGENTA, pic);
-        if (DS.Camtype == "Barrel") Draw_Circle(DS.Prime_Rad, 0, dcy, 1, DS.GREEN, pic);
+        if (DS.Camtype == Cam_Kind::Barrel) Draw_Circle(DS.Prime_Rad, 0, dcy, 1, DS.GREEN, pic);
         Draw_Circle(DS.Draw_Radius, 0, dcy, 1, DS.MAGENTA, pic);
         const float r = 2.5f * DS.Hub_Radius;
         if (r > 0) pic.Arc(0, dcy, r, DS.BLACK, 0.3, 1.3);
@@ -238,7 +238,7 @@ void Draw_Camsurface_Rotated(Canvas& pic, int step, const VB_Array1<float>& x,
 
 void DrawProfile(Canvas& pic) {
     Trap("DrawProfile", [&] {
-        if (DS.Animate_Activating || DS.Camtype != "Radial") return;
+        if (DS.Animate_Activating || DS.Camtype != Cam_Kind::Radial) return;
         DrawCam_Setup(pic);
         Get_Cam_Radii();
         DS.Spoke_Start_Angle = static_cast<float>(
@@ -288,7 +288,7 @@ void DrawProfile(Canvas& pic) {
 
 void Draw_Cam(Canvas& pic) {
     Trap("Draw_Cam", [&] {
-        if (DS.Camtype == "Radial") {
+        if (DS.Camtype == Cam_Kind::Radial) {
             CamProfile();
             Fit_Picture_To_Profile(pic);
             pic.PSet(Col(Col_X_Surface, 0), Dcy() - Col(Col_Y_Surface, 0));
@@ -299,7 +299,7 @@ void Draw_Cam(Canvas& pic) {
                 Draw_Initial_Translating_Roller(pic);
             else
                 Draw_Initial_Oscillating_Roller(pic);
-        } else if (DS.Camtype == "Linear") {
+        } else if (DS.Camtype == Cam_Kind::Linear) {
             pic.PSet(-DS.Rotflag * Col(Col_Theta, 0) + DS.Roller_Start_X,
                      Dcy() - Col(Col_Radius, 0));
             for (int i = 1; i <= DS.Num_Points; ++i) Draw_LinearCam(pic, i);

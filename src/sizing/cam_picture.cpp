@@ -73,8 +73,8 @@ void Sizescale() {
         const float rf = DS.Follow_Rad, rp = DS.Prime_Rad;
         float R = 0;
         if (DS.Translating) {
-            R = DS.Camtype == "Linear" ? To_Single((Two_Pi_Picture * rp + rf) * 1.25)
-                                       : To_Single((rf + rp) * 1.25);
+            R = DS.Camtype == Cam_Kind::Linear ? To_Single((Two_Pi_Picture * rp + rf) * 1.25)
+                                               : To_Single((rf + rp) * 1.25);
         } else {
             const float x = static_cast<float>(Model_Value(DS.SizeCam.txt_CLx, DS.Number_Format));
             const float y = static_cast<float>(Model_Value(DS.SizeCam.txt_CLy, DS.Number_Format));
@@ -82,12 +82,12 @@ void Sizescale() {
             auto raise = [](float& m, float v) {
                 if (v > m) m = v;
             };
-            if (DS.Camtype == "Radial") {
+            if (DS.Camtype == Cam_Kind::Radial) {
                 R = To_Single(1.1 * d);
                 raise(R, To_Single(1.1 * (rf + rp)));
-            } else if (DS.Camtype == "Barrel" || DS.Camtype == "Linear") {
+            } else if (DS.Camtype == Cam_Kind::Barrel || DS.Camtype == Cam_Kind::Linear) {
                 // Barrel: the pivot counts 1.1 d and the window is 1.1 m; linear: 0.5 and 0.5.
-                const double f = DS.Camtype == "Barrel" ? 1.1 : 0.5;
+                const double f = DS.Camtype == Cam_Kind::Barrel ? 1.1 : 0.5;
                 float m = x;
                 raise(m, y);
                 raise(m, To_Single(1.25 * rp));
@@ -120,7 +120,7 @@ void Autoscale() {
 
 void Get_Cam_Radii() {
     Trap("Get_Cam_Radii", [] {
-        const bool linear = DS.Camtype == "Linear";
+        const bool linear = DS.Camtype == Cam_Kind::Linear;
         if (DS.Followtype == 1) {
             DS.Roller_Start_Radius = DS.Prime_Rad;
             DS.Roller_Start_Angle =
@@ -161,7 +161,7 @@ void Get_Cam_Radii() {
 }
 
 float Profile_Reach() {
-    if (DS.Camtype != "Radial") return 0;
+    if (DS.Camtype != Cam_Kind::Radial) return 0;
     double reach = 0;
     for (int p = 0; p <= DS.Num_Points; ++p) {
         const double pitch =
@@ -335,11 +335,11 @@ void SizeCam(Canvas& pic) {
     // A failed frame stops the sizing run that drew it.
     if (!Trap("SizeCam", [&] {
             Get_Cam_Radii();
-            if (DS.Camtype == "Radial")
+            if (DS.Camtype == Cam_Kind::Radial)
                 Radial_Frame(pic);
-            else if (DS.Camtype == "Barrel")
+            else if (DS.Camtype == Cam_Kind::Barrel)
                 Barrel_Frame(pic);
-            else if (DS.Camtype == "Linear")
+            else if (DS.Camtype == Cam_Kind::Linear)
                 Linear_Frame(pic);
         }))
         DS.Calc_Cancel = true;

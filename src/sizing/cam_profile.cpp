@@ -202,7 +202,7 @@ void CamProfile() {
     Sizing_Trap("CamProfile", [] {
         Get_Keyway_Location();
         Make_Keyway_Angle();
-        if (DS.Camtype != "Radial")
+        if (DS.Camtype != Cam_Kind::Radial)
             Developed_Profile();
         else
             Radial_Profile();

@@ -172,7 +172,7 @@ void AutoRad(int F) {
     Omega_Powers();
     bool cancelled = false, point_failed = false;
     const bool ok = Trap("AutoRad", [&] {
-        const bool radial = DS.Camtype == "Radial";
+        const bool radial = DS.Camtype == Cam_Kind::Radial;
         if (!DS.Translating && radial)
             cancelled = !Oscillating_Radial(F);
         else if (!DS.Translating)
@@ -322,7 +322,7 @@ void Check_Follower_Radius(float radius, bool& ok) {
 }
 
 bool Check_Roller_Fits() {
-    if (DS.Camtype != "Radial" || DS.Followtype != 1 || DS.Follow_Rad <= 0) return true;
+    if (DS.Camtype != Cam_Kind::Radial || DS.Followtype != 1 || DS.Follow_Rad <= 0) return true;
     if (DS.Rho_Pos_Angle_Text == "None" || DS.Rho_Min_Pos > 99999) return true;
     // Only a surface on the inner side of the pitch curve wraps round the convex stretches.
     const int i = DS.Rho_Min_Pos_Point;

@@ -61,7 +61,7 @@ void Oscillating_Developed() {
 void Autopress(int F) {
     Sizing_Run run;
     const bool ok = Sizing_Trap("Autopress", [&] {
-        const bool radial = DS.Camtype == "Radial";
+        const bool radial = DS.Camtype == Cam_Kind::Radial;
         if (radial && F == 2) {
             Fill_Column(Col_Pressure_Angle, 0.0f);
         } else if (radial && F == 1) {

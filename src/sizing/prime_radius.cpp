@@ -26,16 +26,16 @@ bool Eccentricity_Fits(float e) {
 void Read_Prime_Radius() {
     std::string& box = DS.SizeCam.txt_Prime;
     const float p = static_cast<float>(Model_Value(box, DS.Number_Format));
-    if (DS.Camtype == "Radial") {
+    if (DS.Camtype == Cam_Kind::Radial) {
         if (Prime_Radius_Fits(p)) {
             DS.Prime_Rad = p;
         } else {
             MsgBox(Prime_Radius_Refused, vbOKOnly + vbExclamation);
             box = Str(DS.Prime_Rad);
         }
-    } else if (DS.Camtype == "Barrel") {
+    } else if (DS.Camtype == Cam_Kind::Barrel) {
         DS.Prime_Rad = p;
-    } else if (DS.Camtype == "Linear") {
+    } else if (DS.Camtype == Cam_Kind::Linear) {
         DS.Prime_Rad = static_cast<float>(p / Two_Pi);
     }
 }

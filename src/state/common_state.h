@@ -3,6 +3,7 @@
 // One instance lives in DS (design_state.h); every subsystem reads and writes it by name.
 #pragma once
 
+#include "state/design_kinds.h"
 #include "state/vb_array.h"
 
 #include <array>
@@ -55,7 +56,7 @@ struct Common_State {
     int WhichUnit = 5;
     int Preferred_Unit = 5; // applied at the next start; the design changes units only by conversion
     std::string Number_Format = "USA";
-    std::string Camtype = "Radial";
+    Cam_Kind Camtype = Cam_Kind::Radial;
     int Followtype = 1;
     bool Translating = true;
     int Time_Base = 1;

@@ -47,7 +47,7 @@ void Build_Labels(int unit_code, VB_Array1<std::string>& w) {
     const std::string L = u.Length, F = u.Force, S = u.Stress;
     const std::string D = DS.Translating ? L : "deg";
     const std::string Q = F + "-" + L;
-    const std::string B = DS.Camtype == "Barrel" ? "deg" : L;
+    const std::string B = DS.Camtype == Cam_Kind::Barrel ? "deg" : L;
     const Time_Suffixes t = Suffixes_Of(DS.Time_Base);
 
     w(Col_Cam_Angle) = "deg";
@@ -62,7 +62,7 @@ void Build_Labels(int unit_code, VB_Array1<std::string>& w) {
     w(Col_X_coord) = w(Col_Y_coord) = w(Col_Radius) = L;
     // The profile angle is an angle, except on a linear cam, where it is unrolled into the
     // length along the bar.
-    w(Col_Theta) = DS.Camtype == "Linear" ? L : "deg";
+    w(Col_Theta) = DS.Camtype == Cam_Kind::Linear ? L : "deg";
     w(Col_X_vs_key) = w(Col_Y_vs_key) = L;
     w(Col_Frict_Trq) = w(Col_Flywhl_Trq) = Q;
     w(Col_Ping) = D + "/sec^4"; // in every time base

@@ -92,7 +92,7 @@ TEST_F(Clear_Segments_Test, Update_Sizecam_Writes_The_Arm_Only_For_An_Oscillatin
     DS.SizeCam.txt_ArmRadius = "kept";
     DS.Translating = true;
     DS.Rotflag = 1;
-    DS.Camtype = "Barrel";
+    DS.Camtype = Cam_Kind::Barrel;
     DS.Prime_Rad = 3.5f;
     DS.Follow_Rad = 0.5f;
     DS.Offset = -0.25f;

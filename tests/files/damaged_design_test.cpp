@@ -1,8 +1,9 @@
 // Design files that once opened although the program could not work with what they held: a count
 // of conditions past the range of an integer (which no save could write back), a linkage of seven
 // links, a column count at the bottom of the integer range, a shaft speed whose square is beyond
-// a Single. Each is refused whole and the design in memory stays exactly as it was; and a defect
-// that escapes a procedure is reported instead of ending the program.
+// a Single, a cam type the program has no geometry for. Each is refused whole and the design in
+// memory stays exactly as it was; and a defect that escapes a procedure is reported instead of
+// ending the program.
 #include "design_file_fixture.h"
 
 #include "engine/segment_driver.h"
@@ -50,6 +51,8 @@ TEST_F(Design_File_Test, FilesThatCannotBeWorkedWithAreRefusedWhole) {
         {"links_seven.cam", "Bad data in the file: Links"},
         {"max_variables_int_min_v71.cam", "Bad data in the file: Max Variables"},
         {"shaft_speed_1e20.cam", "Bad data in the file: Shaft speed"},
+        // A cam type none of the sizing, drawing and export code knows.
+        {"camtype_conical.cam", "Bad data in the file: Camtype$"},
     };
     Fill_Design(2);
     DS.Data_Path = Path("kept.cam");

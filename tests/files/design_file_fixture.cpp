@@ -28,7 +28,7 @@ void Fill_Design(int segments) {
     DS.Omega = 10.471975f;
     DS.Num_Segments = segments;
     DS.Translating = false;
-    DS.Camtype = "Linear";
+    DS.Camtype = Cam_Kind::Linear;
     for (int i = 1; i <= segments; ++i) {
         DS.Base_Shift[i] = Awkward(seed);
         DS.Rise_Fall_Dwell[i] = i % 2 ? "R" : "P";

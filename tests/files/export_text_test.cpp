@@ -50,14 +50,14 @@ TEST_F(Export_Test, AllDataRowsFollowThePrintStep) {
 
 TEST_F(Export_Test, ProfilesMatchTheirGoldens) {
     struct Case {
-        const char* Camtype;
+        Cam_Kind Camtype;
         int Kind;
         const char* Golden;
     };
     DS.Prime_Rad = 2.5f;
-    for (const Case c : {Case{"Radial", 1, "export_profile_radial.pts"},
-                         Case{"Linear", 2, "export_profile_linear.pts"},
-                         Case{"Barrel", 1, "export_profile_barrel.pts"}}) {
+    for (const Case c : {Case{Cam_Kind::Radial, 1, "export_profile_radial.pts"},
+                         Case{Cam_Kind::Linear, 2, "export_profile_linear.pts"},
+                         Case{Cam_Kind::Barrel, 1, "export_profile_barrel.pts"}}) {
         DS.Camtype = c.Camtype;
         Seq_Writer out;
         Export_Profile_to_File(out, Out_Path, c.Kind, Stamp);

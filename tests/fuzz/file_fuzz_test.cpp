@@ -274,7 +274,8 @@ TEST_F(File_Fuzz, DamagedPreferencesKeepSoundValuesAndAreNotRewritten) {
         Read_Pref_File(ignored);
         EXPECT_TRUE(DS.WhichUnit >= 1 && DS.WhichUnit <= 5) << Keep(input, seed);
         EXPECT_TRUE(DS.Number_Format == "USA" || DS.Number_Format == "Europe") << Keep(input, seed);
-        EXPECT_TRUE(DS.Camtype == "Radial" || DS.Camtype == "Barrel" || DS.Camtype == "Linear")
+        EXPECT_TRUE(DS.Camtype == Cam_Kind::Radial || DS.Camtype == Cam_Kind::Barrel ||
+                    DS.Camtype == Cam_Kind::Linear)
             << Keep(input, seed);
         EXPECT_TRUE(DS.Followtype == 1 || DS.Followtype == 2) << Keep(input, seed);
         EXPECT_TRUE(DS.Time_Base >= 0 && DS.Time_Base <= 3) << Keep(input, seed);

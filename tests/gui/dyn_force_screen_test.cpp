@@ -62,7 +62,7 @@ protected:
         DS.Time_Base = 1;
         DS.Omega = 10;
         DS.Translating = true;
-        DS.Camtype = "Radial";
+        DS.Camtype = Cam_Kind::Radial;
         DS.Prime_Rad = 0.05f;
         DS.Followtype = 1;
         DS.Closure = "Force";

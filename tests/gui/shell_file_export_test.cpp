@@ -115,7 +115,7 @@ TEST_F(Shell_File, LinkageExportsTheArmMotion) {
 TEST_F(Shell_File, ExportsRefusedWithoutADialog) {
     struct Refusal_Case {
         const char* Action;
-        const char* Camtype; // with a start angle, so the machine-zero entries are offered
+        Cam_Kind Camtype; // with a start angle, so the machine-zero entries are offered
         bool Calculated;
         bool Translating;
         const char* Message;
@@ -124,17 +124,17 @@ TEST_F(Shell_File, ExportsRefusedWithoutADialog) {
     const char* const blank = "The current model is blank.  There is nothing to export.  Use "
                               "S-V-A-J and Sizecam buttons to calculate the model, then export";
     const Refusal_Case cases[] = {
-        {"mnu_sva", "Radial", true, true,
+        {"mnu_sva", Cam_Kind::Radial, true, true,
          "This feature is intended for oscillating follower systems only.\r\n",
          vbOKOnly + vbInformation},
-        {"mnu_sva", "Radial", false, false, blank, vbOKOnly},
-        {"mnu_Spread", "Radial", false, true, blank, vbOKOnly},
-        {"mnu_Surface", "Radial", false, true, blank, vbOKOnly},
-        {"mnu_Cutter_mach", "Radial", true, true,
+        {"mnu_sva", Cam_Kind::Radial, false, false, blank, vbOKOnly},
+        {"mnu_Spread", Cam_Kind::Radial, false, true, blank, vbOKOnly},
+        {"mnu_Surface", Cam_Kind::Radial, false, true, blank, vbOKOnly},
+        {"mnu_Cutter_mach", Cam_Kind::Radial, true, true,
          "This feature is not implemented because you should not start cutting within a motion "
          "event. \rUse the cutter centerline data referenced to the cam zero instead.",
          vbOKOnly + vbInformation},
-        {"mnu_Barrel_Ctr_mach", "Barrel", true, true,
+        {"mnu_Barrel_Ctr_mach", Cam_Kind::Barrel, true, true,
          "You should not start cutting a cam within a motion event at machine zero. \rUse the "
          "cutter center xy data referenced to the cam zero instead.",
          vbOKOnly + vbInformation},
@@ -161,23 +161,23 @@ TEST_F(Shell_File, ProfileEntriesFollowCamAndFollower) {
     // Barrel, Barrel_Ctr, Barrel_Surf, Barrel_mach, Barrel_Ctr_mach, Barrel_Surf_mach, Linear,
     // Linear_surf.
     struct Entry_Case {
-        const char* Camtype;
+        Cam_Kind Camtype;
         int Followtype;
         float Shift;
         Profile_Visibility Shown;
     };
     const Entry_Case cases[] = {
-        {"Radial", 1, 15, {1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {"Radial", 1, 0, {1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {"Radial", 2, 15, {0, 1, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {"Radial", 2, 0, {0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {"Barrel", 1, 0, {0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0}},
-        {"Barrel", 1, 15, {0, 0, 0, 0, 0, 0, 1, 0, 1, 1, 1, 1, 0, 0}},
-        {"Linear", 1, 15, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1}},
+        {Cam_Kind::Radial, 1, 15, {1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {Cam_Kind::Radial, 1, 0, {1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {Cam_Kind::Radial, 2, 15, {0, 1, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {Cam_Kind::Radial, 2, 0, {0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {Cam_Kind::Barrel, 1, 0, {0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0}},
+        {Cam_Kind::Barrel, 1, 15, {0, 0, 0, 0, 0, 0, 1, 0, 1, 1, 1, 1, 0, 0}},
+        {Cam_Kind::Linear, 1, 15, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1}},
     };
     frm_HomeScreen& h = Home();
     for (const Entry_Case& c : cases) {
-        SCOPED_TRACE(std::string(c.Camtype) + " " + std::to_string(c.Followtype) + " " +
+        SCOPED_TRACE(std::string(Kind_Text(c.Camtype)) + " " + std::to_string(c.Followtype) + " " +
                      std::to_string(c.Shift));
         DS.Camtype = c.Camtype;
         DS.Followtype = c.Followtype;
@@ -187,11 +187,6 @@ TEST_F(Shell_File, ProfileEntriesFollowCamAndFollower) {
             EXPECT_EQ(h.mnu_Profile_Entries[e]->isVisible(), c.Shown[e])
                 << h.mnu_Profile_Entries[e]->objectName().toStdString();
     }
-    // A cam type the program does not know leaves the entries as they were.
-    DS.Camtype = "Conical";
-    h.Refresh();
-    EXPECT_TRUE(h.mnu_Profile_Entries[mnu_Linear]->isVisible());
-    EXPECT_FALSE(h.mnu_Profile_Entries[mnu_profile]->isVisible());
 }
 
 TEST_F(Shell_File, ExportMenusFollowTheResultLevels) {

@@ -130,9 +130,9 @@ TEST_F(Shell_Help, TopicTableForOtherScreens) {
         {"frm_HomeScreen.mnu_Drawhelp", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(Help_Path_Of(c.Opener), c.Path) << c.Opener;
-    EXPECT_EQ(Phi_Help_Path("Radial", true), "/helpfiles/velmora/Phi_RT_Help.pdf");
-    EXPECT_EQ(Phi_Help_Path("Barrel", false), "/helpfiles/velmora/Phi_BO_Help.pdf");
-    EXPECT_EQ(Phi_Help_Path("Linear", true), "/helpfiles/velmora/Phi_LT_Help.pdf");
+    EXPECT_EQ(Phi_Help_Path(Cam_Kind::Radial, true), "/helpfiles/velmora/Phi_RT_Help.pdf");
+    EXPECT_EQ(Phi_Help_Path(Cam_Kind::Barrel, false), "/helpfiles/velmora/Phi_BO_Help.pdf");
+    EXPECT_EQ(Phi_Help_Path(Cam_Kind::Linear, true), "/helpfiles/velmora/Phi_LT_Help.pdf");
     EXPECT_EQ(Linkage_Help_Path(6), "/helpfiles/velmora/Sixbar_Help.pdf");
     EXPECT_EQ(Linkage_Help_Path(4), "/helpfiles/velmora/Fourbar_Help.pdf");
 

@@ -35,7 +35,7 @@ namespace {
 
 struct Level_Case {
     bool Calculated, Sized, Dynamicflag, Data_Imported;
-    const char* Camtype;
+    Cam_Kind Camtype;
     // S-V-A-J, Size, Draw, Dynamics, Vibration, Stress, Linkage, Plot, Print
     std::array<bool, 9> Enabled;
 };
@@ -44,14 +44,14 @@ struct Level_Case {
 
 TEST_F(Shell, ButtonsFollowTheResultLevels) {
     const Level_Case cases[] = {
-        {false, false, false, false, "Radial", {1, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {true, false, false, false, "Radial", {1, 1, 0, 0, 0, 0, 0, 1, 1}},
-        {true, true, false, false, "Radial", {1, 1, 1, 1, 0, 0, 1, 1, 1}},
-        {true, true, false, false, "Barrel", {1, 1, 0, 1, 0, 0, 1, 1, 1}},
-        {true, true, false, false, "Linear", {1, 1, 0, 1, 0, 0, 1, 1, 1}},
-        {true, true, true, false, "Radial", {1, 1, 1, 1, 1, 1, 1, 1, 1}},
-        {true, false, true, false, "Radial", {1, 1, 0, 0, 1, 1, 0, 1, 1}},
-        {true, true, true, true, "Radial", {0, 1, 1, 1, 1, 1, 1, 1, 1}},
+        {false, false, false, false, Cam_Kind::Radial, {1, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {true, false, false, false, Cam_Kind::Radial, {1, 1, 0, 0, 0, 0, 0, 1, 1}},
+        {true, true, false, false, Cam_Kind::Radial, {1, 1, 1, 1, 0, 0, 1, 1, 1}},
+        {true, true, false, false, Cam_Kind::Barrel, {1, 1, 0, 1, 0, 0, 1, 1, 1}},
+        {true, true, false, false, Cam_Kind::Linear, {1, 1, 0, 1, 0, 0, 1, 1, 1}},
+        {true, true, true, false, Cam_Kind::Radial, {1, 1, 1, 1, 1, 1, 1, 1, 1}},
+        {true, false, true, false, Cam_Kind::Radial, {1, 1, 0, 0, 1, 1, 0, 1, 1}},
+        {true, true, true, true, Cam_Kind::Radial, {0, 1, 1, 1, 1, 1, 1, 1, 1}},
     };
     frm_HomeScreen& h = Home();
     for (const Level_Case& c : cases) {
@@ -68,7 +68,7 @@ TEST_F(Shell, ButtonsFollowTheResultLevels) {
             EXPECT_EQ(buttons[i]->isEnabled(), c.Enabled[i])
                 << buttons[i]->objectName().toStdString() << " calc " << c.Calculated << " sized "
                 << c.Sized << " dyn " << c.Dynamicflag << " imported " << c.Data_Imported << " "
-                << c.Camtype;
+                << Kind_Text(c.Camtype);
         EXPECT_TRUE(h.cmd_Quit->isEnabled());
         EXPECT_EQ(h.mnu_New->isEnabled(), c.Calculated);
         EXPECT_EQ(h.mnu_Save->isEnabled(), c.Calculated);

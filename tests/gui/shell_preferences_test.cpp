@@ -45,7 +45,7 @@ TEST_F(Preferences_Screen, BarrelAndLinearTakeOnlyRollers) {
     Screen.opt_Foltype->button(1)->click();
     EXPECT_EQ(DS.Followtype, 2);
     Screen.opt_Camtype->button(1)->click();
-    EXPECT_EQ(DS.Camtype, "Barrel");
+    EXPECT_EQ(DS.Camtype, Cam_Kind::Barrel);
     EXPECT_EQ(DS.Followtype, 1);
     EXPECT_TRUE(Screen.opt_Foltype->button(0)->isChecked());
     EXPECT_FALSE(Screen.opt_Foltype->button(1)->isEnabled());

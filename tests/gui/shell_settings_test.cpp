@@ -223,7 +223,7 @@ TEST_F(Shell_Settings, PreferencesSurviveARestart) {
     DS.Open_Clicked_File_Flag = false;
     DS.Number_Format = "Europe";
     DS.Preferred_Unit = 3;
-    DS.Camtype = "Barrel";
+    DS.Camtype = Cam_Kind::Barrel;
     DS.Time_Base = 3;
     std::string err;
     ASSERT_TRUE(Write_Pref_File(DS.Pref_File, err));
@@ -234,7 +234,7 @@ TEST_F(Shell_Settings, PreferencesSurviveARestart) {
     EXPECT_FALSE(DS.Open_Clicked_File_Flag);
     EXPECT_EQ(DS.Number_Format, "Europe");
     EXPECT_EQ(DS.WhichUnit, 3);
-    EXPECT_EQ(DS.Camtype, "Barrel");
+    EXPECT_EQ(DS.Camtype, Cam_Kind::Barrel);
     EXPECT_EQ(DS.Time_Base, 3);
     EXPECT_TRUE(Port->Boxes.empty());
     // Without the double-click preference the program's association is gone: the desktop opens

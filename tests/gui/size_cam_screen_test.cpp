@@ -47,7 +47,7 @@ protected:
         m.txt_CLx = "3", m.txt_CLy = "0", m.txt_ArmRadius = "2", m.txt_folwrangle = "0";
         DS.Prime_Rad = 2, DS.Follow_Rad = 0.25f, DS.Cutter_Radius = 0.25f;
         DS.ArmX = 3, DS.ArmY = 0, DS.ArmRad = 2;
-        DS.Rotflag = 1, DS.Translating = true, DS.Followtype = 1, DS.Camtype = "Radial";
+        DS.Rotflag = 1, DS.Translating = true, DS.Followtype = 1, DS.Camtype = Cam_Kind::Radial;
         Screen().chk_Autocalc->setChecked(false);
         Screen().Cam_Picture = &Pic;
         Screen().Activate();
@@ -243,7 +243,7 @@ TEST_F(Size_Cam_Screen, LinearCamReadsTheBoxAsCamLength) {
     ASSERT_EQ(Port->Boxes.size(), 1u);
     EXPECT_EQ(Port->Boxes[0].Text.substr(0, 68),
               "A linear cam is calculated as if it were kinematically a barrel cam.");
-    EXPECT_EQ(DS.Camtype, "Linear");
+    EXPECT_EQ(DS.Camtype, Cam_Kind::Linear);
     EXPECT_NEAR(DS.Prime_Rad, 1.0f, 1e-6);
     EXPECT_EQ(s.fra_Prime->title(), "Cam Length");
     EXPECT_EQ(DS.Plot_Names[11], "Z-coord");

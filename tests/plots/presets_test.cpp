@@ -25,19 +25,19 @@ TEST_F(Presets_Test, Names_Follow_The_Result_Levels) {
     EXPECT_TRUE(c.Items.empty());
 
     DS.Sized = true;
-    DS.Camtype = "Barrel";
+    DS.Camtype = Cam_Kind::Barrel;
     Load_Names(c);
     ASSERT_EQ(c.Items.size(), 11u);
     EXPECT_EQ(std::vector<std::string>(c.Items.begin() + 5, c.Items.end()),
               (std::vector<std::string>{DS.Plot_Names[5], DS.Plot_Names[6], DS.Plot_Names[12],
                                         DS.Plot_Names[11], DS.Plot_Names[37], DS.Plot_Names[36]}));
-    DS.Camtype = "Radial";
+    DS.Camtype = Cam_Kind::Radial;
     DS.Polydyne_Calc = true;
     Load_Names(c);
     EXPECT_EQ(c.Items.size(), 5u + 2u + 16u + 4u);
     Load_Presets(c, 4);
     EXPECT_EQ(c.Items.size(), 1u + 1u + 4u + 5u);
-    DS.Camtype = "Linear";
+    DS.Camtype = Cam_Kind::Linear;
     Load_Presets(c, 4);
     EXPECT_EQ(c.Items.size(), 1u + 1u + 3u);
     Load_Presets(c, 3);

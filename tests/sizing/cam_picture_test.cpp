@@ -20,24 +20,24 @@ protected:
 
 TEST_F(Cam_Picture_Test, SizescaleByCamTypeAndMotion) {
     const struct {
-        const char* Camtype;
+        Cam_Kind Camtype;
         bool Translating;
         float Rp, Rf, Zoom;
         const char *X, *Y;
         double R;
     } cases[] = {
-        {"Radial", true, 2, 0.5f, 1, "", "", 3.125},
-        {"Radial", true, 2, 0.5f, 2, "", "", 6.25},
-        {"Barrel", true, 2, 0.5f, 1, "", "", 3.125},
+        {Cam_Kind::Radial, true, 2, 0.5f, 1, "", "", 3.125},
+        {Cam_Kind::Radial, true, 2, 0.5f, 2, "", "", 6.25},
+        {Cam_Kind::Barrel, true, 2, 0.5f, 1, "", "", 3.125},
         // (2 pi Rp + Rf) 1.25 with 2 pi = 6.283185308.
-        {"Linear", true, 1, 0.5f, 1, "", "", (6.283185308 + 0.5) * 1.25},
+        {Cam_Kind::Linear, true, 1, 0.5f, 1, "", "", (6.283185308 + 0.5) * 1.25},
         // The larger of 1.1 d (d = 5) and 1.1 (Rf + Rp).
-        {"Radial", false, 2, 0.5f, 1, " 4", "3", 5.5},
-        {"Radial", false, 6, 0.5f, 1, " 4", "3", 7.15},
+        {Cam_Kind::Radial, false, 2, 0.5f, 1, " 4", "3", 5.5},
+        {Cam_Kind::Radial, false, 6, 0.5f, 1, " 4", "3", 7.15},
         // m: -3, then 1.25 Rp = 1.25, then 1.1 sqrt(34) = 6.414; R = 1.1 m.
-        {"Barrel", false, 1, 0.5f, 1, "-5", "-3", 1.1 * 1.1 * std::sqrt(34.0)},
+        {Cam_Kind::Barrel, false, 1, 0.5f, 1, "-5", "-3", 1.1 * 1.1 * std::sqrt(34.0)},
         // m: 2, then 1.25, then 0.5 sqrt(5) = 1.118 does not win; R = 0.5 m.
-        {"Linear", false, 1, 0.5f, 1, "2", "1", 1.0},
+        {Cam_Kind::Linear, false, 1, 0.5f, 1, "2", "1", 1.0},
     };
     for (const auto& c : cases) {
         DS.Camtype = c.Camtype;
@@ -48,7 +48,7 @@ TEST_F(Cam_Picture_Test, SizescaleByCamTypeAndMotion) {
         DS.SizeCam.txt_CLx = c.X;
         DS.SizeCam.txt_CLy = c.Y;
         Sizescale();
-        EXPECT_NEAR(DS.Scale_Max, c.R, 1e-4) << c.Camtype << " " << c.Translating;
+        EXPECT_NEAR(DS.Scale_Max, c.R, 1e-4) << Kind_Text(c.Camtype) << " " << c.Translating;
         EXPECT_FLOAT_EQ(DS.Scale_Min, -DS.Scale_Max);
         EXPECT_EQ(DS.Draw_Center_Y, 0.0f);
     }
@@ -103,7 +103,7 @@ TEST_F(Cam_Picture_Test, BaseCircleGoneWarnsForRadialNotLinear) {
                                    "Change follower radius or prime/base circle");
     EXPECT_EQ(DS.Follower_Reach, 42.0f); // the previous reach stays
     Port->Boxes.clear();
-    DS.Camtype = "Linear";
+    DS.Camtype = Cam_Kind::Linear;
     DS.Follow_Rad = static_cast<float>(6.283185308 * DS.Prime_Rad);
     Get_Cam_Radii();
     EXPECT_TRUE(Port->Boxes.empty());
@@ -218,11 +218,11 @@ TEST_F(Cam_Picture_Test, DrawProfileStepsSpokesAndArrowHead) {
 }
 
 TEST_F(Cam_Picture_Test, NothingDrawnForBarrelOrWhileActivating) {
-    DS.Camtype = "Barrel";
+    DS.Camtype = Cam_Kind::Barrel;
     Pic.Cls();
     DrawProfile(Pic);
     EXPECT_EQ(Pic.Prims.size(), 1u); // the clear only
-    DS.Camtype = "Radial";
+    DS.Camtype = Cam_Kind::Radial;
     DS.Animate_Activating = true;
     DrawProfile(Pic);
     EXPECT_EQ(Pic.Prims.size(), 1u);

@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Oscillating_Roller,
                                            Oscillating_Case{1, -1, 1},
                                            Oscillating_Case{-1, -1, 2}));
 
-class Developed_Track : public Sizing_Test, public ::testing::WithParamInterface<const char*> {};
+class Developed_Track : public Sizing_Test, public ::testing::WithParamInterface<Cam_Kind> {};
 
 TEST_P(Developed_Track, FollowsTheSlopeAndCurvatureOfTheTrack) {
     DS.Camtype = GetParam();
@@ -188,7 +188,8 @@ TEST_P(Developed_Track, FollowsTheSlopeAndCurvatureOfTheTrack) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cams, Developed_Track, ::testing::Values("Barrel", "Linear"));
+INSTANTIATE_TEST_SUITE_P(Cams, Developed_Track,
+                         ::testing::Values(Cam_Kind::Barrel, Cam_Kind::Linear));
 
 TEST_F(Sizing_Test, ExtremesStartFromTheFirstPointAndTiesNameTheEarlierAngle) {
     DS.Num_Points = 4;

@@ -33,7 +33,7 @@ TEST_F(Sizing_Test, PrimeRadiusMustLieBeyondTheOffsetMagnitude) {
     EXPECT_TRUE(Eccentricity_Fits(-2.9f));
     EXPECT_FALSE(Eccentricity_Fits(-3.0f));
 
-    DS.Camtype = "Linear";
+    DS.Camtype = Cam_Kind::Linear;
     DS.SizeCam.txt_Prime = "62.83185308";
     Read_Prime_Radius();
     EXPECT_FLOAT_EQ(DS.Prime_Rad, 10);

@@ -107,7 +107,7 @@ TEST_F(Sizing_Test, WorldCoordinatesKeepTheFollowerOnItsLine) {
 }
 
 struct Columns_Case {
-    const char* Camtype;
+    Cam_Kind Camtype;
     bool Translating;
     int Followtype;
 };
@@ -120,7 +120,7 @@ TEST_P(Written_Columns, OnlyTheSizingColumnsChange) {
     DS.Translating = p.Translating;
     DS.Followtype = p.Followtype;
     if (!p.Translating) {
-        DS.ArmX = p.Camtype == std::string("Radial") ? 4.0f : -3.0f;
+        DS.ArmX = p.Camtype == Cam_Kind::Radial ? 4.0f : -3.0f;
         DS.ArmY = 1, DS.ArmRad = 3.5f, DS.Prime_Rad = 2.5f, DS.Follow_Rad = 0.25f;
         Load_Motion(12, 3, 1.0f);
     }
@@ -136,25 +136,27 @@ TEST_P(Written_Columns, OnlyTheSizingColumnsChange) {
         for (int i = 0; i <= DS.Num_Points; ++i) changed += DS.Cam_Data(col, i) != sentinel;
         EXPECT_EQ(changed, written.count(col) ? DS.Num_Points + 1 : 0) << "column " << col;
     }
-    if (p.Camtype != std::string("Radial")) {
+    if (p.Camtype != Cam_Kind::Radial) {
         for (int col : {9, 10, 13, 14, 34, 35, 38, 39, 40, 41})
             EXPECT_EQ(DS.Cam_Data(col, 100), 0.0f) << "column " << col;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cams, Written_Columns,
-    ::testing::Values(Columns_Case{"Radial", true, 1}, Columns_Case{"Radial", true, 2},
-                      Columns_Case{"Radial", false, 1}, Columns_Case{"Barrel", true, 1},
-                      Columns_Case{"Barrel", false, 1}, Columns_Case{"Linear", true, 1}));
+INSTANTIATE_TEST_SUITE_P(Cams, Written_Columns,
+                         ::testing::Values(Columns_Case{Cam_Kind::Radial, true, 1},
+                                           Columns_Case{Cam_Kind::Radial, true, 2},
+                                           Columns_Case{Cam_Kind::Radial, false, 1},
+                                           Columns_Case{Cam_Kind::Barrel, true, 1},
+                                           Columns_Case{Cam_Kind::Barrel, false, 1},
+                                           Columns_Case{Cam_Kind::Linear, true, 1}));
 
 TEST_F(Sizing_Test, DevelopedTrackCoordinates) {
     DS.Prime_Rad = 2;
     DS.Follow_Rad = 0;
-    for (const char* cam : {"Barrel", "Linear"}) {
+    for (Cam_Kind cam : {Cam_Kind::Barrel, Cam_Kind::Linear}) {
         DS.Camtype = cam;
         ASSERT_TRUE(Calculate_Sizing(1));
-        const double scale = DS.Camtype == "Linear" ? 2 * 3.141592654 * 2 / 360 : 1;
+        const double scale = DS.Camtype == Cam_Kind::Linear ? 2 * 3.141592654 * 2 / 360 : 1;
         for (int i = 0; i <= DS.Num_Points; i += 10) {
             EXPECT_FLOAT_EQ(DS.Cam_Data(11, i), DS.Cam_Data(1, i));
             EXPECT_NEAR(DS.Cam_Data(12, i), DS.Cam_Data(0, i) * scale, 1e-4);
@@ -164,7 +166,7 @@ TEST_F(Sizing_Test, DevelopedTrackCoordinates) {
     }
     // A roller: the surface point lies a roller radius from the pitch point on the developed
     // plane (circumferential degrees turned into length on the prime circle).
-    DS.Camtype = "Barrel";
+    DS.Camtype = Cam_Kind::Barrel;
     DS.Follow_Rad = 0.3f;
     ASSERT_TRUE(Calculate_Sizing(1));
     for (int i = 0; i <= DS.Num_Points; i += 10) {

@@ -34,11 +34,11 @@ TEST_F(Bad_Geometry, StopsTheRunWithItsMessageAndKeepsTheDesign) {
         {"offset equal to the prime radius", [] { DS.Offset = -3.0f; }, {Failure(11, "Autopress")}},
         {"zero prime radius", [] { DS.Prime_Rad = 0; }, {Failure(11, "Autopress")}},
         {"zero prime radius, barrel",
-         [] { DS.Prime_Rad = 0, DS.Camtype = "Barrel"; },
+         [] { DS.Prime_Rad = 0, DS.Camtype = Cam_Kind::Barrel; },
          {Failure(11, "Autopress")}},
         {"zero prime radius, oscillating barrel",
          [] {
-             DS.Prime_Rad = 0, DS.Camtype = "Barrel", DS.Translating = false;
+             DS.Prime_Rad = 0, DS.Camtype = Cam_Kind::Barrel, DS.Translating = false;
              DS.ArmX = -3, DS.ArmY = 1, DS.ArmRad = 3.5f;
          },
          {zero_prime}},
@@ -108,14 +108,14 @@ TEST_F(Bad_Geometry, ArmOffTheCamAndZeroArmStopTheRun) {
     // A zero arm on a barrel cam: Calc_Cancel without a box of its own (the screen says
     // "Incompatible dimensions").
     Port->Boxes.clear();
-    DS.Camtype = "Barrel";
+    DS.Camtype = Cam_Kind::Barrel;
     DS.ArmRad = 0;
     EXPECT_FALSE(Calculate_Sizing(1));
     EXPECT_TRUE(Port->Boxes.empty());
 }
 
 TEST_F(Bad_Geometry, OscillatingBarrelRetryGoesOnCancelStops) {
-    DS.Camtype = "Barrel";
+    DS.Camtype = Cam_Kind::Barrel;
     DS.Translating = false;
     DS.ArmX = -3, DS.ArmY = 1, DS.ArmRad = 3.5f;
     ASSERT_TRUE(Calculate_Sizing(1));

@@ -38,7 +38,7 @@ protected:
     void SetUp() override {
         Fresh_State::SetUp();
         DS.Starting_Up = false;
-        DS.Camtype = "Radial";
+        DS.Camtype = Cam_Kind::Radial;
         DS.Translating = true;
         DS.Followtype = 1;
         DS.Rotflag = 1;

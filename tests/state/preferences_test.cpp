@@ -91,16 +91,16 @@ TEST_F(Preferences, AFileLeftInTheDataFolderIsTakenOverOnce) {
 
     std::string path;
     Read_Pref_File(path);
-    EXPECT_EQ(DS.Camtype, "Barrel");
+    EXPECT_EQ(DS.Camtype, Cam_Kind::Barrel);
     EXPECT_EQ(Slurp(path), text);
     // The user's own file in the documents folder is read, never changed or removed.
     EXPECT_EQ(Slurp(earlier), text);
 
-    DS.Camtype = "Linear";
+    DS.Camtype = Cam_Kind::Linear;
     std::string stage;
     ASSERT_TRUE(Write_Pref_File(path, stage));
     Read_Pref_File(path);
-    EXPECT_EQ(DS.Camtype, "Linear");
+    EXPECT_EQ(DS.Camtype, Cam_Kind::Linear);
     EXPECT_TRUE(Port->Boxes.empty());
 }
 
@@ -109,7 +109,7 @@ TEST_F(Preferences, ValuesSurviveARestart) {
     Read_Pref_File(path);
     DS.Preferred_Unit = 1;
     DS.Number_Format = "Europe";
-    DS.Camtype = "Linear";
+    DS.Camtype = Cam_Kind::Linear;
     DS.Followtype = 2;
     DS.Translating = false;
     DS.Full_Screen = false;
@@ -126,7 +126,7 @@ TEST_F(Preferences, ValuesSurviveARestart) {
     EXPECT_EQ(DS.WhichUnit, 1);
     EXPECT_EQ(DS.Preferred_Unit, 1);
     EXPECT_EQ(DS.Number_Format, "Europe");
-    EXPECT_EQ(DS.Camtype, "Linear");
+    EXPECT_EQ(DS.Camtype, Cam_Kind::Linear);
     EXPECT_EQ(DS.Followtype, 2);
     EXPECT_FALSE(DS.Translating);
     EXPECT_FALSE(DS.Full_Screen);
@@ -142,7 +142,7 @@ TEST_F(Preferences, MissingTailLinesKeepTheirValuesQuietly) {
     Read_Pref_File(path);
     EXPECT_EQ(DS.WhichUnit, 3);
     EXPECT_EQ(DS.Number_Format, "Europe");
-    EXPECT_EQ(DS.Camtype, "Barrel");
+    EXPECT_EQ(DS.Camtype, Cam_Kind::Barrel);
     EXPECT_EQ(DS.Followtype, 2);
     EXPECT_FALSE(DS.Translating);
     EXPECT_FALSE(DS.Full_Screen);
@@ -159,15 +159,15 @@ TEST_F(Preferences, DamagedValuesFallBackAloneAndTheFileWaitsForTheNextSave) {
         const char* fixture;
         int unit;
         const char* format;
-        const char* cam;
+        Cam_Kind cam;
         int follower;
         bool translating, full_screen, open_clicked, aspect;
         int time_base;
     } cases[] = {
-        {"bad_unit.txt", 5, "USA", "Linear", 1, true, true, true, true, 2},
-        {"damaged_first_line.txt", 5, "Europe", "Barrel", 2, false, false, false, true, 3},
+        {"bad_unit.txt", 5, "USA", Cam_Kind::Linear, 1, true, true, true, true, 2},
+        {"damaged_first_line.txt", 5, "Europe", Cam_Kind::Barrel, 2, false, false, false, true, 3},
         // "inches" for the unit and nothing after the second line.
-        {"text_unit.txt", 5, "Europe", "Radial", 1, true, true, true, false, 1},
+        {"text_unit.txt", 5, "Europe", Cam_Kind::Radial, 1, true, true, true, false, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fixture);

@@ -29,11 +29,11 @@ TEST_F(Units_Test, Labels_Follow_System_Follower_Motion_Time_Base_And_Cam_Type) 
         int Unit;
         bool Translating;
         int Time_Base;
-        const char* Camtype;
+        Cam_Kind Camtype;
         std::map<int, std::string> Labels;
     };
     const Case cases[] = {
-        {5, true, 1, "Radial",
+        {5, true, 1, Cam_Kind::Radial,
          {{0, "deg"},          {1, "mm"},          {2, "mm/sec"},     {3, "mm/sec^2"},
           {4, "mm/sec^3"},     {5, "deg"},         {6, "mm"},         {7, "N"},
           {8, "N- m"},         {12, "deg"},        {15, "N- m"},      {16, "N- m"},
@@ -42,19 +42,19 @@ TEST_F(Units_Test, Labels_Follow_System_Follower_Motion_Time_Base_And_Cam_Type) 
           {45, "N- m-deg"},    {48, "N- m"},       {49, "N- m"},      {50, "mm"},
           {51, "mm/sec"},      {52, "mm/sec^2"},   {53, "mm"},        {54, ""},
           {60, ""}}},
-        {1, false, 1, "Radial",
+        {1, false, 1, Cam_Kind::Radial,
          {{1, "deg"}, {2, "deg/sec"}, {3, "deg/sec^2"}, {4, "deg/sec^3"}, {6, "in"},
           {8, "lb-in"}, {17, "deg/sec^4"}, {18, ""}, {42, "psi"}, {45, "lb-in-deg"}, {12, "deg"},
           {51, "deg/sec"}}},
-        {1, true, 2, "Radial",
+        {1, true, 2, Cam_Kind::Radial,
          {{2, "in/deg"}, {3, "in/deg"}, {4, "in/deg"}, {17, "in/sec^4"}, {24, "in/deg"},
           {32, "in/deg"}, {51, "in/sec"}, {52, "in/sec^2"}}},
-        {3, true, 3, "Barrel",
+        {3, true, 3, Cam_Kind::Barrel,
          {{2, "m/rad"}, {8, "N-m"}, {9, "m"}, {12, "deg"}, {28, "deg"}, {37, "deg"}, {39, "deg"},
           {41, "deg"}, {36, "m"}, {42, "Pa"}}},
-        {2, true, 1, "Linear",
+        {2, true, 1, Cam_Kind::Linear,
          {{6, "ft"}, {7, "lb"}, {8, "lb-ft"}, {12, "ft"}, {43, "psf"}, {45, "lb-ft-deg"}}},
-        {4, true, 1, "Radial",
+        {4, true, 1, Cam_Kind::Radial,
          {{1, "cm"}, {8, "N- m"}, {12, "deg"}, {45, "N- m-deg"}, {42, "MPa"}}},
     };
     for (const Case& c : cases) {

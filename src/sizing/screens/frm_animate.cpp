@@ -470,7 +470,7 @@ void frm_Animate::opt_Show_Click(int index) {
         w->setVisible(picture);
     pct_Pang->setVisible(!picture);
     pct_Radcurv->setVisible(!picture);
-    const bool offset_turns = DS.Camtype == "Radial" && DS.Translating;
+    const bool offset_turns = DS.Camtype == Cam_Kind::Radial && DS.Translating;
     if (index == 1) {
         PrintPressMax(*Pang_Picture, *Radcurv_Picture);
         pct_Pang->update();
@@ -616,7 +616,7 @@ void frm_Animate::txt_follower_LostFocus() {
     const float r =
         static_cast<float>(Model_Value(txt_follower->text().toStdString(), DS.Number_Format));
     bool ok = true;
-    if (DS.Camtype != "Linear") Check_Follower_Radius(r, ok);
+    if (DS.Camtype != Cam_Kind::Linear) Check_Follower_Radius(r, ok);
     if (!ok) {
         Set_Box(txt_follower, DS.Follower_Radius_Text); // the design keeps its follower
         return;
@@ -640,7 +640,7 @@ void frm_Animate::DrawProfile() {
 
 void frm_Animate::Draw_Cam() {
     lbl_theta[0]->setText("0");
-    if (DS.Camtype != "Radial")
+    if (DS.Camtype != Cam_Kind::Radial)
         ::SizeCam(*Cam_Picture);
     else
         CamProfile();
@@ -676,7 +676,7 @@ static void Restore_Primary(frm_Animate& s) {
     DS.Show_Option = false;
     DS.Show_Sign = 1;
     DS.Follower_Angle = s.Saved_Follower_Angle;
-    if (DS.Camtype == "Radial" && DS.Translating) DS.Offset = s.Saved_Offset;
+    if (DS.Camtype == Cam_Kind::Radial && DS.Translating) DS.Offset = s.Saved_Offset;
     s.opt_Show.Select(0);
     Autopress(DS.Followtype);
     if (!DS.Calc_Cancel) AutoRad(DS.Followtype);

@@ -111,7 +111,7 @@ void frm_SizeCam::Activate() {
     opt_ArmRotate.Buttons[0]->setText("Ccw");
     opt_ArmRotate.Buttons[1]->setText("Cw");
     if (opt_CamType.Selected(0)) {
-        DS.Camtype = "Radial";
+        DS.Camtype = Cam_Kind::Radial;
         opt_Foltype.Buttons[1]->setEnabled(true);
         fra_topbot->hide();
         pnl_translate->setVisible(DS.Translating || DS.Followtype == 2);
@@ -120,8 +120,8 @@ void frm_SizeCam::Activate() {
         Enable_Box(txt_Offset.Edit, true);
         pnl_Yaxis->setText("y");
     } else {
-        if (opt_CamType.Selected(1)) DS.Camtype = "Barrel";
-        if (opt_CamType.Selected(2)) DS.Camtype = "Linear";
+        if (opt_CamType.Selected(1)) DS.Camtype = Cam_Kind::Barrel;
+        if (opt_CamType.Selected(2)) DS.Camtype = Cam_Kind::Linear;
         opt_Foltype.Select(0);
         opt_Foltype.Buttons[1]->setEnabled(false);
         fra_topbot->show();
@@ -134,8 +134,8 @@ void frm_SizeCam::Activate() {
         if (opt_Folmotion.Selected(0)) {
             DS.Translating = true;
             pnl_oscillate->hide();
-            pnl_translate->setVisible(DS.Camtype == "Radial");
-            opt_Foltype.Buttons[1]->setEnabled(DS.Camtype == "Radial");
+            pnl_translate->setVisible(DS.Camtype == Cam_Kind::Radial);
+            opt_Foltype.Buttons[1]->setEnabled(DS.Camtype == Cam_Kind::Radial);
         } else {
             DS.Translating = false;
             pnl_oscillate->show();
@@ -215,17 +215,17 @@ void frm_SizeCam::cmd_Calc_Click() {
         DS.Follower_Radius_Text = Str(DS.Face_Width);
     }
     if (opt_CamType.Selected(0)) {
-        DS.Camtype = "Radial";
+        DS.Camtype = Cam_Kind::Radial;
         opt_Foltype.Buttons[1]->setEnabled(true);
     } else if (opt_CamType.Selected(1) || opt_CamType.Selected(2)) {
-        DS.Camtype = opt_CamType.Selected(1) ? "Barrel" : "Linear";
+        DS.Camtype = opt_CamType.Selected(1) ? Cam_Kind::Barrel : Cam_Kind::Linear;
         opt_Foltype.Select(0);
         opt_Foltype.Buttons[1]->setEnabled(false);
     }
     Read_Prime_Radius();
     Read_Geometry();
     // The arm check belongs to oscillating followers, against the pivot just read.
-    if (DS.Camtype != "Linear" && !Autocalc && !DS.Translating) {
+    if (DS.Camtype != Cam_Kind::Linear && !Autocalc && !DS.Translating) {
         const float d = To_Single(std::sqrt(double(DS.ArmX) * DS.ArmX + double(DS.ArmY) * DS.ArmY));
         DS.Pivot_Distance = d;
         Check_Arm_Radius(DS.ArmRad, d, Arm_OK);
@@ -289,11 +289,11 @@ void frm_SizeCam::Read_Prime_Radius() {
 }
 
 void frm_SizeCam::Show_Prime_Radius() {
-    if (DS.Camtype == "Radial" || DS.Camtype == "Barrel") {
-        opt_CamType.Select(DS.Camtype == "Radial" ? 0 : 1);
+    if (DS.Camtype == Cam_Kind::Radial || DS.Camtype == Cam_Kind::Barrel) {
+        opt_CamType.Select(DS.Camtype == Cam_Kind::Radial ? 0 : 1);
         Set_Box(txt_Prime, Str(DS.Prime_Rad));
         fra_Prime->setTitle("Prime Radius");
-    } else if (DS.Camtype == "Linear") {
+    } else if (DS.Camtype == Cam_Kind::Linear) {
         opt_CamType.Select(2);
         Set_Box(txt_Prime, Str(FNRound(DS.Prime_Rad * Two_Pi_Box, 3)));
         fra_Prime->setTitle("Cam Length");
@@ -327,10 +327,9 @@ void frm_SizeCam::Read_Autocalc() {
 }
 
 void frm_SizeCam::Set_Camtype_Labels() {
-    const std::string& t = DS.Camtype;
-    const bool radial = t == "Radial", developed = t == "Barrel" || t == "Linear";
-    if (!radial && !developed) return;
-    fra_Prime->setTitle(t == "Linear" ? "Cam Length" : "Prime Radius");
+    const Cam_Kind t = DS.Camtype;
+    const bool radial = t == Cam_Kind::Radial;
+    fra_Prime->setTitle(t == Cam_Kind::Linear ? "Cam Length" : "Prime Radius");
     txt_Prime.Edit->setAccessibleName(fra_Prime->title());
     DS.SizeCam.fra_Prime = fra_Prime->title().toStdString();
     if (radial) {
@@ -340,7 +339,7 @@ void frm_SizeCam::Set_Camtype_Labels() {
         opt_Folmotion.Buttons[1]->setEnabled(true);
     } else {
         DS.Offset = 0;
-        Set_Box(txt_Offset, t == "Barrel" ? "0" : Str(DS.Offset));
+        Set_Box(txt_Offset, t == Cam_Kind::Barrel ? "0" : Str(DS.Offset));
         opt_Foltype.Select(0);
         opt_Foltype.Buttons[1]->setEnabled(false);
     }
@@ -353,7 +352,7 @@ void frm_SizeCam::Set_Camtype_Labels() {
         Set_Box(txt_CLy, radial ? Str(DS.ArmY) : "0");
         Enable_Box(txt_CLy.Edit, radial);
     }
-    const bool linear = t == "Linear";
+    const bool linear = t == Cam_Kind::Linear;
     opt_Rotate.Buttons[0]->setText(linear ? "-->>" : "Ccw");
     opt_Rotate.Buttons[1]->setText(linear ? "<<--" : "Cw");
     fra_CL->setVisible(!linear);
@@ -399,9 +398,9 @@ void frm_SizeCam::cmd_Done_Click() {
     DS.Sized = true;
     DS.Design_Time = Now_Text();
     DS.Design_Date = Today_Text();
-    if (DS.Camtype != "Radial") {
+    if (DS.Camtype != Cam_Kind::Radial) {
         if (!DS.Animate_First) {
-            const std::string& c = DS.Camtype;
+            const std::string c = Kind_Text(DS.Camtype);
             const int answer = MsgBox(
                 "The " + c + " cam data for pressure angle, radius of\rcurvature, and cam profile "
                 "has been calculated. \r\rThe  " + c +

@@ -95,7 +95,7 @@ void frm_SizeCam::cmd_ShowCam_Click() {
     pct_Radcurv->hide();
     for (QWidget* w : std::initializer_list<QWidget*>{pct_Cam, pnl_Xaxis, pnl_Yaxis, pnl_info})
         w->show();
-    if (DS.Camtype != "Barrel")
+    if (DS.Camtype != Cam_Kind::Barrel)
         Draw_Cam();
     else
         SizeCam();

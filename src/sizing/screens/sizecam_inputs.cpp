@@ -43,11 +43,11 @@ void frm_SizeCam::Option_Ending() {
 
 void frm_SizeCam::opt_CamType_Click(int k) {
     if (k == 0) {
-        DS.Camtype = "Radial";
+        DS.Camtype = Cam_Kind::Radial;
     } else if (k == 1 || k == 3) {
-        DS.Camtype = "Barrel";
+        DS.Camtype = Cam_Kind::Barrel;
     } else if (k == 2) {
-        DS.Camtype = "Linear";
+        DS.Camtype = Cam_Kind::Linear;
         if (!DS.File_Loaded) Linear_Cam_Note();
     }
     Set_Camtype_Labels();
@@ -60,8 +60,8 @@ void frm_SizeCam::opt_Folmotion_Click(int) {
         DS.Drive_End_Effector = false;
         DS.Translating = true;
         pnl_oscillate->hide();
-        if (DS.Camtype == "Radial") pnl_translate->show();
-        opt_Foltype.Buttons[1]->setEnabled(DS.Camtype == "Radial");
+        if (DS.Camtype == Cam_Kind::Radial) pnl_translate->show();
+        opt_Foltype.Buttons[1]->setEnabled(DS.Camtype == Cam_Kind::Radial);
         opt_CamType.Buttons[2]->setEnabled(true);
         if (!DS.Input_Changed && !DS.File_Loaded) DS.InputData.opt_Folmotion = 0;
         fra_Angle->setEnabled(true);
@@ -169,14 +169,14 @@ void frm_SizeCam::chk_Autocalc_Click(bool ticked) {
 void frm_SizeCam::txt_Prime_LostFocus() {
     Read_Prime_Radius();
     Box_Ending();
-    if (DS.Camtype == "Barrel") cmd_Calc_Click();
+    if (DS.Camtype == Cam_Kind::Barrel) cmd_Calc_Click();
 }
 
 void frm_SizeCam::txt_Follower_LostFocus() {
     if (!Value_Changed) return;
     const float r = Box_Value(txt_Follower);
     bool ok = true;
-    if (DS.Camtype != "Linear") Check_Follower_Radius(r, ok);
+    if (DS.Camtype != Cam_Kind::Linear) Check_Follower_Radius(r, ok);
     if (ok) {
         DS.Follow_Rad = r;
         DS.Follower_Radius_Text = FNRoundStr(r, 3);
@@ -245,7 +245,7 @@ void frm_SizeCam::txt_ArmRadius_LostFocus() {
     }
     const float d = To_Single(std::sqrt(double(DS.ArmX) * DS.ArmX + double(DS.ArmY) * DS.ArmY));
     bool ok = false;
-    if (DS.Camtype != "Linear" && Autocalc) Check_Arm_Radius(r, d, ok);
+    if (DS.Camtype != Cam_Kind::Linear && Autocalc) Check_Arm_Radius(r, d, ok);
     DS.Pivot_Distance = d;
     if (ok) DS.ArmRad = r;
     Box_Ending();

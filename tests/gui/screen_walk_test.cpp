@@ -42,6 +42,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <map>
 #include <set>
 
 namespace {
@@ -53,6 +54,19 @@ bool Drawn_Later(const std::string& screen) {
     if (screen == "frm_Stress") return !DS.Stressflag;
     return screen == "frm_Knots";
 }
+
+// The screens looked at again at the size they are built at, as the help pictures show them.
+// Not yet the linkage, plot and output windows, the size-cam screen nor the pictures a screen
+// redraws only on its own resize (vibration, knots): at their built size they still cut texts.
+bool Whole_At_Design_Size(const std::string& screen) {
+    static const std::set<std::string> not_yet = {
+        "frm_CamSlider4", "frm_CamSlider6", "frm_Knots",   "frm_Linkage", "frm_Model",
+        "frm_MyPlot3",    "frm_Myplot2",    "frm_Plot1",   "frm_Plot2",   "frm_Plot3",
+        "frm_Plot4",      "frm_PrintData",  "frm_SizeCam"};
+    return !not_yet.count(screen);
+}
+
+const std::string At_Design_Size = "at its design size";
 
 struct Monitor {
     int Width, Height;
@@ -106,10 +120,23 @@ protected:
     // Shows the screen as the program shows it and looks at it; hidden again afterwards.
     void Visit(QWidget& screen, const std::function<void()>& inside = {}) {
         const std::string name = screen.objectName().toStdString();
+        // The size a screen is built at, before it is first fitted to a monitor: the help
+        // pictures show it so, and a user who shrinks the window back sees it so.
+        Design_Sizes.emplace(name, screen.size());
         if (auto* dialog = qobject_cast<QDialog*>(&screen)) Centerform(*dialog);
         screen.show();
         Settle();
         Look_At(screen);
+        if (const QSize design = Design_Sizes.at(name);
+            Whole_At_Design_Size(name) && !screen.isMaximized() &&
+            design.width() < screen.width() && design.height() <= screen.height()) {
+            const QSize placed = screen.size();
+            screen.resize(design);
+            Settle();
+            Look_At(screen, At_Design_Size);
+            screen.resize(placed);
+            Settle();
+        }
         Visited.insert(name);
         if (inside) inside();
         screen.hide();
@@ -123,7 +150,8 @@ protected:
         SCOPED_TRACE(seen + " on " + std::to_string(Area.width()) + "x" +
                      std::to_string(Area.height()));
         const QRect frame = screen.frameGeometry();
-        EXPECT_TRUE(Area.contains(frame))
+        // A screen shrunk back to its built size stays where it was placed.
+        EXPECT_TRUE(moment == At_Design_Size || Area.contains(frame))
             << name << " at " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
             << frame.height();
         for (const Screen_Fault& f : Clipped_Texts(screen))
@@ -260,6 +288,7 @@ protected:
     QString Shots;
     QString Example;
     std::set<std::string> Visited;
+    std::map<std::string, QSize> Design_Sizes;
 };
 
 } // namespace

@@ -115,22 +115,24 @@ frm_FFT::frm_FFT(QWidget* parent) : QDialog(parent) {
     auto* SSFrame4 = Frame(this, "SSFrame4", "Segment for FFT", 90, 3800, 2400, 750);
     cmb_Segment = Named(new QComboBox(SSFrame4), "cmb_Segment", 120, 300, 2100, 315);
 
-    auto* SSFrame2 = Frame(this, "SSFrame2", "Grid", 90, 4650, 1150, 950);
-    chk_HGrid = Named(new QCheckBox("Horiz", SSFrame2), "chk_HGrid", 100, 280, 950, 280);
-    chk_VGrid = Named(new QCheckBox("Vertic", SSFrame2), "chk_VGrid", 100, 600, 950, 280);
-    auto* SSFrame3 = Frame(this, "SSFrame3", "Style", 1300, 4650, 1190, 950);
-    chk_Line = Named(new QCheckBox("Envelope", SSFrame3), "chk_Line", 100, 280, 1050, 280);
+    // Grid above Style, each across the column: side by side, the style captions were cut.
+    auto* SSFrame2 = Frame(this, "SSFrame2", "Grid", 90, 4650, 2400, 600);
+    chk_HGrid = Named(new QCheckBox("Horiz", SSFrame2), "chk_HGrid", 100, 250, 1050, 280);
+    chk_VGrid = Named(new QCheckBox("Vertic", SSFrame2), "chk_VGrid", 1250, 250, 1050, 280);
+    auto* SSFrame3 = Frame(this, "SSFrame3", "Style", 90, 5300, 2400, 950);
+    chk_Line = Named(new QCheckBox("Envelope", SSFrame3), "chk_Line", 100, 280, 2200, 280);
     chk_Sticks =
-        Named(new QCheckBox("Spectral Lines", SSFrame3), "chk_Sticks", 100, 600, 1050, 280);
+        Named(new QCheckBox("Spectral Lines", SSFrame3), "chk_Sticks", 100, 600, 2200, 280);
     chk_Sticks->setChecked(true);
 
-    auto* fra_Plot0 = Frame(this, "fra_Plot", "Harmonic Power", 90, 5700, 2400, 700);
-    lbl_Power = Label(fra_Plot0, "lbl_Power", "", 120, 300, 1100, 300);
-    lbl_powerunits = Label(fra_Plot0, "lbl_powerunits", "", 1250, 300, 1100, 300);
-    auto* fra_Plot1 = Frame(this, "fra_Plot", "Harmonic Sum", 90, 6450, 2400, 700);
-    lbl_sum = Label(fra_Plot1, "lbl_sum", "", 120, 300, 1100, 300);
-    lbl_sumunits = Label(fra_Plot1, "lbl_sumunits", "", 1250, 300, 1100, 300);
-    auto* fra_Plot2 = Frame(this, "fra_Plot", "Plot FFT of:", 90, 7200, 2400, 700);
+    // The number and its unit share the frame: the unit keeps room for "(mm/sec^2)".
+    auto* fra_Plot0 = Frame(this, "fra_Plot", "Harmonic Power", 90, 6300, 2400, 700);
+    lbl_Power = Label(fra_Plot0, "lbl_Power", "", 100, 300, 1200, 300);
+    lbl_powerunits = Label(fra_Plot0, "lbl_powerunits", "", 1310, 300, 1080, 300);
+    auto* fra_Plot1 = Frame(this, "fra_Plot", "Harmonic Sum", 90, 7050, 2400, 700);
+    lbl_sum = Label(fra_Plot1, "lbl_sum", "", 100, 300, 1200, 300);
+    lbl_sumunits = Label(fra_Plot1, "lbl_sumunits", "", 1310, 300, 1080, 300);
+    auto* fra_Plot2 = Frame(this, "fra_Plot", "Plot FFT of:", 90, 7800, 2400, 700);
     lbl_Function = Label(fra_Plot2, "lbl_Function", "", 120, 300, 2150, 300);
 
     // The charts never move, so the chart models they draw can be attached once.

@@ -59,8 +59,9 @@ QGroupBox* Frame(QWidget* parent, const char* caption, int left, int top, int wi
 }
 
 QLineEdit* Box(QWidget* parent, const char* name, const char* label, int top, const char* tip) {
-    Place(new QLabel(label, parent), "", 100, top, 1500, 280);
-    auto* box = Place(new QLineEdit(parent), name, 1650, top, 900, 300);
+    // The longest caption ("Cam Omega (rpm)") takes 112 pixels: the box starts after it.
+    Place(new QLabel(label, parent), "", 60, top, 1700, 280);
+    auto* box = Place(new QLineEdit(parent), name, 1800, top, 850, 300);
     box->setAccessibleName(name);
     if (tip[0]) box->setToolTip(tip);
     return box;
@@ -164,12 +165,12 @@ void frm_Import_data::Build_Inputs() {
     txt_ShiftAng =
         Box(start, "txt_ShiftAng", "deg", 250, "Starting point for cam design - see help");
     auto* calc = Frame(this, "Calculation Data", 90, 4300, 2700, 1300);
-    Place(new QLabel("Units", calc), "", 100, 250, 1500, 280);
-    cmb_Units = Place(new QComboBox(calc), "cmb_Units", 1650, 250, 900, 300);
+    Place(new QLabel("Units", calc), "", 60, 250, 800, 280);
+    cmb_Units = Place(new QComboBox(calc), "cmb_Units", 1000, 250, 1650, 300);
     for (const char* u : {"ips", "fps", "SI", "cm-Kg-s", "mm-Kg-s"}) cmb_Units->addItem(u);
     cmb_Units->setEditable(true);
-    Place(new QLabel("Delta Theta (deg)", calc), "", 100, 600, 1500, 280);
-    cmb_Delta = Place(new QComboBox(calc), "cmb_Delta", 1650, 600, 900, 300);
+    Place(new QLabel("Delta Theta (deg)", calc), "", 60, 600, 1700, 280);
+    cmb_Delta = Place(new QComboBox(calc), "cmb_Delta", 1800, 600, 850, 300);
     cmb_Delta->setEditable(true);
     cmb_Delta->setToolTip("Choose the increment for interpolation");
     static const char* const usa[] = {"1.0", "0.50", "0.25", "0.125"};
@@ -183,10 +184,10 @@ void frm_Import_data::Build_Inputs() {
         Box(params, "txt_follower", "Radius of Follower", 600, "Roller radius (not diameter)");
     txt_Base = Box(params, "txt_Base", "Prime Radius", 950, "Smallest radius to roller center");
     // The length boxes leave room in the frame for their unit.
-    for (QLineEdit* box : {txt_follower, txt_Base}) box->resize(Px(740), box->height());
+    for (QLineEdit* box : {txt_follower, txt_Base}) box->resize(Px(440), box->height());
     for (int i = 0; i < 2; ++i)
-        lbl_Length[i] = Place(new QLabel(" mm", params), Element_Name("lbl_Length", i), 2400,
-                              600 + 350 * i, 290, 280);
+        lbl_Length[i] = Place(new QLabel(" mm", params), Element_Name("lbl_Length", i), 2250,
+                              600 + 350 * i, 450, 280);
     auto* coords = Frame(this, "Coordinates ", 90, 7050, 2700, 850);
     opt_Coordinate = Options<2>(coords, "opt_Coordinate", {"Polar R-T", "Cartesian XY"}, 250);
 
@@ -195,10 +196,10 @@ void frm_Import_data::Build_Inputs() {
         Place(new QCheckBox("Normalize Data", this), "chk_Normalize", 3000, 7950, 1900, 280);
     chk_Normalize->setToolTip("Check to remove any DC component from the imported data.");
     chk_Rawdata =
-        Place(new QCheckBox("Save Raw Displacement", this), "chk_Rawdata", 3000, 8250, 2400, 280);
+        Place(new QCheckBox("Save Raw Displacement", this), "chk_Rawdata", 3000, 8250, 2500, 280);
     chk_Rawdata->setToolTip(
         "Check to save the raw displacement data instead of the interpolated data.");
-    auto* probe_frame = Place(new QWidget(this), "", 5500, 7950, 2600, 650);
+    auto* probe_frame = Place(new QWidget(this), "", 5500, 7950, 2700, 650);
     txt_Probe = Box(probe_frame, "txt_Probe", "Radius of Probe", 0, "");
     auto* coord_pair = Place(new QWidget(this), "", 8200, 7950, 1500, 650);
     opt_Coord = Options<2>(coord_pair, "opt_Coord", {"RT", "XY"}, 0);

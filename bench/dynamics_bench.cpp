@@ -36,8 +36,10 @@ void Finest_Step_Design() {
         DS.Cam_Data(Col_Cam_Angle, p) = static_cast<float>(p * 0.125);
         DS.Cam_Data(Col_Displacement, p) =
             static_cast<float>(5 + h * (u / Pi - std::sin(w * u) / (2 * Pi)));
-        DS.Cam_Data(Col_Velocity, p) = static_cast<float>(sgn * h / Pi * (1 - std::cos(w * u)) * om);
-        DS.Cam_Data(Col_Acceleration, p) = static_cast<float>(h / Pi * w * std::sin(w * u) * om * om);
+        DS.Cam_Data(Col_Velocity, p) =
+            static_cast<float>(sgn * h / Pi * (1 - std::cos(w * u)) * om);
+        DS.Cam_Data(Col_Acceleration, p) =
+            static_cast<float>(h / Pi * w * std::sin(w * u) * om * om);
     }
     DS.Mass = 2;
     DS.Return_Spring_Rate = 1000;

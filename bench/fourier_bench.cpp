@@ -16,8 +16,8 @@
 #include <kissfft.hh>
 
 #include <cmath>
-#include <cstdio>
 #include <complex>
+#include <cstdio>
 #include <fstream>
 #include <vector>
 
@@ -74,7 +74,8 @@ static void DFT_Whole_Cycle_2880_Ratio(benchmark::State& state) {
         benchmark::DoNotOptimize(amplitude.data());
         benchmark::DoNotOptimize(phase.data());
     };
-    bench::Product_Against_Plain(state, [] { Do_DFT_Column(1, 0, 2880); }, plain);
+    bench::Product_Against_Plain(
+        state, [] { Do_DFT_Column(1, 0, 2880); }, plain);
 }
 BENCHMARK(DFT_Whole_Cycle_2880_Ratio)->Unit(benchmark::kMicrosecond);
 

@@ -54,9 +54,9 @@ public:
 
     Calc_Outcome Outcome(bool completed) const {
         if (completed) return {};
-        const bool stopped_by_user = Last_Was_Question && (Last_Answer == vbCancel ||
-                                                           Last_Answer == vbAbort ||
-                                                           Last_Answer == vbNo);
+        const bool stopped_by_user =
+            Last_Was_Question &&
+            (Last_Answer == vbCancel || Last_Answer == vbAbort || Last_Answer == vbNo);
         return {stopped_by_user ? Calc_Status::Cancelled : Calc_Status::Refused, Last_Text};
     }
 
@@ -156,8 +156,8 @@ Calc_Outcome Accept_Motion() {
         DS.Drive_End_Effector = false;
         float largest = 0, smallest = 0;
         int at_max = 0, at_min = 0;
-        MaxMin2(DS.Cam_Data, 1, 0, static_cast<int>(360 / DS.Deltatheta), largest, smallest,
-                at_max, at_min);
+        MaxMin2(DS.Cam_Data, 1, 0, static_cast<int>(360 / DS.Deltatheta), largest, smallest, at_max,
+                at_min);
         DS.MaxLift = largest - smallest;
         DS.Max_Neg_Disp = smallest;
         Set_Homeform_Buttons();
@@ -199,7 +199,8 @@ Calc_Outcome Calculate_Design_Sizing(int follower_type, const std::function<void
     Watched_Run run;
     // The radii the drawing takes (a flat face's width and offset among them) are results the
     // user reads: a run that draws nothing still leaves them in DS.
-    return run.Outcome(Calculate_Sizing(follower_type, draw ? draw : [] { Get_Cam_Radii(); }));
+    return run.Outcome(Calculate_Sizing(
+        follower_type, draw ? draw : [] { Get_Cam_Radii(); }));
 }
 
 Calc_Outcome Calculate_Design_Dynamics() {

@@ -16,7 +16,9 @@
 
 namespace {
 
-bool Valid_Unit(int code) { return code >= 1 && code <= 5; }
+bool Valid_Unit(int code) {
+    return code >= 1 && code <= 5;
+}
 // ---- Factors ----
 
 struct Unit_Factors {
@@ -33,7 +35,9 @@ Unit_Factors Inch_To_Metric(double length_per_inch) {
     return {length_per_inch, Newtons_Per_Pound, Kg_Per_Blob,
             Metres_Per_Inch * Metres_Per_Inch * Kg_Per_Blob, Newtons_Per_Pound / Metres_Per_Inch};
 }
-Unit_Factors Length_Only(double length) { return {length, 1, 1, 1, 1}; }
+Unit_Factors Length_Only(double length) {
+    return {length, 1, 1, 1, 1};
+}
 constexpr Unit_Factors Inch_To_Foot{1.0 / 12, 1, 12, 1.0 / 12, 12};
 
 Unit_Factors Reciprocal(const Unit_Factors& f) {
@@ -66,17 +70,31 @@ const Route Routes[6][6] = {
      {Factors_Ft_To_In, Factors_In_To_M},
      {Factors_Ft_To_In, Factors_In_To_Cm},
      {Factors_Ft_To_In, Factors_In_To_Mm}},
-    {{}, {Factors_M_To_In}, {Factors_M_To_In, Factors_In_To_Ft}, {}, {Factors_M_To_Cm},
+    {{},
+     {Factors_M_To_In},
+     {Factors_M_To_In, Factors_In_To_Ft},
+     {},
+     {Factors_M_To_Cm},
      {Factors_M_To_Mm}},
-    {{}, {Factors_Cm_To_In}, {Factors_Cm_To_In, Factors_In_To_Ft}, {Factors_Cm_To_M}, {},
+    {{},
+     {Factors_Cm_To_In},
+     {Factors_Cm_To_In, Factors_In_To_Ft},
+     {Factors_Cm_To_M},
+     {},
      {Factors_Cm_To_M, Factors_M_To_Mm}},
-    {{}, {Factors_Mm_To_In}, {Factors_Mm_To_In, Factors_In_To_Ft}, {Factors_Mm_To_M},
-     {Factors_Mm_To_M, Factors_M_To_Cm}, {}},
+    {{},
+     {Factors_Mm_To_In},
+     {Factors_Mm_To_In, Factors_In_To_Ft},
+     {Factors_Mm_To_M},
+     {Factors_Mm_To_M, Factors_M_To_Cm},
+     {}},
 };
 
 // ---- Conversion ----
 
-int Places(int decimals) { return decimals >= 0 && decimals <= 6 ? decimals : 6; }
+int Places(int decimals) {
+    return decimals >= 0 && decimals <= 6 ? decimals : 6;
+}
 
 // Every converted value and text, computed before any of them is stored.
 class Conversion {
@@ -119,18 +137,42 @@ private:
 
 } // namespace
 
-void Factors_In_To_M() { Store_Factors(Inch_To_Metric(Metres_Per_Inch)); }
-void Factors_In_To_Cm() { Store_Factors(Inch_To_Metric(2.54)); }
-void Factors_In_To_Mm() { Store_Factors(Inch_To_Metric(25.4)); }
-void Factors_M_To_In() { Store_Factors(Reciprocal(Inch_To_Metric(Metres_Per_Inch))); }
-void Factors_Cm_To_In() { Store_Factors(Reciprocal(Inch_To_Metric(2.54))); }
-void Factors_Mm_To_In() { Store_Factors(Reciprocal(Inch_To_Metric(25.4))); }
-void Factors_In_To_Ft() { Store_Factors(Inch_To_Foot); }
-void Factors_Ft_To_In() { Store_Factors(Reciprocal(Inch_To_Foot)); }
-void Factors_M_To_Mm() { Store_Factors(Length_Only(1000)); }
-void Factors_Mm_To_M() { Store_Factors(Reciprocal(Length_Only(1000))); }
-void Factors_M_To_Cm() { Store_Factors(Length_Only(100)); }
-void Factors_Cm_To_M() { Store_Factors(Reciprocal(Length_Only(100))); }
+void Factors_In_To_M() {
+    Store_Factors(Inch_To_Metric(Metres_Per_Inch));
+}
+void Factors_In_To_Cm() {
+    Store_Factors(Inch_To_Metric(2.54));
+}
+void Factors_In_To_Mm() {
+    Store_Factors(Inch_To_Metric(25.4));
+}
+void Factors_M_To_In() {
+    Store_Factors(Reciprocal(Inch_To_Metric(Metres_Per_Inch)));
+}
+void Factors_Cm_To_In() {
+    Store_Factors(Reciprocal(Inch_To_Metric(2.54)));
+}
+void Factors_Mm_To_In() {
+    Store_Factors(Reciprocal(Inch_To_Metric(25.4)));
+}
+void Factors_In_To_Ft() {
+    Store_Factors(Inch_To_Foot);
+}
+void Factors_Ft_To_In() {
+    Store_Factors(Reciprocal(Inch_To_Foot));
+}
+void Factors_M_To_Mm() {
+    Store_Factors(Length_Only(1000));
+}
+void Factors_Mm_To_M() {
+    Store_Factors(Reciprocal(Length_Only(1000)));
+}
+void Factors_M_To_Cm() {
+    Store_Factors(Length_Only(100));
+}
+void Factors_Cm_To_M() {
+    Store_Factors(Reciprocal(Length_Only(100)));
+}
 
 void Convert_Units(int from_code, int to_code) {
     if (from_code == to_code || !Valid_Unit(from_code) || !Valid_Unit(to_code)) return;
@@ -147,8 +189,7 @@ void Convert_Units(int from_code, int to_code) {
                        first.Mass * second.Mass, first.Inertia * second.Inertia,
                        first.Spring * second.Spring});
     }
-    Convert_All_Data(DS.Conv_Length, DS.Conv_Force, DS.Conv_Mass, DS.Conv_Inertia,
-                     DS.Conv_Spring);
+    Convert_All_Data(DS.Conv_Length, DS.Conv_Force, DS.Conv_Mass, DS.Conv_Inertia, DS.Conv_Spring);
 }
 
 void Convert_All_Data(float length, float force, float mass, float inertia, float spring) {
@@ -165,10 +206,12 @@ void Convert_All_Data(float length, float force, float mass, float inertia, floa
                     c.Text((*texts)(seg, row), length, l, false);
         }
     }
-    for (float* x : {&DS.Prime_Rad, &DS.Offset, &DS.Follow_Rad, &DS.Cutter_Radius, &DS.ArmX,
-                     &DS.ArmY, &DS.ArmRad, &DS.Link_2, &DS.Link_3, &DS.Link_4, &DS.Link_1,
-                     &DS.Link_4a, &DS.Link_5, &DS.Link_6, &DS.O4x, &DS.O4y, &DS.O6x, &DS.O6y,
-                     &DS.Offset6, &DS.Bearing_Radius, &DS.Roller_Length, &DS.Crown_Radius})
+    for (float* x :
+         {&DS.Prime_Rad,     &DS.Offset,      &DS.Follow_Rad, &DS.Cutter_Radius, &DS.ArmX,
+          &DS.ArmY,          &DS.ArmRad,      &DS.Link_2,     &DS.Link_3,        &DS.Link_4,
+          &DS.Link_1,        &DS.Link_4a,     &DS.Link_5,     &DS.Link_6,        &DS.O4x,
+          &DS.O4y,           &DS.O6x,         &DS.O6y,        &DS.Offset6,       &DS.Bearing_Radius,
+          &DS.Roller_Length, &DS.Crown_Radius})
         c.Value(*x, length, l);
     for (float* x : {&DS.Mass, &DS.Comp_Mass}) c.Value(*x, mass, DS.Mass_Decimals);
     for (float* x : {&DS.Return_Spring_Rate, &DS.Comp_Spring_Rate})

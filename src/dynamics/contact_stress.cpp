@@ -15,9 +15,13 @@
 
 namespace {
 
-void Warn(const std::string& text) { MsgBox(text, vbOKOnly + vbExclamation); }
+void Warn(const std::string& text) {
+    MsgBox(text, vbOKOnly + vbExclamation);
+}
 
-std::string Angle_Text(int p) { return CStr(DS.Cam_Data(Col_Cam_Angle, p)); }
+std::string Angle_Text(int p) {
+    return CStr(DS.Cam_Data(Col_Cam_Angle, p));
+}
 
 bool Inputs_Valid(const std::array<float, 3>& E, const std::array<float, 3>& nu) {
     if (!DS.Dynamicflag) {
@@ -31,7 +35,8 @@ bool Inputs_Valid(const std::array<float, 3>& E, const std::array<float, 3>& nu)
             return false;
         }
         if (!(nu[i] >= 0 && nu[i] < 1)) {
-            Warn(std::string("Poisson's ratio of the ") + part + " must be at least 0 and below 1.");
+            Warn(std::string("Poisson's ratio of the ") + part +
+                 " must be at least 0 and below 1.");
             return false;
         }
     }
@@ -45,15 +50,17 @@ struct Contact {
 
 } // namespace
 
-double Stress_Term_1(float theta) { return 50.192 * std::pow(static_cast<double>(theta), -0.86215); }
+double Stress_Term_1(float theta) {
+    return 50.192 * std::pow(static_cast<double>(theta), -0.86215);
+}
 
 double Stress_Term_2(float theta) {
     const double t = theta;
-    return ((((((-3.6649e-11 * t + 1.1469e-8) * t - 1.4119e-6) * t + 8.7039e-5) * t - 0.0028054) *
-                 t +
-             0.051792) *
-                t +
-            0.0012181);
+    return (
+        (((((-3.6649e-11 * t + 1.1469e-8) * t - 1.4119e-6) * t + 8.7039e-5) * t - 0.0028054) * t +
+         0.051792) *
+            t +
+        0.0012181);
 }
 
 bool Stress(int roller_type, const std::array<float, 3>& E, const std::array<float, 3>& nu,
@@ -69,20 +76,24 @@ bool Stress(int roller_type, const std::array<float, 3>& E, const std::array<flo
         const bool add_ext = DS.Add_Ext_Force && DS.Ext_Force_Calc;
         Contact c;
         for (int p = 0; p <= DS.Num_Points; ++p) {
-            double fn = Checked_Div(t(force_col, p), std::cos(t(Col_Pressure_Angle, p) * Deg_To_Rad));
+            double fn =
+                Checked_Div(t(force_col, p), std::cos(t(Col_Pressure_Angle, p) * Deg_To_Rad));
             if (DS.Closure == "Form") fn = std::fabs(fn);
             if (add_ext) fn += DS.Data_Row44(p);
             if (DS.Closure == "Force" && DS.Model_Type != 1 && fn <= 0) {
                 Warn("Something is wrong. - The follower force is zero at cam angle " +
-                     Angle_Text(p) + " deg.  Stresses will be larger than theoretical due to impact.");
+                     Angle_Text(p) +
+                     " deg.  Stresses will be larger than theoretical due to impact.");
                 return;
             }
             fn += DS.Follower_Weight;
             const double rho = t(Col_Radius_Of_Curvature, p) * mm;
             if (DS.Followtype == 2) {
                 if (rho <= 0) {
-                    Warn("Something is wrong. - The cam's radius of curvature is zero or negative at "
-                         "cam angle " + Angle_Text(p) + " deg.");
+                    Warn("Something is wrong. - The cam's radius of curvature is zero or negative "
+                         "at "
+                         "cam angle " +
+                         Angle_Text(p) + " deg.");
                     return;
                 }
                 c.B = 0.5 / rho;
@@ -98,7 +109,8 @@ bool Stress(int roller_type, const std::array<float, 3>& E, const std::array<flo
                 const double r = rho - rf; // negative on a concave cam
                 if (r == 0) {
                     Warn("Something is wrong. - The radius of curvature of the cam is zero at cam "
-                         "angle " + Angle_Text(p) + " deg.  Stresses will be infinite there.");
+                         "angle " +
+                         Angle_Text(p) + " deg.  Stresses will be infinite there.");
                     return;
                 }
                 if (rf == 0) {
@@ -117,7 +129,8 @@ bool Stress(int roller_type, const std::array<float, 3>& E, const std::array<flo
                     c.shear = 0.304;
                 } else if (roller_type == 2) {
                     if (len == 0) {
-                        Warn("Something is wrong. - The crown radius of the roller follower is zero");
+                        Warn("Something is wrong. - The crown radius of the roller follower is "
+                             "zero");
                         return;
                     }
                     const double A = 0.5 * (1 / rf + 1 / r + 1 / len);
@@ -152,8 +165,8 @@ bool Stress(int roller_type, const std::array<float, 3>& E, const std::array<flo
 
 bool Stress_Calculate() {
     DS.Stressflag = false;
-    const float length = DS.Followtype == 1 && DS.Roller_Type == 2 ? DS.Crown_Radius
-                                                                    : DS.Roller_Length;
+    const float length =
+        DS.Followtype == 1 && DS.Roller_Type == 2 ? DS.Crown_Radius : DS.Roller_Length;
     if (!(length > 0)) {
         Warn(DS.Followtype == 1 && DS.Roller_Type == 2
                  ? "You must specify a positive, nonzero crown radius"
@@ -167,12 +180,21 @@ bool Stress_Calculate() {
 std::string Steel_Youngs_Modulus_Text(int unit_code) {
     std::string text;
     switch (unit_code) {
-    case 1: text = "3E7"; break;       // psi
-    case 2: text = "4.32E9"; break;    // lb/ft^2: 3E7 psi times 144
-    case 3: text = "206.8E9"; break;   // Pa
-    case 4:                            // MPa: lengths enter in millimetres
-    case 5: text = "206.8E3"; break;   // MPa
-    default: break;
+    case 1:
+        text = "3E7";
+        break; // psi
+    case 2:
+        text = "4.32E9";
+        break; // lb/ft^2: 3E7 psi times 144
+    case 3:
+        text = "206.8E9";
+        break; // Pa
+    case 4:    // MPa: lengths enter in millimetres
+    case 5:
+        text = "206.8E3";
+        break; // MPa
+    default:
+        break;
     }
     if (DS.Number_Format == "Europe")
         for (char& ch : text)

@@ -43,7 +43,8 @@ std::string Flywheel_Listing() {
     out.Print_Line(" Pulses in Order over 1 cycle ");
     out.Print_Line("");
     out.Print_Line("    in Energy Units of :");
-    out.Print_Line("   ", DS.Unit_Labels[Col_Force_Kin], " - ", Torque_Length_Label(), " - Radians");
+    out.Print_Line("   ", DS.Unit_Labels[Col_Force_Kin], " - ", Torque_Length_Label(),
+                   " - Radians");
     out.Print_Line("");
     if (fly.First_Sign != 0) {
         const bool neg_first = fly.First_Sign < 0;

@@ -28,7 +28,8 @@ void Follower_Model::Lookup(double t, double& S, double& V, double* T, double* W
     const float theta = FN_Modulo(raw, 360.0f);
     const int i1 = std::clamp(static_cast<int>(std::floor(theta / Deltatheta)), 0, Num_Points);
     const int i2 = std::min(i1 + 1, Num_Points);
-    const double f = std::clamp((theta - i1 * static_cast<double>(Deltatheta)) / Deltatheta, 0.0, 1.0);
+    const double f =
+        std::clamp((theta - i1 * static_cast<double>(Deltatheta)) / Deltatheta, 0.0, 1.0);
     const VB_Array2<float>& tab = *Table;
     auto lerp = [&](int col) { return tab(col, i1) + (tab(col, i2) - tab(col, i1)) * f; };
     S = lerp(Col_S);
@@ -44,7 +45,10 @@ void Follower_Model::Lookup(double t, double& S, double& V, double* T, double* W
 
 double Follower_Model::Accel(double x, double xdot, double S, double V) const {
     switch (Type) {
-    case 1: case 3: case 4: case 5:
+    case 1:
+    case 3:
+    case 4:
+    case 5:
         return 2 * Zeta_2 * Wn_2 * (V - xdot) + Wn_2_Sq * (S - x);
     case 2:
         return 2 * Zeta_1 * Wn_1 * V + Wn_1_Sq * S - 2 * Zeta_2 * Wn_2 * xdot - Wn_2_Sq * x;
@@ -117,12 +121,18 @@ double Dynamic_Force(int type, double x, double xdot, double xddot, double S, do
     const auto& k = DS.Kspring;
     const double P = DS.Preload;
     switch (type) {
-    case 1: return m[1] * xddot;
-    case 2: return m[1] * xddot + c[2] * xdot + k[2] * x + P;
-    case 3: return m[1] * xddot + c[1] * xdot + k[1] * x + P;
-    case 4: return m[1] * A + (c[1] + c[2]) * V + (k[1] + k[2]) * S - c[2] * xdot - k[2] * x + P;
-    case 5: return m[2] * xddot + m[1] * A + c[2] * xdot + k[2] * x + P;
-    default: return 0;
+    case 1:
+        return m[1] * xddot;
+    case 2:
+        return m[1] * xddot + c[2] * xdot + k[2] * x + P;
+    case 3:
+        return m[1] * xddot + c[1] * xdot + k[1] * x + P;
+    case 4:
+        return m[1] * A + (c[1] + c[2]) * V + (k[1] + k[2]) * S - c[2] * xdot - k[2] * x + P;
+    case 5:
+        return m[2] * xddot + m[1] * A + c[2] * xdot + k[2] * x + P;
+    default:
+        return 0;
     }
 }
 

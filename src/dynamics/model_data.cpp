@@ -2,8 +2,8 @@
 // it is element 2 throughout (box, store, damping coefficient), the element the integrator uses.
 #include "dynamics/model_data.h"
 
-#include "state/design_state.h"
 #include "state/constants.h"
+#include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/numeric.h"
 #include "state/text_codec.h"
@@ -22,7 +22,9 @@ std::string Text(double value) {
     return s;
 }
 
-double Read(const std::string& box) { return Val_Format(box, DS.Number_Format); }
+double Read(const std::string& box) {
+    return Val_Format(box, DS.Number_Format);
+}
 
 // The values of the boxes, read and checked before any is stored.
 struct Model_Values {
@@ -33,7 +35,8 @@ struct Model_Values {
 
 std::optional<std::string> Check(const Model_Values& v, int type) {
     const bool two_mass = type == 4 || type == 5, spring_closed = type != 1;
-    if (!(v.m1 > 0) || (two_mass && !(v.m2 > 0))) return "Every mass must be positive.  Please redo.";
+    if (!(v.m1 > 0) || (two_mass && !(v.m2 > 0)))
+        return "Every mass must be positive.  Please redo.";
     if (!(v.k1 > 0) || (spring_closed && !(v.k2 > 0)))
         return "Every spring rate must be positive.  Please redo.";
     auto ratio_ok = [](float z) { return z >= 0 && z <= 1; };
@@ -57,9 +60,17 @@ std::optional<std::string> Check(const Model_Values& v, int type) {
 
 void Set_Eff_Stiffness() {
     switch (DS.Model_Type) {
-    case 1: case 2: case 5: DS.Eff_Stiffness = DS.Kspring[1]; break;
-    case 3: case 4: DS.Eff_Stiffness = DS.Kspring[2]; break;
-    default: break;
+    case 1:
+    case 2:
+    case 5:
+        DS.Eff_Stiffness = DS.Kspring[1];
+        break;
+    case 3:
+    case 4:
+        DS.Eff_Stiffness = DS.Kspring[2];
+        break;
+    default:
+        break;
     }
 }
 
@@ -84,8 +95,8 @@ void Put_ModelData() {
             box.txt_Zeta = {Text(DS.Zeta[1]), Text(DS.Zeta_Initial)};
             break;
         default: // 3 and 4: the return spring at the follower is the first element
-            box.txt_Mass[0] = type == 3 ? mass_rounded
-                                        : Text(FNRound(DS.Mass_m[1], DS.Mass_Decimals));
+            box.txt_Mass[0] =
+                type == 3 ? mass_rounded : Text(FNRound(DS.Mass_m[1], DS.Mass_Decimals));
             if (type == 4) box.txt_Mass[1] = Text(FNRound(DS.Mass_m[2], DS.Mass_Decimals));
             box.txt_Spring = {Text(DS.Return_Spring_Rate), stiffness};
             box.txt_Zeta = {Text(DS.Zeta_Initial), Text(DS.Zeta[2])};
@@ -201,7 +212,8 @@ void Calc_Model_Frequencies() {
         DS.Natural_Freq = To_Single(DS.Omega_N[2] / Two_Pi);
         ratio_if(DS.Omega_N[1]);
         break;
-    default: break;
+    default:
+        break;
     }
     const double f1 = DS.Omega_N[1] / Two_Pi, f2 = DS.Omega_N[2] / Two_Pi;
     auto& lbl = DS.Model.lbl_OmegaN;
@@ -215,7 +227,8 @@ void Model_Periods() {
     const double om = DS.Omega;
     DS.Cam_Period = To_Single(Checked_Div(Two_Pi, om));
     double shortest = DS.Num_Segments >= 1 ? DS.Beta_Rad[1] : 0;
-    for (int i = 2; i <= DS.Num_Segments; ++i) shortest = std::min<double>(shortest, DS.Beta_Rad[i]);
+    for (int i = 2; i <= DS.Num_Segments; ++i)
+        shortest = std::min<double>(shortest, DS.Beta_Rad[i]);
     DS.Motion_Period = To_Single(Checked_Div(shortest, om));
     DS.Natural_Period = To_Single(Checked_Div(1.0, DS.Natural_Freq));
     DS.Gamma_Ratio = To_Single(Checked_Div(DS.Motion_Period, DS.Natural_Period));

@@ -23,11 +23,16 @@ Polydyne_Factors Factors_For_Model() {
     const double m1 = DS.Mass_m[1], m2 = DS.Mass_m[2], k1 = DS.Kspring[1], k2 = DS.Kspring[2];
     const double w2 = static_cast<double>(DS.Omega) * DS.Omega;
     switch (DS.Model_Type) {
-    case 2: return {Checked_Div(k1 + k2, k1), Checked_Div(w2 * m1, k1)};
-    case 3: return {1, Checked_Div(w2 * m1, k2)};
-    case 4: return {1, Checked_Div(w2 * m2, k2)};
-    case 5: return {1, Checked_Div(w2 * m2, k1 + k2)};
-    default: return {0, 0};
+    case 2:
+        return {Checked_Div(k1 + k2, k1), Checked_Div(w2 * m1, k1)};
+    case 3:
+        return {1, Checked_Div(w2 * m1, k2)};
+    case 4:
+        return {1, Checked_Div(w2 * m2, k2)};
+    case 5:
+        return {1, Checked_Div(w2 * m2, k1 + k2)};
+    default:
+        return {0, 0};
     }
 }
 

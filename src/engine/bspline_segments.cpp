@@ -3,13 +3,13 @@
 
 #include "engine/motion_state.h"
 #include "engine/segment_driver.h"
+#include "state/checked_index.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/initialize.h"
 #include "state/numeric.h"
 #include "state/time_base.h"
 #include "state/ui_port.h"
-#include "state/checked_index.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 
 // Collects the conditions of segment Seg from its texts (rows 0 start, 9 end, 1..8 interior at
 // the angles of T_boundary_cond) against the count Num_Conds; sets Bounds_Solved and, when the
-// count matches, Constraints. Shows the Part's count and zero-beta messages.
+// count matches, Constraints. Shows the count and zero-beta messages.
 void Poly_Bounds_Setup();
 // Builds and solves the system of segment Seg and evaluates it (CalPoly). True when the segment
 // was computed; on a failed solve the coefficients and the results table are left as they were.

@@ -12,8 +12,8 @@
 // path opened counts, not the path stored inside the file.
 void ReadFile(Seq_Reader& in);
 // The layout readers, each reading on right after the header.
-void ReadFile_8(Seq_Reader& in);  // current layout, versions 8.0 and above
-void ReadFile_72(Seq_Reader& in); // versions 7.2 and 7.5
+void ReadFile_8(Seq_Reader& in);    // current layout, versions 8.0 and above
+void ReadFile_72(Seq_Reader& in);   // versions 7.2 and 7.5
 void Read_Old_file(Seq_Reader& in); // 6.0, and 7.0 up to release 1.3
 void ReadFile71(Seq_Reader& in);    // 7.0 above release 1.3, and 7.1
 // The results table of the labelled layouts; a failure inside it marks the read partial.

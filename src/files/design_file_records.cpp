@@ -83,10 +83,15 @@ void Model_Override(bool old_type_1) {
         set(DS.Mass_m[1], 0, old_type_1 ? DS.Kspring[2] : DS.Kspring[1], DS.Zeta[2]);
         break;
     case 2:
-    case 5: set(DS.Mass_m[1], DS.Kspring[2], DS.Kspring[1], DS.Zeta[2]); break;
+    case 5:
+        set(DS.Mass_m[1], DS.Kspring[2], DS.Kspring[1], DS.Zeta[2]);
+        break;
     case 3:
-    case 4: set(DS.Mass_m[1], DS.Kspring[1], DS.Kspring[2], DS.Zeta[1]); break;
-    default: break;
+    case 4:
+        set(DS.Mass_m[1], DS.Kspring[1], DS.Kspring[2], DS.Zeta[1]);
+        break;
+    default:
+        break;
     }
 }
 
@@ -172,8 +177,8 @@ void Block_C(Record_Channel& ch, bool with_cutter) {
     ch.Rec("ArmX", DS.ArmX);
     ch.Rec("ArmY", DS.ArmY);
     if (ch.Reading())
-        DS.Pivot_Distance = static_cast<float>(
-            std::sqrt(static_cast<double>(DS.ArmX) * DS.ArmX + static_cast<double>(DS.ArmY) * DS.ArmY));
+        DS.Pivot_Distance = static_cast<float>(std::sqrt(static_cast<double>(DS.ArmX) * DS.ArmX +
+                                                         static_cast<double>(DS.ArmY) * DS.ArmY));
     ch.Rec("ArmRad", DS.ArmRad);
     ch.Rec("Lift", DS.Lift);
     ch.Rec("Liftmax", DS.Liftmax);
@@ -231,8 +236,7 @@ void Block_FG(Record_Channel& ch) {
         ch.Rec("Interior_Knots " + N(i), At(DS.Interior_Knots, i));
         const int n = Knot_Count(i);
         for (int j = 1; j <= n; ++j) ch.Rec("Knots( " + N(j) + ", " + N(i) + ")", DS.Knots(j, i));
-        for (int k = 0; k <= 9; ++k)
-            ch.Rec("Pbound( " + N(i) + ", " + N(k) + ")", DS.Pbound(i, k));
+        for (int k = 0; k <= 9; ++k) ch.Rec("Pbound( " + N(i) + ", " + N(k) + ")", DS.Pbound(i, k));
     }
 }
 

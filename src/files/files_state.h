@@ -45,7 +45,7 @@ struct Import_Data_Screen {
     VB_Array2<float> Import_Work; // (column 0..4, point 0..Num_Points)
     // The user accepted (or did not need) closing the profile's first and last values.
     bool Closure_Accepted = false;
-    bool Fit_Done = false; // the work table holds a successful fit of the current data
+    bool Fit_Done = false;            // the work table holds a successful fit of the current data
     bool Imported_This_Visit = false; // an import replaced the design since the screen opened
     bool operator==(const Import_Data_Screen&) const = default;
 };

@@ -2,8 +2,6 @@
 // grid kept per segment in the design's texts, and Next / Back / Clear.
 #include "input/frm_bounds.h"
 
-#include "platform/run_modal.h"
-#include "platform/screen_caption.h"
 #include "engine/poly_segments.h"
 #include "input/frm_knots.h"
 #include "input/frm_poly.h"
@@ -12,13 +10,15 @@
 #include "platform/clipboard.h"
 #include "platform/number_box.h"
 #include "platform/page_printer.h"
+#include "platform/run_modal.h"
+#include "platform/screen_caption.h"
+#include "platform/screen_instances.h"
 #include "shell/help_topics.h"
 #include "shell/screen_placement.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/text_codec.h"
 #include "state/ui_port.h"
-#include "platform/screen_instances.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>

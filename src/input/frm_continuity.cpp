@@ -2,7 +2,6 @@
 // the joints when the user leaves it.
 #include "input/frm_continuity.h"
 
-#include "platform/screen_caption.h"
 #include "engine/continuity.h"
 #include "input/frm_inputdata.h"
 #include "input/screen_numbers.h"
@@ -10,6 +9,8 @@
 #include "platform/clipboard.h"
 #include "platform/page_printer.h"
 #include "platform/redraw_timer.h"
+#include "platform/screen_caption.h"
+#include "platform/screen_instances.h"
 #include "plots/picture_plots.h"
 #include "plots/screen_tables.h"
 #include "shell/help_topics.h"
@@ -18,7 +19,6 @@
 #include "state/error_reporter.h"
 #include "state/numeric.h"
 #include "state/ui_port.h"
-#include "platform/screen_instances.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

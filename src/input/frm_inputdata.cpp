@@ -13,14 +13,14 @@
 #include "input/screen_numbers.h"
 #include "input/select_on_focus.h"
 #include "platform/clipboard.h"
+#include "platform/screen_instances.h"
+#include "shell/status_strip.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/initialize.h"
 #include "state/text_codec.h"
 #include "state/ui_port.h"
 #include "state/units.h"
-#include "shell/status_strip.h"
-#include "platform/screen_instances.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -99,10 +99,9 @@ frm_InputData::frm_InputData(QWidget* parent) : QDialog(parent) {
     position->addWidget(lbl_Unit);
     position->addStretch();
     grid->addLayout(position, 0, 6, 1, 2);
-    const char* const fixed[][2] = {{"Seg", "0"}, {"Beta", "1"}, {"Start", "4"},
+    const char* const fixed[][2] = {{"Seg", "0"}, {"Beta", "1"},  {"Start", "4"},
                                     {"End", "5"}, {"Start", "6"}, {"End", "7"}};
-    for (const auto& f : fixed)
-        grid->addWidget(new QLabel(f[0], this), 1, QString(f[1]).toInt());
+    for (const auto& f : fixed) grid->addWidget(new QLabel(f[0], this), 1, QString(f[1]).toInt());
     grid->addWidget(new QLabel("Angles", this), 0, 4, 1, 2);
     for (int i = 0; i < Rows; ++i) Build_Row(i, grid);
     outer->addLayout(grid);
@@ -153,17 +152,18 @@ frm_InputData::frm_InputData(QWidget* parent) : QDialog(parent) {
     });
     Connect_Options();
     connect(chk_ClearOnOpen, &QCheckBox::toggled, this, [this](bool on) { ClearOnOpen = on; });
-    connect(cmd_CalcAll, &QPushButton::clicked, this, [this] { Typed([this] { cmd_CalcAll_Click(); }); });
+    connect(cmd_CalcAll, &QPushButton::clicked, this,
+            [this] { Typed([this] { cmd_CalcAll_Click(); }); });
     connect(cmd_Done, &QPushButton::clicked, this, [this] { cmd_Done_Click(); });
     // The segment table is a grid of boxes; it goes along as text under one line of headings
     // (the grid's own heading is two lines, the positions' unit beside their caption).
     connect(cmd_Copy, &QPushButton::clicked, this, [this, grid] {
         const QString position = lbl_Function->text() + " " + lbl_Unit->text();
-        Copy_Screen(this, nullptr,
-                    Grid_Text(*grid, 2,
-                              {"Seg", "Beta (deg)", lbl_RFD->text(), lbl_Motion->text(),
-                               "Start (deg)", "End (deg)", "Start " + position,
-                               "End " + position}));
+        Copy_Screen(
+            this, nullptr,
+            Grid_Text(*grid, 2,
+                      {"Seg", "Beta (deg)", lbl_RFD->text(), lbl_Motion->text(), "Start (deg)",
+                       "End (deg)", "Start " + position, "End " + position}));
     });
     connect(cmd_PlotPrint, &QPushButton::clicked, this, [this] { cmd_PlotPrint_Click(); });
     connect(cmd_ClearSegs, &QPushButton::clicked, this,
@@ -257,11 +257,12 @@ void frm_InputData::Show_Model() {
         cmd_CalcSeg[i]->setEnabled(in.cmd_CalcSeg_Enabled[i]);
         cmd_PlotSeg[i]->setEnabled(in.cmd_PlotSeg_Enabled[i]);
         cmd_PrntSeg[i]->setEnabled(in.cmd_PrntSeg_Enabled[i]);
-        for (QWidget* w : {static_cast<QWidget*>(txt_Beta[i]), static_cast<QWidget*>(cmb_Motion[i]),
-                           static_cast<QWidget*>(cmb_Program[i]), static_cast<QWidget*>(lbl_Start[i]),
-                           static_cast<QWidget*>(lbl_End[i]), static_cast<QWidget*>(txt_Low[i]),
-                           static_cast<QWidget*>(txt_High[i]), static_cast<QWidget*>(cmd_CalcSeg[i]),
-                           static_cast<QWidget*>(cmd_PlotSeg[i]), static_cast<QWidget*>(cmd_PrntSeg[i])})
+        for (QWidget* w :
+             {static_cast<QWidget*>(txt_Beta[i]), static_cast<QWidget*>(cmb_Motion[i]),
+              static_cast<QWidget*>(cmb_Program[i]), static_cast<QWidget*>(lbl_Start[i]),
+              static_cast<QWidget*>(lbl_End[i]), static_cast<QWidget*>(txt_Low[i]),
+              static_cast<QWidget*>(txt_High[i]), static_cast<QWidget*>(cmd_CalcSeg[i]),
+              static_cast<QWidget*>(cmd_PlotSeg[i]), static_cast<QWidget*>(cmd_PrntSeg[i])})
             w->setVisible(shown);
     }
     Show_Text(txt_Segmts, in.txt_Segmts);
@@ -338,7 +339,9 @@ void frm_InputData::Update_Labels() {
     });
 }
 
-void frm_InputData::Done_Yet() { Check_Motion_Rows(); }
+void frm_InputData::Done_Yet() {
+    Check_Motion_Rows();
+}
 
 void frm_InputData::txt_Segmts_Change() {
     Trap("txt_Segmts_Change", [this] {

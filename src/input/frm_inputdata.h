@@ -118,7 +118,8 @@ protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void reject() override;
-    // A click in a start box opens the row's end box; a double click on the start angle explains it.
+    // A click in a start box opens the row's end box; a double click on the start angle explains
+    // it.
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:

@@ -2,8 +2,6 @@
 // ascending order), even spacing, the mouse on the plots, and the spline calculation.
 #include "input/frm_knots.h"
 
-#include "platform/run_modal.h"
-#include "platform/screen_caption.h"
 #include "engine/bspline_segments.h"
 #include "engine/motion_state.h"
 #include "input/frm_bounds.h"
@@ -13,16 +11,18 @@
 #include "input/spline_plot.h"
 #include "platform/number_box.h"
 #include "platform/redraw_timer.h"
+#include "platform/run_modal.h"
+#include "platform/screen_caption.h"
+#include "platform/screen_instances.h"
 #include "shell/help_topics.h"
 #include "shell/screen_placement.h"
+#include "state/checked_index.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/initialize.h"
 #include "state/numeric.h"
 #include "state/text_codec.h"
 #include "state/ui_port.h"
-#include "platform/screen_instances.h"
-#include "state/checked_index.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -147,7 +147,7 @@ frm_Knots::frm_Knots(QWidget* parent) : QDialog(parent) {
         Order_Changed = true;
     });
     connect(txt_Order, &QLineEdit::editingFinished, this, [this] { txt_Order_LostFocus(); });
-    // A code write of the box runs the handler too, as the Part's screens rely on.
+    // A code write of the box runs the handler too, which the screen's own updates rely on.
     connect(chk_Even, &QCheckBox::toggled, this, [this] { chk_Even_Click(); });
     connect(chk_Autocalc, &QCheckBox::clicked, this, [this] { chk_Autocalc_Click(); });
     connect(cmd_Calc, &QPushButton::clicked, this, [this] { cmd_Calc_Click(); });

@@ -2,19 +2,19 @@
 // drawn at once on activation and again by the deferred redraw once the screen is on view.
 #include "input/frm_poly.h"
 
-#include "platform/screen_caption.h"
 #include "input/screen_numbers.h"
 #include "platform/canvas_widget.h"
 #include "platform/clipboard.h"
 #include "platform/number_box.h"
 #include "platform/page_printer.h"
 #include "platform/redraw_timer.h"
+#include "platform/screen_caption.h"
+#include "platform/screen_instances.h"
 #include "plots/screen_tables.h"
 #include "shell/screen_placement.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/ui_port.h"
-#include "platform/screen_instances.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

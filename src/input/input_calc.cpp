@@ -4,12 +4,12 @@
 #include "input/frm_inputdata.h"
 
 #include "design/calculate.h"
-#include "platform/run_modal.h"
 #include "engine/segment_driver.h"
 #include "input/frm_bounds.h"
 #include "input/frm_continuity.h"
 #include "input/screen_numbers.h"
 #include "platform/number_box.h"
+#include "platform/run_modal.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/initialize.h"
@@ -38,7 +38,8 @@ bool frm_InputData::Setup_Bounds(int i) {
         DS.S_boundary_cond(s, 0) = low;
         DS.S_boundary_cond(s, 9) = high;
         DS.Num_Conds = DS.Seg_Num_Conds[s] != 0 ? DS.Seg_Num_Conds[s] : 2;
-        const QString count = QString::fromStdString(DS.Seg_Num_Conds[s] != 0 ? Str(DS.Num_Conds) : "2");
+        const QString count =
+            QString::fromStdString(DS.Seg_Num_Conds[s] != 0 ? Str(DS.Num_Conds) : "2");
         b.txt_NoConds->setText(count);
         b.lbl_Selected->setText(count);
         b.Bound(0, 0)->setText(Screen_Text(low));

@@ -335,25 +335,25 @@ void frm_InputData::Apply_Option_Fields() {
 }
 
 void frm_InputData::txt_ShiftAng_DblClick() {
-    MsgBox(Lines({"'Starting Angle' allows you to input the timing-diagram-angle at which ",
-                  "you choose to start the displacement diagram (i.e., cam zero) with respect to "
-                  "machine zero.",
-                  "",
-                  "The cam profile data will be shifted to start at machine zero, even if within "
-                  "a rise or fall.",
-                  "This can be useful if you wish to place the x-y cam profile data into a CAD "
-                  "model.",
-                  "",
-                  "Note, however, that it is not a good idea to start the cam-machining process",
-                  "in the middle of a rise or fall.  It's better to start machining your cam in a "
-                  "dwell.",
-                  "",
-                  "Both cam-zero based and machine-zero based x-y profile data may be output from "
-                  "this program.",
-                  "Cam-zero based data are recommended for manufacturing, provided cam zero is in "
-                  "a dwell.",
-                  ""}),
-           vbOKOnly + vbInformation);
+    MsgBox(
+        Lines({"'Starting Angle' allows you to input the timing-diagram-angle at which ",
+               "you choose to start the displacement diagram (i.e., cam zero) with respect to "
+               "machine zero.",
+               "",
+               "The cam profile data will be shifted to start at machine zero, even if within "
+               "a rise or fall.",
+               "This can be useful if you wish to place the x-y cam profile data into a CAD "
+               "model.",
+               "", "Note, however, that it is not a good idea to start the cam-machining process",
+               "in the middle of a rise or fall.  It's better to start machining your cam in a "
+               "dwell.",
+               "",
+               "Both cam-zero based and machine-zero based x-y profile data may be output from "
+               "this program.",
+               "Cam-zero based data are recommended for manufacturing, provided cam zero is in "
+               "a dwell.",
+               ""}),
+        vbOKOnly + vbInformation);
 }
 
 void frm_InputData::opt_Folmotion_Click(int index) {

@@ -19,10 +19,13 @@
 
 namespace {
 const char* const Motion_Texts[] = {"Rise", "Fall", "Poly", "Dwell", "Spline"};
-Input_Data_Model& In() { return DS.InputData; }
+Input_Data_Model& In() {
+    return DS.InputData;
+}
 
 char Letter(const std::string& text) {
-    return text.empty() ? '\0' : static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    return text.empty() ? '\0'
+                        : static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
 }
 } // namespace
 

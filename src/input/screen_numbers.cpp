@@ -6,7 +6,9 @@
 #include "state/typed_number.h"
 
 namespace {
-bool Europe() { return DS.Number_Format == "Europe"; }
+bool Europe() {
+    return DS.Number_Format == "Europe";
+}
 } // namespace
 
 QString Screen_Text(const std::string& model_text) {

@@ -64,8 +64,8 @@ std::unique_ptr<QPrinter> Job_Printer() {
     job->setPageOrder(chosen.pageOrder());
     job->setFullPage(chosen.fullPage());
     // The printer's own options the dialog set (pages per sheet, banners, ...).
-    const auto printer_options = static_cast<QPrintEngine::PrintEnginePropertyKey>(
-        QPrintEngine::PPK_CustomBase + 1);
+    const auto printer_options =
+        static_cast<QPrintEngine::PrintEnginePropertyKey>(QPrintEngine::PPK_CustomBase + 1);
     const QVariant options = chosen.printEngine()->property(printer_options);
     if (options.isValid()) job->printEngine()->setProperty(printer_options, options);
     job->setDocName(QString::fromStdString(DS.Model_Name));

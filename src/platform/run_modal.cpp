@@ -18,7 +18,9 @@ std::set<const QDialog*>& Show_Again() {
 
 std::function<void(QDialog&)> Show_Screen_Modal = [](QDialog& d) { Run_Modal(d); };
 
-bool Modal_Running(const QDialog& screen) { return Running().count(&screen) != 0; }
+bool Modal_Running(const QDialog& screen) {
+    return Running().count(&screen) != 0;
+}
 
 void Run_Modal(QDialog& screen) {
     if (Modal_Running(screen)) {

@@ -64,4 +64,3 @@ QString Screen_Caption(const QString& name) {
             if (name == e.Name) return title + e.Tail;
     return title;
 }
-

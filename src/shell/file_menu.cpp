@@ -8,10 +8,10 @@
 #include "files/save_as.h"
 #include "input/frm_inputdata.h"
 #include "shell/frm_home_screen.h"
+#include "state/checked_index.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/ui_port.h"
-#include "state/checked_index.h"
 
 #include <QAction>
 #include <QKeySequence>

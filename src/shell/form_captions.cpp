@@ -95,9 +95,13 @@ void Caption_Each(const std::vector<Caption_Entry>& table) {
 
 } // namespace
 
-QWidget* Captioned_Screen(const QString& name) { return Screen_Named(name); }
+QWidget* Captioned_Screen(const QString& name) {
+    return Screen_Named(name);
+}
 
-void Set_Form_Captions() { Caption_Each(Form_Caption_Table()); }
+void Set_Form_Captions() {
+    Caption_Each(Form_Caption_Table());
+}
 
 void Update_Form_Titles() {
     Trap("Update Form Titles in mod_Main", [] {

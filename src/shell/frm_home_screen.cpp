@@ -1,24 +1,24 @@
 // Home screen behaviour: activation, button gating, the checks before vibration and linkage,
 // the quit procedure, the File menu and the unit and time-base handlers. The other menus are
 // built in settings_menu.cpp, example_menu.cpp and home_help_menu.cpp.
+#include "shell/frm_home_screen.h"
 #include "design/initialize.h"
 #include "design/units.h"
 #include "platform/run_modal.h"
-#include "shell/frm_home_screen.h"
 
 #include "engine/screen_sync.h"
+#include "platform/screen_instances.h"
 #include "shell/frames/screen_frame.h"
+#include "shell/home_gating.h"
 #include "shell/screen_placement.h"
 #include "shell/screen_table.h"
 #include "shell/small_screens.h"
-#include "shell/home_gating.h"
 #include "shell/status_strip.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/initialize.h"
 #include "state/ui_port.h"
 #include "state/units.h"
-#include "platform/screen_instances.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -50,9 +50,13 @@ const char* const Quit_Save_Question =
 
 // Kept for the whole run: the program ends through Terminate, never by destroying its screens
 // after the application object is gone.
-frm_HomeScreen& Home_Screen() { return Screen_Instance<frm_HomeScreen>(); }
+frm_HomeScreen& Home_Screen() {
+    return Screen_Instance<frm_HomeScreen>();
+}
 
-bool Home_Screen_Exists() { return Screen_Made<frm_HomeScreen>(); }
+bool Home_Screen_Exists() {
+    return Screen_Made<frm_HomeScreen>();
+}
 
 frm_HomeScreen::frm_HomeScreen(QWidget* parent) : QMainWindow(parent) {
     setObjectName("frm_HomeScreen");
@@ -71,7 +75,7 @@ frm_HomeScreen::frm_HomeScreen(QWidget* parent) : QMainWindow(parent) {
     cmd_Plot = Add_Button("cmd_Plot", "&Plot", "Plot calculated variables");
     cmd_Print = Add_Button("cmd_Print", "P&rint", "Print calculated variables");
     cmd_Quit = Add_Button("cmd_Quit", "&Quit", "Terminate execution");
-    const std::array<QPushButton*, 10> order = {cmd_Input, cmd_Size,  cmd_Draw,    cmd_Force,
+    const std::array<QPushButton*, 10> order = {cmd_Input, cmd_Size,   cmd_Draw,    cmd_Force,
                                                 cmd_Model, cmd_Stress, cmd_Linkage, cmd_Plot,
                                                 cmd_Print, cmd_Quit};
     for (int i = 0; i < 10; ++i) grid->addWidget(order[i], i / 5, i % 5);

@@ -56,8 +56,8 @@ public:
     void Export_Spreadsheet();
     void Make_SVA_File();
 
-    QPushButton *cmd_Input, *cmd_Size, *cmd_Draw, *cmd_Force, *cmd_Model, *cmd_Stress,
-        *cmd_Linkage, *cmd_Plot, *cmd_Print, *cmd_Quit;
+    QPushButton *cmd_Input, *cmd_Size, *cmd_Draw, *cmd_Force, *cmd_Model, *cmd_Stress, *cmd_Linkage,
+        *cmd_Plot, *cmd_Print, *cmd_Quit;
     Status_Strip* Pnl_Status;
     QLabel* pnl_compcam;
     QAction *mnu_New, *mnu_Open, *mnu_Save, *mnu_Quit, *mnu_CalcFFT, *mnu_profile_data;
@@ -66,8 +66,8 @@ public:
     QAction *mnu_plus, *mnu_V8, *mnu_V7, *mnu_Spread, *mnu_sva, *mnu_xdot;
     QMenu* mnu_Profile_List;
     std::array<QAction*, Profile_Entry_Count> mnu_Profile_Entries{};
-    std::array<QAction*, 6> mnu_pick{};    // 1..5
-    std::array<QAction*, 4> mnu_Sec_Deg{}; // 1..3
+    std::array<QAction*, 6> mnu_pick{};      // 1..5
+    std::array<QAction*, 4> mnu_Sec_Deg{};   // 1..3
     std::array<QAction*, 9> Example_Items{}; // by list index
     QAction *mnu_USA = nullptr, *mnu_Europe = nullptr, *mnu_StandardSize = nullptr,
             *mnu_FullScreen = nullptr, *mnu_Aspect = nullptr;

@@ -4,14 +4,14 @@
 #include "shell/frm_preferences.h"
 
 #include "state/design_state.h"
+#include "state/desktop_association.h"
 #include "state/error_reporter.h"
 #include "state/preferences.h"
-#include "state/desktop_association.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -43,16 +43,15 @@ frm_Preferences::frm_Preferences(QWidget* parent) : QDialog(parent) {
     auto* column = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     column->addLayout(grid);
-    opt_Camtype = Option_Group(this, grid, 0, "opt_Camtype", "Cam type",
-                               {"Radial", "Barrel", "Linear"});
+    opt_Camtype =
+        Option_Group(this, grid, 0, "opt_Camtype", "Cam type", {"Radial", "Barrel", "Linear"});
     opt_Foltype = Option_Group(this, grid, 1, "opt_Foltype", "Follower", {"Roller", "Flat"});
     opt_Translate = Option_Group(this, grid, 2, "opt_Translate", "Follower motion",
                                  {"Translating", "Oscillating"});
-    opt_Unitdefault =
-        Option_Group(this, grid, 3, "opt_Unitdefault", "Units of a new design",
-                     {"in-lb-s", "ft-lb-s", "m-kg-s (SI)", "cm-kg-s ", "mm-kg-s "});
-    opt_US = Option_Group(this, grid, 4, "opt_US", "Number format",
-                          {"US (1,234.5)", "SI (1.234,5)"});
+    opt_Unitdefault = Option_Group(this, grid, 3, "opt_Unitdefault", "Units of a new design",
+                                   {"in-lb-s", "ft-lb-s", "m-kg-s (SI)", "cm-kg-s ", "mm-kg-s "});
+    opt_US =
+        Option_Group(this, grid, 4, "opt_US", "Number format", {"US (1,234.5)", "SI (1.234,5)"});
     opt_ScreenSize =
         Option_Group(this, grid, 5, "opt_ScreenSize", "Screen size", {"Standard", "Full Screen"});
     chk_Aspect_ratio = new QCheckBox("Apply correction factor to fix circles", this);
@@ -91,11 +90,10 @@ frm_Preferences::frm_Preferences(QWidget* parent) : QDialog(parent) {
             [](int id) { DS.Full_Screen = id == 1; });
     connect(chk_Aspect_ratio, &QCheckBox::toggled, this,
             [](bool on) { DS.Aspect_Ratio_Correction = on; });
-    connect(chk_clickstart, &QCheckBox::toggled, this,
-            [](bool on) {
-                DS.Open_Clicked_File_Flag = on;
-                CreateAssociation(on ? "Velmora" : "Notepad", "cam");
-            });
+    connect(chk_clickstart, &QCheckBox::toggled, this, [](bool on) {
+        DS.Open_Clicked_File_Flag = on;
+        CreateAssociation(on ? "Velmora" : "Notepad", "cam");
+    });
     connect(cmd_Save, &QPushButton::clicked, this, [this] {
         std::string stage;
         if (Write_Pref_File(DS.Pref_File, stage)) accept();
@@ -115,9 +113,14 @@ frm_Preferences::frm_Preferences(QWidget* parent) : QDialog(parent) {
 }
 
 void frm_Preferences::Show_State() {
-    Taken = {DS.Camtype,        DS.Number_Format, DS.Followtype,
-             DS.Preferred_Unit, DS.Translating,   DS.Full_Screen,
-             DS.Aspect_Ratio_Correction, DS.Open_Clicked_File_Flag};
+    Taken = {DS.Camtype,
+             DS.Number_Format,
+             DS.Followtype,
+             DS.Preferred_Unit,
+             DS.Translating,
+             DS.Full_Screen,
+             DS.Aspect_Ratio_Correction,
+             DS.Open_Clicked_File_Flag};
     opt_Camtype->button(static_cast<int>(DS.Camtype))->setChecked(true);
     opt_Foltype->button(1)->setEnabled(DS.Camtype == Cam_Kind::Radial);
     opt_Foltype->button(DS.Followtype == 2 ? 1 : 0)->setChecked(true);

@@ -2,12 +2,12 @@
 #include "shell/frm_user.h"
 
 #include "platform/number_box.h"
+#include "platform/screen_instances.h"
 #include "shell/frm_home_screen.h"
 #include "shell/screen_placement.h"
 #include "shell/small_screens.h"
 #include "state/design_state.h"
 #include "state/text_codec.h"
-#include "platform/screen_instances.h"
 #include "state/typed_number.h"
 
 #include <QFormLayout>

@@ -6,7 +6,7 @@
 #include "state/units.h"
 
 const std::array<const char*, 11> Status_Captions = {
-    "S-V-A-J", "Sized",   "Dynamics", "Linkage",   "Vibration", "Stress",
+    "S-V-A-J",  "Sized",    "Dynamics",  "Linkage",   "Vibration", "Stress",
     "Polydyne", "FFT Done", "Ext Force", "Torq Comp", "Units"};
 
 Home_Buttons Home_Gating() {
@@ -27,9 +27,9 @@ Status_Labels Status_Of() {
         s.Visible[0] = true;
         s.Source = DS.Data_Imported ? "Imported" : DS.File_Loaded ? "DiskFile" : "S-V-A-J";
     }
-    const std::array<bool, 9> lamps = {DS.Sized,      DS.Dynamicflag,   DS.Linkageflag,
-                                       DS.Modelflag,  DS.Stressflag,    DS.Polydyne_Calc,
-                                       DS.FFT_Done,   DS.Ext_Force_Calc, DS.CompCam_Calc};
+    const std::array<bool, 9> lamps = {DS.Sized,     DS.Dynamicflag,    DS.Linkageflag,
+                                       DS.Modelflag, DS.Stressflag,     DS.Polydyne_Calc,
+                                       DS.FFT_Done,  DS.Ext_Force_Calc, DS.CompCam_Calc};
     for (int i = 0; i < 9; ++i) s.Visible[i + 1] = lamps[i];
     s.Visible[10] = true;
     s.Unit_Text = Unit_System_Name(DS.WhichUnit);

@@ -16,17 +16,29 @@ Home_Buttons Home_Gating();
 // The eleven status labels: index 0 the motion's source, 1..9 lamps, 10 the unit system.
 struct Status_Labels {
     std::array<bool, 11> Visible{};
-    std::string Source;     // caption of label 0 when shown
-    std::string Unit_Text;  // caption of label 10; empty leaves it unchanged
+    std::string Source;    // caption of label 0 when shown
+    std::string Unit_Text; // caption of label 10; empty leaves it unchanged
 };
 Status_Labels Status_Of();
 extern const std::array<const char*, 11> Status_Captions;
 
 // The fourteen Export > Profile entries, in menu order.
 enum Profile_Entry : int {
-    mnu_profile, mnu_Cutter, mnu_Surface, mnu_Profile_mach, mnu_Cutter_mach, mnu_Surface_mach,
-    mnu_Barrel, mnu_Barrel_Ctr, mnu_Barrel_Surf, mnu_Barrel_mach, mnu_Barrel_Ctr_mach,
-    mnu_Barrel_Surf_mach, mnu_Linear, mnu_Linear_surf, Profile_Entry_Count
+    mnu_profile,
+    mnu_Cutter,
+    mnu_Surface,
+    mnu_Profile_mach,
+    mnu_Cutter_mach,
+    mnu_Surface_mach,
+    mnu_Barrel,
+    mnu_Barrel_Ctr,
+    mnu_Barrel_Surf,
+    mnu_Barrel_mach,
+    mnu_Barrel_Ctr_mach,
+    mnu_Barrel_Surf_mach,
+    mnu_Linear,
+    mnu_Linear_surf,
+    Profile_Entry_Count
 };
 using Profile_Visibility = std::array<bool, Profile_Entry_Count>;
 

@@ -91,7 +91,9 @@ std::optional<QRect>& Monitor_Stand_In() {
 Scoped_Monitor_Area::Scoped_Monitor_Area(const QRect& area) : Previous(Monitor_Stand_In()) {
     Monitor_Stand_In() = area;
 }
-Scoped_Monitor_Area::~Scoped_Monitor_Area() { Monitor_Stand_In() = Previous; }
+Scoped_Monitor_Area::~Scoped_Monitor_Area() {
+    Monitor_Stand_In() = Previous;
+}
 
 QRect Monitor_Area() {
     if (Monitor_Stand_In()) return *Monitor_Stand_In();

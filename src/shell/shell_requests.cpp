@@ -6,7 +6,9 @@
 
 #include <QPushButton>
 
-void Open_Work_Screen(const QString& name) { Home_Screen().Open_Screen(name); }
+void Open_Work_Screen(const QString& name) {
+    Home_Screen().Open_Screen(name);
+}
 
 bool Save_Design_In_Layout(const std::string& layout) {
     return Home_Screen().Save_Design_As(layout);
@@ -16,7 +18,9 @@ bool Design_May_Be_Replaced() {
     return !Home_Screen_Exists() || Home_Screen().Design_May_Be_Replaced();
 }
 
-bool Reset_Confirmed() { return Home_Screen().Confirm_Discard(Reset_Save_Question); }
+bool Reset_Confirmed() {
+    return Home_Screen().Confirm_Discard(Reset_Save_Question);
+}
 
 void Enable_Model_And_Stress_Buttons() {
     if (!Home_Screen_Exists()) return;

@@ -3,11 +3,11 @@
 #include "shell/small_screens.h"
 
 #include "platform/run_modal.h"
+#include "platform/screen_instances.h"
 #include "shell/frm_home_screen.h"
 #include "shell/screen_placement.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
-#include "platform/screen_instances.h"
 
 #include <QCloseEvent>
 #include <QFrame>

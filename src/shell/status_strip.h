@@ -14,7 +14,8 @@ public:
     // Update_Status for this strip.
     void Refresh();
     QLabel* lbl_Status(int index) const { return Labels[index]; }
-    // A passing note at the strip's end (what Copy put on the clipboard); the next Refresh clears it.
+    // A passing note at the strip's end (what Copy put on the clipboard); the next Refresh clears
+    // it.
     Q_INVOKABLE void Show_Note(const QString& note);
     QLabel* lbl_Note() const { return Note; }
 

@@ -10,11 +10,11 @@
 // examples, the design-file reader, File > New) can write them whether the screen exists or not.
 struct Size_Cam_Input {
     std::string txt_Prime, txt_follower, txt_Offset, txt_ArmRadius, txt_CLx, txt_CLy, txt_ShiftAng;
-    int opt_Rotate = 1;     // element chosen: 0 when Rotflag is 1, else 1
-    int opt_Camtype = 0;    // 0 Radial, 1 Barrel, 2 Linear
-    int opt_Folmotion = 0;  // 0 translating, 1 oscillating
-    int opt_ArmRotate = 0;  // 1 when ArmDirect
-    int opt_Foltype = 0;    // 0 roller, 1 flat-faced
+    int opt_Rotate = 1;    // element chosen: 0 when Rotflag is 1, else 1
+    int opt_Camtype = 0;   // 0 Radial, 1 Barrel, 2 Linear
+    int opt_Folmotion = 0; // 0 translating, 1 oscillating
+    int opt_ArmRotate = 0; // 1 when ArmDirect
+    int opt_Foltype = 0;   // 0 roller, 1 flat-faced
     std::string cmb_keyway;
     std::string txt_Cutter, txt_folwrangle;
     std::string fra_Prime = "Prime Radius"; // caption: "Cam Length" for a linear cam

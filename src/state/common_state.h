@@ -54,7 +54,8 @@ struct Common_State {
 
     // Preferences held in the state.
     int WhichUnit = 5;
-    int Preferred_Unit = 5; // applied at the next start; the design changes units only by conversion
+    int Preferred_Unit =
+        5; // applied at the next start; the design changes units only by conversion
     std::string Number_Format = "USA";
     Cam_Kind Camtype = Cam_Kind::Radial;
     int Followtype = 1;
@@ -109,11 +110,11 @@ struct Common_State {
     bool Quiet_Input = false; // range checks show no boxes (while a design file is read)
 
     // Per-point arrays, sized by Dimension_Arrays.
-    VB_Array2<float> Cam_Data;      // (column 0..Max_Cols, point 0..Num_Points)
-    VB_Array3<float> Spline_Work;   // through Spline_Work_Table(): empty until needed
+    VB_Array2<float> Cam_Data;    // (column 0..Max_Cols, point 0..Num_Points)
+    VB_Array3<float> Spline_Work; // through Spline_Work_Table(): empty until needed
     VB_Array1<float> Profile_Work_1, Profile_Work_2;
-    VB_Array2<double> FFT_Result;   // (0..Num_Points/2, 0..4)
-    VB_Array2<double> DFT_Sums;     // (0..Num_Points, 0..4)
+    VB_Array2<double> FFT_Result; // (0..Num_Points/2, 0..4)
+    VB_Array2<double> DFT_Sums;   // (0..Num_Points, 0..4)
     VB_Array1<float> Data_Row44;
 
     // Plot-variable name tables.

@@ -11,11 +11,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <spawn.h>
+#include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -103,7 +103,8 @@ void Run_Tool(const std::string& name, const std::string& argument) {
 
 void Refresh_Desktop_Caches(const std::string& data) {
     std::error_code ec;
-    if (fs::is_directory(data + "/mime/packages", ec)) Run_Tool("update-mime-database", data + "/mime");
+    if (fs::is_directory(data + "/mime/packages", ec))
+        Run_Tool("update-mime-database", data + "/mime");
     if (fs::is_directory(data + "/applications", ec))
         Run_Tool("update-desktop-database", data + "/applications");
 }

@@ -20,21 +20,39 @@ std::string Memory_Advice(const char* what) {
 }
 } // namespace
 
-std::string Error_Message(int number, const std::string& procedure, const std::string& description) {
+std::string Error_Message(int number, const std::string& procedure,
+                          const std::string& description) {
     std::string text = "Error " + std::to_string(number) + "   (" +
                        (description.empty() ? Err_Description(number) : description) +
                        ")  has occurred in " + procedure + CRLF + CRLF;
     switch (number) {
-    case 7: text += Memory_Advice("memory"); break;
-    case 28: text += Memory_Advice("stacks"); break;
-    case 52: text += "The filename clicked on has a problem.  Try opening it from within the program."; break;
+    case 7:
+        text += Memory_Advice("memory");
+        break;
+    case 28:
+        text += Memory_Advice("stacks");
+        break;
+    case 52:
+        text += "The filename clicked on has a problem.  Try opening it from within the program.";
+        break;
     case 53:
-    case 64: text += "There are no files with your chosen name in the selected directory"; break;
-    case 57: text += "Device I/O error- bad drive or disk - please try another"; break;
-    case 61: text += " The floppy disk in the drive is full - please substitute another"; break;
-    case 71: text += "Disk not ready - is the drive empty or its door open?"; break;
-    case 32678: text += "Out of memory.  Close other programs and retry."; break;
-    default: break;
+    case 64:
+        text += "There are no files with your chosen name in the selected directory";
+        break;
+    case 57:
+        text += "Device I/O error- bad drive or disk - please try another";
+        break;
+    case 61:
+        text += " The floppy disk in the drive is full - please substitute another";
+        break;
+    case 71:
+        text += "Disk not ready - is the drive empty or its door open?";
+        break;
+    case 32678:
+        text += "Out of memory.  Close other programs and retry.";
+        break;
+    default:
+        break;
     }
     return text;
 }
@@ -113,7 +131,8 @@ int Confirm_Screen_Print() {
     return MsgBox(
         std::string("Note: The image on this screen may not print correctly on some printers.") +
             "\r\r" +
-            "If this occurs, you can still get a printout of the screen by copying it to the clipboard" +
+            "If this occurs, you can still get a printout of the screen by copying it to the "
+            "clipboard" +
             CRLF + "with the key combo Alt-PrintScrn and pasting the image into a word processor," +
             CRLF + "a drawing program, or a graphics package, then printing it from that program." +
             CRLF + CRLF + "Do you want to send it to the printer now anyway?",

@@ -11,4 +11,6 @@ std::string Get_User_Name() {
     return name ? name : "";
 }
 
-bool Check_Administrator() { return ::geteuid() == 0; }
+bool Check_Administrator() {
+    return ::geteuid() == 0;
+}

@@ -11,10 +11,14 @@
 
 Design_State DS;
 
-void Reset_Design_State_For_Test() { DS = Design_State{}; }
+void Reset_Design_State_For_Test() {
+    DS = Design_State{};
+}
 
 namespace {
-int32_t RGB(int r, int g, int b) { return r + 256 * g + 65536 * b; }
+int32_t RGB(int r, int g, int b) {
+    return r + 256 * g + 65536 * b;
+}
 
 std::string Clock_Text(const char* format) {
     std::time_t now = std::time(nullptr);
@@ -26,8 +30,12 @@ std::string Clock_Text(const char* format) {
 }
 } // namespace
 
-std::string Today_Text() { return Clock_Text("%m-%d-%Y"); }
-std::string Now_Text() { return Clock_Text("%H:%M:%S"); }
+std::string Today_Text() {
+    return Clock_Text("%m-%d-%Y");
+}
+std::string Now_Text() {
+    return Clock_Text("%H:%M:%S");
+}
 
 void Init_Common(float screen_width, float screen_height) {
     DS.Screen_Aspect = screen_height > 0 ? screen_width / screen_height : 1.6f;
@@ -82,35 +90,68 @@ void Set_Colors() {
 
 void Default_Rise(float v) {
     switch (DS.WhichUnit) {
-    case 1: DS.Lift = v; break;
-    case 2: DS.Lift = v / 12; break;
-    case 3: DS.Lift = v / 40; break;
-    case 4: DS.Lift = v * 2.5f; break;
-    case 5: DS.Lift = v * 25; break;
-    default: break;
+    case 1:
+        DS.Lift = v;
+        break;
+    case 2:
+        DS.Lift = v / 12;
+        break;
+    case 3:
+        DS.Lift = v / 40;
+        break;
+    case 4:
+        DS.Lift = v * 2.5f;
+        break;
+    case 5:
+        DS.Lift = v * 25;
+        break;
+    default:
+        break;
     }
 }
 
 // Deliberately 2.54 and 25.4 here where the rise and offset use 2.5 and 25.
 void Default_Prime_Radius(float v) {
     switch (DS.WhichUnit) {
-    case 1: DS.Prime_Rad = v; break;
-    case 2: DS.Prime_Rad = v / 12; break;
-    case 3: DS.Prime_Rad = v / 40; break;
-    case 4: DS.Prime_Rad = static_cast<float>(v * 2.54); break;
-    case 5: DS.Prime_Rad = static_cast<float>(v * 25.4); break;
-    default: break;
+    case 1:
+        DS.Prime_Rad = v;
+        break;
+    case 2:
+        DS.Prime_Rad = v / 12;
+        break;
+    case 3:
+        DS.Prime_Rad = v / 40;
+        break;
+    case 4:
+        DS.Prime_Rad = static_cast<float>(v * 2.54);
+        break;
+    case 5:
+        DS.Prime_Rad = static_cast<float>(v * 25.4);
+        break;
+    default:
+        break;
     }
 }
 
 void Default_Offset(float v) {
     switch (DS.WhichUnit) {
-    case 1: DS.Offset = v; break;
-    case 2: DS.Offset = v / 12; break;
-    case 3: DS.Offset = v / 40; break;
-    case 4: DS.Offset = v * 2.5f; break;
-    case 5: DS.Offset = v * 25; break;
-    default: break;
+    case 1:
+        DS.Offset = v;
+        break;
+    case 2:
+        DS.Offset = v / 12;
+        break;
+    case 3:
+        DS.Offset = v / 40;
+        break;
+    case 4:
+        DS.Offset = v * 2.5f;
+        break;
+    case 5:
+        DS.Offset = v * 25;
+        break;
+    default:
+        break;
     }
 }
 
@@ -143,6 +184,12 @@ void Reset_Status_Flags() {
     Menu_Update();
 }
 
-void Set_Homeform_Buttons() { Ui().Results_Changed(); }
-void Menu_Update() { Ui().Results_Changed(); }
-void Update_Status() { Ui().Results_Changed(); }
+void Set_Homeform_Buttons() {
+    Ui().Results_Changed();
+}
+void Menu_Update() {
+    Ui().Results_Changed();
+}
+void Update_Status() {
+    Ui().Results_Changed();
+}

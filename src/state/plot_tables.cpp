@@ -146,7 +146,9 @@ void Load_Axis_Titles() {
     for (int k = Col_Real_FFT; k <= Col_Net_Comp_Torque; ++k) DS.Axis_Titles[k] = DS.Plot_Names[k];
 }
 
-void Load_SVAJ_Names() { DS.SVAJ_Names = {"Disp", "Veloc", "Accel", "Jerk", "Ping"}; }
+void Load_SVAJ_Names() {
+    DS.SVAJ_Names = {"Disp", "Veloc", "Accel", "Jerk", "Ping"};
+}
 
 void Get_Plot_Code(std::string& name, std::array<int, 5>& codes, int slot) {
     if (slot < 0 || slot >= static_cast<int>(codes.size())) throw Run_Time_Error(9);

@@ -155,7 +155,8 @@ void Read_Pref_File(std::string& path) {
         std::error_code data_ec;
         std::filesystem::create_directories(folder, data_ec);
         if (data_ec)
-            MsgBox("The data folder " + folder + " cannot be created; files will not be saved there.",
+            MsgBox("The data folder " + folder +
+                       " cannot be created; files will not be saved there.",
                    vbOKOnly + vbExclamation);
         if (!std::filesystem::is_regular_file(earlier, ec)) {
             Write_Pref_File(path, stage);

@@ -17,7 +17,9 @@
 
 namespace {
 
-bool Has_Line_Break(const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; }
+bool Has_Line_Break(const std::string& s) {
+    return s.find_first_of("\r\n") != std::string::npos;
+}
 
 } // namespace
 
@@ -54,7 +56,8 @@ Registry_Store::Registry_Store(std::string path) : Path(std::move(path)) {
             Keys[section][name == "@" ? "" : name] = line.substr(eq + 1);
         } else if (line.find_first_not_of(" \t") != std::string::npos && line.front() != ';' &&
                    line.front() != '#') {
-            throw Run_Time_Error(Err_Type_Mismatch, "The settings file " + Path + " is damaged at line " +
+            throw Run_Time_Error(Err_Type_Mismatch, "The settings file " + Path +
+                                                        " is damaged at line " +
                                                         std::to_string(line_no));
         }
     }
@@ -69,7 +72,9 @@ std::string Registry_Store::Normal_Key(const std::string& key) {
     return k;
 }
 
-void Registry_Store::Create_Key(const std::string& key) { Keys[Normal_Key(key)]; }
+void Registry_Store::Create_Key(const std::string& key) {
+    Keys[Normal_Key(key)];
+}
 
 bool Registry_Store::Key_Exists(const std::string& key) const {
     return Keys.count(Normal_Key(key)) != 0;

@@ -217,8 +217,8 @@ char* General_Chars(char* out, double value, int digits, bool leading_zero) {
     }
     char buffer[64];
     return Layout_Chars(out, value < 0,
-                        Digits_Of_Scientific(Scientific(buffer, std::fabs(value), digits)),
-                        digits, leading_zero);
+                        Digits_Of_Scientific(Scientific(buffer, std::fabs(value), digits)), digits,
+                        leading_zero);
 }
 
 std::string General_Form(double value, int digits) {
@@ -349,7 +349,8 @@ template <class T> std::string Exact_Text(T value, int digits) {
         if (back == magnitude || digits == last) break;
     }
     char out[Number_Chars];
-    return std::string(out, Layout_Chars(out, value < 0, Digits_Of_Scientific(text), digits, false));
+    return std::string(out,
+                       Layout_Chars(out, value < 0, Digits_Of_Scientific(text), digits, false));
 }
 } // namespace
 std::string Write_Text(float value) {

@@ -98,7 +98,8 @@ Seq_Writer::Seq_Writer(const std::string& path) : target_(path), file_(path), in
     if (exists && S_ISDIR(info.st_mode)) throw Run_Time_Error(Err_Path_File_Access);
     // A device or a pipe is never replaced by a file.
     if (exists && !S_ISREG(info.st_mode))
-        throw Run_Time_Error(Err_Path_File_Access, "Not a file: a device or a pipe cannot be written");
+        throw Run_Time_Error(Err_Path_File_Access,
+                             "Not a file: a device or a pipe cannot be written");
     // A read-only file is refused, as opening it for output always was, even for the superuser.
     if (exists && ((info.st_mode & 0222) == 0 || access(file_.c_str(), W_OK) != 0))
         throw Run_Time_Error(Err_Path_File_Access);
@@ -360,10 +361,10 @@ Seq_Reader Seq_Reader::Open(const std::string& path) {
         throw Run_Time_Error(File_Error_Number(error));
     }
     struct stat info {};
-    const int refused = fstat(fd, &info) != 0                                ? Err_Device_IO
-                        : S_ISDIR(info.st_mode)                             ? Err_Path_File_Access
-                        : !S_ISREG(info.st_mode)                            ? Err_Path_File_Access
-                        : info.st_size > Largest_Input                      ? Err_Out_Of_Memory
+    const int refused = fstat(fd, &info) != 0          ? Err_Device_IO
+                        : S_ISDIR(info.st_mode)        ? Err_Path_File_Access
+                        : !S_ISREG(info.st_mode)       ? Err_Path_File_Access
+                        : info.st_size > Largest_Input ? Err_Out_Of_Memory
                         : ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0
                             ? Err_Device_IO
                             : 0;

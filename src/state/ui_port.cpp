@@ -15,8 +15,12 @@ template <class T> T Pop_Front(std::vector<T>& queue, T fallback) {
 }
 } // namespace
 
-Ui_Port& Ui() { return *Current_Port; }
-void Set_Ui(Ui_Port* port) { Current_Port = port ? port : &Quiet_Port; }
+Ui_Port& Ui() {
+    return *Current_Port;
+}
+void Set_Ui(Ui_Port* port) {
+    Current_Port = port ? port : &Quiet_Port;
+}
 
 int MsgBox(const std::string& text, int style, const std::string& title) {
     return Ui().Message_Box(text, style, title.empty() ? Default_Box_Title : title);
@@ -24,12 +28,17 @@ int MsgBox(const std::string& text, int style, const std::string& title) {
 
 int Scripted_Ui::First_Button(int style) {
     switch (Msg_Buttons(style)) {
-    case vbOKCancel: return vbOK;
-    case vbAbortRetryIgnore: return vbAbort;
+    case vbOKCancel:
+        return vbOK;
+    case vbAbortRetryIgnore:
+        return vbAbort;
     case vbYesNoCancel:
-    case vbYesNo: return vbYes;
-    case vbRetryCancel: return vbRetry;
-    default: return vbOK;
+    case vbYesNo:
+        return vbYes;
+    case vbRetryCancel:
+        return vbRetry;
+    default:
+        return vbOK;
     }
 }
 
@@ -55,7 +64,13 @@ std::optional<std::string> Scripted_Ui::Save_File_Dialog(const File_Dialog_Reque
     return Pop_Front(Paths, std::optional<std::string>());
 }
 
-bool Scripted_Ui::Printer_Dialog() { return Pop_Front(Printer_Answers, false); }
+bool Scripted_Ui::Printer_Dialog() {
+    return Pop_Front(Printer_Answers, false);
+}
 
-Scoped_Scripted_Ui::Scoped_Scripted_Ui() : Previous(&Ui()) { Set_Ui(&Port); }
-Scoped_Scripted_Ui::~Scoped_Scripted_Ui() { Set_Ui(Previous); }
+Scoped_Scripted_Ui::Scoped_Scripted_Ui() : Previous(&Ui()) {
+    Set_Ui(&Port);
+}
+Scoped_Scripted_Ui::~Scoped_Scripted_Ui() {
+    Set_Ui(Previous);
+}

@@ -1,6 +1,7 @@
 // What the core needs of the screen, without knowing Qt: message and input boxes, the hourglass
 // pointer, file and printer dialogs, and the notification that results changed so the home
-// screen refreshes. The Qt layer installs its implementation at start; tests install a scripted one.
+// screen refreshes. The Qt layer installs its implementation at start; tests install a scripted
+// one.
 #pragma once
 
 #include <optional>
@@ -22,10 +23,22 @@ enum Msg_Style : int {
     vbDefaultButton2 = 256,
 };
 // The button pressed.
-enum Msg_Result : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
+enum Msg_Result : int {
+    vbOK = 1,
+    vbCancel = 2,
+    vbAbort = 3,
+    vbRetry = 4,
+    vbIgnore = 5,
+    vbYes = 6,
+    vbNo = 7
+};
 
-inline int Msg_Buttons(int style) { return style & 7; }
-inline int Msg_Icon(int style) { return style & 0x70; }
+inline int Msg_Buttons(int style) {
+    return style & 7;
+}
+inline int Msg_Icon(int style) {
+    return style & 0x70;
+}
 
 // A file dialog request: the filter is "description|pattern|description|pattern".
 struct File_Dialog_Request {
@@ -43,7 +56,8 @@ public:
     // Shows a modal box; returns the button pressed. An empty title means the program's own title.
     virtual int Message_Box(const std::string& text, int style, const std::string& title) = 0;
     // Returns the typed text, or nothing when the user cancelled.
-    virtual std::optional<std::string> Input_Box(const std::string& prompt, const std::string& title,
+    virtual std::optional<std::string> Input_Box(const std::string& prompt,
+                                                 const std::string& title,
                                                  const std::string& default_text) = 0;
     virtual void Set_Hourglass(bool busy) = 0;
     // The chosen path, or nothing on Cancel (the old dialogs' failure 32755).

@@ -16,7 +16,9 @@
 
 namespace {
 
-bool Valid_Unit(int code) { return code >= 1 && code <= 5; }
+bool Valid_Unit(int code) {
+    return code >= 1 && code <= 5;
+}
 
 struct Unit_System {
     const char* Name;
@@ -35,10 +37,14 @@ struct Time_Suffixes {
 };
 Time_Suffixes Suffixes_Of(int time_base) {
     switch (time_base) {
-    case 1: return {"/sec", "/sec^2", "/sec^3"};
-    case 2: return {"/deg", "/deg", "/deg"};
-    case 3: return {"/rad", "/rad", "/rad"};
-    default: return {"", "", ""};
+    case 1:
+        return {"/sec", "/sec^2", "/sec^3"};
+    case 2:
+        return {"/deg", "/deg", "/deg"};
+    case 3:
+        return {"/rad", "/rad", "/rad"};
+    default:
+        return {"", "", ""};
     }
 }
 
@@ -90,8 +96,8 @@ void Build_Labels(int unit_code, VB_Array1<std::string>& w) {
     w(DS.Model_Plot_Base_1 + 24) = D;
     // Torques are computed in newton-metres when lengths are centimetres or millimetres.
     if (unit_code == 4 || unit_code == 5)
-        for (int k : {Col_Torque, Col_Frict_Trq, Col_Flywhl_Trq, Col_Comp_Cam_Torque,
-                      Col_Net_Comp_Torque})
+        for (int k :
+             {Col_Torque, Col_Frict_Trq, Col_Flywhl_Trq, Col_Comp_Cam_Torque, Col_Net_Comp_Torque})
             w(k) = F + "- m";
     // The torque integral sums the torque column over the cam angle in degrees.
     w(Col_Torque_Integral) = w(Col_Torque) + "-deg";

@@ -33,9 +33,9 @@ struct Calculate_Test : Fresh_State {
     }
 };
 
-// Calc All from the rows' texts alone, then sizing and dynamics: the double dwell (modified trapezoid rise over 90 degrees,
-// top dwell, modified sine fall, bottom dwell) rises 25 mm with the modified trapezoid's peak
-// velocity coefficient 2.0 at the middle of the rise.
+// Calc All from the rows' texts alone, then sizing and dynamics: the double dwell (modified
+// trapezoid rise over 90 degrees, top dwell, modified sine fall, bottom dwell) rises 25 mm with the
+// modified trapezoid's peak velocity coefficient 2.0 at the middle of the rise.
 TEST_F(Calculate_Test, Calc_All_Computes_The_Motion_From_The_Rows) {
     Typed_Program(1);
     const Calc_Outcome outcome = Calculate_Motion();

@@ -212,9 +212,9 @@ TEST_F(Resample_Test, Separation_By_Type_And_Answer) {
         size_t Boxes;
         bool Complete;
     };
-    for (const Case c : {Case{1, vbRetry, 0, true}, Case{2, vbIgnore, 1, true},
-                         Case{3, vbIgnore, 1, true}, Case{4, vbIgnore, 1, true},
-                         Case{5, vbAbort, 1, false}}) {
+    for (const Case c :
+         {Case{1, vbRetry, 0, true}, Case{2, vbIgnore, 1, true}, Case{3, vbIgnore, 1, true},
+          Case{4, vbIgnore, 1, true}, Case{5, vbAbort, 1, false}}) {
         SCOPED_TRACE(c.Type);
         Port->Boxes.clear();
         Port->Answers = {c.Answer};

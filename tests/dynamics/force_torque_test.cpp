@@ -93,7 +93,8 @@ TEST_F(Force_Test, Time_Bases_Agree) {
 
 TEST_F(Force_Test, Accumulate_Adds_The_Torque_Of_Each_Run) {
     ASSERT_TRUE(Dynamics());
-    const float once = DS.Cam_Data(Col_Torque, 90), integral = DS.Cam_Data(Col_Torque_Integral, 200);
+    const float once = DS.Cam_Data(Col_Torque, 90),
+                integral = DS.Cam_Data(Col_Torque_Integral, 200);
     DS.Torque_Accumulate = false;
     ASSERT_TRUE(Dynamics());
     EXPECT_FLOAT_EQ(DS.Cam_Data(Col_Torque, 90), 2 * once);
@@ -143,9 +144,11 @@ TEST_F(Force_Test, Inputs_Checked_Before_Any_Row) {
         const char* Text;
     };
     const Case cases[] = {
-        {0, 10, 0.05f, "The follower mass must be greater than 0.  Please correct it and calculate again."},
+        {0, 10, 0.05f,
+         "The follower mass must be greater than 0.  Please correct it and calculate again."},
         {4, 0, 0.05f, "The shaft speed must not be 0.  Please correct it and calculate again."},
-        {4, 10, -0.1f, "The damping ratio must not be negative.  Please correct it and calculate again."},
+        {4, 10, -0.1f,
+         "The damping ratio must not be negative.  Please correct it and calculate again."},
     };
     for (const Case& c : cases) {
         Port->Boxes.clear();
@@ -208,8 +211,8 @@ TEST_F(Force_Test, Flywheel_Of_A_Sine_Torque) {
     const std::string& text = DS.Dynamics.pct_Pict1;
     const std::string head = " Areas of Camshaft Torque\r\n Pulses in Order over 1 cycle \r\n\r\n"
                              "    in Energy Units of :\r\n   N - m - Radians\r\n\r\n"
-                             " Order   Pos Area   Neg Area\r\n" + std::string(46, '-') + "\r\n" +
-                             "    1   2        -2 \r\n";
+                             " Order   Pos Area   Neg Area\r\n" +
+                             std::string(46, '-') + "\r\n" + "    1   2        -2 \r\n";
     EXPECT_EQ(text.substr(0, head.size()), head);
     const std::string tail = "\r\n    Average Torque:\r\n    0   N-m\r\n";
     EXPECT_EQ(text.substr(text.size() - tail.size()), tail);

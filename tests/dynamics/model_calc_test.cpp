@@ -26,7 +26,8 @@ protected:
         Table(1);
         // A cycloidal rise of 10 mm over half a turn and the matching return, from 5 mm up.
         Fill([](double th) {
-            Motion_Point m = th < Pi ? Cycloidal_Rise(th, 0.01, Pi) : Cycloidal_Rise(2 * Pi - th, 0.01, Pi);
+            Motion_Point m =
+                th < Pi ? Cycloidal_Rise(th, 0.01, Pi) : Cycloidal_Rise(2 * Pi - th, 0.01, Pi);
             if (th >= Pi) m.V = -m.V, m.J = -m.J;
             m.S += 0.005;
             return m;
@@ -71,8 +72,9 @@ TEST_F(Model_Test, Natural_Frequencies_By_Type) {
         int Type;
         double Wn1, Wn2;
     };
-    for (const Case c : {Case{1, 0, 447.2136}, Case{2, 447.2136, 632.4555}, Case{3, 316.2278, 447.2136},
-                         Case{4, 447.2136, 365.1484}, Case{5, 365.1484, 516.3978}}) {
+    for (const Case c :
+         {Case{1, 0, 447.2136}, Case{2, 447.2136, 632.4555}, Case{3, 316.2278, 447.2136},
+          Case{4, 447.2136, 365.1484}, Case{5, 365.1484, 516.3978}}) {
         SCOPED_TRACE(c.Type);
         DS.Model_Type = c.Type;
         Calc_Model_Frequencies();

@@ -72,8 +72,9 @@ TEST_F(Rk_Test, Oscillators_Follow_Their_Closed_Forms) {
         const double wd = wn * std::sqrt(1 - zeta * zeta);
         for (int k = 1; k <= DS.Kount; k += 97) {
             const double t = DS.Time_Array(k);
-            const double x = std::exp(-zeta * wn * t) *
-                             (std::cos(wd * t) + zeta / std::sqrt(1 - zeta * zeta) * std::sin(wd * t));
+            const double x =
+                std::exp(-zeta * wn * t) *
+                (std::cos(wd * t) + zeta / std::sqrt(1 - zeta * zeta) * std::sin(wd * t));
             EXPECT_NEAR(DS.Y_Array(1, k), x, 2e-6) << t;
         }
         const double x_end = std::exp(-zeta * wn) *

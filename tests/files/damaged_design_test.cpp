@@ -86,8 +86,8 @@ TEST_F(Design_File_Test, ATypedShaftSpeedWhosePowersDoNotFitIsRefused) {
     const struct {
         const char* rpm;
         bool accepted;
-    } cases[] = {{"100", true}, {"6.6E13", true}, {"6.7E13", false}, {"1E30", false},
-                 {"-1E30", false}};
+    } cases[] = {
+        {"100", true}, {"6.6E13", true}, {"6.7E13", false}, {"1E30", false}, {"-1E30", false}};
     for (const auto& c : cases) {
         DS.Omega = 2.5f;
         Omega_Powers();

@@ -41,7 +41,8 @@ struct Design_File_Test : Fresh_State {
     }
     static int Lines(const std::string& text) {
         int n = 0;
-        for (std::size_t p = text.find("\r\n"); p != std::string::npos; p = text.find("\r\n", p + 2))
+        for (std::size_t p = text.find("\r\n"); p != std::string::npos;
+             p = text.find("\r\n", p + 2))
             ++n;
         return n;
     }

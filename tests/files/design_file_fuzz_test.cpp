@@ -20,7 +20,8 @@ struct Mutator {
     static std::vector<std::string> Split(const std::string& text) {
         std::vector<std::string> lines;
         std::size_t start = 0;
-        for (std::size_t p = text.find("\r\n"); p != std::string::npos; p = text.find("\r\n", start)) {
+        for (std::size_t p = text.find("\r\n"); p != std::string::npos;
+             p = text.find("\r\n", start)) {
             lines.push_back(text.substr(start, p - start));
             start = p + 2;
         }
@@ -28,19 +29,30 @@ struct Mutator {
     }
 
     std::string Mutate(const std::string& text, const std::vector<std::string>& lines) {
-        static const char* const garbage[] = {"abc", "1E999", "\"", "", "-1", "99999999", "#TRUE#",
-                                              "\"unterminated", "1,2,3", "nan", "-2147483648",
-                                              "0.125", "2880", "\"\",\"\""};
+        static const char* const garbage[] = {"abc",   "1E999",    "\"",          "",
+                                              "-1",    "99999999", "#TRUE#",      "\"unterminated",
+                                              "1,2,3", "nan",      "-2147483648", "0.125",
+                                              "2880",  "\"\",\"\""};
         const uint32_t kind = Next(5);
         if (kind == 0) return text.substr(0, Next(static_cast<uint32_t>(text.size())));
         std::vector<std::string> out = lines;
         // Damage lands mostly in the set-up, where the structure is.
-        const auto at = [&] { return Next(static_cast<uint32_t>(std::min<std::size_t>(out.size(), 1300))); };
+        const auto at = [&] {
+            return Next(static_cast<uint32_t>(std::min<std::size_t>(out.size(), 1300)));
+        };
         switch (kind) {
-        case 1: out.erase(out.begin() + at()); break;
-        case 2: out.insert(out.begin() + at(), out[at()]); break;
-        case 3: std::swap(out[at()], out[at()]); break;
-        default: out[at()] = garbage[Next(sizeof garbage / sizeof *garbage)]; break;
+        case 1:
+            out.erase(out.begin() + at());
+            break;
+        case 2:
+            out.insert(out.begin() + at(), out[at()]);
+            break;
+        case 3:
+            std::swap(out[at()], out[at()]);
+            break;
+        default:
+            out[at()] = garbage[Next(sizeof garbage / sizeof *garbage)];
+            break;
         }
         std::string joined;
         for (const std::string& l : out) joined += l + "\r\n";

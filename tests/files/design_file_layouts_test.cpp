@@ -13,7 +13,8 @@ std::string Fixture(const std::string& name) {
 
 struct Layouts_Test : Design_File_Test {
     void Open(const std::string& name) {
-        ASSERT_TRUE(Open_Design_File(Fixture(name))) << (Port->Boxes.empty() ? "" : Port->Boxes[0].Text);
+        ASSERT_TRUE(Open_Design_File(Fixture(name)))
+            << (Port->Boxes.empty() ? "" : Port->Boxes[0].Text);
         EXPECT_EQ(DS.Data_Path, Fixture(name)); // not the path stored inside the file
         EXPECT_FALSE(DS.Read_Partial);
     }

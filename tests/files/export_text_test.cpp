@@ -4,8 +4,8 @@
 #include "design_file_fixture.h"
 
 #include "files/export_text.h"
-#include "support/golden.h"
 #include "state/initialize.h"
+#include "support/golden.h"
 
 #include <cstdlib>
 
@@ -127,7 +127,8 @@ TEST_F(Export_Test, CommandsKeepThePathAndFailCleanly) {
 
     ASSERT_TRUE(Export_Profile(Path("p.pts"), 3));
     ASSERT_TRUE(Export_SVA(Path("s.sva")));
-    EXPECT_EQ(Port->Boxes.back().Text, "The s, v, a data for this cam has been written to " + Path("s.sva"));
+    EXPECT_EQ(Port->Boxes.back().Text,
+              "The s, v, a data for this cam has been written to " + Path("s.sva"));
     EXPECT_EQ(DS.Model_Name, "design");
 
     // A value that cannot be written: reported, the earlier file stays, no completion message.

@@ -10,8 +10,8 @@
 // A failing input is left in the scratch folder named in the failure.
 #include "fuzz_mutator.h"
 
-#include "support/scoped_env.h"
 #include "support/fresh_state.h"
+#include "support/scoped_env.h"
 
 #include "dynamics/force_torque.h"
 #include "engine/segment_driver.h"
@@ -59,8 +59,8 @@ protected:
         Fresh_State::SetUp();
         std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         for (char& c : name) c = c == '/' ? '_' : c;
-        Folder = fs::temp_directory_path() /
-                 ("velmora_fuzz_" + std::to_string(::getpid()) + "_" + name);
+        Folder =
+            fs::temp_directory_path() / ("velmora_fuzz_" + std::to_string(::getpid()) + "_" + name);
         fs::remove_all(Folder);
         fs::create_directories(Folder);
         Inputs = Env_Int("VELMORA_FUZZ_INPUTS", 40);

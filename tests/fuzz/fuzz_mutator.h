@@ -27,18 +27,25 @@ public:
         std::size_t cut_at = 0;
         for (uint32_t k = 0; k < count && !lines.empty(); ++k) {
             const auto at = [&] {
-                const std::size_t span = Next(3) == 0 ? lines.size() : std::min<std::size_t>(lines.size(), 1500);
+                const std::size_t span =
+                    Next(3) == 0 ? lines.size() : std::min<std::size_t>(lines.size(), 1500);
                 return static_cast<std::size_t>(Next(static_cast<uint32_t>(span)));
             };
             switch (Next(9)) {
-            case 0: cut = true, cut_at = Next(static_cast<uint32_t>(text.size()) + 1); break;
-            case 1: lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(at())); break;
+            case 0:
+                cut = true, cut_at = Next(static_cast<uint32_t>(text.size()) + 1);
+                break;
+            case 1:
+                lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(at()));
+                break;
             case 2: {
                 const std::string copy = lines[at()];
                 lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at()), copy);
                 break;
             }
-            case 3: std::swap(lines[at()], lines[at()]); break;
+            case 3:
+                std::swap(lines[at()], lines[at()]);
+                break;
             case 4: { // the value after the label
                 std::string& line = lines[at()];
                 const std::size_t comma = line.rfind(',');
@@ -46,11 +53,13 @@ public:
                        Token() + "\r";
                 break;
             }
-            case 5: lines[at()] = Token() + "\r"; break;
+            case 5:
+                lines[at()] = Token() + "\r";
+                break;
             case 6: { // one byte
                 std::string& line = lines[at()];
-                static const char bytes[] = {'0', '9', '-', '"', ',', 'E', '\r', '\n', '.',
-                                             ' ', '\0', '\xff', '#', '\t', 'x'};
+                static const char bytes[] = {'0', '9', '-',  '"',    ',', 'E',  '\r', '\n',
+                                             '.', ' ', '\0', '\xff', '#', '\t', 'x'};
                 const char b = bytes[Next(sizeof bytes)];
                 if (line.empty())
                     line += b;
@@ -89,11 +98,16 @@ private:
 
     std::string Token() {
         static const char* const tokens[] = {
-            "", "0", "-0", "1", "-1", "2", "4", "6", "7", "9", "20", "21", "40", "41", "360",
-            "2880", "2881", "0.125", "0.3", "-2147483648", "2147483647", "2147483648", "1E+12",
-            "1E+20", "1E+38", "3.4E+38", "3.5E+38", "1E-45", "1E+308", "1E+400", "nan", "inf",
-            "#TRUE#", "#FALSE#", "\"\"", "\"x\"", "\"a\"b\"", "abc", "1,2", "\"unterminated",
-            "\"P\"", "\"S\"", "\"D\"", "\"Barrel\"", "\"Linear\"", "\"XX\""};
+            "",           "0",          "-0",     "1",          "-1",
+            "2",          "4",          "6",      "7",          "9",
+            "20",         "21",         "40",     "41",         "360",
+            "2880",       "2881",       "0.125",  "0.3",        "-2147483648",
+            "2147483647", "2147483648", "1E+12",  "1E+20",      "1E+38",
+            "3.4E+38",    "3.5E+38",    "1E-45",  "1E+308",     "1E+400",
+            "nan",        "inf",        "#TRUE#", "#FALSE#",    "\"\"",
+            "\"x\"",      "\"a\"b\"",   "abc",    "1,2",        "\"unterminated",
+            "\"P\"",      "\"S\"",      "\"D\"",  "\"Barrel\"", "\"Linear\"",
+            "\"XX\""};
         return tokens[Next(sizeof tokens / sizeof *tokens)];
     }
 

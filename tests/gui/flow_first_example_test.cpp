@@ -78,8 +78,8 @@ protected:
 TEST_P(First_Example, EveryScreenFromHomeOpensReady) {
     Home().Run_Example(GetParam());
     ASSERT_TRUE(DS.Calculated && DS.Sized && DS.Dynamicflag);
-    std::vector<QPushButton*> buttons = {Home().cmd_Input, Home().cmd_Size,   Home().cmd_Draw,
-                                         Home().cmd_Force, Home().cmd_Model,  Home().cmd_Stress,
+    std::vector<QPushButton*> buttons = {Home().cmd_Input, Home().cmd_Size,  Home().cmd_Draw,
+                                         Home().cmd_Force, Home().cmd_Model, Home().cmd_Stress,
                                          Home().cmd_Plot,  Home().cmd_Print};
     if (!DS.Translating) buttons.push_back(Home().cmd_Linkage);
     for (QPushButton* b : buttons) {

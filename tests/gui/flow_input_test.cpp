@@ -6,8 +6,8 @@
 
 #include "engine/poly_segments.h"
 #include "engine/screen_sync.h"
-#include "state/columns.h"
 #include "platform/run_modal.h"
+#include "state/columns.h"
 #include "state/ui_port.h"
 #include "support/scoped_hook.h"
 

@@ -17,9 +17,9 @@ TEST_F(Input_Screen_Test, Lists_Hold_Their_Entries_In_List_Order) {
     const char* motions[] = {"Rise", "Fall", "Poly", "Dwell", "Spline"};
     ASSERT_EQ(s.cmb_Motion[0]->count(), 5);
     for (int k = 0; k < 5; ++k) EXPECT_EQ(s.cmb_Motion[0]->itemText(k), motions[k]);
-    const char* examples[] = {"Single Dwell",  "Double Dwell",  "Flat Follower",
-                              "Four Dwell",    "Oscillating",   "4-bar Linkage",
-                              "4-bar Slider",  "6-bar Linkage", "6-bar Slider"};
+    const char* examples[] = {"Single Dwell", "Double Dwell",  "Flat Follower",
+                              "Four Dwell",   "Oscillating",   "4-bar Linkage",
+                              "4-bar Slider", "6-bar Linkage", "6-bar Slider"};
     ASSERT_EQ(s.cmb_Examples->count(), 9);
     for (int k = 0; k < 9; ++k) EXPECT_EQ(s.cmb_Examples->itemText(k), examples[k]);
     EXPECT_EQ(s.cmb_Examples->currentIndex(), -1);
@@ -82,10 +82,9 @@ TEST_F(Input_Screen_Test, Draw_Cam_Model_Shows_The_Design) {
 TEST_F(Input_Screen_Test, Import_Notice_Says_Why_SVAJ_Is_Off) {
     Imported_Data_Warning();
     ASSERT_EQ(Port->Boxes.size(), 1u);
-    EXPECT_EQ(Port->Boxes[0].Text,
-              "You currently have imported cam data stored.\r"
-              "The SVAJ button has been disabled to prevent\r"
-              "overwriting the imported data.\r\r"
-              "Use File/New to re-enable the SVAJ button,\r"
-              "but save your imported model first.");
+    EXPECT_EQ(Port->Boxes[0].Text, "You currently have imported cam data stored.\r"
+                                   "The SVAJ button has been disabled to prevent\r"
+                                   "overwriting the imported data.\r\r"
+                                   "Use File/New to re-enable the SVAJ button,\r"
+                                   "but save your imported model first.");
 }

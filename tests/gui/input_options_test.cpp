@@ -6,14 +6,14 @@
 
 #include "design/examples.h"
 #include "design/initialize.h"
+#include "input/frm_poly.h"
 #include "platform/clipboard.h"
-#include "support/scoped_hook.h"
 #include "plots/screens/frm_printdata.h"
 #include "plots/screens/picture_plot_window.h"
-#include "input/frm_poly.h"
 #include "shell/frm_home_screen.h"
 #include "state/constants.h"
 #include "state/text_codec.h"
+#include "support/scoped_hook.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,8 +24,8 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
-#include <unistd.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -352,8 +352,7 @@ TEST_F(Input_Options_Test, Row_Print_Shows_The_Segment_Table_After_A_Polynomial_
     } restore{grid};
     int grids = 0, source = -1;
     // The shared grid screen gets back its own way of showing, however this test ends.
-    const Scoped_Hook grid_shown(grid.Model.Show_Modal,
-                                 [&] { ++grids, source = DS.Plot_Source; });
+    const Scoped_Hook grid_shown(grid.Model.Show_Modal, [&] { ++grids, source = DS.Plot_Source; });
     QTest::mouseClick(screen->cmd_PrntSeg[1], Qt::LeftButton);
     EXPECT_TRUE(shown.empty());
     EXPECT_EQ(grids, 1);
@@ -379,7 +378,7 @@ TEST_F(Input_Options_Test, Units_Menu_Converts_The_Program_And_Withdraws_The_Row
     EXPECT_TRUE(DS.Calculated);
     EXPECT_TRUE(screen->cmd_Done->isEnabled());
 
-    Port->Answers = {vbNo, vbOK}; // not saved first; the conversion confirmed
+    Port->Answers = {vbNo, vbOK};   // not saved first; the conversion confirmed
     screen->mnu_pick[1]->trigger(); // in
     EXPECT_EQ(DS.WhichUnit, 1);
     EXPECT_TRUE(screen->mnu_pick[1]->isChecked());

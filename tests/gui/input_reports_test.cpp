@@ -11,8 +11,8 @@
 #include "input_spline_script.h"
 #include "platform/canvas_widget.h"
 #include "platform/page_printer.h"
-#include "print_fixture.h"
 #include "plots/recording_canvas.h"
+#include "print_fixture.h"
 #include "state/design_state.h"
 
 #include <QApplication>

@@ -39,8 +39,12 @@ TEST_F(Input_Screen_Test, Typed_Program_Computes_As_The_Engine_Does) {
         for (int c = 1; c <= 4; ++c) shown.push_back(DS.Cam_Data(c, p));
 
     // The same program straight through the engine.
-    const struct { float beta; const char* letter; int entry; float low, high; } rows[] = {
-        {120, "R", 0, 0, 1}, {60, "D", 10, 1, 1}, {180, "F", 0, 1, 0}};
+    const struct {
+        float beta;
+        const char* letter;
+        int entry;
+        float low, high;
+    } rows[] = {{120, "R", 0, 0, 1}, {60, "D", 10, 1, 1}, {180, "F", 0, 1, 0}};
     for (int p = 0; p <= 360; ++p)
         for (int c = 1; c <= 4; ++c) DS.Cam_Data(c, p) = -99;
     for (int seg = 1; seg <= 3; ++seg) {

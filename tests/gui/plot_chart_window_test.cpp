@@ -3,9 +3,9 @@
 #include "plot_gui_fixture.h"
 
 #include "platform/graph_widget.h"
-#include "plots/screens/cam_data_frames.h"
 #include "plots/graph_renderer.h"
 #include "plots/recording_canvas.h"
+#include "plots/screens/cam_data_frames.h"
 #include "plots/screens/chart_plot_window.h"
 #include "shell/screen_table.h"
 
@@ -51,8 +51,8 @@ TEST_F(Plot_Chart_Window_Test, Four_Charts_Show_One_Column_Each_And_Take_The_Opt
         bool Line, Sticks;
         int Style;
     };
-    for (const Case c : {Case{true, true, 6}, Case{false, true, 2}, Case{false, false, 0},
-                         Case{true, false, 4}}) {
+    for (const Case c :
+         {Case{true, true, 6}, Case{false, true, 2}, Case{false, false, 0}, Case{true, false, 4}}) {
         if (w.chk_Line->isChecked() != c.Line) w.chk_Line->click();
         if (w.chk_Sticks->isChecked() != c.Sticks) w.chk_Sticks->click();
         for (const Graph& g : w.Model.grf_Plot) EXPECT_EQ(g.GraphStyle, c.Style);

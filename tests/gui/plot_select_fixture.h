@@ -43,6 +43,5 @@ protected:
     }
     std::vector<std::string> Opened;
     Scoped_Hook<std::function<void(QDialog&)>> Modal_Hook{
-        Show_Screen_Modal,
-        [this](QDialog& d) { Opened.push_back(d.objectName().toStdString()); }};
+        Show_Screen_Modal, [this](QDialog& d) { Opened.push_back(d.objectName().toStdString()); }};
 };

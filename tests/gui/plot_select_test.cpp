@@ -249,8 +249,8 @@ TEST_F(Plot_Select_Test, Polar_Screen_Lists_The_Profiles_And_Plots_Their_Columns
     s.show();
     // Not polydyne: no preset.
     EXPECT_TRUE(Items(s.cmb_Preset).empty());
-    EXPECT_EQ(Items(s.cmb_Var[1]), (std::vector<std::string>{DS.Plot_Names[54], DS.Plot_Names[55],
-                                                             DS.Plot_Names[56]}));
+    EXPECT_EQ(Items(s.cmb_Var[1]),
+              (std::vector<std::string>{DS.Plot_Names[54], DS.Plot_Names[55], DS.Plot_Names[56]}));
     s.opt_PrintSet[1]->click();
     Pick(s.cmb_Var[1], DS.Plot_Names[54]);
     Pick(s.cmb_Var[2], DS.Plot_Names[56]);
@@ -262,7 +262,8 @@ TEST_F(Plot_Select_Test, Polar_Screen_Lists_The_Profiles_And_Plots_Their_Columns
     EXPECT_EQ(DS.Plot_Y_Codes[2], 35);
     for (int r = 0; r <= DS.Num_Points; ++r) // a recognisable profile to follow
         DS.Cam_Data(11, r) = 3 + r * 0.001f, DS.Cam_Data(12, r) = r * DS.Deltatheta,
-        DS.Cam_Data(34, r) = 4 + r * 0.002f, DS.Cam_Data(35, r) = r * DS.Deltatheta + 10;
+                        DS.Cam_Data(34, r) = 4 + r * 0.002f,
+                        DS.Cam_Data(35, r) = r * DS.Deltatheta + 10;
     s.cmd_Done->click();
     ASSERT_EQ(Opened.back(), "frm_Plot4");
     const Graph& g = Plot_Window(4).Model.grf_Plot[0];

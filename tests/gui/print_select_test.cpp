@@ -5,10 +5,10 @@
 
 #include "platform/data_grid.h"
 #include "platform/page_printer.h"
-#include "print_fixture.h"
 #include "plots/printed_table.h"
 #include "plots/screens/frm_printdata.h"
 #include "plots/screens/frm_printselect.h"
+#include "print_fixture.h"
 #include "state/design_state.h"
 
 #include <QLineEdit>
@@ -203,7 +203,8 @@ TEST_F(Print_Select_Test, Print_File_Holds_The_Chosen_Columns_Step_And_Decimals)
         const int r = k * step;
         std::string expected = File_Number(DS.Cam_Data(0, r), 3) + "\t";
         const int decimals[] = {4, 2, 2, 2};
-        for (int j = 1; j <= 4; ++j) expected += File_Number(DS.Cam_Data(j, r), decimals[j - 1]) + "\t";
+        for (int j = 1; j <= 4; ++j)
+            expected += File_Number(DS.Cam_Data(j, r), decimals[j - 1]) + "\t";
         EXPECT_EQ(lines[static_cast<size_t>(6 + k)], expected) << "row " << r;
     }
     // Row 30 lies in the rise: a value with decimals is really checked.
@@ -272,8 +273,7 @@ TEST_F(Print_Select_Test, Screen_Destination_Fills_The_Data_Grid) {
     ASSERT_EQ(Opened, std::vector<std::string>{"frm_PrintData"});
     Grid_Port& g = *PrintData_Screen().Model.grd_Data;
     EXPECT_EQ(g.Text(0, 0), "Angle");
-    for (int j = 1; j <= 4; ++j)
-        EXPECT_EQ(g.Text(0, j), DS.Plot_Names[static_cast<size_t>(j)]);
+    for (int j = 1; j <= 4; ++j) EXPECT_EQ(g.Text(0, j), DS.Plot_Names[static_cast<size_t>(j)]);
     const int decimals[] = {3, 3, 1, 3};
     const int step = 5, last_row = 4 + static_cast<int>(90 / DS.Deltatheta) / step;
     for (int row : {4, 7, last_row}) {

@@ -137,8 +137,7 @@ TEST_F(Modal_Flow, SizeCamNextReachedFromDrawCamBackLandsOnDrawCam) {
     DS.File_Saved = true;
     {
         // The example opens Draw Cam at its end: here that is left out.
-        Scoped_Hook<std::function<void(QDialog&)>> quiet{Show_Screen_Modal,
-                                                         [](QDialog&) {}};
+        Scoped_Hook<std::function<void(QDialog&)>> quiet{Show_Screen_Modal, [](QDialog&) {}};
         Home().Run_Example(0);
     }
     ASSERT_TRUE(DS.Sized);

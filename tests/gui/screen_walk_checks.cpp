@@ -84,8 +84,8 @@ bool Room_Of_Line_Edit(const QLineEdit& e, Room& r) {
     QStyleOptionFrame opt;
     opt.initFrom(&e);
     opt.rect = e.contentsRect();
-    opt.lineWidth = e.hasFrame() ? e.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, &e)
-                                 : 0;
+    opt.lineWidth =
+        e.hasFrame() ? e.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, &e) : 0;
     QRect cr = e.style()->subElementRect(QStyle::SE_LineEditContents, &opt, &e);
     const QMargins tm = e.textMargins();
     cr = cr.marginsRemoved(tm);
@@ -130,8 +130,8 @@ bool Room_Of_Group(const QGroupBox& g, Room& r) {
     opt.text = g.title();
     opt.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
     if (g.isCheckable()) opt.subControls |= QStyle::SC_GroupBoxCheckBox;
-    const QRect label = g.style()->subControlRect(QStyle::CC_GroupBox, &opt,
-                                                  QStyle::SC_GroupBoxLabel, &g);
+    const QRect label =
+        g.style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, &g);
     r.Need_W = label.left() + g.fontMetrics().horizontalAdvance(Without_Mnemonics(g.title()));
     r.Room_W = g.width();
     r.Need_H = r.Room_H = 0;
@@ -206,9 +206,9 @@ std::vector<Screen_Fault> Clipped_Texts(QWidget& screen) {
         const QWidget* parent = w->parentWidget();
         if (parent && !w->isWindow() &&
             !parent->rect().adjusted(-1, -1, 1, 1).contains(w->geometry()))
-            faults.push_back({screen_name, Widget_Name(*w),
-                              shown + " reaches past its parent " +
-                                  parent->objectName().toStdString()});
+            faults.push_back(
+                {screen_name, Widget_Name(*w),
+                 shown + " reaches past its parent " + parent->objectName().toStdString()});
     }
     return faults;
 }

@@ -60,8 +60,8 @@ bool Drawn_Later(const std::string& screen) {
 // redraws only on its own resize (vibration, knots): at their built size they still cut texts.
 bool Whole_At_Design_Size(const std::string& screen) {
     static const std::set<std::string> not_yet = {
-        "frm_CamSlider4", "frm_CamSlider6", "frm_Knots",   "frm_Linkage", "frm_Model",
-        "frm_MyPlot3",    "frm_Myplot2",    "frm_Plot1",   "frm_Plot2",   "frm_Plot3",
+        "frm_CamSlider4", "frm_CamSlider6", "frm_Knots",  "frm_Linkage", "frm_Model",
+        "frm_MyPlot3",    "frm_Myplot2",    "frm_Plot1",  "frm_Plot2",   "frm_Plot3",
         "frm_Plot4",      "frm_PrintData",  "frm_SizeCam"};
     return !not_yet.count(screen);
 }
@@ -113,7 +113,8 @@ protected:
                     if (t->isActive()) return true;
             return false;
         };
-        while (pending() && clock.elapsed() < 5000) QApplication::processEvents(QEventLoop::AllEvents, 50);
+        while (pending() && clock.elapsed() < 5000)
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
         QApplication::processEvents();
     }
 
@@ -176,9 +177,8 @@ protected:
         Home().show();
         Settle();
         Look_At(Home());
-        for (const char* name :
-             {"frm_InputData", "frm_SizeCam", "frm_Animate", "frm_Dynamics", "frm_ModelType",
-              "frm_Stress", "frm_CompCam", "frm_Import_data"}) {
+        for (const char* name : {"frm_InputData", "frm_SizeCam", "frm_Animate", "frm_Dynamics",
+                                 "frm_ModelType", "frm_Stress", "frm_CompCam", "frm_Import_data"}) {
             QWidget* screen = Captioned_Screen(name);
             ASSERT_TRUE(screen) << name;
             Visit(*screen);

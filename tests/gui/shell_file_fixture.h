@@ -100,7 +100,6 @@ protected:
     std::filesystem::path Dir;
     std::vector<std::string> Opened;
     Scoped_Hook<std::function<void(QDialog&)>> Modal_Hook{
-        Show_Screen_Modal,
-        [this](QDialog& d) { Opened.push_back(d.objectName().toStdString()); }};
+        Show_Screen_Modal, [this](QDialog& d) { Opened.push_back(d.objectName().toStdString()); }};
     Scoped_Hook<std::function<void()>> End_Hook{frm_HomeScreen::Terminate, [] {}};
 };

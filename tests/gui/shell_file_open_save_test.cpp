@@ -323,7 +323,9 @@ TEST_F(Shell_File, QuitAsksFirstThenOffersToSaveInTheDesignsFolder) {
     int ended = 0;
     frm_HomeScreen::Terminate = [&ended] { ++ended; };
     struct Restore {
-        ~Restore() { frm_HomeScreen::Terminate = [] {}; }
+        ~Restore() {
+            frm_HomeScreen::Terminate = [] {};
+        }
     } restore;
     std::filesystem::create_directories(Dir / "work");
     const std::string opened = Path("work/opened.cam");

@@ -3,17 +3,17 @@
 // start-up notice and the quit dialog.
 #include "design/initialize.h"
 #include "input/frm_inputdata.h"
-#include "sizing/screens/frm_animate.h"
-#include "sizing/screens/frm_sizecam.h"
 #include "shell/frm_home_screen.h"
 #include "shell/home_gating.h"
-#include "shell/shell_start.h"
 #include "shell/screen_placement.h"
+#include "shell/shell_start.h"
 #include "shell/small_screens.h"
 #include "shell/status_strip.h"
+#include "shell_fixture.h"
+#include "sizing/screens/frm_animate.h"
+#include "sizing/screens/frm_sizecam.h"
 #include "state/columns.h"
 #include "state/preferences.h"
-#include "shell_fixture.h"
 
 #include <cmath>
 
@@ -61,9 +61,9 @@ TEST_F(Shell, ButtonsFollowTheResultLevels) {
         DS.Data_Imported = c.Data_Imported;
         DS.Camtype = c.Camtype;
         h.Refresh();
-        const std::array<QPushButton*, 9> buttons = {h.cmd_Input, h.cmd_Size,    h.cmd_Draw,
-                                                     h.cmd_Force, h.cmd_Model,   h.cmd_Stress,
-                                                     h.cmd_Linkage, h.cmd_Plot, h.cmd_Print};
+        const std::array<QPushButton*, 9> buttons = {h.cmd_Input,   h.cmd_Size,  h.cmd_Draw,
+                                                     h.cmd_Force,   h.cmd_Model, h.cmd_Stress,
+                                                     h.cmd_Linkage, h.cmd_Plot,  h.cmd_Print};
         for (int i = 0; i < 9; ++i)
             EXPECT_EQ(buttons[i]->isEnabled(), c.Enabled[i])
                 << buttons[i]->objectName().toStdString() << " calc " << c.Calculated << " sized "
@@ -135,10 +135,14 @@ TEST_F(Shell, BuiltScreensOpenInPlaceOfTheirFrames) {
 
 TEST_F(Shell, CaptionsCarryTheScreenNamesBehindTheTitleLine) {
     const std::pair<const char*, const char*> cases[] = {
-        {"frm_HomeScreen", "Home Screen"},         {"frm_PlotSelect3", "Select Plot Data"},
-        {"frm_PrintData", "Output Screen"},        {"frm_Linkage", "Cam Linkage"},
-        {"frm_MassProp4", "Mass Properties"},      {"frm_MassProp6", "Mass Properties"},
-        {"frm_CamSlider6", "Sixbar Slider Linkage"}, {"frm_Myplot2", ""},
+        {"frm_HomeScreen", "Home Screen"},
+        {"frm_PlotSelect3", "Select Plot Data"},
+        {"frm_PrintData", "Output Screen"},
+        {"frm_Linkage", "Cam Linkage"},
+        {"frm_MassProp4", "Mass Properties"},
+        {"frm_MassProp6", "Mass Properties"},
+        {"frm_CamSlider6", "Sixbar Slider Linkage"},
+        {"frm_Myplot2", ""},
         {"frm_About", ""},
     };
     ASSERT_EQ(DS.Program_Title.substr(DS.Program_Title.size() - 10), std::string(10, ' '));
@@ -214,11 +218,9 @@ TEST_F(Shell, EveryExampleEndsCalculatedSizedWithDynamics) {
     };
     // Lengths in millimetres (the default system) or inches for the oscillating family.
     const Example_Case cases[] = {
-        {0, 3, 15.0f, 3 * 25.4f, 5},     {1, 4, 18.0f, 4 * 25.4f, 5},
-        {2, 3, 15.0f, 100.0f, 5},        {3, 8, 10.471975f, 4 * 25.4f, 5},
-        {4, 4, 21.0f, 2.5f, 1},          {5, 4, 21.0f, 2.5f, 1},
-        {6, 4, 21.0f, 2.5f, 1},          {7, 4, 21.0f, 2.5f, 1},
-        {8, 4, 21.0f, 2.5f, 1},
+        {0, 3, 15.0f, 3 * 25.4f, 5},      {1, 4, 18.0f, 4 * 25.4f, 5}, {2, 3, 15.0f, 100.0f, 5},
+        {3, 8, 10.471975f, 4 * 25.4f, 5}, {4, 4, 21.0f, 2.5f, 1},      {5, 4, 21.0f, 2.5f, 1},
+        {6, 4, 21.0f, 2.5f, 1},           {7, 4, 21.0f, 2.5f, 1},      {8, 4, 21.0f, 2.5f, 1},
     };
     for (const Example_Case& c : cases) {
         Reset_Design_State_For_Test();

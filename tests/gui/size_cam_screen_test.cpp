@@ -90,7 +90,8 @@ TEST_F(Size_Cam_Screen, TypedDesignSizesLikeTheChainItself) {
     EXPECT_TRUE(s.cmd_ShowCam->isEnabled());
 
     std::vector<float> phi, rho;
-    for (int i = 0; i <= 360; ++i) phi.push_back(DS.Cam_Data(5, i)), rho.push_back(DS.Cam_Data(6, i));
+    for (int i = 0; i <= 360; ++i)
+        phi.push_back(DS.Cam_Data(5, i)), rho.push_back(DS.Cam_Data(6, i));
     for (int i = 0; i <= 360; ++i) DS.Cam_Data(5, i) = DS.Cam_Data(6, i) = 0;
     ASSERT_TRUE(Calculate_Sizing(DS.Followtype));
     for (int i = 0; i <= 360; ++i) {
@@ -108,7 +109,7 @@ TEST_F(Size_Cam_Screen, RefusedEntriesKeepTheDesignValue) {
     Type(s.txt_Offset, "0.5");
     ASSERT_FLOAT_EQ(DS.Offset, 0.5f);
     Type(s.txt_Prime, "0.5"); // not greater than the offset
-    Type(s.txt_Offset, "-2");  // |e| = Rp
+    Type(s.txt_Offset, "-2"); // |e| = Rp
     Type(s.txt_Cutter, "-0.1");
     Type(s.txt_Follower, "2.5"); // beyond the prime circle
     EXPECT_EQ(Box_Texts(),

@@ -103,8 +103,8 @@ TEST_F(Desktop_Association, SetRegistersAndClearRemovesEveryFile) {
     const fs::path mime = Root / "data" / "mime" / "packages" / "velmora.xml";
     EXPECT_NE(Slurp(mime).find("<glob pattern=\"*.cam\"/>"), std::string::npos);
     const fs::path icons = Root / "data" / "icons" / "hicolor" / "scalable";
-    for (const fs::path& icon : {icons / "apps" / "velmora.svg",
-                                 icons / "mimetypes" / "application-x-velmora-cam.svg"})
+    for (const fs::path& icon :
+         {icons / "apps" / "velmora.svg", icons / "mimetypes" / "application-x-velmora-cam.svg"})
         EXPECT_NE(Slurp(icon).find("<svg"), std::string::npos) << icon;
 
     // The desktop's tools (scripts/deps.sh installs them) have taken the files in.

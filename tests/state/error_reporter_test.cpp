@@ -13,8 +13,7 @@ using Error_Reporter_Test = Fresh_State;
 TEST_F(Error_Reporter_Test, Plain_Failure_Has_No_Advice_And_The_Information_Icon) {
     Error(11, "SimQ");
     ASSERT_EQ(Port->Boxes.size(), 1u);
-    EXPECT_EQ(Port->Boxes[0].Text,
-              "Error 11   (Division by zero)  has occurred in SimQ\r\n\r\n");
+    EXPECT_EQ(Port->Boxes[0].Text, "Error 11   (Division by zero)  has occurred in SimQ\r\n\r\n");
     EXPECT_EQ(Port->Boxes[0].Style, vbOKOnly + vbInformation);
     EXPECT_EQ(Port->Boxes[0].Title, Default_Box_Title);
 }

@@ -57,8 +57,8 @@ TEST_F(Plot_Tables_Test, Column_Names_Are_The_Plot_Variable_Numbers) {
 TEST_F(Plot_Tables_Test, Get_Plot_Code_Finds_Columns_Then_Pairs_And_Clears_Unknown_Names) {
     struct Case {
         const char* Name;
-        int Code;       // -1: not found, name cleared
-        int Slot_Code;  // Plot_Slot_Codes(slot) after the call
+        int Code;      // -1: not found, name cleared
+        int Slot_Code; // Plot_Slot_Codes(slot) after the call
         bool Fourier;
     };
     const Case cases[] = {

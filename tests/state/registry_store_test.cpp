@@ -71,8 +71,8 @@ TEST_F(Registry, APipeOrADamagedStoreIsRefusedAndLeftAsItIs) {
 
     // Sections, values, comments and blank lines belong to a store; a run of digits does not.
     std::filesystem::remove(store);
-    const std::string damaged = "; kept by hand\n[Classes\\.cam]\n@=Velmora.Document\n\n" +
-                                std::string(5000, '7') + "\n";
+    const std::string damaged =
+        "; kept by hand\n[Classes\\.cam]\n@=Velmora.Document\n\n" + std::string(5000, '7') + "\n";
     std::ofstream(store, std::ios::binary) << damaged;
     Port->Boxes.clear();
     EXPECT_FALSE(Store_Setting());

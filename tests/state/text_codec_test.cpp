@@ -132,11 +132,18 @@ TEST(Val, GroupedAndFormattedTextsReadBackWhatFNRoundStrWrites) {
 }
 
 TEST(CInt, RoundsHalvesToEvenAndRefusesWhatAnIntCannotHold) {
-    const std::pair<double, int> cases[] = {{2.5, 2},    {3.5, 4},   {-2.5, -2},
-                                            {-3.5, -4},  {0.5, 0},   {1.5, 2},
-                                            {2.4999, 2}, {-0.6, -1}, {2147483647.4, 2147483647},
+    const std::pair<double, int> cases[] = {{2.5, 2},
+                                            {3.5, 4},
+                                            {-2.5, -2},
+                                            {-3.5, -4},
+                                            {0.5, 0},
+                                            {1.5, 2},
+                                            {2.4999, 2},
+                                            {-0.6, -1},
+                                            {2147483647.4, 2147483647},
                                             // the largest Double below one half; both ends
-                                            {0.49999999999999994, 0}, {-0.5, 0},
+                                            {0.49999999999999994, 0},
+                                            {-0.5, 0},
                                             {-2147483648.5, -2147483648},
                                             {2147483646.5, 2147483646}};
     for (const auto& [value, expected] : cases) EXPECT_EQ(CInt(value), expected) << value;

@@ -13,7 +13,9 @@ namespace {
 
 using Units_Test = Fresh_State;
 
-void Relabel() { CamUnits(DS.WhichUnit, DS.Unit_Labels, DS.Max_Plot_Vars + 1); }
+void Relabel() {
+    CamUnits(DS.WhichUnit, DS.Unit_Labels, DS.Max_Plot_Vars + 1);
+}
 
 // Switches the design to another system the way the unit menus do.
 void Switch_Units(int to) {
@@ -32,6 +34,8 @@ TEST_F(Units_Test, Labels_Follow_System_Follower_Motion_Time_Base_And_Cam_Type) 
         Cam_Kind Camtype;
         std::map<int, std::string> Labels;
     };
+    // One row per unit system, laid out as a table.
+    // clang-format off
     const Case cases[] = {
         {5, true, 1, Cam_Kind::Radial,
          {{0, "deg"},          {1, "mm"},          {2, "mm/sec"},     {3, "mm/sec^2"},
@@ -57,6 +61,7 @@ TEST_F(Units_Test, Labels_Follow_System_Follower_Motion_Time_Base_And_Cam_Type) 
         {4, true, 1, Cam_Kind::Radial,
          {{1, "cm"}, {8, "N- m"}, {12, "deg"}, {45, "N- m-deg"}, {42, "MPa"}}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Unit);
         DS.Translating = c.Translating;
@@ -113,10 +118,11 @@ TEST_F(Units_Test, Every_Dimensioned_Input_Takes_The_Factor_Of_Its_Kind) {
     // kg m^2; lb/in = 4.448222 / 0.0254 = 175.127 N/m.
     Switch_Units(1);
     std::vector<float*> lengths = {
-        &DS.Prime_Rad, &DS.Offset, &DS.Follow_Rad, &DS.Cutter_Radius, &DS.ArmX, &DS.ArmY,
-        &DS.ArmRad,    &DS.Link_1, &DS.Link_2,     &DS.Link_3,        &DS.Link_4, &DS.Link_4a,
-        &DS.Link_5,    &DS.Link_6, &DS.O4x,        &DS.O4y,           &DS.O6x,    &DS.O6y,
-        &DS.Offset6,   &DS.Bearing_Radius, &DS.Roller_Length, &DS.Crown_Radius};
+        &DS.Prime_Rad,     &DS.Offset,      &DS.Follow_Rad, &DS.Cutter_Radius, &DS.ArmX,
+        &DS.ArmY,          &DS.ArmRad,      &DS.Link_1,     &DS.Link_2,        &DS.Link_3,
+        &DS.Link_4,        &DS.Link_4a,     &DS.Link_5,     &DS.Link_6,        &DS.O4x,
+        &DS.O4y,           &DS.O6x,         &DS.O6y,        &DS.Offset6,       &DS.Bearing_Radius,
+        &DS.Roller_Length, &DS.Crown_Radius};
     std::vector<float*> masses = {&DS.Mass, &DS.Comp_Mass, &DS.Mass_m[1], &DS.Mass_m[2]};
     std::vector<float*> springs = {&DS.Return_Spring_Rate, &DS.Comp_Spring_Rate, &DS.Kspring[1],
                                    &DS.Kspring[2]};
@@ -173,13 +179,11 @@ TEST_F(Units_Test, Routes_Through_A_Third_System_Round_Only_At_The_End) {
         const char* Text;
     };
     const Case cases[] = {
-        {4, 7.62f, 5, 76.2f, "76.20"},    // not 80 through metres at 2 decimals
-        {5, 12.34f, 4, 1.234f, "1.234"},  // not 1.2 through metres at 3 decimals
-        {5, 76.2f, 4, 7.62f, "7.620"},
-        {2, 0.25f, 5, 76.2f, "76.20"},    // 3 in
-        {2, 1.0f, 3, 0.3048f, "0.3048"},
-        {3, 0.3048f, 2, 1.0f, "1.000"},
-        {4, 2.54f, 2, 0.083f, "0.083"},   // 1/12 ft = 0.08333
+        {4, 7.62f, 5, 76.2f, "76.20"},   // not 80 through metres at 2 decimals
+        {5, 12.34f, 4, 1.234f, "1.234"}, // not 1.2 through metres at 3 decimals
+        {5, 76.2f, 4, 7.62f, "7.620"},   {2, 0.25f, 5, 76.2f, "76.20"}, // 3 in
+        {2, 1.0f, 3, 0.3048f, "0.3048"}, {3, 0.3048f, 2, 1.0f, "1.000"},
+        {4, 2.54f, 2, 0.083f, "0.083"}, // 1/12 ft = 0.08333
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.From) + " -> " + std::to_string(c.To));

@@ -13,6 +13,7 @@
 #include "platform/number_box.h"
 #include "platform/page_printer.h"
 #include "platform/screen_caption.h"
+#include "platform/screen_instances.h"
 #include "platform/shell_requests.h"
 #include "plots/screens/cam_data_frames.h"
 #include "shell/help_topics.h"
@@ -21,7 +22,6 @@
 #include "state/design_state.h"
 #include "state/numeric.h"
 #include "state/ui_port.h"
-#include "platform/screen_instances.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>

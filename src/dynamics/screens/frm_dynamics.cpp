@@ -16,6 +16,7 @@
 #include "platform/page_printer.h"
 #include "platform/redraw_timer.h"
 #include "platform/screen_caption.h"
+#include "platform/screen_instances.h"
 #include "platform/shell_requests.h"
 #include "plots/screens/cam_data_frames.h"
 #include "shell/help_topics.h"
@@ -27,7 +28,6 @@
 #include "state/numeric.h"
 #include "state/text_codec.h"
 #include "state/ui_port.h"
-#include "platform/screen_instances.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

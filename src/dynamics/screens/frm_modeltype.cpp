@@ -4,13 +4,13 @@
 
 #include "dynamics/screens/model_diagram.h"
 #include "platform/screen_caption.h"
+#include "platform/screen_instances.h"
 #include "platform/shell_requests.h"
 #include "plots/screens/cam_data_frames.h"
 #include "shell/screen_placement.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/ui_port.h"
-#include "platform/screen_instances.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

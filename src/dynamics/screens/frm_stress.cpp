@@ -13,6 +13,7 @@
 #include "platform/page_printer.h"
 #include "platform/redraw_timer.h"
 #include "platform/screen_caption.h"
+#include "platform/screen_instances.h"
 #include "plots/picture_plots.h"
 #include "plots/screens/cam_data_frames.h"
 #include "shell/help_topics.h"
@@ -23,7 +24,6 @@
 #include "state/error_reporter.h"
 #include "state/text_codec.h"
 #include "state/ui_port.h"
-#include "platform/screen_instances.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -28,7 +28,6 @@ void Show_Titlebox(QLabel* header);
 // A menu bar with the one item "Help" that opens the screen's help topic ("screen.mnu_Help").
 void Add_Help_Menu(QDialog* screen, QBoxLayout* layout, const char* opener);
 
-
 // A unit such as force over length drawn as a fraction.
 QWidget* Unit_Fraction(QWidget* parent, QLabel* over, QLabel* under);
 

@@ -12,6 +12,7 @@
 #include "platform/number_box.h"
 #include "platform/page_printer.h"
 #include "platform/redraw_timer.h"
+#include "platform/screen_instances.h"
 #include "plots/plot_math.h"
 #include "plots/presets.h"
 #include "plots/screens/cam_data_frames.h"
@@ -24,7 +25,6 @@
 #include "state/text_codec.h"
 #include "state/typed_number.h"
 #include "state/ui_port.h"
-#include "platform/screen_instances.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -16,6 +16,7 @@
 #include "platform/graph_widget.h"
 #include "platform/number_box.h"
 #include "platform/page_printer.h"
+#include "platform/screen_instances.h"
 #include "plots/screens/cam_data_frames.h"
 #include "shell/help_topics.h"
 #include "shell/status_strip.h"
@@ -26,7 +27,6 @@
 #include "state/typed_number.h"
 #include "state/ui_port.h"
 #include "state/units.h"
-#include "platform/screen_instances.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -13,6 +13,7 @@
 #include "platform/number_box.h"
 #include "platform/redraw_timer.h"
 #include "platform/screen_caption.h"
+#include "platform/screen_instances.h"
 #include "shell/help_topics.h"
 #include "shell/screen_placement.h"
 #include "shell/screen_table.h"
@@ -25,7 +26,6 @@
 #include "state/text_codec.h"
 #include "state/ui_port.h"
 #include "state/units.h"
-#include "platform/screen_instances.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -95,7 +95,9 @@ void Register_Link_Picture(Linkage_Screen_Input& model, std::function<Canvas*()>
     Pictures()[&model] = std::move(picture);
 }
 
-void Forget_Link_Picture(const Linkage_Screen_Input& model) { Pictures().erase(&model); }
+void Forget_Link_Picture(const Linkage_Screen_Input& model) {
+    Pictures().erase(&model);
+}
 
 Linkage_Screen_Input& Model_Of(Link_Screen_Kind kind) {
     switch (kind) {
@@ -135,7 +137,9 @@ Number_Rule Link_Field_Rule(Link_Screen_Kind kind, int n) {
 frm_Linkage::frm_Linkage(QWidget* parent) : frm_Linkage(Link_Screen_Kind::Linkage, parent) {}
 
 // The model outlives its screen: a drawing asked for after the screen is gone finds no picture.
-frm_Linkage::~frm_Linkage() { Forget_Link_Picture(Model); }
+frm_Linkage::~frm_Linkage() {
+    Forget_Link_Picture(Model);
+}
 
 frm_Linkage::frm_Linkage(Link_Screen_Kind kind, QWidget* parent)
     : QDialog(parent), Kind(kind), Model(Model_Of(kind)) {

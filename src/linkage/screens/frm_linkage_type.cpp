@@ -4,12 +4,12 @@
 #include "linkage/screens/frm_linkage.h"
 #include "platform/run_modal.h"
 #include "platform/screen_caption.h"
+#include "platform/screen_instances.h"
 #include "shell/help_topics.h"
 #include "shell/screen_placement.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/ui_port.h"
-#include "platform/screen_instances.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

@@ -6,17 +6,16 @@
 #include "platform/clipboard.h"
 #include "platform/number_box.h"
 #include "platform/page_printer.h"
+#include "platform/screen_instances.h"
 #include "shell/help_topics.h"
 #include "shell/screen_placement.h"
 #include "state/constants.h"
 #include "state/design_state.h"
-#include "state/units.h"
 #include "state/error_reporter.h"
 #include "state/numeric.h"
 #include "state/text_codec.h"
 #include "state/typed_number.h"
 #include "state/ui_port.h"
-#include "platform/screen_instances.h"
 #include "state/units.h"
 
 #include <QGridLayout>
@@ -133,8 +132,7 @@ frm_MassProp::frm_MassProp(int last_link, QWidget* parent) : QDialog(parent), La
          lbl_Effective[0]},
         {six ? "Effective Stiffness" : "Effective Stiffness at Follower", lbl_Effective[1]},
     };
-    QLabel* result_units[] = {lbl_MassUnit[1], lbl_MassUnit[3], lbl_MassUnit[2],
-                              lbl_SpringUnit[1]};
+    QLabel* result_units[] = {lbl_MassUnit[1], lbl_MassUnit[3], lbl_MassUnit[2], lbl_SpringUnit[1]};
     int i = 0;
     for (const auto& [caption, label] : results) {
         auto* c = new QLabel(caption, this);

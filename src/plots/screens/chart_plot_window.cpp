@@ -56,7 +56,9 @@ constexpr int Backgrounds[] = {15, 1, 7}; // white, blue, grey of the palette
 } // namespace
 
 Chart_Plot_Window::Chart_Plot_Window(int window, QWidget* parent)
-    : QDialog(parent), Window(window), N_Charts(window == 2 ? 2 : window == 3 ? 4 : 1) {
+    : QDialog(parent), Window(window), N_Charts(window == 2   ? 2
+                                                : window == 3 ? 4
+                                                              : 1) {
     const QString name = QString("frm_Plot%1").arg(window);
     setObjectName(name);
     setWindowTitle(QString::fromStdString(DS.Program_Title));
@@ -191,9 +193,9 @@ void Chart_Plot_Window::Apply_Graph_Style() {
 }
 
 void Chart_Plot_Window::Show_Styles() {
-    for (auto [box, on] : {std::pair{chk_HGrid, Model.chk_HGrid}, std::pair{chk_VGrid, Model.chk_VGrid},
-                           std::pair{chk_Line, Model.chk_Line},
-                           std::pair{chk_Sticks, Model.chk_Sticks}}) {
+    for (auto [box, on] :
+         {std::pair{chk_HGrid, Model.chk_HGrid}, std::pair{chk_VGrid, Model.chk_VGrid},
+          std::pair{chk_Line, Model.chk_Line}, std::pair{chk_Sticks, Model.chk_Sticks}}) {
         QSignalBlocker block(box);
         box->setChecked(on);
     }

@@ -36,7 +36,7 @@ public:
     QLabel* lbl_Header;
     Cam_Data_Frames* Frames;
     QCheckBox *chk_HGrid, *chk_VGrid, *chk_Line, *chk_Sticks;
-    std::array<QRadioButton*, 3> opt_Back{};   // not on the polar window
+    std::array<QRadioButton*, 3> opt_Back{}; // not on the polar window
     std::array<QRadioButton*, 2> opt_Color{};
     QLineEdit* Text1;
     QPushButton *cmd_Copy, *cmd_PlotPrint, *cmd_PlotDone;

@@ -4,6 +4,7 @@
 
 #include "platform/run_modal.h"
 #include "platform/screen_caption.h"
+#include "platform/screen_instances.h"
 #include "plots/screens/cam_data_frames.h"
 #include "plots/screens/layout_sketch.h"
 #include "plots/screens/plot_select_screen.h"
@@ -11,7 +12,6 @@
 #include "shell/screen_placement.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
-#include "platform/screen_instances.h"
 
 #include <QAction>
 #include <QButtonGroup>

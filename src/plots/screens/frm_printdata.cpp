@@ -1,17 +1,17 @@
 // The data grid screen.
+#include "plots/screens/frm_printdata.h"
 #include "platform/run_modal.h"
 #include "platform/screen_caption.h"
-#include "plots/screens/frm_printdata.h"
 #include "shell/screen_placement.h"
 
 #include "platform/clipboard.h"
 #include "platform/data_grid.h"
 #include "platform/number_box.h"
 #include "platform/page_printer.h"
+#include "platform/screen_instances.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/ui_port.h"
-#include "platform/screen_instances.h"
 
 #include <QCloseEvent>
 

@@ -6,6 +6,7 @@
 #include "platform/page_printer.h"
 #include "platform/run_modal.h"
 #include "platform/screen_caption.h"
+#include "platform/screen_instances.h"
 #include "plots/chart_plots.h"
 #include "plots/presets.h"
 #include "plots/printed_table.h"
@@ -20,14 +21,13 @@
 #include "state/text_codec.h"
 #include "state/typed_number.h"
 #include "state/ui_port.h"
-#include "platform/screen_instances.h"
 
 #include <QComboBox>
-#include <QPagedPaintDevice>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPagedPaintDevice>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -103,9 +103,8 @@ frm_PrintSelect::frm_PrintSelect()
         });
     connect(cmb_Preset->lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString& text) { Preset_Typed(text); });
-    connect(cmb_Step, &QComboBox::activated, this, [this] {
-        DS.Printstep = DS.FFT_Mode ? 1 : std::max(1, Int_Of(cmb_Step));
-    });
+    connect(cmb_Step, &QComboBox::activated, this,
+            [this] { DS.Printstep = DS.FFT_Mode ? 1 : std::max(1, Int_Of(cmb_Step)); });
     for (int i = 0; i < 4; ++i)
         connect(cmb_Decimal[i], &QComboBox::currentTextChanged, this, [this, i] {
             DS.Print_Decimals[static_cast<size_t>(i)] = std::clamp(Int_Of(cmb_Decimal[i]), 0, 6);

@@ -8,12 +8,12 @@
 #include "platform/number_box.h"
 #include "platform/page_printer.h"
 #include "platform/painter_canvas.h"
+#include "platform/screen_instances.h"
 #include "plots/form_data.h"
 #include "plots/picture_plots.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/ui_port.h"
-#include "platform/screen_instances.h"
 
 #include <QCloseEvent>
 

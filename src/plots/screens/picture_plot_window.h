@@ -4,8 +4,8 @@
 #pragma once
 
 #include "plots/picture_plot_screen.h"
-#include "plots/screens/picture_plot_labels.h"
 #include "plots/screens/cam_data_frames.h"
+#include "plots/screens/picture_plot_labels.h"
 
 #include <QCheckBox>
 #include <QDialog>

@@ -15,7 +15,7 @@ public:
     // screen 1 to 4: frm_PlotSelect1 to frm_PlotSelect4.
     explicit Plot_Select_Screen(int screen);
 
-    std::array<QPushButton*, 5> cmd_On{}; // 2 to 4, screens 1 and 4
+    std::array<QPushButton*, 5> cmd_On{};         // 2 to 4, screens 1 and 4
     std::array<QRadioButton*, 2> opt_Plotstyle{}; // screens 2 and 3
     int Chosen_Count = 0;
 

@@ -150,14 +150,13 @@ Selection_Dialog::Selection_Dialog(const char* name, int functions, const char* 
             if (on) Run([this] { Method_Click(); });
         });
     connect(cmb_Preset, &QComboBox::activated, this, [this] { Run([this] { Preset_Click(); }); });
-    connect(cmd_ClearPreset, &QPushButton::clicked, this, [this] {
-        Run([this] { Clear_Click(0); });
-    });
+    connect(cmd_ClearPreset, &QPushButton::clicked, this,
+            [this] { Run([this] { Clear_Click(0); }); });
     for (int k = 1; k <= functions; ++k) {
-        connect(cmb_Var[k], &QComboBox::activated, this, [this, k] { Run([this, k] { Var_Click(k); }); });
-        connect(cmd_Clear[k], &QPushButton::clicked, this, [this, k] {
-            Run([this, k] { Clear_Click(k); });
-        });
+        connect(cmb_Var[k], &QComboBox::activated, this,
+                [this, k] { Run([this, k] { Var_Click(k); }); });
+        connect(cmd_Clear[k], &QPushButton::clicked, this,
+                [this, k] { Run([this, k] { Clear_Click(k); }); });
     }
     connect(cmb_Segment, &QComboBox::currentTextChanged, this, [this] {
         if (!Pushing) Run([this] { Segment_Changed(); });
@@ -230,7 +229,8 @@ void Selection_Dialog::Run(const std::function<void()>& handler) {
 
 void Selection_Dialog::Pull() {
     if (Pushing) return;
-    for (int k = 1; k <= Functions; ++k) Model.cmb_Var[k].Text = cmb_Var[k]->currentText().toStdString();
+    for (int k = 1; k <= Functions; ++k)
+        Model.cmb_Var[k].Text = cmb_Var[k]->currentText().toStdString();
     Model.cmb_Preset.Text = cmb_Preset->currentText().toStdString();
     Segment_Model.Text = cmb_Segment->currentText().toStdString();
     Model.opt_PrintSet = opt_PrintSet[1]->isChecked() ? 1 : 0;
@@ -247,7 +247,8 @@ void Selection_Dialog::Push() {
     fra_Preset->setEnabled(Model.fra_Preset_Enabled);
     cmd_ClearPreset->setEnabled(Model.cmd_ClearPreset_Enabled);
     Show_Combo(cmb_Segment, Segment_Model);
-    for (int i = 0; i < 4; ++i) lbl_Function[i]->setText(QString::fromStdString(Model.lbl_Function[i]));
+    for (int i = 0; i < 4; ++i)
+        lbl_Function[i]->setText(QString::fromStdString(Model.lbl_Function[i]));
     cmd_Done->setEnabled(Model.cmd_Done_Enabled);
     if (!Model.Focus.empty()) {
         if (auto* w = findChild<QWidget*>(QString::fromStdString(Model.Focus))) w->setFocus();

@@ -14,6 +14,7 @@
 #include "platform/row_button.h"
 #include "platform/run_modal.h"
 #include "platform/screen_caption.h"
+#include "platform/screen_instances.h"
 #include "plots/canvas.h"
 #include "plots/screen_tables.h"
 #include "shell/help_topics.h"
@@ -32,7 +33,6 @@
 #include "state/text_codec.h"
 #include "state/typed_number.h"
 #include "state/ui_port.h"
-#include "platform/screen_instances.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

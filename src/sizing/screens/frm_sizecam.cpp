@@ -26,8 +26,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "state/design_state.h"
 #include "platform/screen_instances.h"
+#include "state/design_state.h"
 
 void Option_Array::Select(int index) {
     if (*Model == index) {
@@ -103,7 +103,8 @@ void frm_SizeCam::Wire_Box(Model_Box& box, const char* name, const char* tip, st
             }
         }
     });
-    connect(box.Edit, &QLineEdit::editingFinished, this, [this, lost_focus] { (this->*lost_focus)(); });
+    connect(box.Edit, &QLineEdit::editingFinished, this,
+            [this, lost_focus] { (this->*lost_focus)(); });
 }
 
 frm_SizeCam::frm_SizeCam(QWidget* parent) : QDialog(parent) {
@@ -119,9 +120,8 @@ frm_SizeCam::frm_SizeCam(QWidget* parent) : QDialog(parent) {
              &m.txt_Cutter, true, &frm_SizeCam::txt_Cutter_LostFocus);
     Wire_Box(txt_Offset, "txt_Offset", "Eccentricity of follower axis from cam center",
              &m.txt_Offset, false, &frm_SizeCam::txt_Offset_LostFocus);
-    Wire_Box(txt_folwrangle, "txt_folwrangle",
-             "Angle of translating follower motion versus x axis", &m.txt_folwrangle, false,
-             &frm_SizeCam::txt_folwrangle_LostFocus);
+    Wire_Box(txt_folwrangle, "txt_folwrangle", "Angle of translating follower motion versus x axis",
+             &m.txt_folwrangle, false, &frm_SizeCam::txt_folwrangle_LostFocus);
     Wire_Box(txt_CLx, "txt_CLx", "X distance from cam center to arm pivot", &m.txt_CLx, true,
              &frm_SizeCam::txt_CLx_LostFocus);
     Wire_Box(txt_CLy, "txt_CLy", "Y distance from cam center to arm pivot", &m.txt_CLy, true,
@@ -158,10 +158,10 @@ frm_SizeCam::frm_SizeCam(QWidget* parent) : QDialog(parent) {
     Make_Options(opt_Foltype, fra_FolType, "opt_Foltype", &m.opt_Foltype,
                  {{"Roller", ""}, {"Flat", ""}}, [this](int k) { opt_Foltype_Click(k); });
     fra_Rotate = Frame(this, "fra_Rotate", "Cam Rotation");
-    Make_Options(opt_Rotate, fra_Rotate, "opt_Rotate", &m.opt_Rotate,
-                 {{"Ccw", "Counterclockwise camshaft rotation"},
-                  {"Cw", "Clockwise shaft rotation"}},
-                 [this](int k) { opt_Rotate_Click(k); });
+    Make_Options(
+        opt_Rotate, fra_Rotate, "opt_Rotate", &m.opt_Rotate,
+        {{"Ccw", "Counterclockwise camshaft rotation"}, {"Cw", "Clockwise shaft rotation"}},
+        [this](int k) { opt_Rotate_Click(k); });
     fra_topbot = Frame(this, "fra_topbot", "Cam Surface");
     const char* surface_tip = "Must calculate and export each track surface of cam separately";
     Make_Options(opt_topbot, fra_topbot, "opt_topbot", &m.opt_topbot,
@@ -228,8 +228,9 @@ frm_SizeCam::frm_SizeCam(QWidget* parent) : QDialog(parent) {
         row->addWidget(lbl_Length2);
         centre->addLayout(row);
     }
-    pnl_info = Named_Label(this, "pnl_info",
-                           "Note:  Initial follower position is shown at cam zero, not at machine zero");
+    pnl_info =
+        Named_Label(this, "pnl_info",
+                    "Note:  Initial follower position is shown at cam zero, not at machine zero");
     pnl_info->setWordWrap(true);
     centre->addWidget(pnl_info);
     Cam_Picture = &pct_Cam->Surface();
@@ -248,7 +249,8 @@ frm_SizeCam::frm_SizeCam(QWidget* parent) : QDialog(parent) {
         return frame;
     };
     fra_Prime = boxed(Frame(this, "fra_Prime", "Prime Radius"), txt_Prime.Edit, lbl_Unit[0]);
-    fra_Follower = boxed(Frame(this, "fra_Follower", "Roller Radius"), txt_Follower.Edit, lbl_Unit[1]);
+    fra_Follower =
+        boxed(Frame(this, "fra_Follower", "Roller Radius"), txt_Follower.Edit, lbl_Unit[1]);
     fra_Cutter = boxed(Frame(this, "fra_Cutter", "Cutter Radius"), txt_Cutter.Edit, lbl_Unit[6]);
     pnl_translate = new QWidget(this);
     pnl_translate->setObjectName("pnl_translate");
@@ -257,8 +259,8 @@ frm_SizeCam::frm_SizeCam(QWidget* parent) : QDialog(parent) {
         col->setContentsMargins(0, 0, 0, 0);
         fra_Offset = boxed(Frame(pnl_translate, "fra_Offset", "Follower Offset"), txt_Offset.Edit,
                            lbl_Unit[2]);
-        fra_Angle = boxed(Frame(pnl_translate, "fra_Angle", "Follower Angle"),
-                          txt_folwrangle.Edit, lbl_Unit[7]);
+        fra_Angle = boxed(Frame(pnl_translate, "fra_Angle", "Follower Angle"), txt_folwrangle.Edit,
+                          lbl_Unit[7]);
         col->addWidget(fra_Offset);
         col->addWidget(fra_Angle);
     }
@@ -278,8 +280,8 @@ frm_SizeCam::frm_SizeCam(QWidget* parent) : QDialog(parent) {
         grid->addWidget(lbl_Unit[4], 1, 2);
         txt_CLx.Edit->setAccessibleName("Follower Arm CL x");
         txt_CLy.Edit->setAccessibleName("Follower Arm CL y");
-        fra_Armrad = boxed(Frame(pnl_oscillate, "fra_Armrad", "Fol Arm Radius"),
-                           txt_ArmRadius.Edit, lbl_Unit[5]);
+        fra_Armrad = boxed(Frame(pnl_oscillate, "fra_Armrad", "Fol Arm Radius"), txt_ArmRadius.Edit,
+                           lbl_Unit[5]);
         fra_Armrotate = Frame(pnl_oscillate, "fra_Armrotate", "Fol Arm Rotation");
         Make_Options(opt_ArmRotate, fra_Armrotate, "opt_ArmRotate", &m.opt_ArmRotate,
                      {{"Ccw", "Counterclockwise follower arm rotation"},
@@ -336,6 +338,10 @@ void frm_SizeCam::resizeEvent(QResizeEvent* e) {
     Clear_Picture();
 }
 
-frm_SizeCam& SizeCam_Screen() { return Screen_Instance<frm_SizeCam>(); }
+frm_SizeCam& SizeCam_Screen() {
+    return Screen_Instance<frm_SizeCam>();
+}
 
-bool SizeCam_Screen_Exists() { return Screen_Made<frm_SizeCam>(); }
+bool SizeCam_Screen_Exists() {
+    return Screen_Made<frm_SizeCam>();
+}

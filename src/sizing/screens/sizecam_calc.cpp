@@ -47,8 +47,8 @@ const std::array<std::pair<int, std::array<const char*, 3>>, 6> Camtype_Column_N
     {40, {"X_Cutter", "X_Ctr", "Z_Cutter"}},
     {41, {"Y_Cutter", "Y_Ctr", "Lambda_Ctr"}},
 }};
-const std::array<const char*, 6> Developed_Symbols = {"Z", "Lm", "Z_Srf", "Lm_Srf", "Z_Ctr",
-                                                      "Lm_Ctr"};
+const std::array<const char*, 6> Developed_Symbols = {"Z",      "Lm",    "Z_Srf",
+                                                      "Lm_Srf", "Z_Ctr", "Lm_Ctr"};
 
 std::string Length_Text(float v) {
     return Str(FNRound(v, DS.Length_Decimals));
@@ -96,10 +96,11 @@ void frm_SizeCam::Activate() {
     cmd_Calc->setEnabled(true);
     cmd_Copy->setEnabled(true);
     cmd_PrintForm->setEnabled(true);
-    lbl_Header->setText(QString::fromStdString(Titlebox_Text()).replace("\r\n", "\n").replace('\r', '\n'));
+    lbl_Header->setText(
+        QString::fromStdString(Titlebox_Text()).replace("\r\n", "\n").replace('\r', '\n'));
     // Options and boxes show the input model, which core code may have written meanwhile.
-    for (Option_Array* o : {&opt_CamType, &opt_Folmotion, &opt_Foltype, &opt_Rotate, &opt_topbot,
-                            &opt_ArmRotate})
+    for (Option_Array* o :
+         {&opt_CamType, &opt_Folmotion, &opt_Foltype, &opt_Rotate, &opt_topbot, &opt_ArmRotate})
         o->Show();
     for (Model_Box* b : {&txt_Prime, &txt_Follower, &txt_Cutter, &txt_Offset, &txt_folwrangle,
                          &txt_CLx, &txt_CLy, &txt_ArmRadius, &txt_ShiftAng}) {
@@ -402,11 +403,14 @@ void frm_SizeCam::cmd_Done_Click() {
         if (!DS.Animate_First) {
             const std::string c = Kind_Text(DS.Camtype);
             const int answer = MsgBox(
-                "The " + c + " cam data for pressure angle, radius of\rcurvature, and cam profile "
-                "has been calculated. \r\rThe  " + c +
+                "The " + c +
+                    " cam data for pressure angle, radius of\rcurvature, and cam profile "
+                    "has been calculated. \r\rThe  " +
+                    c +
                     "-cam profile is not drawn on screen by this program,\rbut it is stored in "
                     "memory for the output of cutter coordinates.\r\rNote that the roller "
-                    "centerline coordinates of a " + c +
+                    "centerline coordinates of a " +
+                    c +
                     " cam are\rthe same as its displacement diagram's R-theta data.\rTo export "
                     "the cutter coordinates, use the menu pulldown:\r\r                       "
                     "File/Export/Profile.\r\rTo suppress this message on further calculations, "

@@ -13,11 +13,11 @@
 #include "state/ui_port.h"
 
 #include <QCoreApplication>
-#include <QPagedPaintDevice>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPagedPaintDevice>
 #include <QVBoxLayout>
 
 namespace {
@@ -37,7 +37,8 @@ const std::vector<std::string> Radial_Output_Lines = {
     "",
 };
 
-std::vector<std::string> Joined(std::vector<std::string> head, const std::vector<std::string>& tail) {
+std::vector<std::string> Joined(std::vector<std::string> head,
+                                const std::vector<std::string>& tail) {
     head.insert(head.end(), tail.begin(), tail.end());
     return head;
 }
@@ -114,9 +115,7 @@ void frm_SizeCam::cmd_ShowData_Click() {
 void frm_SizeCam::cmd_PrintForm_Click() {
     if (Confirm_Screen_Print() != vbYes) return;
     if (!Ui().Printer_Dialog()) return;
-    Trap("frm_SizeCam.PrintForm", [this] {
-        Print_Picture(this);
-    });
+    Trap("frm_SizeCam.PrintForm", [this] { Print_Picture(this); });
 }
 
 void frm_SizeCam::Zoom(int step) {
@@ -168,8 +167,8 @@ void frm_SizeCam::Build_Menus() {
     QMenu* left = help->addMenu("Left Panel");
     item(left, "mnu_Auto", "Autocalc",
          info({"Checking Autocalc will cause it to recalculate whenever",
-               "you change any value on the form.", "If unchecked, you must hit the Calculate Button.",
-               ""}));
+               "you change any value on the form.",
+               "If unchecked, you must hit the Calculate Button.", ""}));
     left->addSeparator();
     QMenu* types = left->addMenu("Cam Type");
     item(types, "mnu_Radial", "Radial",
@@ -206,7 +205,8 @@ void frm_SizeCam::Build_Menus() {
     right->addSeparator();
     item(right, "mnu_Offset", "Follower Offset", document("mnu_Offset"));
     item(right, "mnu_FolAngle", "Follower Angle",
-         info({"Selects the angle that a translating follower makes", "with the horizontal (x) axis."}));
+         info({"Selects the angle that a translating follower makes",
+               "with the horizontal (x) axis."}));
     right->addSeparator();
     item(right, "mnu_arm", "Arm Geometry",
          info({"These data define the location of the cam arm pivot and its rotation.",

@@ -88,7 +88,7 @@ void Initialize() {
         DS.Printstep = 1;
         DS.Plot_Step = 1;
         DS.Color_Plots = true;
-        DS.Closure = "Force";
+        DS.Closure = Closure_Kind::Force;
         DS.Show_Follower_Path = true;
         DS.Show_Option = false;
         DS.Show_Sign = 1;

@@ -67,7 +67,7 @@ bool Force_Rows(std::vector<double>& torque) {
     const double rb = DS.Bearing_Radius / units;
     const double k = DS.Return_Spring_Rate, c = DS.Damping, m = DS.Mass;
     const bool add_ext = DS.Add_Ext_Force && DS.Ext_Force_Calc;
-    const bool force_closed = DS.Closure == "Force";
+    const bool force_closed = DS.Closure == Closure_Kind::Force;
     float smax = 0, smin = 0;
     int imax = 0, imin = 0;
     MaxMin2(t, Col_Displacement, 0, n, smax, smin, imax, imin);

@@ -296,7 +296,13 @@ void Block_J22_J27(Record_Channel& ch) {
     ch.Rec("Comp_Spring_Rate", DS.Comp_Spring_Rate);
     ch.Rec("Comp_Preload", DS.Comp_Preload);
     ch.Rec("CompCam_Calc", DS.CompCam_Calc);
-    ch.Rec("Closure$", DS.Closure);
+    std::string closure = Kind_Text(DS.Closure);
+    ch.Rec("Closure$", closure);
+    if (ch.Reading()) {
+        const auto kind = Closure_Kind_Of(closure);
+        if (!kind) Bad_Data("Closure$");
+        DS.Closure = *kind;
+    }
 }
 
 void Block_K(Record_Channel& ch, bool labelled_masses) {

@@ -219,7 +219,7 @@ void frm_HomeScreen::Vibration_Clicked() {
                vbOKOnly + vbExclamation);
         return;
     }
-    if (DS.Closure == "Form") {
+    if (DS.Closure == Closure_Kind::Form) {
         DS.Model_Type = 1;
         Open_Screen("frm_Model");
     } else {

@@ -80,7 +80,7 @@ struct Common_State {
     float Follower_Angle = 0;
     int Keyway_Clockangle = 0;
     float Shift_Angle = 0;
-    std::string Closure = "Force";
+    Closure_Kind Closure = Closure_Kind::Force;
     bool Show_Follower_Path = true;
     bool Show_Option = false;
     int Show_Sign = 1;

@@ -27,3 +27,18 @@ constexpr std::optional<Cam_Kind> Cam_Kind_Of(std::string_view text) {
         if (text == Kind_Text(k)) return k;
     return std::nullopt;
 }
+
+// How the follower is held against the cam: by a spring (force closed) or by the cam's own
+// shape (form closed, a groove or a conjugate pair). The value is the index of its option
+// button on the dynamics screen.
+enum class Closure_Kind { Force = 0, Form = 1 };
+
+constexpr const char* Kind_Text(Closure_Kind k) {
+    return k == Closure_Kind::Form ? "Form" : "Force";
+}
+
+constexpr std::optional<Closure_Kind> Closure_Kind_Of(std::string_view text) {
+    for (Closure_Kind k : {Closure_Kind::Force, Closure_Kind::Form})
+        if (text == Kind_Text(k)) return k;
+    return std::nullopt;
+}

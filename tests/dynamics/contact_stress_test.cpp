@@ -17,7 +17,7 @@ protected:
         Table(1);
         DS.Followtype = 1;
         DS.Follow_Rad = 1;
-        DS.Closure = "Force";
+        DS.Closure = Closure_Kind::Force;
         DS.Model_Type = 3;
         DS.Dynamicflag = true;
         DS.Modelflag = false;
@@ -124,7 +124,7 @@ TEST_F(Stress_Test, Refusals_Leave_The_Columns_And_The_Flag) {
     EXPECT_EQ(DS.Cam_Data(Col_Sig_max, 100), 0);
 
     // Form closure takes the magnitude of the force.
-    DS.Closure = "Form";
+    DS.Closure = Closure_Kind::Form;
     DS.Cam_Data(Col_Force_Kin, 100) = -1000;
     EXPECT_TRUE(Stress_Calculate());
     EXPECT_TRUE(DS.Stressflag);

@@ -23,7 +23,7 @@ protected:
         DS.Camtype = Cam_Kind::Radial;
         DS.Prime_Rad = 0.05f;
         DS.Followtype = 1;
-        DS.Closure = "Force";
+        DS.Closure = Closure_Kind::Force;
         DS.Mass = 4;
         DS.Return_Spring_Rate = 1000;
         DS.Preload = 100;
@@ -133,7 +133,7 @@ TEST_F(Force_Test, Separation_Box_When_The_Force_Turns_Negative) {
 
     // A form-closed cam never asks.
     Port->Boxes.clear();
-    DS.Closure = "Form";
+    DS.Closure = Closure_Kind::Form;
     EXPECT_TRUE(Dynamics());
     EXPECT_TRUE(Port->Boxes.empty());
 }

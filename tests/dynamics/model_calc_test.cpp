@@ -19,7 +19,7 @@ protected:
         DS.Time_Base = 1;
         DS.Omega = static_cast<float>(2 * Pi);
         DS.Translating = true;
-        DS.Closure = "Force";
+        DS.Closure = Closure_Kind::Force;
         DS.Num_Segments = 2;
         DS.Beta_Rad[1] = static_cast<float>(Pi);
         DS.Beta_Rad[2] = static_cast<float>(Pi);

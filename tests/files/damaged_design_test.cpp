@@ -53,6 +53,8 @@ TEST_F(Design_File_Test, FilesThatCannotBeWorkedWithAreRefusedWhole) {
         {"shaft_speed_1e20.cam", "Bad data in the file: Shaft speed"},
         // A cam type none of the sizing, drawing and export code knows.
         {"camtype_conical.cam", "Bad data in the file: Camtype$"},
+        // A closure neither by a spring nor by the cam's shape.
+        {"closure_spring.cam", "Bad data in the file: Closure$"},
     };
     Fill_Design(2);
     DS.Data_Path = Path("kept.cam");

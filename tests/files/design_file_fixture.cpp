@@ -70,7 +70,7 @@ void Fill_Design(int segments) {
     DS.Youngs_Modulus[2] = 3e7f;
     DS.Poissons_Ratio[1] = 0.28f;
     DS.Ext_Force_On = true;
-    DS.Closure = "Form";
+    DS.Closure = Closure_Kind::Form;
     DS.Model_Type = 4;
     DS.Links = 6;
     DS.Link_4a = Awkward(seed);

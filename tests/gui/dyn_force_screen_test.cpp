@@ -65,7 +65,7 @@ protected:
         DS.Camtype = Cam_Kind::Radial;
         DS.Prime_Rad = 0.05f;
         DS.Followtype = 1;
-        DS.Closure = "Force";
+        DS.Closure = Closure_Kind::Force;
         DS.Calculated = DS.Sized = true;
         Table(1);
         Fill([](double th) { return Harmonic_Cycle(th, 0.02); });
@@ -241,7 +241,7 @@ TEST_F(Dyn_Screen, Form_Closure_Drops_The_Spring) {
     Type_Harmonic_Train();
     Port->Boxes.clear();
     QTest::mouseClick(screen->opt_Closure[1], Qt::LeftButton);
-    EXPECT_EQ(DS.Closure, "Form");
+    EXPECT_EQ(DS.Closure, Closure_Kind::Form);
     EXPECT_EQ(DS.Model_Type, 1);
     EXPECT_FLOAT_EQ(DS.Return_Spring_Rate, 0);
     EXPECT_FLOAT_EQ(DS.Preload, 0);
@@ -326,7 +326,7 @@ TEST_F(Dyn_Screen, Unticked_External_Force_Stops_Counting) {
 TEST_F(Dyn_Screen, Activation_Follows_The_Design) {
     Harmonic_Design();
     DS.Followtype = 2;
-    DS.Closure = "Form";
+    DS.Closure = Closure_Kind::Form;
     DS.Ext_Force_Calc = false;
     DS.Mass = 1.23456f;
     DS.Bearing_Radius = 0.0125f;

@@ -109,7 +109,7 @@ TEST_F(Shell, ButtonsOpenTheirScreensWithCaptions) {
     DS.Calculated = DS.Sized = DS.Dynamicflag = true;
     DS.Translating = false;
     DS.Rise_Fall_Dwell[1] = "R";
-    DS.Closure = "Force";
+    DS.Closure = Closure_Kind::Force;
     Home().Refresh();
     for (QPushButton* b : {Home().cmd_Size, Home().cmd_Plot, Home().cmd_Model, Home().cmd_Linkage})
         b->click();
@@ -167,7 +167,7 @@ TEST_F(Shell, VibrationAndLinkageRefusals) {
                                    " Your cam currently has a translating follower.");
 
     DS.Rise_Fall_Dwell[1] = "R";
-    DS.Closure = "Form";
+    DS.Closure = Closure_Kind::Form;
     Home().cmd_Model->click();
     EXPECT_EQ(Opened, std::vector<std::string>{"frm_Model"});
     EXPECT_EQ(DS.Model_Type, 1);

@@ -34,7 +34,7 @@ protected:
         }
         DS.Followtype = 1;
         DS.Follow_Rad = 0.0125f;
-        DS.Closure = "Force";
+        DS.Closure = Closure_Kind::Force;
         DS.Model_Type = 3;
         DS.Roller_Type = 1;
         DS.Roller_Length = 0.01f;

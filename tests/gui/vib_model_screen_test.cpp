@@ -33,7 +33,7 @@ protected:
         DS.Time_Base = 1;
         DS.Omega = static_cast<float>(2 * Pi); // one revolution a second
         DS.Translating = true;
-        DS.Closure = "Force";
+        DS.Closure = Closure_Kind::Force;
         DS.Num_Segments = 2;
         DS.Rise_Fall_Dwell[1] = "R";
         DS.Rise_Fall_Dwell[2] = "F";

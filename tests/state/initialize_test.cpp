@@ -19,7 +19,7 @@ TEST_F(Defaults_Test, Start_Up_Defaults_In_Millimetres) {
     EXPECT_EQ(DS.Model_Name, "Model1");
     EXPECT_EQ(DS.Design_No, 1);
     EXPECT_EQ(DS.Anim_Speed, 16383);
-    EXPECT_EQ(DS.Closure, "Force");
+    EXPECT_EQ(DS.Closure, Closure_Kind::Force);
     EXPECT_EQ(DS.Orders[1], 6);
     EXPECT_EQ(DS.Orders[20], 6);
     EXPECT_EQ(DS.Cam_Data.UBound(1), 53);

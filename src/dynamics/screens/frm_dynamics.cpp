@@ -390,7 +390,7 @@ void frm_Dynamics::Get_DynamicsData() {
     const Dynamics_Input& m = DS.Dynamics;
     const std::string& f = DS.Number_Format;
     Store_Box_Number(DS.Mass, m.txt_Mass, 1, f);
-    if (DS.Closure == "Force") {
+    if (DS.Closure == Closure_Kind::Force) {
         Store_Box_Number(DS.Return_Spring_Rate, m.txt_Spring, 1, f);
         Store_Box_Number(DS.Preload, m.txt_Preload, 1, f);
         Store_Box_Number(DS.Zeta_Initial, m.txt_Zeta, 1, f);
@@ -468,8 +468,8 @@ void frm_Dynamics::Activate() {
         opt_Closure[0]->setChecked(true);
         opt_Closure[1]->setEnabled(false);
     }
-    opt_Closure[DS.Closure == "Form" ? 1 : 0]->setChecked(true);
-    Show_Spring_Frames(DS.Closure != "Form");
+    opt_Closure[static_cast<int>(DS.Closure)]->setChecked(true);
+    Show_Spring_Frames(DS.Closure != Closure_Kind::Form);
     // The box shows whether the external force counts, whichever screen set it last; without a
     // computed force function there is nothing to add.
     if (!DS.Ext_Force_Calc) DS.Add_Ext_Force = false;
@@ -484,7 +484,7 @@ void frm_Dynamics::Activate() {
 void frm_Dynamics::cmd_Calc_Click() {
     if (!Check_Focused_Number_Box(this)) return;
     DS.Torque_Accumulate = opt_Torque[0]->isChecked();
-    DS.Closure = opt_Closure[0]->isChecked() ? "Force" : "Form";
+    DS.Closure = opt_Closure[0]->isChecked() ? Closure_Kind::Force : Closure_Kind::Form;
     Get_DynamicsData();
     // The force of the last run goes, and its torque unless torques accumulate.
     ResetForceTorque();
@@ -510,10 +510,10 @@ void frm_Dynamics::opt_Closure_Click(int index) {
     if (Dynamics_Activating) return;
     opt_Closure[index]->setChecked(true);
     if (index == 0) {
-        DS.Closure = "Force";
+        DS.Closure = Closure_Kind::Force;
         Show_Spring_Frames(true);
     } else {
-        DS.Closure = "Form";
+        DS.Closure = Closure_Kind::Form;
         DS.Model_Type = 1;
         Show_Spring_Frames(false);
     }

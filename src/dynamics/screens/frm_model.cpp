@@ -507,7 +507,7 @@ void frm_Model::cmd_Cancel_Click() {
         cmd_Calc_Click();
     }
     hide();
-    if (DS.Closure != "Form") Open_Work_Screen("frm_ModelType");
+    if (DS.Closure != Closure_Kind::Form) Open_Work_Screen("frm_ModelType");
 }
 
 void frm_Model::Box_LostFocus(QLineEdit* box) {

@@ -7,6 +7,7 @@
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/initialize.h"
+#include "state/plot_tables.h"
 #include "state/ui_port.h"
 
 #include <algorithm>
@@ -103,6 +104,8 @@ void Export_Profile_to_File(Seq_Writer& out, const std::string& path, int kind,
     const Pair& pair = pairs[kind - 1];
     const int c1 = radial ? pair.Radial_1 : pair.Other_1,
               c2 = radial ? pair.Radial_2 : pair.Other_2;
+    // The columns are named for the cam type the design has now, whichever screen set it.
+    Name_Cam_Type_Columns();
     const auto name = [](int c) { return Item(DS.Plot_Names, static_cast<size_t>(c)); };
     const auto unit = [](int c) { return Item(DS.Unit_Labels, static_cast<size_t>(c)); };
 

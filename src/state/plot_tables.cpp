@@ -110,6 +110,26 @@ template <size_t N> std::string& At(std::array<std::string, N>& table, int i) {
 
 } // namespace
 
+void Name_Cam_Type_Columns() {
+    struct Profile_Names {
+        int Col;
+        const char *Radial_Name, *Radial_Symbol, *Developed_Name, *Developed_Symbol;
+    };
+    static constexpr Profile_Names Names[] = {
+        {Col_Radius, "Radius", "R", "Z-coord", "Z"},
+        {Col_Theta, "Theta", "Th", "Lambda", "Lm"},
+        {Col_X_Surface, "X_Surface", "X_Srf", "Z_Surface", "Z_Srf"},
+        {Col_Y_Surface, "Y_Surface", "Y_Srf", "Lambda_Surf", "Lm_Srf"},
+        {Col_X_Cutter, "X_Cutter", "X_Ctr", "Z_Cutter", "Z_Ctr"},
+        {Col_Y_Cutter, "Y_Cutter", "Y_Ctr", "Lambda_Ctr", "Lm_Ctr"},
+    };
+    const bool radial = DS.Camtype == Cam_Kind::Radial;
+    for (const Profile_Names& n : Names) {
+        DS.Plot_Names[n.Col] = radial ? n.Radial_Name : n.Developed_Name;
+        DS.Plot_Symbols[n.Col - 1] = radial ? n.Radial_Symbol : n.Developed_Symbol;
+    }
+}
+
 void Name_Time_Scaled_Variables() {
     const bool per_second = DS.Time_Base == 1;
     DS.Plot_Names[Col_Jerk] = per_second ? "Jerk *E3" : "Jerk";
@@ -123,6 +143,7 @@ void Load_Plot_Names() {
     for (int i = 0; i < static_cast<int>(std::size(XY_Pairs)); ++i)
         At(DS.Plot_Names, DS.Model_Plot_Base_1 + 25 + i) = XY_Pairs[i].Name;
     Name_Time_Scaled_Variables();
+    Name_Cam_Type_Columns();
 }
 
 void Load_Plot_Headings() {
@@ -136,6 +157,7 @@ void Load_Plot_Headings() {
 void Load_Plot_Symbols() {
     DS.Plot_Symbols.fill("");
     for (int k = 1; k <= Col_Net_Comp_Torque; ++k) DS.Plot_Symbols[k - 1] = Columns[k].Symbol;
+    Name_Cam_Type_Columns();
 }
 
 void Load_Axis_Titles() {

@@ -12,6 +12,10 @@ void Load_Plot_Symbols();  // Plot_Symbols, by plot variable - 1
 void Load_Axis_Titles();   // Axis_Titles, by plot variable (copies names 18 to 49)
 void Load_SVAJ_Names();
 
+// The profile columns hold polar data on a radial cam and developed data (Z, Lambda) on a barrel
+// or linear one; their names and symbols follow DS.Camtype.
+void Name_Cam_Type_Columns();
+
 // Jerk and ping carry "*E3" in their names only per second, where the table holds them x 10^3.
 void Name_Time_Scaled_Variables();
 

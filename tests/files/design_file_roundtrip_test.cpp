@@ -5,6 +5,7 @@
 
 #include "design/initialize.h"
 #include "files/save_as.h"
+#include "state/columns.h"
 #include "state/initialize.h"
 
 #include <cmath>
@@ -50,6 +51,10 @@ TEST_P(Round_Trip, OpensBackToTheSameDesignAndBytes) {
     EXPECT_EQ(DS.Constraints(3, 3), constraint);
     EXPECT_EQ(DS.Knots(9, c.Segments), knot);
     EXPECT_TRUE(DS.Calculated && DS.Sized && DS.Dynamicflag && DS.Stressflag);
+    // A linear cam's profile columns hold developed coordinates and are named so at once, not
+    // only after the size-cam screen has been opened.
+    EXPECT_EQ(DS.Plot_Names[Col_Radius], "Z-coord");
+    EXPECT_EQ(DS.Plot_Symbols[Col_Y_Surface - 1], "Lm_Srf");
     // The model of type 4 was not in use (Modelflag clear): the force inputs stay as saved.
     DS.Release = c.Release;
     EXPECT_EQ(Saved_Text(path), expected);

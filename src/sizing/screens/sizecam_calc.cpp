@@ -21,6 +21,7 @@
 #include "state/error_reporter.h"
 #include "state/initialize.h"
 #include "state/numeric.h"
+#include "state/plot_tables.h"
 #include "state/text_codec.h"
 #include "state/typed_number.h"
 #include "state/ui_port.h"
@@ -38,17 +39,6 @@
 
 namespace {
 constexpr double Two_Pi_Box = 6.283185308;
-
-const std::array<std::pair<int, std::array<const char*, 3>>, 6> Camtype_Column_Names = {{
-    {11, {"Radius", "R", "Z-coord"}},
-    {12, {"Theta", "Th", "Lambda"}},
-    {36, {"X_Surface", "X_Srf", "Z_Surface"}},
-    {37, {"Y_Surface", "Y_Srf", "Lambda_Surf"}},
-    {40, {"X_Cutter", "X_Ctr", "Z_Cutter"}},
-    {41, {"Y_Cutter", "Y_Ctr", "Lambda_Ctr"}},
-}};
-const std::array<const char*, 6> Developed_Symbols = {"Z",      "Lm",    "Z_Srf",
-                                                      "Lm_Srf", "Z_Ctr", "Lm_Ctr"};
 
 std::string Length_Text(float v) {
     return Str(FNRound(v, DS.Length_Decimals));
@@ -362,11 +352,7 @@ void frm_SizeCam::Set_Camtype_Labels() {
         opt_ArmRotate.Buttons[0]->setText("Ccw");
         opt_ArmRotate.Buttons[1]->setText("Cw");
     }
-    for (size_t k = 0; k < Camtype_Column_Names.size(); ++k) {
-        const auto& [col, names] = Camtype_Column_Names[k];
-        DS.Plot_Names[col] = radial ? names[0] : names[2];
-        DS.Plot_Symbols[col - 1] = radial ? names[1] : Developed_Symbols[k];
-    }
+    Name_Cam_Type_Columns();
 }
 
 void frm_SizeCam::cmb_keyway_Click() {

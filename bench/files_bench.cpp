@@ -1,5 +1,7 @@
 // Writing and reading a whole design at the finest angle step (0.125 degrees, 2881 points): the
 // results table is nearly all of the file, 155,574 one-number lines.
+#include "fine_design.h"
+
 #include "design/initialize.h"
 #include "files/design_file.h"
 #include "state/design_state.h"
@@ -15,19 +17,7 @@
 
 namespace {
 
-void Fine_Design() {
-    Reset_Design_State_For_Test();
-    Main_Values();
-    DS.Keep_Step = true;
-    DS.Deltatheta = 0.125f;
-    DS.Num_Points = 2880;
-    Initialize();
-    CamUnits(DS.WhichUnit, DS.Unit_Labels, DS.Max_Plot_Vars + 1);
-    DS.Num_Segments = 4;
-    for (int v = 0; v <= DS.Max_Cols; ++v)
-        for (int p = 0; p <= DS.Num_Points; ++p)
-            DS.Cam_Data(v, p) = static_cast<float>(std::sin(0.001 * p * (v + 1)) * (v + 1));
-}
+using bench::Fine_Design;
 
 void BM_Write_Design_2881(benchmark::State& state) {
     Scoped_Scripted_Ui port;

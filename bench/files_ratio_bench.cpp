@@ -3,6 +3,8 @@
 // from_chars into one buffer, one write, fdatasync and rename; one whole-file read.
 #include "bench_ratio.h"
 
+#include "fine_design.h"
+
 #include "design/initialize.h"
 #include "files/design_file.h"
 #include "files/export_text.h"
@@ -27,19 +29,7 @@ namespace {
 
 const char* const Marker = "\"Last Labeled Item\",\"Calculated data follow\"\r\n";
 
-void Fine_Design() {
-    Reset_Design_State_For_Test();
-    Main_Values();
-    DS.Keep_Step = true;
-    DS.Deltatheta = 0.125f;
-    DS.Num_Points = 2880;
-    Initialize();
-    CamUnits(DS.WhichUnit, DS.Unit_Labels, DS.Max_Plot_Vars + 1);
-    DS.Num_Segments = 4;
-    for (int v = 0; v <= DS.Max_Cols; ++v)
-        for (int p = 0; p <= DS.Num_Points; ++p)
-            DS.Cam_Data(v, p) = static_cast<float>(std::sin(0.001 * p * (v + 1)) * (v + 1));
-}
+using bench::Fine_Design;
 
 std::string Whole_File(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -34,14 +34,12 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <cmath>
 #include <cstdio>
@@ -185,18 +183,7 @@ void Law_Figures() {
 
 // Lets a screen's deferred drawing run before it is grabbed.
 void Settle() {
-    QApplication::processEvents();
-    QElapsedTimer clock;
-    clock.start();
-    auto pending = [] {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            for (QTimer* t : top->findChildren<QTimer*>("Timer1"))
-                if (t->isActive()) return true;
-        return false;
-    };
-    while (pending() && clock.elapsed() < 5000)
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
-    QApplication::processEvents();
+    Settle_Screens();
 }
 
 void Shoot(QWidget& screen, const QString& name) {

@@ -1,7 +1,11 @@
 // The modal run of a screen, with the show-again request of a screen still unwinding.
 #include "platform/run_modal.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
 
 #include <set>
 
@@ -35,4 +39,19 @@ void Run_Modal(QDialog& screen) {
         screen.exec();
     } while (Show_Again().count(&screen) != 0);
     Running().erase(&screen);
+}
+
+void Settle_Screens() {
+    QApplication::processEvents();
+    QElapsedTimer clock;
+    clock.start();
+    auto pending = [] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            for (QTimer* t : top->findChildren<QTimer*>("Timer1"))
+                if (t->isActive()) return true;
+        return false;
+    };
+    while (pending() && clock.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    QApplication::processEvents();
 }

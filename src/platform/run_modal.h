@@ -15,3 +15,8 @@ extern std::function<void(QDialog&)> Show_Screen_Modal;
 void Run_Modal(QDialog& screen);
 // True while the screen's modal run is on the call stack.
 bool Modal_Running(const QDialog& screen);
+
+// Runs pending events until no screen's deferred action (its Timer1) is still waiting, at most
+// five seconds: what a screen does just after it is shown has happened when this returns. For
+// code that looks at screens from outside (the screen tests, the help pictures).
+void Settle_Screens();

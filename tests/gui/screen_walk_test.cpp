@@ -38,7 +38,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -103,20 +102,7 @@ protected:
     }
 
     // The deferred action of a screen (and of a window it opened) runs before it is looked at.
-    static void Settle() {
-        QApplication::processEvents();
-        QElapsedTimer clock;
-        clock.start();
-        auto pending = [] {
-            for (QWidget* top : QApplication::topLevelWidgets())
-                for (QTimer* t : top->findChildren<QTimer*>("Timer1"))
-                    if (t->isActive()) return true;
-            return false;
-        };
-        while (pending() && clock.elapsed() < 5000)
-            QApplication::processEvents(QEventLoop::AllEvents, 50);
-        QApplication::processEvents();
-    }
+    static void Settle() { Settle_Screens(); }
 
     // Shows the screen as the program shows it and looks at it; hidden again afterwards.
     void Visit(QWidget& screen, const std::function<void()>& inside = {}) {

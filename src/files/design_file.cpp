@@ -8,6 +8,7 @@
 #include "files/design_file_internal.h"
 #include "sizing/curvature.h"
 #include "sizing/pressure_angle.h"
+#include "state/checked_index.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/initialize.h"
@@ -191,4 +192,46 @@ bool Open_Design_File(const std::string& path) {
     const bool computed = DS.Calculated && !DS.Read_Partial;
     for (int i = 0; i < Input_Rows; ++i) DS.SegDone[i] = computed && i < DS.Num_Segments;
     return true;
+}
+
+bool Settle_Opened_Design() {
+    if (DS.Read_Partial) {
+        DS.Calculated = DS.Modelflag = DS.Polydyne_Calc = false;
+        if (!DS.Calc_Data_Loaded) {
+            MsgBox("The Velmora file     " + DS.Data_Path +
+                       "     was only partially read into memory.\r\r"
+                       " It may have been created in an earlier version of Velmora and its "
+                       "setup info may be incomplete.  Please check carefully.",
+                   vbOKOnly + vbExclamation);
+            return false;
+        }
+    }
+    DS.CompCam_Calc = false;
+    DS.Knots_Changed = true;
+    const auto seg = static_cast<size_t>(DS.Seg);
+    Item(DS.Seg_Num_Conds, seg) = CInt(Val(Item(DS.No_of_Conditions, seg)));
+    MsgBox(Open_Summary(DS.Data_Path, DS.Read_Partial), vbOKOnly + vbInformation);
+    return true;
+}
+
+std::string Open_Summary(const std::string& path, bool partial) {
+    return "The Velmora file  " + path + " has been" +
+           (partial ? " only partially " : " successfully ") + "read into memory.\r\r" +
+           "All previously saved setup data for this cam-follower design have been updated on "
+           "their screens. \r" +
+           (partial ? "The model must now be recalculated to plot and print results. "
+                    : "Any previously calculated parameters are now in memory and can be plotted "
+                      "or printed. ") +
+           "\r\r"
+           "The setup data from the saved model will be preserved until you change it and "
+           "recalculate.\r"
+           "You can view any segment's boundary conditions or spline data by recalculating that "
+           "segment (SVAJ button).\r\r"
+           "When you recalculate at any level, all higher levels of results that are dependent\r"
+           "on that calculation will be zeroed. \r\r"
+           "For example, if you recalculate SVAJ data,the Sizecam and Dynamic data results \r"
+           "will be erased, though their setup data is preserved.\r\r"
+           "Before exporting any manufacturing data from an old file, recalculate and check all "
+           "design data,\r"
+           "especially if you have updated VELMORA since the file was last saved.  ";
 }

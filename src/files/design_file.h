@@ -33,6 +33,14 @@ void WriteFile_72(Seq_Writer& out, const std::string& path);
 // keeps the set-up, clears every result level and the table, and sets Read_Partial. On success
 // Data_Path is path and Model_Name its title. Returns true when a design was loaded.
 bool Open_Design_File(const std::string& path);
+// What File/Open does with a design it has just read. A partial read withdraws the motion, model
+// and polydyne results; one without its results table says so and ends there (false). Otherwise
+// the compensating cam's results are withdrawn, the knots marked changed, the current segment's
+// condition count taken from its text, and the summary of the open shown (true: the home screen
+// then hides its compensation lamp). A failure is thrown to the caller's report.
+bool Settle_Opened_Design();
+// The summary File/Open shows: how much of the file at path was read, and what that means.
+std::string Open_Summary(const std::string& path, bool partial);
 
 // Writes the design to path in the current layout, or the 7.2 layout for version "7.2", through
 // a temporary file that replaces path only when complete; shows the success message. A failure

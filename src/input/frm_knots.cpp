@@ -2,13 +2,13 @@
 // ascending order), even spacing, the mouse on the plots, and the spline calculation.
 #include "input/frm_knots.h"
 
+#include "design/spline_plot.h"
 #include "engine/bspline_segments.h"
 #include "engine/motion_state.h"
 #include "input/frm_bounds.h"
 #include "input/knot_picture.h"
 #include "input/screen_numbers.h"
 #include "input/select_on_focus.h"
-#include "input/spline_plot.h"
 #include "platform/number_box.h"
 #include "platform/redraw_timer.h"
 #include "platform/run_modal.h"

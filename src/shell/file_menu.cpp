@@ -8,7 +8,6 @@
 #include "files/save_as.h"
 #include "input/frm_inputdata.h"
 #include "shell/frm_home_screen.h"
-#include "state/checked_index.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/ui_port.h"
@@ -102,28 +101,6 @@ std::optional<std::string> Export_Path(const std::string& title, const std::stri
     request.Initial_Dir = DS.Data_Folder;
     request.Overwrite_Prompt = true;
     return Ui().Save_File_Dialog(request);
-}
-
-std::string Open_Summary(const std::string& path, bool partial) {
-    return "The Velmora file  " + path + " has been" +
-           (partial ? " only partially " : " successfully ") + "read into memory.\r\r" +
-           "All previously saved setup data for this cam-follower design have been updated on "
-           "their screens. \r" +
-           (partial ? "The model must now be recalculated to plot and print results. "
-                    : "Any previously calculated parameters are now in memory and can be plotted "
-                      "or printed. ") +
-           "\r\r"
-           "The setup data from the saved model will be preserved until you change it and "
-           "recalculate.\r"
-           "You can view any segment's boundary conditions or spline data by recalculating that "
-           "segment (SVAJ button).\r\r"
-           "When you recalculate at any level, all higher levels of results that are dependent\r"
-           "on that calculation will be zeroed. \r\r"
-           "For example, if you recalculate SVAJ data,the Sizecam and Dynamic data results \r"
-           "will be erased, though their setup data is preserved.\r\r"
-           "Before exporting any manufacturing data from an old file, recalculate and check all "
-           "design data,\r"
-           "especially if you have updated VELMORA since the file was last saved.  ";
 }
 
 } // namespace
@@ -243,23 +220,7 @@ void frm_HomeScreen::Open_Design() {
         loaded = Open_Design_File(*path);
         Ui().Set_Hourglass(false);
         if (!loaded) return;
-        if (DS.Read_Partial) {
-            DS.Calculated = DS.Modelflag = DS.Polydyne_Calc = false;
-            if (!DS.Calc_Data_Loaded) {
-                MsgBox("The Velmora file     " + DS.Data_Path +
-                           "     was only partially read into memory.\r\r"
-                           " It may have been created in an earlier version of Velmora and its "
-                           "setup info may be incomplete.  Please check carefully.",
-                       vbOKOnly + vbExclamation);
-                return;
-            }
-        }
-        DS.CompCam_Calc = false;
-        pnl_compcam->hide();
-        DS.Knots_Changed = true;
-        const auto seg = static_cast<size_t>(DS.Seg);
-        Item(DS.Seg_Num_Conds, seg) = CInt(Val(Item(DS.No_of_Conditions, seg)));
-        MsgBox(Open_Summary(DS.Data_Path, DS.Read_Partial), vbOKOnly + vbInformation);
+        if (Settle_Opened_Design()) pnl_compcam->hide();
     });
     Ui().Set_Hourglass(false);
     if (loaded) Show_Loaded_Design();

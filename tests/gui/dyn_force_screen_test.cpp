@@ -1,13 +1,12 @@
 // The force and torque screen driven as a user drives it: typed follower-train values, closure and
 // torque mode, Calculate; the columns against a hand-worked force and torque and against a direct
-// run of the force analysis on a sized example; the refusals and the charts.
+// run of the force analysis on a sized example; the refusals.
 #include "support/fresh_state.h"
 
 #include "design/examples.h"
 #include "dynamics/dynamics_fixture.h"
 #include "dynamics/flywheel.h"
 #include "dynamics/force_torque.h"
-#include "dynamics/screens/force_torque_plot.h"
 #include "dynamics/screens/frm_dynamics.h"
 #include "platform/graph_widget.h"
 #include "shell/status_strip.h"
@@ -380,25 +379,5 @@ TEST_F(Dyn_Screen, Unit_Captions_Are_The_Units_The_Force_Takes) {
         const double expected = (15000 * 20 - 1 * 1000) * c.Per_Design_Length + 100;
         EXPECT_NEAR(DS.Cam_Data(Col_Force_Kin, 180), expected, 1e-5 * expected);
         screen.reset();
-    }
-}
-
-// The charts take every 8th row of a table stepped at 1/8 degree.
-TEST_F(Dyn_Screen, Chart_Rows_At_Fine_Steps) {
-    for (float step : {0.5f, 0.25f, 0.125f}) {
-        SCOPED_TRACE(step);
-        Table(step);
-        for (int p = 0; p <= DS.Num_Points; ++p) DS.Cam_Data(Col_Force_Kin, p) = p;
-        Graph force, torque;
-        PlotForceTorque(force, torque);
-        ASSERT_EQ(force.NumPoints(), 361);
-        const int stride = static_cast<int>(1 / step);
-        for (int j : {0, 1, 179, 360}) {
-            EXPECT_EQ(force.Sets[0].Data[j], static_cast<float>(j * stride));
-            EXPECT_EQ(force.Sets[0].Labels[j], std::to_string(j));
-        }
-        EXPECT_EQ(force.TickEvery, 60);
-        EXPECT_EQ(force.LabelEvery, 120);
-        EXPECT_EQ(DS.Plot_Slot_Codes[2], Col_Torque);
     }
 }

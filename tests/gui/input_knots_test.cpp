@@ -1,7 +1,7 @@
 // The knot editor as a user works it: the order typed (refused orders and what takes their
 // place), knots typed (refused values keep the last good one), knots selected and moved with the
 // mouse on the plots, Autocalc, and the states of the buttons around a calculation.
-#include "input_spline_fixture.h"
+#include "design/spline_fixture.h"
 
 #include "input/frm_knots.h"
 #include "input/knot_picture.h"

@@ -2,11 +2,11 @@
 // the compensation core's; the screen shows its model and draws the torques after each run.
 #include "dynamics/screens/frm_compcam.h"
 
+#include "design/force_torque_plot.h"
 #include "dynamics/compcam_calc.h"
 #include "dynamics/compcam_inputs.h"
 #include "dynamics/compcam_output.h"
 #include "dynamics/force_torque.h"
-#include "dynamics/screens/force_torque_plot.h"
 #include "dynamics/screens/screen_parts.h"
 #include "platform/clipboard.h"
 #include "platform/graph_widget.h"

@@ -4,10 +4,10 @@
 #include "dynamics/screens/frm_dynamics.h"
 
 #include "design/calculate.h"
+#include "design/force_torque_plot.h"
+#include "dynamics/box_number.h"
 #include "dynamics/flywheel.h"
 #include "dynamics/force_torque.h"
-#include "dynamics/screens/box_number.h"
-#include "dynamics/screens/force_torque_plot.h"
 #include "dynamics/screens/screen_parts.h"
 #include "input/screen_numbers.h"
 #include "platform/clipboard.h"

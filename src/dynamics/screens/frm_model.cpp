@@ -3,12 +3,12 @@
 // never keeps asking for a value it was just given.
 #include "dynamics/screens/frm_model.h"
 
+#include "dynamics/box_number.h"
 #include "dynamics/force_torque.h"
 #include "dynamics/model_calc.h"
 #include "dynamics/model_data.h"
 #include "dynamics/polydyne.h"
 #include "dynamics/rk_integrator.h"
-#include "dynamics/screens/box_number.h"
 #include "dynamics/screens/model_diagram.h"
 #include "dynamics/screens/screen_parts.h"
 #include "dynamics/screens/stacked_plots.h"

@@ -4,8 +4,8 @@
 #include "dynamics/screens/frm_stress.h"
 
 #include "design/calculate.h"
+#include "dynamics/box_number.h"
 #include "dynamics/contact_stress.h"
-#include "dynamics/screens/box_number.h"
 #include "dynamics/screens/screen_parts.h"
 #include "dynamics/screens/stacked_plots.h"
 #include "platform/clipboard.h"

@@ -6,7 +6,7 @@
 #include "shell/screen_placement.h"
 
 #include "files/fourier_dft.h"
-#include "files/screens/import_plots.h"
+#include "files/import_plots.h"
 #include "platform/clipboard.h"
 #include "platform/graph_widget.h"
 #include "platform/number_box.h"

@@ -1,6 +1,6 @@
 // The import charts. Each view sets its chart up for exactly the points it sends, so a view
 // always replaces what the chart showed before.
-#include "files/screens/import_plots.h"
+#include "files/import_plots.h"
 
 #include "plots/plot_math.h"
 #include "state/design_state.h"

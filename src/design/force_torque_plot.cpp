@@ -1,7 +1,7 @@
 // Force and torque charts, and the torque charts of the compensation screen. Rows are picked by the
 // nearest whole number of angle over step, so the four table steps (1, 1/2, 1/4, 1/8 degree) all
 // give the 361 whole-degree points.
-#include "dynamics/screens/force_torque_plot.h"
+#include "design/force_torque_plot.h"
 
 #include "engine/segment_driver.h"
 #include "plots/graph.h"

@@ -1,5 +1,5 @@
 // Box numbers through the one reader of typed numbers.
-#include "dynamics/screens/box_number.h"
+#include "dynamics/box_number.h"
 
 #include "state/design_state.h"
 #include "state/typed_number.h"

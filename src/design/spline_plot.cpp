@@ -1,7 +1,7 @@
 // Drawing of a B-spline segment and of its basis on the knot editor's pictures. Angles accumulate
 // by repeated single-precision addition of the step, as the segment's own tabulation did, so every
 // drawn point falls on the row the calculation wrote.
-#include "input/spline_plot.h"
+#include "design/spline_plot.h"
 
 #include "engine/segment_driver.h"
 #include "plots/picture_plots.h"

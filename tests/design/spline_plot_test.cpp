@@ -1,9 +1,9 @@
 // The knot editor's pictures: S, V, A and J of a spline segment against the closed form of the
 // spline they must be, their captions and knot lines, and the basis functions with their colours,
 // all read back from recording pictures.
-#include "input_spline_fixture.h"
+#include "design/spline_fixture.h"
 
-#include "input/spline_plot.h"
+#include "design/spline_plot.h"
 #include "state/numeric.h"
 
 #include <cmath>

@@ -14,6 +14,9 @@ bool Calculate_Sizing(int F, const std::function<void()>& draw) {
     if (DS.Calc_Cancel) return false;
     if (DS.Input_Changed) DS.File_Loaded = false;
     if (draw) draw();
+    // A drawing that fails stops the run as any step does: what the run wrote is put back, so
+    // it is no sizing.
+    if (DS.Calc_Cancel) return false;
     DS.Sized = true;
     return true;
 }

@@ -4,7 +4,9 @@
 #include "state/constants.h"
 #include "state/error_reporter.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace {
 int Run_Depth = 0;
@@ -13,6 +15,18 @@ float Ratio_Or_One(const VB_Array1<float>& ratios, int i) {
     const float r = ratios(i);
     return r == 0.0f ? 1.0f : r;
 }
+
+// The columns of the results table a sizing run writes, as ranges of neighbouring columns:
+// pressure angle and radius of curvature; the profile in the cam's frame and turned to the
+// keyway; that turn's polar form, the surface and the cutter path; the world coordinates a drawing
+// takes. The motion it reads and every other column it leaves alone, so only these are kept.
+struct Column_Range {
+    int First, Last;
+};
+constexpr Column_Range Written_Columns[] = {{Col_Pressure_Angle, Col_Radius_Of_Curvature},
+                                            {Col_X_coord, Col_Y_vs_key},
+                                            {Col_Radius_key, Col_Y_Cutter},
+                                            {Col_World_X, Col_World_Y}};
 } // namespace
 
 Link_Ratios Link_Ratios_Driven(int i) {
@@ -27,15 +41,40 @@ bool Sizing_Trap(const std::string& procedure, const std::function<void()>& body
 }
 
 // What a sizing run may write, kept by the outermost run so a failed run leaves the design as
-// it was: the results table, the pivot track and the sizing results.
+// it was: the columns it writes, the pivot track and the sizing results. The table keeps its
+// bounds through a run (nothing in the chain re-dimensions it), so each column goes back whole.
 struct Sizing_Run::Snapshot {
-    VB_Array2<float> Cam_Data = DS.Cam_Data;
+    std::vector<float> Columns;
+    int Last_Column = DS.Cam_Data.UBound(1), Last_Row = DS.Cam_Data.UBound(2);
     VB_Array1<float> Profile_Work_1 = DS.Profile_Work_1, Profile_Work_2 = DS.Profile_Work_2;
     Sizing_State Sizing = static_cast<const Sizing_State&>(DS);
     int Keyway_Clockangle = DS.Keyway_Clockangle;
 
+    // Calls f(first element of the column) for each kept column the table has, in one order.
+    template <class F> void For_Each_Column(F&& f) const {
+        for (const Column_Range& r : Written_Columns)
+            for (int col = r.First; col <= std::min(r.Last, Last_Column); ++col)
+                f(DS.Cam_Data.Run(col, 0, Last_Row).At_First);
+    }
+
+    Snapshot() {
+        const size_t n = static_cast<size_t>(Last_Row + 1);
+        size_t count = 0;
+        For_Each_Column([&](const float*) { ++count; });
+        Columns.resize(count * n);
+        float* to = Columns.data();
+        For_Each_Column([&](const float* p) { to = std::copy_n(p, n, to); });
+    }
+
     void Restore() {
-        std::swap(DS.Cam_Data, Cam_Data);
+        if (DS.Cam_Data.UBound(1) == Last_Column && DS.Cam_Data.UBound(2) == Last_Row) {
+            const size_t n = static_cast<size_t>(Last_Row + 1);
+            const float* from = Columns.data();
+            For_Each_Column([&](float* p) {
+                std::copy_n(from, n, p);
+                from += n;
+            });
+        }
         std::swap(DS.Profile_Work_1, Profile_Work_1);
         std::swap(DS.Profile_Work_2, Profile_Work_2);
         static_cast<Sizing_State&>(DS) = Sizing;

@@ -1,7 +1,7 @@
 // Cam profiles: the columns close on themselves over one revolution, the surface lies a roller
 // radius from the pitch curve along its normal, the cutter path a cutter radius from the surface,
 // keyway and world coordinates turn the pitch curve as the machine sees it, and each cam kind
-// writes its own columns and no others.
+// writes its own columns and no others, all of them put back when the run fails at its end.
 #include "sizing/sizing_fixture.h"
 
 #include "sizing/cam_profile.h"
@@ -140,12 +140,29 @@ TEST_P(Written_Columns, OnlyTheSizingColumnsChange) {
         for (int col : {9, 10, 13, 14, 34, 35, 38, 39, 40, 41})
             EXPECT_EQ(DS.Cam_Data(col, 100), 0.0f) << "column " << col;
     }
+
+    // The same run failing at its last step, a drawing that has taken the world coordinates:
+    // every column the run wrote is as it was before it, and the cam is not sized.
+    for (int col = 5; col <= DS.Max_Cols; ++col)
+        for (int i = 0; i <= DS.Num_Points; ++i) DS.Cam_Data(col, i) = sentinel + col;
+    const auto before = DS.Cam_Data;
+    const float phi_max = DS.Phi_Max, rho_min = DS.Rho_Min_Pos;
+    DS.Sized = false;
+    EXPECT_FALSE(Calculate_Sizing(p.Followtype, [] {
+        World_Coordinates();
+        DS.Calc_Cancel = true;
+    }));
+    EXPECT_FALSE(DS.Sized);
+    EXPECT_TRUE(DS.Cam_Data == before);
+    EXPECT_EQ(DS.Phi_Max, phi_max);
+    EXPECT_EQ(DS.Rho_Min_Pos, rho_min);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cams, Written_Columns,
                          ::testing::Values(Columns_Case{Cam_Kind::Radial, true, 1},
                                            Columns_Case{Cam_Kind::Radial, true, 2},
                                            Columns_Case{Cam_Kind::Radial, false, 1},
+                                           Columns_Case{Cam_Kind::Radial, false, 2},
                                            Columns_Case{Cam_Kind::Barrel, true, 1},
                                            Columns_Case{Cam_Kind::Barrel, false, 1},
                                            Columns_Case{Cam_Kind::Linear, true, 1}));

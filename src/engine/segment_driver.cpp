@@ -9,6 +9,7 @@
 #include "state/time_base.h"
 #include "state/ui_port.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #if defined(__SSE2__)
@@ -323,12 +324,16 @@ void Omega_Powers() {
 }
 
 void Clear_Columns(int n, int last, int first) {
+    if (n < 0) return;
     VB_Array2<float>& t = DS.Cam_Data;
-    for (int row = 0; row <= n; ++row) {
-        for (int col = first; col <= last; ++col)
-            if (col != 8 || DS.Torque_Accumulate) t(col, row) = 0;
-        t(44, row) = DS.Data_Row44(row);
+    // Column by column: each column of the table lies in one piece.
+    for (int col = first; col <= last; ++col) {
+        if (col == 8 && !DS.Torque_Accumulate) continue;
+        const auto c = t.Run(col, 0, n);
+        std::fill(c.At_First, c.At_First + n + 1, 0.0f);
     }
+    const auto row44 = t.Run(44, 0, n);
+    for (int row = 0; row <= n; ++row) row44[row] = DS.Data_Row44(row);
 }
 
 void Fill_Cam_Angles(int n, int last) {

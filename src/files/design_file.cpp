@@ -94,6 +94,8 @@ void Swap_Redimensioned_Tables(Design_State& a, Design_State& b) {
     swap(a.Norm_Input_Pos, b.Norm_Input_Pos), swap(a.Norm_Output_Pos, b.Norm_Output_Pos);
     swap(a.Norm_Input_Vel, b.Norm_Input_Vel), swap(a.Norm_Output_Vel, b.Norm_Output_Vel);
     swap(a.Norm_Input_Acc, b.Norm_Input_Acc), swap(a.Norm_Output_Acc, b.Norm_Output_Acc);
+    // The vibration model's time rows, sized for its longest run: larger than the table.
+    swap(a.Time_Array, b.Time_Array), swap(a.Y_Array, b.Y_Array);
 }
 
 // The design as it was before a read, to put back when the file is refused. Its result tables

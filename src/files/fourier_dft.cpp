@@ -1,5 +1,6 @@
-// Discrete Fourier transform of one results-table column: direct sums over a cosine/sine table,
-// one-sided coefficients per harmonic, and the copy into the Fourier columns of Cam_Data.
+// Discrete Fourier transform of one results-table column: the cosine and sine sums of every
+// harmonic (one fast transform), one-sided coefficients per harmonic, and the copy into the
+// Fourier columns of Cam_Data.
 #include "files/fourier_dft.h"
 
 #include "files/fourier_sums.h"
@@ -38,17 +39,20 @@ void Calc_DFT_Column(int column, float Start, float End) {
     const int H = DS.DFT_Harmonics;
     if (N == 0 || H == 0) return;
 
+    // The samples are checked once as one run of the column, not point by point.
+    const auto samples = DS.Cam_Data.Run(column, s, e - 1);
     std::vector<double> x(static_cast<size_t>(N));
+    double total = 0;
     for (int n = 0; n < N; ++n) {
-        x[n] = DS.Cam_Data(column, s + n);
-        if (!std::isfinite(x[n])) throw Run_Time_Error(Err_Overflow);
+        x[n] = samples[s + n];
+        total += x[n];
     }
+    // Singles summed in double cannot overflow: the sum is finite exactly when every sample is.
+    if (!std::isfinite(total)) throw Run_Time_Error(Err_Overflow);
     std::vector<double> C, S;
     Harmonic_Sums(x, H, C, S);
     // The mean counts among the coefficients: single rounding scales with the samples' size.
-    double largest = 0;
-    for (double v : x) largest += v;
-    largest = std::fabs(largest);
+    double largest = std::fabs(total);
     for (int h = 1; h <= H; ++h) largest = std::max({largest, std::fabs(C[h]), std::fabs(S[h])});
     const double floor = Relative_Floor * largest / N;
     for (int h = 1; h <= H; ++h) {
@@ -61,11 +65,12 @@ void Calc_DFT_Column(int column, float Start, float End) {
         // The phase keeps its quadrant; it is taken from the coefficients as stored (single).
         const double r = static_cast<float>(re), i = static_cast<float>(im);
         const double phase = (r == 0 && i == 0) ? 0.0 : std::atan2(i, r);
-        DS.DFT_Sums(h + 1, 0) = re;
-        DS.DFT_Sums(h + 1, 1) = im;
-        DS.DFT_Sums(h + 1, 2) = std::sqrt(power);
-        DS.DFT_Sums(h + 1, 3) = phase * Rad_To_Deg;
-        DS.DFT_Sums(h + 1, 4) = power;
+        const auto sums = DS.DFT_Sums.Run(h + 1, 0, 4);
+        sums[0] = re;
+        sums[1] = im;
+        sums[2] = std::sqrt(power);
+        sums[3] = phase * Rad_To_Deg;
+        sums[4] = power;
     }
 }
 } // namespace
@@ -99,13 +104,15 @@ void DFT_Mag_Phase() {
         // One-sided: a harmonic below N/2 stands for itself and its mirror N - h; harmonic N/2 of
         // an even count has no mirror and is not doubled.
         const double side = (2 * h == DS.DFT_Points) ? 1.0 : 2.0;
-        const double re = side * DS.DFT_Sums(h + 1, 0);
-        const double im = side * DS.DFT_Sums(h + 1, 1);
-        DS.FFT_Result(h, 0) = re;
-        DS.FFT_Result(h, 1) = im;
-        DS.FFT_Result(h, 2) = side * DS.DFT_Sums(h + 1, 2);
-        DS.FFT_Result(h, 3) = DS.DFT_Sums(h + 1, 3);
-        DS.FFT_Result(h, 4) = re * re + im * im;
+        const auto sums = DS.DFT_Sums.Run(h + 1, 0, 4);
+        const auto out = DS.FFT_Result.Run(h, 0, 4);
+        const double re = side * sums[0];
+        const double im = side * sums[1];
+        out[0] = re;
+        out[1] = im;
+        out[2] = side * sums[2];
+        out[3] = sums[3];
+        out[4] = re * re + im * im;
     }
     Copy_FFT_To_Data();
 }
@@ -114,12 +121,18 @@ void Copy_FFT_To_Data() {
     const int H = std::min(DS.DFT_Harmonics, DS.FFT_Result.UBound(1));
     const int last_column = DS.Polydyne_Calc ? Power_Column - 1 : Power_Column;
     const int rows = std::min(DS.Num_Points, DS.Cam_Data.UBound(2));
-    for (int row = 0; row <= rows; ++row) {
-        for (int col = First_FFT_Column; col <= last_column; ++col) {
-            const double v = row <= H ? DS.FFT_Result(row, col - First_FFT_Column) : 0.0;
-            DS.Cam_Data(col, row) = static_cast<float>(v);
-        }
+    const int filled = std::min(H, rows); // the rows past it are cleared
+    const int columns = last_column - First_FFT_Column + 1;
+    // Each column of the table lies in one piece, each harmonic's results in another: one pass
+    // down the harmonics feeds every column.
+    VB_Array2<float>::Run_Of<float> out[Power_Column - First_FFT_Column + 1] = {};
+    for (int k = 0; k < columns; ++k) out[k] = DS.Cam_Data.Run(First_FFT_Column + k, 0, rows);
+    for (int row = 0; row <= filled; ++row) {
+        const auto in = DS.FFT_Result.Run(row, 0, 4);
+        for (int k = 0; k < columns; ++k) out[k][row] = static_cast<float>(in[k]);
     }
+    for (int k = 0; k < columns; ++k)
+        for (int row = std::max(filled + 1, 0); row <= rows; ++row) out[k][row] = 0.0f;
 }
 
 void Clear_FFT_Results() {

@@ -14,7 +14,9 @@
 
 void Main_Values() {
     DS.Release_Date = "11/30/08";
-    DS.Release = "9";
+    // One-letter texts are given as characters: GCC 12 at -O3 warns falsely (-Wrestrict, its bug
+    // 105329) where a one-letter literal is assigned to a string.
+    DS.Release = '9';
     DS.Revision = "9.0";
     DS.Title_Tail = std::string(10, ' ');
     DS.Starting_Up = true;

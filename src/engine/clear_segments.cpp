@@ -13,13 +13,14 @@ void Clear_All() {
     Trap("Clear_All", [] {
         Input_Data_Model& in = DS.InputData;
         // The change handling of the speed, step and start-angle boxes only marks the field as
-        // edited; their leave handling reads them later.
-        in.txt_Omega = "1";
+        // edited; their leave handling reads them later. (One-letter texts are given as
+        // characters: GCC 12 at -O3 warns falsely, -Wrestrict, on a one-letter literal.)
+        in.txt_Omega = '1';
         in.cmb_Delta = One_Degree_Step_Text();
-        in.txt_ShiftAng = "0";
+        in.txt_ShiftAng = '0';
         in.Field_Changed = true;
         // The segment-count box's change handling takes the count from the text.
-        in.txt_Segmts = "1";
+        in.txt_Segmts = '1';
         DS.Num_Segments = 1;
         ClearSegs();
     });
@@ -54,7 +55,7 @@ void ClearSegs() {
         }
         DS.Seg = 1;
         DS.Base_Shift[1] = 0;
-        in.lbl_Start[0] = "0";
+        in.lbl_Start[0] = '0'; // a character, as above
         in.cmd_CalcAll_Enabled = false;
         in.cmd_Done_Enabled = false;
 

@@ -30,7 +30,7 @@ void Update_Form_Data(Cam_Data_Labels& L) {
             L.lbl_Left[4] = Plain_Number(Checked_At(DS.Gamma, DS.Seg));
         } else {
             L.lbl_Left[2] = DS.Seg_Choice;
-            L.lbl_Left[3] = "0";
+            L.lbl_Left[3] = '0'; // a character: GCC 12 -O3 warns falsely on a one-letter literal
             L.lbl_Left[4] = "360";
         }
         L.lbl_Left[5] = DS.InputData.cmb_Delta;

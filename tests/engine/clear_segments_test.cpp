@@ -14,7 +14,9 @@ TEST_F(Clear_Segments_Test, ClearSegs_Empties_Every_Row_And_Segment) {
     Input_Data_Model& in = DS.InputData;
     for (int i = 0; i < Input_Rows; ++i) {
         DS.SegDone[i] = true;
-        in.txt_Beta[i] = in.lbl_End[i] = in.cmb_Motion[i] = in.txt_High[i] = "x";
+        // One-letter texts as characters: GCC 12 at -O3 warns falsely (-Wrestrict) on a
+        // one-letter literal assigned to a string.
+        in.txt_Beta[i] = in.lbl_End[i] = in.cmb_Motion[i] = in.txt_High[i] = 'x';
         in.cmd_CalcSeg_Enabled[i] = in.cmd_PlotSeg_Enabled[i] = in.cmd_PrntSeg_Enabled[i] = true;
         in.lbl_Segment_Color[i] = Row_Calculated_Color;
     }
@@ -23,8 +25,8 @@ TEST_F(Clear_Segments_Test, ClearSegs_Empties_Every_Row_And_Segment) {
         DS.Orders[s] = 9;
         DS.EvenKnots[s] = false;
         DS.Splines_Calculated[s] = DS.Polydone[s] = true;
-        DS.No_of_Conditions[s] = "4";
-        for (int a = 0; a <= 9; ++a) DS.S_boundary_cond(s, a) = DS.Pbound(s, a) = "1";
+        DS.No_of_Conditions[s] = '4';
+        for (int a = 0; a <= 9; ++a) DS.S_boundary_cond(s, a) = DS.Pbound(s, a) = '1';
     }
     DS.Example_Loaded = DS.Calculated = DS.Sized = DS.Dynamicflag = DS.Modelflag =
         DS.Polydyne_Calc = true;

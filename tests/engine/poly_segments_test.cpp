@@ -25,7 +25,8 @@ protected:
                     const std::vector<std::pair<int, std::string>>& angles = {}) {
         Lay_Out({{"P", "PO", beta, 0}, {"D", "DW", 360 - beta, 0}});
         DS.Lift = 0;
-        DS.No_of_Conditions[1] = " " + std::to_string(count);
+        // A character, not a one-letter literal: GCC 12 at -O3 warns falsely (-Wrestrict).
+        DS.No_of_Conditions[1] = ' ' + std::to_string(count);
         VB_Array2<std::string>* column[] = {&DS.S_boundary_cond, &DS.V_boundary_cond,
                                             &DS.A_boundary_cond, &DS.J_boundary_cond,
                                             &DS.Pbound,          &DS.T_boundary_cond};

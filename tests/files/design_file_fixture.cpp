@@ -31,7 +31,9 @@ void Fill_Design(int segments) {
     DS.Camtype = Cam_Kind::Linear;
     for (int i = 1; i <= segments; ++i) {
         DS.Base_Shift[i] = Awkward(seed);
-        DS.Rise_Fall_Dwell[i] = i % 2 ? "R" : "P";
+        // One-letter texts as characters: GCC 12 at -O3 warns falsely (-Wrestrict) on a
+        // one-letter literal assigned to a string.
+        DS.Rise_Fall_Dwell[i] = i % 2 ? 'R' : 'P';
         DS.Prog_Code[i] = i % 2 ? "CF" : "PO";
         DS.Seg_Description[i] = "segment " + std::to_string(i);
         DS.Total_Displacement[i] = Awkward(seed);
@@ -48,7 +50,7 @@ void Fill_Design(int segments) {
         }
         DS.Firstlast(i, 2, 3) = Awkward(seed);
         DS.Total_No_of_BCs[static_cast<std::size_t>(i)] = 4;
-        DS.No_of_Conditions[i] = "4";
+        DS.No_of_Conditions[i] = '4';
         DS.Orders[i] = 5;
         for (int j = 1; j <= 9; ++j) DS.Knots(j, i) = Awkward(seed);
         DS.Splines_Calculated[i] = true;

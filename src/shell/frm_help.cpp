@@ -1,11 +1,12 @@
 // The help viewer's page, its two sizes and its menus. A topic's own page is shown here; other
-// documents go to the desktop's viewer.
+// documents go to the desktop's viewer. The screens' requests to open a topic are answered here.
 #include "shell/frm_help.h"
 
+#include "platform/help_topics.h"
 #include "platform/screen_instances.h"
-#include "shell/help_topics.h"
 #include "shell/screen_placement.h"
 #include "state/design_state.h"
+#include "state/error_reporter.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -115,4 +116,21 @@ frm_Help& Help_Screen() {
 
 bool Help_Screen_Exists() {
     return Screen_Made<frm_Help>();
+}
+
+void Open_Help_Topic(const std::string& handler, const std::string& path, QWidget* caller) {
+    Trap(handler, [&] {
+        if (caller) caller->hide();
+        frm_Help& viewer = Help_Screen();
+        viewer.hide();
+        viewer.Navigate(path);
+        Centerform(viewer);
+        viewer.show();
+        viewer.Activate();
+        if (caller) caller->show();
+    });
+}
+
+void Open_Help_For(const std::string& opener, QWidget* caller) {
+    Open_Help_Topic(opener, Help_Path_Of(opener), caller);
 }

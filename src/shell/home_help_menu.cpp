@@ -2,8 +2,8 @@
 // a short text, and the aspect-ratio entry.
 #include "shell/frm_home_screen.h"
 
+#include "platform/help_topics.h"
 #include "shell/frm_help.h"
-#include "shell/help_topics.h"
 #include "state/ui_port.h"
 
 #include <QAction>

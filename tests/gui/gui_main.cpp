@@ -1,11 +1,11 @@
 // The screens' test runner: a QApplication (offscreen), unless gtest is only listing tests. After
 // every test the screens it made are dropped, the program-wide hooks are put back as they were
 // at start and the design state is fresh, so the tests pass in any order in one process.
+#include "platform/help_topics.h"
 #include "platform/run_modal.h"
 #include "platform/screen_instances.h"
 #include "plots/printed_table.h"
 #include "shell/frm_home_screen.h"
-#include "shell/help_topics.h"
 #include "state/design_state.h"
 
 #include <QApplication>

@@ -4,8 +4,8 @@
 // anchor that exists, and every picture to an image the viewer can show.
 #include "shell_fixture.h"
 
+#include "platform/help_topics.h"
 #include "shell/frm_help.h"
-#include "shell/help_topics.h"
 
 #include <QAction>
 #include <QDir>

@@ -3,8 +3,8 @@
 // text answers, and the topic table other screens use.
 #include "shell_fixture.h"
 
+#include "platform/help_topics.h"
 #include "shell/frm_help.h"
-#include "shell/help_topics.h"
 #include "shell/screen_placement.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 // Shared screen pieces of the dynamics screens.
 #include "dynamics/screens/screen_parts.h"
 
-#include "shell/help_topics.h"
+#include "platform/help_topics.h"
 #include "state/error_reporter.h"
 
 #include <QAction>

@@ -2,10 +2,10 @@
 #include "linkage/screens/frm_linkage_type.h"
 
 #include "linkage/screens/frm_linkage.h"
+#include "platform/help_topics.h"
 #include "platform/run_modal.h"
 #include "platform/screen_caption.h"
 #include "platform/screen_instances.h"
-#include "shell/help_topics.h"
 #include "shell/screen_placement.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"

@@ -3,9 +3,9 @@
 
 #include "linkage/screens/frm_linkage.h"
 #include "platform/graph_widget.h"
+#include "platform/help_topics.h"
 #include "platform/page_printer.h"
 #include "platform/screen_instances.h"
-#include "shell/help_topics.h"
 #include "shell/screen_placement.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"

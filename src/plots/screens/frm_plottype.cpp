@@ -2,13 +2,13 @@
 // sketch selects the layout, a double click also goes on.
 #include "plots/screens/frm_plottype.h"
 
+#include "platform/help_topics.h"
 #include "platform/run_modal.h"
 #include "platform/screen_caption.h"
 #include "platform/screen_instances.h"
 #include "plots/screens/cam_data_frames.h"
 #include "plots/screens/layout_sketch.h"
 #include "plots/screens/plot_select_screen.h"
-#include "shell/help_topics.h"
 #include "shell/screen_placement.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"

@@ -2,6 +2,7 @@
 // grid, the printed table and the print file read them from the design state.
 #include "plots/screens/frm_printselect.h"
 
+#include "platform/help_topics.h"
 #include "platform/number_box.h"
 #include "platform/page_printer.h"
 #include "platform/run_modal.h"
@@ -13,7 +14,6 @@
 #include "plots/screens/cam_data_frames.h"
 #include "plots/screens/frm_printdata.h"
 #include "plots/selection_steps.h"
-#include "shell/help_topics.h"
 #include "shell/screen_placement.h"
 #include "shell/status_strip.h"
 #include "state/design_state.h"

@@ -5,6 +5,7 @@
 #include "platform/run_modal.h"
 #include "plots/screens/layout_sketch.h"
 
+#include "platform/help_topics.h"
 #include "plots/chart_plots.h"
 #include "plots/picture_plots.h"
 #include "plots/presets.h"
@@ -13,7 +14,6 @@
 #include "plots/screens/frm_plottype.h"
 #include "plots/screens/picture_plot_window.h"
 #include "plots/selection_steps.h"
-#include "shell/help_topics.h"
 #include "shell/screen_placement.h"
 #include "shell/status_strip.h"
 #include "state/design_state.h"

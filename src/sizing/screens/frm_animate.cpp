@@ -8,6 +8,7 @@
 
 #include "platform/canvas_widget.h"
 #include "platform/clipboard.h"
+#include "platform/help_topics.h"
 #include "platform/number_box.h"
 #include "platform/page_printer.h"
 #include "platform/redraw_timer.h"
@@ -17,7 +18,6 @@
 #include "platform/screen_instances.h"
 #include "plots/canvas.h"
 #include "plots/screen_tables.h"
-#include "shell/help_topics.h"
 #include "shell/screen_placement.h"
 #include "shell/status_strip.h"
 #include "sizing/cam_drawing.h"

@@ -3,10 +3,10 @@
 #include "sizing/screens/frm_sizecam.h"
 
 #include "platform/canvas_widget.h"
+#include "platform/help_topics.h"
 #include "platform/page_printer.h"
 #include "plots/canvas.h"
 #include "plots/screen_tables.h"
-#include "shell/help_topics.h"
 #include "sizing/cam_picture.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"

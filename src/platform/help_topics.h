@@ -40,7 +40,8 @@ QString Help_Page_Name(const std::string& path);
 // document itself; empty when neither exists.
 QString Help_File_Of(const std::string& path);
 
-// Opens a topic the standard way: the viewer is hidden, sent to the topic, centred and shown.
+// The screens' request to show a topic, answered by the shell's help viewer (shell/frm_help.cpp):
+// the viewer is hidden, sent to the topic, centred and shown.
 // A caller screen other than the home screen hides itself first and shows itself again after.
 // Failures are reported under handler.
 void Open_Help_Topic(const std::string& handler, const std::string& path,

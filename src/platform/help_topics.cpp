@@ -1,17 +1,12 @@
-// The table of help documents and the items that open them, and the standard way a help menu
-// item opens its topic in the help viewer.
-#include "shell/help_topics.h"
-
-#include "shell/frm_help.h"
-#include "shell/screen_placement.h"
-#include "state/error_reporter.h"
+// The table of help documents and the items that open them, and where a topic's page or
+// document lies in the help folder.
+#include "platform/help_topics.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
-#include <QWidget>
 
 #include <map>
 
@@ -142,21 +137,4 @@ QString Help_File_Of(const std::string& path) {
     };
     const QString page = path.empty() ? QString() : inside("/" + Help_Page_Name(path));
     return page.isEmpty() ? inside(QString::fromStdString(path)) : page;
-}
-
-void Open_Help_Topic(const std::string& handler, const std::string& path, QWidget* caller) {
-    Trap(handler, [&] {
-        if (caller) caller->hide();
-        frm_Help& viewer = Help_Screen();
-        viewer.hide();
-        viewer.Navigate(path);
-        Centerform(viewer);
-        viewer.show();
-        viewer.Activate();
-        if (caller) caller->show();
-    });
-}
-
-void Open_Help_For(const std::string& opener, QWidget* caller) {
-    Open_Help_Topic(opener, Help_Path_Of(opener), caller);
 }

@@ -25,7 +25,7 @@ template <class Law> void Run_Law(Law&& law, bool mirror_fall) {
     if (beta == 0) throw Run_Time_Error(Err_Division_By_Zero);
     const bool fall = mirror_fall && DS.Rise_Fall_Dwell[DS.Seg] == "F";
     const float lift = DS.Lift;
-    Segment_Store store;
+    Segment_Store store(beta);
     for (float theta = 0; theta <= beta; theta += step) {
         const float x = theta / beta;
         const Law_Point q = law(static_cast<double>(x), theta);

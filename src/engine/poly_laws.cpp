@@ -51,13 +51,31 @@ public:
             p.Lowest = Power_Of(n - p.Top);
         }
     }
+    // Each term's products go to the derivatives its Top reaches, highest first, one power
+    // multiplied up between them; the sums are held in registers across the terms.
     void Derivatives(double u, double d[5]) const {
-        for (int k = 0; k < 5; ++k) d[k] = 0;
+        double d0 = 0, d1 = 0, d2 = 0, d3 = 0, d4 = 0;
         for (int t = 0; t < count_; ++t) {
             const Planned& p = planned_[t];
             double power = p.Lowest(u);
-            for (int k = p.Top; k >= 0; --k, power *= u) d[k] += p.Factor[k] * power;
+            switch (p.Top) {
+            case 4:
+                d4 += p.Factor[4] * power, power *= u;
+                [[fallthrough]];
+            case 3:
+                d3 += p.Factor[3] * power, power *= u;
+                [[fallthrough]];
+            case 2:
+                d2 += p.Factor[2] * power, power *= u;
+                [[fallthrough]];
+            case 1:
+                d1 += p.Factor[1] * power, power *= u;
+                [[fallthrough]];
+            default:
+                d0 += p.Factor[0] * power;
+            }
         }
+        d[0] = d0, d[1] = d1, d[2] = d2, d[3] = d3, d[4] = d4;
     }
 
 private:

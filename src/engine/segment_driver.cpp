@@ -149,44 +149,40 @@ void Store_Point(float theta) {
     Segment_Store().Put(theta, DS.S_Cur, DS.V_Cur, DS.A_Cur, DS.J_Cur, DS.Ping_Cur);
 }
 
-Segment_Store::Segment_Store() {
+Segment_Store::Segment_Store(float span) {
     const int s = Checked_Segment(DS.Seg);
     Shift = DS.Shift[s];
     Base_Shift = DS.Base_Shift[s];
     Step = DS.Deltatheta;
+    int exponent = 0;
+    if (Step > 0 && std::frexp(Step, &exponent) == 0.5f) Inverse_Step = 1.0 / Step;
     const Table_Factors f = Table_Factors_For(DS.Time_Base, DS.Omega);
     FV = f.V, FA = f.A, FJ = f.J, FP = f.P;
     Motion = DS.Motion;
     VB_Array2<float>& t = DS.Cam_Data;
-    // Without every column a point goes through the checked path, which raises the fault.
-    if (t.LBound(1) > 0 || t.UBound(1) < 17) return;
-    First_Row = t.LBound(2), Last_Row = t.UBound(2);
-    Angle = t.Run(0, First_Row, Last_Row), S_Col = t.Run(1, First_Row, Last_Row);
-    V_Col = t.Run(2, First_Row, Last_Row), A_Col = t.Run(3, First_Row, Last_Row);
-    J_Col = t.Run(4, First_Row, Last_Row), P_Col = t.Run(17, First_Row, Last_Row);
+    // Without every column, a positive step or a motion table, every point goes the checked way.
+    if (!(span >= 0) || !(Step > 0) || !Motion || t.LBound(1) > 0 || t.UBound(1) < 17) return;
+    // The rows rise with theta, so those of 0 and span bound them all.
+    const double low = Quotient(0.0f + Shift), high = Quotient(span + Shift);
+    First_Row = t.LBound(2);
+    const int Last_Row = t.UBound(2);
+    if (!(low >= First_Row - 0.5 && high <= Last_Row + 0.5)) return;
+    if (To_Integer(low) < First_Row || To_Integer(high) > Last_Row) return;
+    Span = span;
+    Angle = &t.Run(0, First_Row, Last_Row)[First_Row];
+    S_Col = &t.Run(1, First_Row, Last_Row)[First_Row];
+    V_Col = &t.Run(2, First_Row, Last_Row)[First_Row];
+    A_Col = &t.Run(3, First_Row, Last_Row)[First_Row];
+    J_Col = &t.Run(4, First_Row, Last_Row)[First_Row];
+    P_Col = &t.Run(17, First_Row, Last_Row)[First_Row];
 }
 
-void Segment_Store::Put(float theta, float S, float V, float A, float J, float P) {
+void Segment_Store::Checked_Put(float theta, float S, float V, float A, float J, float P) {
     const float a = theta + Shift;
     const int row = To_Integer(static_cast<double>(a) / Step);
-    // Everything is converted before anything is written, so a fault leaves the row as it was.
     const float s_value = To_Single(static_cast<double>(S) + Base_Shift);
     const float v = To_Single(V * FV), acc = To_Single(A * FA), j = To_Single(J * FJ),
                 p = To_Single(P * FP);
-    if (row < First_Row || row > Last_Row || !Motion) [[unlikely]] {
-        Checked_Put(a, row, s_value, v, acc, j, p);
-        return;
-    }
-    Angle[row] = a;
-    S_Col[row] = s_value;
-    V_Col[row] = v;
-    A_Col[row] = acc;
-    J_Col[row] = j;
-    P_Col[row] = p;
-}
-
-void Segment_Store::Checked_Put(float a, int row, float s_value, float v, float acc, float j,
-                                float p) {
     VB_Array2<float>& t = DS.Cam_Data;
     t(0, row) = a;
     t(1, row) = s_value;
@@ -232,26 +228,33 @@ void Column_Extremes(const VB_Array2<float>& table, int column, double first, do
     float largest = table(column, 1), smallest = largest;
     const int from = To_Integer(first), to = To_Integer(last);
     if (from <= to) {
-        // Run after every segment, so the column is scanned eight lanes at a time. Each lane
-        // takes a value only when it is strictly beyond the lane's extreme, as the one-by-one
-        // scan does (MAXPS and MINPS keep their second operand when the first is not beyond it,
-        // a NaN included): a NaN is passed over and the extremes are the same values, whatever
-        // the lane that found them.
+        // Run after every segment, so the column is scanned sixteen lanes at a time, in four
+        // independent chains each way so the comparisons overlap. Each lane takes a value only
+        // when it is strictly beyond the lane's extreme, as the one-by-one scan does (MAXPS and
+        // MINPS keep their second operand when the first is not beyond it, a NaN included): a NaN
+        // is passed over and the extremes are the same values, whatever the lane that found them.
         const auto run = table.Run(column, from, to);
         const float* x = &run[from];
         const int count = to - from + 1;
         int i = 0;
 #if defined(__SSE2__)
-        __m128 hi_a = _mm_set1_ps(largest), hi_b = hi_a, lo_a = hi_a, lo_b = hi_a;
-        for (; i + 8 <= count; i += 8) {
-            const __m128 a = _mm_loadu_ps(x + i), b = _mm_loadu_ps(x + i + 4);
-            hi_a = _mm_max_ps(a, hi_a), hi_b = _mm_max_ps(b, hi_b);
-            lo_a = _mm_min_ps(a, lo_a), lo_b = _mm_min_ps(b, lo_b);
+        const __m128 first = _mm_set1_ps(largest);
+        __m128 hi0 = first, hi1 = first, hi2 = first, hi3 = first;
+        __m128 lo0 = first, lo1 = first, lo2 = first, lo3 = first;
+        for (; i + 16 <= count; i += 16) {
+            const __m128 a = _mm_loadu_ps(x + i), b = _mm_loadu_ps(x + i + 4),
+                         c = _mm_loadu_ps(x + i + 8), d = _mm_loadu_ps(x + i + 12);
+            hi0 = _mm_max_ps(a, hi0), hi1 = _mm_max_ps(b, hi1);
+            hi2 = _mm_max_ps(c, hi2), hi3 = _mm_max_ps(d, hi3);
+            lo0 = _mm_min_ps(a, lo0), lo1 = _mm_min_ps(b, lo1);
+            lo2 = _mm_min_ps(c, lo2), lo3 = _mm_min_ps(d, lo3);
         }
-        float hi[8], lo[8];
-        _mm_storeu_ps(hi, hi_a), _mm_storeu_ps(hi + 4, hi_b);
-        _mm_storeu_ps(lo, lo_a), _mm_storeu_ps(lo + 4, lo_b);
-        for (int k = 0; k < 8; ++k) {
+        float hi[16], lo[16];
+        _mm_storeu_ps(hi, hi0), _mm_storeu_ps(hi + 4, hi1);
+        _mm_storeu_ps(hi + 8, hi2), _mm_storeu_ps(hi + 12, hi3);
+        _mm_storeu_ps(lo, lo0), _mm_storeu_ps(lo + 4, lo1);
+        _mm_storeu_ps(lo + 8, lo2), _mm_storeu_ps(lo + 12, lo3);
+        for (int k = 0; k < 16; ++k) {
             largest = hi[k] > largest ? hi[k] : largest;
             smallest = lo[k] < smallest ? lo[k] : smallest;
         }

@@ -3,6 +3,7 @@
 // speed, clearing of result columns, rise/fall labels and the range check of typed values.
 #pragma once
 
+#include "state/run_time_error.h"
 #include "state/vb_array.h"
 
 #include <string>
@@ -22,22 +23,50 @@ void Get_Segment_Params();
 void Store_Point(float theta);
 
 // Store_Point for a loop over the points of segment Seg: the segment's shifts and the time-base
-// factors are read once and the result columns checked once, then Put stores each point exactly
-// as Store_Point stores the current point, with the same faults.
+// factors are read once, then Put stores each point exactly as Store_Point stores the current
+// point, with the same faults. span is the largest theta the loop stores (its thetas run up from
+// 0): the rows of 0..span are checked against the table once, here, and Put writes them
+// unchecked. A theta outside 0..span, or a table or design without room for them, goes through
+// the checked path, which raises the fault.
 class Segment_Store {
 public:
-    Segment_Store();
-    void Put(float theta, float S, float V, float A, float J, float P);
+    explicit Segment_Store(float span = -1);
+    void Put(float theta, float S, float V, float A, float J, float P) {
+        if (!(theta >= 0 && theta <= Span)) [[unlikely]] {
+            Checked_Put(theta, S, V, A, J, P);
+            return;
+        }
+        const float a = theta + Shift;
+        // Rounded half to even as To_Integer rounds; the span check has put it in the table.
+        const int row = static_cast<int>((Quotient(a) + 0x1.8p52) - 0x1.8p52) - First_Row;
+        // Everything is converted before anything is written, so a fault leaves the row as it was.
+        const double s = static_cast<double>(S) + Base_Shift, v = V * FV, acc = A * FA, j = J * FJ,
+                     p = P * FP;
+        if (!(Fits_Single(s) & Fits_Single(v) & Fits_Single(acc) & Fits_Single(j) & Fits_Single(p)))
+            [[unlikely]]
+            Raise_Overflow();
+        Angle[row] = a;
+        S_Col[row] = static_cast<float>(s);
+        V_Col[row] = static_cast<float>(v);
+        A_Col[row] = static_cast<float>(acc);
+        J_Col[row] = static_cast<float>(j);
+        P_Col[row] = static_cast<float>(p);
+    }
 
 private:
-    void Checked_Put(float a, int row, float s, float v, float acc, float j, float p);
-    using Column = VB_Array2<float>::Run_Of<float>;
-    float Shift = 0, Base_Shift = 0, Step = 0;
-    double FV = 1, FA = 1, FJ = 1, FP = 1;
+    // a / Step, the row before rounding. A step that is a power of two has an exact reciprocal,
+    // so the product is the same number as the quotient, without a division per point.
+    double Quotient(float a) const {
+        return Inverse_Step != 0 ? a * Inverse_Step : static_cast<double>(a) / Step;
+    }
+    void Checked_Put(float theta, float S, float V, float A, float J, float P);
+    float Shift = 0, Base_Shift = 0, Step = 0, Span = -1;
+    double Inverse_Step = 0, FV = 1, FA = 1, FJ = 1, FP = 1;
     bool Motion = true;
-    // Rows First_Row .. Last_Row of the six columns may be written unchecked.
-    int First_Row = 0, Last_Row = -1;
-    Column Angle{}, S_Col{}, V_Col{}, A_Col{}, J_Col{}, P_Col{};
+    // Row First_Row of each of the six columns; rows of 0..Span lie at or after it.
+    int First_Row = 0;
+    float *Angle = nullptr, *S_Col = nullptr, *V_Col = nullptr, *A_Col = nullptr, *J_Col = nullptr,
+          *P_Col = nullptr;
 };
 void Invert_For_Fall();
 void Segment_Results();

@@ -23,7 +23,7 @@ void Dwell(float level) {
     const float beta = DS.Beta_Cur, step = DS.Deltatheta;
     if (!(step > 0)) throw Run_Time_Error(Err_Invalid_Call);
     const float S = DS.Total_Displacement[DS.Seg];
-    Segment_Store store;
+    Segment_Store store(beta);
     for (float theta = 0; theta <= beta; theta += step) {
         DS.S_Cur = S;
         DS.V_Cur = DS.A_Cur = DS.J_Cur = DS.Ping_Cur = 0;

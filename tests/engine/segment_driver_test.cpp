@@ -83,6 +83,40 @@ TEST_F(Driver_Test, StorePointWritesTheExactAngleAtTheNearestRowAndNeverANonFini
     EXPECT_EQ(Cell(0, 36), 0);
 }
 
+TEST_F(Driver_Test, ALawLandsEachPointOnItsNearestRowAtAnyStep) {
+    // Steps that are powers of two and steps that are not, after a start angle of 30.3 degrees.
+    for (float step : {0.125f, 0.3f, 0.7f, 1.0f}) {
+        SCOPED_TRACE(step);
+        Use_Step(step);
+        Use_Speed(3, 1);
+        Lay_Out({{"D", "DW", 30.3f, 0}, {"R", "CF", 100, 1}, {"D", "DW", 229.7f, 1}});
+        Calc(2);
+        int points = 0;
+        for (float theta = 0; theta <= 100; theta += step, ++points) {
+            const float angle = theta + 30.3f;
+            const int row = static_cast<int>(std::nearbyint(static_cast<double>(angle) / step));
+            ASSERT_EQ(Cell(0, row), angle) << "theta " << theta;
+        }
+        EXPECT_GT(points, 100);
+    }
+}
+
+TEST_F(Driver_Test, ALawThatOverflowsASingleOrTheTableStopsThereWithItsRowUntouched) {
+    Use_Step(1);
+    Use_Speed(3, 1);
+    // The cycloid's jerk at its first point, 4 pi^2 h / beta^3, is beyond a single for this lift.
+    Lay_Out({{"R", "CF", 90, 3e38f}, {"D", "DW", 270, 0}});
+    DS.Cam_Data(0, 0) = 7;
+    EXPECT_THROW(Calc(1), Run_Time_Error);
+    EXPECT_EQ(Cell(0, 0), 7);
+    EXPECT_EQ(Cell(1, 0), 0);
+    // A segment running past the table's last row stores up to it, then faults.
+    const int last = DS.Cam_Data.UBound(2);
+    Lay_Out({{"R", "CF", static_cast<float>(last + 10), 1}});
+    EXPECT_THROW(Calc(1), Run_Time_Error);
+    EXPECT_EQ(Cell(0, last), static_cast<float>(last));
+}
+
 TEST_F(Driver_Test, AnUnevenBetaStopsAtTheLastStepBelowItAndTheNextSegmentStartsThere) {
     Use_Step(1);
     Use_Speed(3, 1);

@@ -8,19 +8,24 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 class Canvas;
 class Canvas_Widget;
 class QAction;
 class QComboBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class QMenuBar;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
 class QTimer;
+class QVBoxLayout;
 class Status_Strip;
 struct Linkage_Screen_Input;
 
@@ -88,6 +93,19 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The size the screen is built at, in twips (15 to a pixel).
+    static constexpr int Design_H = 9480, Design_W = 11850;
+    // The builders of the constructor, one for each group of boxes (frm_linkage_boxes.cpp).
+    QMenuBar* Build_Menus();
+    void Build_Fields();
+    void Field_Rows(QGroupBox* box, std::initializer_list<std::pair<int, const char*>> rows);
+    QVBoxLayout* Build_Stage1_Column();
+    QVBoxLayout* Build_Picture_Column();
+    QVBoxLayout* Build_Stage2_Column();
+    QHBoxLayout* Build_Buttons();
+    void Wire_Buttons();
+    void Wire_Options();
+    void Wire_Menus();
     bool Slider() const { return Kind != Link_Screen_Kind::Linkage; }
     // The handler's error text on this screen.
     std::string In_Screen(const std::string& handler) const;

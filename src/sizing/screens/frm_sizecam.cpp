@@ -81,6 +81,15 @@ void Make_Options(Option_Array& options, QGroupBox* frame, const char* name, int
     QObject::connect(group, &QButtonGroup::idClicked, frame,
                      [&options](int id) { options.Select(id); });
 }
+
+// A frame holding one box and its unit label; the box is named for the user by the frame.
+QGroupBox* Boxed(QGroupBox* frame, QLineEdit* edit, QLabel* unit) {
+    auto* row = new QHBoxLayout(frame);
+    edit->setAccessibleName(frame->title());
+    row->addWidget(edit);
+    row->addWidget(unit);
+    return frame;
+}
 } // namespace
 
 void frm_SizeCam::Wire_Box(Model_Box& box, const char* name, const char* tip, std::string* model,
@@ -111,6 +120,35 @@ frm_SizeCam::frm_SizeCam(QWidget* parent) : QDialog(parent) {
     setObjectName("frm_SizeCam");
     setWindowTitle(Screen_Caption("frm_SizeCam"));
     setModal(true);
+    Build_Boxes();
+    auto* outer = new QVBoxLayout(this);
+    Build_Menus();
+    lbl_Header = Named_Label(this, "lbl_Header", "");
+    lbl_Header->setWordWrap(true);
+    outer->addWidget(lbl_Header);
+    auto* body = new QHBoxLayout;
+    outer->addLayout(body, 1);
+    auto* left = new QVBoxLayout;
+    body->addLayout(left);
+    Build_Motion_Options(left);
+    Build_Start_Boxes(left);
+    left->addStretch(1);
+    body->addLayout(Build_Picture_Panel(), 1);
+    auto* right = new QVBoxLayout;
+    body->addLayout(right);
+    Build_Radius_Boxes(right);
+    Build_Translating_Boxes(right);
+    Build_Oscillating_Boxes(right);
+    right->addStretch(1);
+    outer->addLayout(Build_Buttons());
+    Pnl_Status = new Status_Strip(this);
+    Pnl_Status->setObjectName("Pnl_Status");
+    outer->addWidget(Pnl_Status);
+    resize(11850 / 15, 9480 / 15);
+}
+
+// The numeric boxes, each tied to its text in the input model; the panels below place them.
+void frm_SizeCam::Build_Boxes() {
     Size_Cam_Input& m = DS.SizeCam;
     Wire_Box(txt_Prime, "txt_Prime", "Smallest radius to roller center", &m.txt_Prime, false,
              &frm_SizeCam::txt_Prime_LostFocus);
@@ -131,17 +169,11 @@ frm_SizeCam::frm_SizeCam(QWidget* parent) : QDialog(parent) {
     Wire_Box(txt_ShiftAng, "txt_ShiftAng", "See Help/Left Panel/Cam Start Angle", &m.txt_ShiftAng,
              true, &frm_SizeCam::txt_ShiftAng_LostFocus);
     txt_ShiftAng.Edit->installEventFilter(this);
+}
 
-    auto* outer = new QVBoxLayout(this);
-    Build_Menus();
-    lbl_Header = Named_Label(this, "lbl_Header", "");
-    lbl_Header->setWordWrap(true);
-    outer->addWidget(lbl_Header);
-    auto* body = new QHBoxLayout;
-    outer->addLayout(body, 1);
-
-    auto* left = new QVBoxLayout;
-    body->addLayout(left);
+// Left: cam type, follower motion and type, cam rotation and the surface cut.
+void frm_SizeCam::Build_Motion_Options(QVBoxLayout* left) {
+    Size_Cam_Input& m = DS.SizeCam;
     fra_Type = Frame(this, "fra_Type", "Cam Type");
     Make_Options(opt_CamType, fra_Type, "opt_CamType", &m.opt_Camtype,
                  {{"Radial", "Follower moves radially"},
@@ -167,6 +199,12 @@ frm_SizeCam::frm_SizeCam(QWidget* parent) : QDialog(parent) {
     Make_Options(opt_topbot, fra_topbot, "opt_topbot", &m.opt_topbot,
                  {{"Inner", surface_tip}, {"Outer", surface_tip}},
                  [this](int k) { opt_topbot_Click(k); });
+    for (QWidget* w : {fra_Type, fra_Motion, fra_FolType, fra_Rotate, fra_topbot})
+        left->addWidget(w);
+}
+
+// Left, below the options: the keyway, the cam start angle and Autocalc.
+void frm_SizeCam::Build_Start_Boxes(QVBoxLayout* left) {
     SSFrame1 = Frame(this, "SSFrame1", "Keyway At");
     cmb_keyway = new QComboBox(SSFrame1);
     cmb_keyway->setObjectName("cmb_keyway");
@@ -176,23 +214,21 @@ frm_SizeCam::frm_SizeCam(QWidget* parent) : QDialog(parent) {
     (new QVBoxLayout(SSFrame1))->addWidget(cmb_keyway);
     connect(cmb_keyway, &QComboBox::activated, this, [this](int) { cmb_keyway_Click(); });
     SSFrame2 = Frame(this, "SSFrame2", "Cam Start Angle");
-    {
-        auto* row = new QHBoxLayout(SSFrame2);
-        row->addWidget(txt_ShiftAng.Edit);
-        txt_ShiftAng.Edit->setAccessibleName("Cam Start Angle");
-        row->addWidget(new QLabel("deg", SSFrame2));
-    }
+    auto* row = new QHBoxLayout(SSFrame2);
+    row->addWidget(txt_ShiftAng.Edit);
+    txt_ShiftAng.Edit->setAccessibleName("Cam Start Angle");
+    row->addWidget(new QLabel("deg", SSFrame2));
     chk_Autocalc = new QCheckBox("Autocalc On", this);
     chk_Autocalc->setObjectName("chk_Autocalc");
     chk_Autocalc->setToolTip("Will calculate when any change is made");
     connect(chk_Autocalc, &QCheckBox::clicked, this, [this](bool on) { chk_Autocalc_Click(on); });
-    for (QWidget* w : std::initializer_list<QWidget*>{fra_Type, fra_Motion, fra_FolType, fra_Rotate,
-                                                      fra_topbot, SSFrame1, SSFrame2, chk_Autocalc})
+    for (QWidget* w : std::initializer_list<QWidget*>{SSFrame1, SSFrame2, chk_Autocalc})
         left->addWidget(w);
-    left->addStretch(1);
+}
 
+// Centre: the cam picture with its axis captions, or in its place the two data panels.
+QVBoxLayout* frm_SizeCam::Build_Picture_Panel() {
     auto* centre = new QVBoxLayout;
-    body->addLayout(centre, 1);
     pnl_Yaxis = Named_Label(this, "pnl_Yaxis", "y");
     centre->addWidget(pnl_Yaxis);
     pct_Cam = new Canvas_Widget(this);
@@ -216,18 +252,16 @@ frm_SizeCam::frm_SizeCam(QWidget* parent) : QDialog(parent) {
         p->hide();
         centre->addWidget(p, 1);
     }
-    {
-        auto* row = new QHBoxLayout;
-        pnl_Xaxis = Named_Label(this, "pnl_Xaxis", "x");
-        lbl_Length = Named_Label(this, "lbl_Length", "");
-        lbl_Length2 = Named_Label(this, "lbl_Length2", "");
-        row->addWidget(lbl_Length);
-        row->addStretch(1);
-        row->addWidget(pnl_Xaxis);
-        row->addStretch(1);
-        row->addWidget(lbl_Length2);
-        centre->addLayout(row);
-    }
+    auto* row = new QHBoxLayout;
+    pnl_Xaxis = Named_Label(this, "pnl_Xaxis", "x");
+    lbl_Length = Named_Label(this, "lbl_Length", "");
+    lbl_Length2 = Named_Label(this, "lbl_Length2", "");
+    row->addWidget(lbl_Length);
+    row->addStretch(1);
+    row->addWidget(pnl_Xaxis);
+    row->addStretch(1);
+    row->addWidget(lbl_Length2);
+    centre->addLayout(row);
     pnl_info =
         Named_Label(this, "pnl_info",
                     "Note:  Initial follower position is shown at cam zero, not at machine zero");
@@ -236,66 +270,67 @@ frm_SizeCam::frm_SizeCam(QWidget* parent) : QDialog(parent) {
     Cam_Picture = &pct_Cam->Surface();
     Pang_Picture = &pct_Pang->Surface();
     Radcurv_Picture = &pct_Radcurv->Surface();
+    return centre;
+}
 
-    auto* right = new QVBoxLayout;
-    body->addLayout(right);
+// Right: the prime, roller and cutter radii.
+void frm_SizeCam::Build_Radius_Boxes(QVBoxLayout* right) {
     for (int i = 0; i < 8; ++i)
         lbl_Unit[i] = Named_Label(this, QString("lbl_Unit(%1)").arg(i), i == 7 ? "deg" : "");
-    auto boxed = [this](QGroupBox* frame, QLineEdit* edit, QLabel* unit) {
-        auto* row = new QHBoxLayout(frame);
-        edit->setAccessibleName(frame->title());
-        row->addWidget(edit);
-        row->addWidget(unit);
-        return frame;
-    };
-    fra_Prime = boxed(Frame(this, "fra_Prime", "Prime Radius"), txt_Prime.Edit, lbl_Unit[0]);
+    fra_Prime = Boxed(Frame(this, "fra_Prime", "Prime Radius"), txt_Prime.Edit, lbl_Unit[0]);
     fra_Follower =
-        boxed(Frame(this, "fra_Follower", "Roller Radius"), txt_Follower.Edit, lbl_Unit[1]);
-    fra_Cutter = boxed(Frame(this, "fra_Cutter", "Cutter Radius"), txt_Cutter.Edit, lbl_Unit[6]);
+        Boxed(Frame(this, "fra_Follower", "Roller Radius"), txt_Follower.Edit, lbl_Unit[1]);
+    fra_Cutter = Boxed(Frame(this, "fra_Cutter", "Cutter Radius"), txt_Cutter.Edit, lbl_Unit[6]);
+    for (QWidget* w : {fra_Prime, fra_Follower, fra_Cutter}) right->addWidget(w);
+}
+
+// Right, for a translating follower: its offset and angle.
+void frm_SizeCam::Build_Translating_Boxes(QVBoxLayout* right) {
     pnl_translate = new QWidget(this);
     pnl_translate->setObjectName("pnl_translate");
-    {
-        auto* col = new QVBoxLayout(pnl_translate);
-        col->setContentsMargins(0, 0, 0, 0);
-        fra_Offset = boxed(Frame(pnl_translate, "fra_Offset", "Follower Offset"), txt_Offset.Edit,
-                           lbl_Unit[2]);
-        fra_Angle = boxed(Frame(pnl_translate, "fra_Angle", "Follower Angle"), txt_folwrangle.Edit,
-                          lbl_Unit[7]);
-        col->addWidget(fra_Offset);
-        col->addWidget(fra_Angle);
-    }
+    auto* col = new QVBoxLayout(pnl_translate);
+    col->setContentsMargins(0, 0, 0, 0);
+    fra_Offset =
+        Boxed(Frame(pnl_translate, "fra_Offset", "Follower Offset"), txt_Offset.Edit, lbl_Unit[2]);
+    fra_Angle = Boxed(Frame(pnl_translate, "fra_Angle", "Follower Angle"), txt_folwrangle.Edit,
+                      lbl_Unit[7]);
+    col->addWidget(fra_Offset);
+    col->addWidget(fra_Angle);
+    right->addWidget(pnl_translate);
+}
+
+// Right, for an oscillating follower: the arm pivot, the arm radius and its rotation.
+void frm_SizeCam::Build_Oscillating_Boxes(QVBoxLayout* right) {
     pnl_oscillate = new QWidget(this);
     pnl_oscillate->setObjectName("pnl_oscillate");
-    {
-        auto* col = new QVBoxLayout(pnl_oscillate);
-        col->setContentsMargins(0, 0, 0, 0);
-        fra_CL = Frame(pnl_oscillate, "fra_CL", "Follower Arm CL");
-        auto* grid = new QGridLayout(fra_CL);
-        grid->addWidget(new QLabel("x", fra_CL), 0, 0);
-        grid->addWidget(txt_CLx.Edit, 0, 1);
-        grid->addWidget(lbl_Unit[3], 0, 2);
-        lbl_Yinit = Named_Label(fra_CL, "lbl_Yinit", "y");
-        grid->addWidget(lbl_Yinit, 1, 0);
-        grid->addWidget(txt_CLy.Edit, 1, 1);
-        grid->addWidget(lbl_Unit[4], 1, 2);
-        txt_CLx.Edit->setAccessibleName("Follower Arm CL x");
-        txt_CLy.Edit->setAccessibleName("Follower Arm CL y");
-        fra_Armrad = boxed(Frame(pnl_oscillate, "fra_Armrad", "Fol Arm Radius"), txt_ArmRadius.Edit,
-                           lbl_Unit[5]);
-        fra_Armrotate = Frame(pnl_oscillate, "fra_Armrotate", "Fol Arm Rotation");
-        Make_Options(opt_ArmRotate, fra_Armrotate, "opt_ArmRotate", &m.opt_ArmRotate,
-                     {{"Ccw", "Counterclockwise follower arm rotation"},
-                      {"Cw", "Clockwise follower arm rotation"}},
-                     [this](int k) { opt_ArmRotate_Click(k); });
-        col->addWidget(fra_CL);
-        col->addWidget(fra_Armrad);
-        col->addWidget(fra_Armrotate);
-    }
-    for (QWidget* w : std::initializer_list<QWidget*>{fra_Prime, fra_Follower, fra_Cutter,
-                                                      pnl_translate, pnl_oscillate})
-        right->addWidget(w);
-    right->addStretch(1);
+    auto* col = new QVBoxLayout(pnl_oscillate);
+    col->setContentsMargins(0, 0, 0, 0);
+    fra_CL = Frame(pnl_oscillate, "fra_CL", "Follower Arm CL");
+    auto* grid = new QGridLayout(fra_CL);
+    grid->addWidget(new QLabel("x", fra_CL), 0, 0);
+    grid->addWidget(txt_CLx.Edit, 0, 1);
+    grid->addWidget(lbl_Unit[3], 0, 2);
+    lbl_Yinit = Named_Label(fra_CL, "lbl_Yinit", "y");
+    grid->addWidget(lbl_Yinit, 1, 0);
+    grid->addWidget(txt_CLy.Edit, 1, 1);
+    grid->addWidget(lbl_Unit[4], 1, 2);
+    txt_CLx.Edit->setAccessibleName("Follower Arm CL x");
+    txt_CLy.Edit->setAccessibleName("Follower Arm CL y");
+    fra_Armrad = Boxed(Frame(pnl_oscillate, "fra_Armrad", "Fol Arm Radius"), txt_ArmRadius.Edit,
+                       lbl_Unit[5]);
+    fra_Armrotate = Frame(pnl_oscillate, "fra_Armrotate", "Fol Arm Rotation");
+    Make_Options(opt_ArmRotate, fra_Armrotate, "opt_ArmRotate", &DS.SizeCam.opt_ArmRotate,
+                 {{"Ccw", "Counterclockwise follower arm rotation"},
+                  {"Cw", "Clockwise follower arm rotation"}},
+                 [this](int k) { opt_ArmRotate_Click(k); });
+    col->addWidget(fra_CL);
+    col->addWidget(fra_Armrad);
+    col->addWidget(fra_Armrotate);
+    right->addWidget(pnl_oscillate);
+}
 
+// The row of buttons under the picture, and their handlers.
+QHBoxLayout* frm_SizeCam::Build_Buttons() {
     auto* buttons = new QHBoxLayout;
     cmd_ShowCam = Row_Button(this, buttons, "cmd_ShowCam", "Show Cam");
     cmd_ShowData = Row_Button(this, buttons, "cmd_ShowData", "Show Data");
@@ -305,11 +340,6 @@ frm_SizeCam::frm_SizeCam(QWidget* parent) : QDialog(parent) {
     cmd_Cancel = Row_Button(this, buttons, "cmd_Cancel", "< &Back");
     cmd_Calc = Row_Button(this, buttons, "cmd_Calc", "&Calculate");
     cmd_Done = Row_Button(this, buttons, "cmd_Done", "&Next >");
-    outer->addLayout(buttons);
-    Pnl_Status = new Status_Strip(this);
-    Pnl_Status->setObjectName("Pnl_Status");
-    outer->addWidget(Pnl_Status);
-
     connect(cmd_Calc, &QPushButton::clicked, this, [this] { cmd_Calc_Click(); });
     connect(cmd_Done, &QPushButton::clicked, this, [this] { cmd_Done_Click(); });
     connect(cmd_Cancel, &QPushButton::clicked, this, [this] { cmd_Cancel_Click(); });
@@ -317,7 +347,7 @@ frm_SizeCam::frm_SizeCam(QWidget* parent) : QDialog(parent) {
     connect(cmd_ShowData, &QPushButton::clicked, this, [this] { cmd_ShowData_Click(); });
     connect(cmd_Copy, &QPushButton::clicked, this, [this] { Copy_Screen(this); });
     connect(cmd_PrintForm, &QPushButton::clicked, this, [this] { cmd_PrintForm_Click(); });
-    resize(11850 / 15, 9480 / 15);
+    return buttons;
 }
 
 void frm_SizeCam::showEvent(QShowEvent* e) {

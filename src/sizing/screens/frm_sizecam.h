@@ -16,10 +16,12 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
 class Status_Strip;
 
 // An option array whose chosen index lives in the input model: selecting an index, by a click or
@@ -124,9 +126,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    void Build_Left_Panel();
-    void Build_Right_Panel();
+    // The builders of the constructor, one for each group of boxes.
+    void Build_Boxes();
     void Build_Menus();
+    void Build_Motion_Options(QVBoxLayout* left);
+    void Build_Start_Boxes(QVBoxLayout* left);
+    QVBoxLayout* Build_Picture_Panel();
+    void Build_Radius_Boxes(QVBoxLayout* right);
+    void Build_Translating_Boxes(QVBoxLayout* right);
+    void Build_Oscillating_Boxes(QVBoxLayout* right);
+    QHBoxLayout* Build_Buttons();
     void Wire_Box(Model_Box& box, const char* name, const char* tip, std::string* model,
                   bool has_change, void (frm_SizeCam::*lost_focus)());
     void Clear_Picture();

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -123,11 +124,16 @@ void Render_Line(const Graph& g, Canvas& c, double W, double H) {
     if (g.Background != 15) c.Box(left, top, right, bottom, Palette_Color(g.Background), true);
     const int32_t grid =
         g.Background == 0 || g.Background == 1 ? Palette_Color(7) : Palette_Color(8);
-    // Value axis: ticks, labels and horizontal grid.
+    // Value axis: ticks, labels and horizontal grid. On a chart too short for a number at every
+    // tick, every second (or third...) tick is numbered, zero among them, so none overlap.
+    const double tick_gap = (bottom - top) * ax.Step / (ax.Max - ax.Min);
+    const long long every =
+        std::max(1LL, static_cast<long long>(std::ceil(th * 1.1 / std::max(tick_gap, 1e-9))));
     for (double v = first_tick; v <= ax.Max + ax.Step * 1e-6; v += ax.Step) {
         const double yy = py(v);
         if (g.GridStyle & 1) c.Line(left, yy, right, yy, grid);
         c.Line(left - 4, yy, left, yy, Black);
+        if (std::llabs(std::llround(v / ax.Step)) % every != 0) continue;
         const std::string t = Axis_Text(v, ax.Step);
         Text_At(c, left - 6 - c.Text_Width(t), yy - th / 2, t, Black);
     }

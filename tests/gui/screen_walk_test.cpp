@@ -55,13 +55,11 @@ bool Drawn_Later(const std::string& screen) {
 }
 
 // The screens looked at again at the size they are built at, as the help pictures show them.
-// Not yet the linkage, plot and output windows, the size-cam screen nor the pictures a screen
+// Not yet the linkage windows, the size-cam screen nor the pictures a screen
 // redraws only on its own resize (vibration, knots): at their built size they still cut texts.
 bool Whole_At_Design_Size(const std::string& screen) {
     static const std::set<std::string> not_yet = {
-        "frm_CamSlider4", "frm_CamSlider6", "frm_Knots",  "frm_Linkage", "frm_Model",
-        "frm_MyPlot3",    "frm_Myplot2",    "frm_Plot1",  "frm_Plot2",   "frm_Plot3",
-        "frm_Plot4",      "frm_PrintData",  "frm_SizeCam"};
+        "frm_CamSlider4", "frm_CamSlider6", "frm_Knots", "frm_Linkage", "frm_Model", "frm_SizeCam"};
     return !not_yet.count(screen);
 }
 

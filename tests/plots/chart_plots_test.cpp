@@ -214,6 +214,42 @@ TEST_F(Chart_Plots_Test, Renderer_Draws_Curves_Ticks_And_Labels) {
     EXPECT_EQ(s.Max, 30);
 }
 
+// A chart too short for a number at every tick of its value axis numbers every second (or
+// third) tick, zero among them, so no two numbers overlap; a tall chart numbers every tick.
+TEST_F(Chart_Plots_Test, Short_Chart_Numbers_Fewer_Ticks_So_None_Overlap) {
+    Graph g;
+    g.Set_NumSets(1);
+    g.Set_NumPoints(2);
+    g.ThisSet = 1;
+    for (int p = 1; p <= 2; ++p) {
+        g.ThisPoint = p;
+        g.Set_GraphData(p == 1 ? -25000.0f : 15000.0f); // ticks every 5000 from -25000 to 15000
+        g.Set_LabelText(p == 1 ? "first" : "last");
+    }
+    const Value_Axis axis = Nice_Axis(-25000, 15000);
+    const int ticks = static_cast<int>(std::lround((axis.Max - axis.Min) / axis.Step)) + 1;
+    for (const int height : {110, 140, 600}) {
+        Recording_Canvas c(500, height);
+        Render_Graph(g, c);
+        std::vector<double> centres;
+        bool zero = false;
+        for (const Primitive& t : c.Of(Prim_Kind::Text, 0)) {
+            if (t.Text == "first" || t.Text == "last") continue; // the angle axis
+            centres.push_back(c.Text_Centre_Y(t));
+            zero = zero || t.Text == "0";
+        }
+        SCOPED_TRACE(height);
+        EXPECT_TRUE(zero);
+        std::sort(centres.begin(), centres.end());
+        for (size_t k = 1; k < centres.size(); ++k)
+            EXPECT_GE(centres[k] - centres[k - 1], 13.0); // the canvas's text height
+        if (height == 600)
+            EXPECT_EQ(static_cast<int>(centres.size()), ticks);
+        else
+            EXPECT_LT(static_cast<int>(centres.size()), ticks);
+    }
+}
+
 // A polar chart can be read: each ring's magnitude stands under the zero-angle axis, centred on
 // the pixel of that radius (the outermost kept inside the circle), and a point of radius 3 is
 // drawn on the ring that reads 3.

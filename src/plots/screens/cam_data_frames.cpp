@@ -12,19 +12,44 @@ QString Element_Name(const char* array, int index) {
 
 namespace {
 
-QLabel* Make_Label(QWidget* parent, const char* array, int index, const QString& text) {
-    auto* l = new QLabel(text, parent);
+// A label that keeps room, in its own font, for the widest text it is given to show: the frames
+// are laid out before their numbers and units are known, and a later, wider number must not be
+// cut ("25.000" read "5.000").
+class Roomy_Label : public QLabel {
+public:
+    Roomy_Label(const QString& text, QStringList widest, QWidget* parent)
+        : QLabel(text, parent), Widest(std::move(widest)) {}
+    QSize minimumSizeHint() const override {
+        QSize s = QLabel::minimumSizeHint();
+        const int frame = 2 * frameWidth() + 2 * margin();
+        for (const QString& t : Widest)
+            s.setWidth(std::max(s.width(), fontMetrics().horizontalAdvance(t) + frame));
+        return s;
+    }
+    QSize sizeHint() const override { return QLabel::sizeHint().expandedTo(minimumSizeHint()); }
+
+private:
+    QStringList Widest;
+};
+
+QLabel* Make_Label(QWidget* parent, const char* array, int index, const QString& text,
+                   const QStringList& widest = {}) {
+    auto* l = new Roomy_Label(text, widest, parent);
     l->setObjectName(Element_Name(array, index));
     return l;
 }
 
 QLabel* Value_Label(QWidget* parent, const char* array, int index) {
-    QLabel* l = Make_Label(parent, array, index, "");
+    // The widest values: a signed number with five places before the point, or the texts that
+    // stand for a radius without a number.
+    QLabel* l = Make_Label(parent, array, index, "", {"-00000.000", "+ Infinity", "Infinite"});
     l->setAutoFillBackground(true);
-    l->setMinimumWidth(36);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return l;
 }
+
+// Units the frames show: speeds, angles and every length unit of the unit systems.
+const QStringList Units = {"rpm", "rad/s", "deg", "in", "ft", "mm", "cm", "m"};
 
 } // namespace
 
@@ -59,7 +84,7 @@ Cam_Data_Frames::Cam_Data_Frames(QWidget* parent) : QWidget(parent) {
         g1->addWidget(lbl_Left2.back(), i, 0);
         g1->addWidget(lbl_Left.back(), i, 1);
         if (i == 0 || i >= 3) {
-            lbl_Unit[unit] = Make_Label(fra_Links, "lbl_Unit", unit, left_units[i]);
+            lbl_Unit[unit] = Make_Label(fra_Links, "lbl_Unit", unit, left_units[i], Units);
             g1->addWidget(lbl_Unit[unit], i, 2);
             ++unit;
         }
@@ -82,7 +107,7 @@ Cam_Data_Frames::Cam_Data_Frames(QWidget* parent) : QWidget(parent) {
             lbl_Follower->setObjectName("lbl_Follower");
         lbl_Right.push_back(Value_Label(Fra_Camsize, "lbl_Right", i));
         const int u = unit_of_row[i];
-        lbl_Unit[u] = Make_Label(Fra_Camsize, "lbl_Unit", u, right_units[i]);
+        lbl_Unit[u] = Make_Label(Fra_Camsize, "lbl_Unit", u, right_units[i], Units);
         g2->addWidget(cap, i, 0);
         g2->addWidget(lbl_Right.back(), i, 1);
         g2->addWidget(lbl_Unit[u], i, 2);

@@ -1,5 +1,5 @@
-// The chart plot windows. Positions are the design's twips at 15 twips a pixel: the cam data
-// frames on the left, the charts in the middle, the options and buttons on the right.
+// The chart plot windows, laid out by their content: the cam data frames on the left, the charts
+// in the middle, the options and buttons on the right.
 #include "plots/screens/chart_plot_window.h"
 
 #include "platform/clipboard.h"
@@ -8,6 +8,7 @@
 #include "platform/page_printer.h"
 #include "platform/redraw_timer.h"
 #include "plots/screens/cam_data_frames.h"
+#include "plots/screens/plot_window_shape.h"
 #include "shell/screen_placement.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
@@ -25,17 +26,6 @@
 
 namespace {
 
-int Px(int twips) {
-    return twips / 15;
-}
-
-QPushButton* Button(QWidget* parent, const char* name, const char* caption, int top) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setGeometry(Px(10170), Px(top), Px(1335), Px(315));
-    return b;
-}
-
 QCheckBox* Check(QGroupBox* frame, const char* name, const char* caption) {
     auto* c = new QCheckBox(caption, frame);
     c->setObjectName(name);
@@ -43,10 +33,9 @@ QCheckBox* Check(QGroupBox* frame, const char* name, const char* caption) {
     return c;
 }
 
-QGroupBox* Frame(QWidget* parent, const char* name, const char* caption, int top, int height) {
+QGroupBox* Frame(QWidget* parent, const char* name, const char* caption) {
     auto* f = new QGroupBox(caption, parent);
     f->setObjectName(name);
-    f->setGeometry(Px(10020), Px(top), Px(1750), Px(height));
     new QVBoxLayout(f);
     return f;
 }
@@ -62,7 +51,6 @@ Chart_Plot_Window::Chart_Plot_Window(int window, QWidget* parent)
     const QString name = QString("frm_Plot%1").arg(window);
     setObjectName(name);
     setWindowTitle(QString::fromStdString(DS.Program_Title));
-    resize(Px(11850), Px(8950));
     const bool polar = window == 4;
 
     Model.grf_Plot.assign(static_cast<size_t>(N_Charts), Graph(polar ? Polar_Graph : Line_Graph));
@@ -70,14 +58,22 @@ Chart_Plot_Window::Chart_Plot_Window(int window, QWidget* parent)
         Show_Styles();
         Apply_Graph_Style();
     };
-    const int top = 330, height = 8200, gap = 60;
-    const int each = (height - gap * (N_Charts - 1)) / N_Charts;
+    // The middle: the title line over the first chart (windows 1 and 3), then the charts
+    // stacked, sharing the height.
+    QBoxLayout* middle = Column();
+    if (window == 1 || window == 3) {
+        auto* banner = new QLabel(QString::fromStdString(DS.Program_Title), this);
+        banner->setObjectName("pnl_Banner");
+        banner->setAlignment(Qt::AlignCenter);
+        middle->addWidget(banner);
+    }
     for (int i = 0; i < N_Charts; ++i) {
         auto* g = new Graph_Widget(polar ? Polar_Graph : Line_Graph, this);
         g->setObjectName(Element_Name("grf_Plot", i));
         g->setAccessibleName(Element_Name("grf_Plot", i));
         g->Attach(Model.grf_Plot[static_cast<size_t>(i)]);
-        g->setGeometry(Px(1950), Px(top + i * (each + gap)), Px(7950), Px(each));
+        g->setMinimumSize(200, 100);
+        middle->addWidget(g, 1);
         grf_Plot.push_back(g);
     }
     // The charts stand one above the other over the same angles: one set of plot edges.
@@ -86,24 +82,30 @@ Chart_Plot_Window::Chart_Plot_Window(int window, QWidget* parent)
         for (Graph& g : Model.grf_Plot) charts.push_back(&g);
         Stack_Charts(charts);
     }
+    // The left: the cam data frames, the title box at the foot.
+    QBoxLayout* left = Column();
     Frames = new Cam_Data_Frames(this);
-    Frames->setGeometry(Px(90), Px(330), Px(1800), Px(6200));
-    lbl_Header = new QLabel(this);
-    lbl_Header->setObjectName("lbl_Header");
-    lbl_Header->setGeometry(Px(90), Px(6690), Px(1800), Px(1605));
-    lbl_Header->setFrameShape(QFrame::Panel);
-    lbl_Header->setAlignment(Qt::AlignCenter);
-    lbl_Header->setWordWrap(true);
+    left->addWidget(Frames, 1);
+    lbl_Header = Title_Box(this);
+    left->addWidget(lbl_Header);
 
-    auto* grid = Frame(this, "SSFrame2", "Grid", 330, 900);
+    // The right: grid, style and background options, the colour options, the note box, then
+    // the buttons at the foot.
+    QBoxLayout* right = Column();
+    auto* grid = Frame(this, "SSFrame2", "Grid");
     chk_HGrid = Check(grid, "chk_HGrid", polar ? "Magnitude" : "Horiz");
     chk_VGrid = Check(grid, "chk_VGrid", polar ? "Angle" : "Vertic");
-    auto* style = Frame(this, "SSFrame3", "Style", 1290, 900);
-    chk_Line = Check(style, "chk_Line", "Lines");
+    right->addWidget(grid);
+    auto* style = Frame(this, "SSFrame3", "Style");
+    // The Fourier texts (Envelope, Lines) replace these at activation: room for both.
+    chk_Line = Check(style, "chk_Line", "Envelope");
     chk_Sticks = Check(style, "chk_Sticks", "Fills");
+    style->setMinimumWidth(style->sizeHint().width());
+    chk_Line->setText("Lines");
     chk_Line->setChecked(true);
+    right->addWidget(style);
     if (!polar) {
-        auto* back = Frame(this, "SSFrame1", "Background", 2250, 1250);
+        auto* back = Frame(this, "SSFrame1", "Background");
         const char* caps[] = {"White", "Blue", "Gray"};
         for (int i = 0; i < 3; ++i) {
             opt_Back[i] = new QRadioButton(caps[i], back);
@@ -111,12 +113,13 @@ Chart_Plot_Window::Chart_Plot_Window(int window, QWidget* parent)
             back->layout()->addWidget(opt_Back[i]);
         }
         opt_Back[1]->setChecked(true);
+        right->addWidget(back);
     }
     const char* colours[2][2] = {{"Cyan Boxes", "White Boxes"}, {"Color", "Gray"}};
     for (int i = 0; i < 2; ++i) {
         opt_Color[i] = new QRadioButton(colours[polar ? 1 : 0][i], this);
         opt_Color[i]->setObjectName(Element_Name("opt_Color", i));
-        opt_Color[i]->setGeometry(Px(10170), Px(3600 + 360 * i), Px(1500), Px(300));
+        right->addWidget(opt_Color[i]);
     }
     auto* colour_group = new QButtonGroup(this);
     for (auto* o : opt_Color) colour_group->addButton(o);
@@ -125,22 +128,24 @@ Chart_Plot_Window::Chart_Plot_Window(int window, QWidget* parent)
     Text1->setObjectName("Text1");
     Text1->setAccessibleName("Text1");
     Make_Text_Box(Text1);
-    Text1->setGeometry(Px(10020), Px(4400), Px(1750), Px(1800));
     Text1->setAlignment(Qt::AlignTop);
+    // The note box takes the height the column leaves, two lines at least, eight at most.
+    Text1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    Text1->setMinimumHeight(2 * Text1->fontMetrics().lineSpacing() + 8);
+    Text1->setMaximumHeight(8 * Text1->fontMetrics().lineSpacing() + 8);
     QPalette tp = Text1->palette();
     tp.setColor(QPalette::Base, QColor(255, 255, 0));
     Text1->setPalette(tp);
-    if (window == 1 || window == 3) {
-        auto* banner = new QLabel(QString::fromStdString(DS.Program_Title), this);
-        banner->setObjectName("pnl_Banner");
-        banner->setAlignment(Qt::AlignCenter);
-        banner->setGeometry(Px(1950), 0, Px(7950), Px(300));
-    }
-    cmd_Replot = Button(this, "cmd_Replot", window == 1 ? "&Replot" : "< &Back", 6660);
-    cmd_Copy = Button(this, "cmd_Copy", "&Copy", 6960);
-    cmd_PlotPrint = Button(this, "cmd_PlotPrint", "&Print Form", 7260);
-    if (window == 1) cmd_Back = Button(this, "cmd_Back", "< &Back", 7560);
-    cmd_PlotDone = Button(this, "cmd_PlotDone", "&Next >", 7860);
+    right->addWidget(Text1, 1);
+    right->addStretch(1);
+    right->addSpacing(8);
+    cmd_Replot = Add_Button(right, this, "cmd_Replot", window == 1 ? "&Replot" : "< &Back");
+    cmd_Copy = Add_Button(right, this, "cmd_Copy", "&Copy");
+    cmd_PlotPrint = Add_Button(right, this, "cmd_PlotPrint", "&Print Form");
+    if (window == 1) cmd_Back = Add_Button(right, this, "cmd_Back", "< &Back");
+    cmd_PlotDone = Add_Button(right, this, "cmd_PlotDone", "&Next >");
+    Three_Columns(*this, left, middle, right);
+    Built = Build_At_Design_Size(*this, {790, 596});
 
     // Load: no grid on the first chart; the layout of the window.
     Model.grf_Plot[0].GridStyle = 0;
@@ -239,7 +244,7 @@ void Chart_Plot_Window::Show_Labels() {
 }
 
 void Chart_Plot_Window::Activate() {
-    Fit_Scaled_Screen(*this, 8950, 11850);
+    Fit_Built_Screen(*this, Built);
     if (Window == 1)
         Start_Redraw_Timer(this, 0, [this] {
             MultiPlot(Model);

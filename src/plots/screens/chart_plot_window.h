@@ -58,6 +58,7 @@ private:
     void Show_Labels();
     void Go_Back();
     int Window, N_Charts;
+    QSize Built; // the size the window is built at, before it is fitted to the monitor
 };
 
 // The windows' one instance each (1 to 4), created on first use.

@@ -2,7 +2,7 @@
 #include "plots/screens/frm_printdata.h"
 #include "platform/run_modal.h"
 #include "platform/screen_caption.h"
-#include "shell/screen_placement.h"
+#include "plots/screens/plot_window_shape.h"
 
 #include "platform/clipboard.h"
 #include "platform/data_grid.h"
@@ -13,47 +13,45 @@
 #include "state/error_reporter.h"
 #include "state/ui_port.h"
 
+#include <QBoxLayout>
 #include <QCloseEvent>
-
-namespace {
-int Px(int twips) {
-    return twips / 15;
-}
-
-QPushButton* Button(QWidget* parent, const char* name, const char* caption, int left) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setGeometry(Px(left), Px(8880), Px(1335), Px(375));
-    return b;
-}
-} // namespace
 
 frm_PrintData::frm_PrintData(QWidget* parent) : QDialog(parent) {
     setObjectName("frm_PrintData");
     setWindowTitle(Screen_Caption("frm_PrintData"));
-    resize(Px(11850), Px(9480));
-    lbl_Header = new QLabel(this);
-    lbl_Header->setObjectName("lbl_Header");
-    lbl_Header->setFrameShape(QFrame::Panel);
-    lbl_Header->setAlignment(Qt::AlignCenter);
-    lbl_Header->setWordWrap(true);
-    lbl_Header->setGeometry(Px(120), Px(6900), Px(2400), Px(1605));
+    // The left: the cam data frames in the window's own font, the title box at the foot.
+    QBoxLayout* left = Column();
+    Frames = new Cam_Data_Frames(this);
+    Frames->setFont(font());
+    left->addWidget(Frames, 1);
+    lbl_Header = Title_Box(this);
+    left->addWidget(lbl_Header);
+    // The right: the table's title line, the table, the buttons in a row under it.
+    QBoxLayout* right = Column();
     Text1 = new QLineEdit("Table ", this);
     Text1->setObjectName("Text1");
     Text1->setAccessibleName("Table");
     Make_Text_Box(Text1);
-    Text1->setGeometry(Px(2700), Px(120), Px(9000), Px(315));
+    right->addWidget(Text1);
     grd_Data = new Data_Grid(this);
     grd_Data->setObjectName("grd_Data");
     grd_Data->setAccessibleName("grd_Data");
-    grd_Data->setGeometry(Px(2700), Px(480), Px(9000), Px(8280));
-    Frames = new Cam_Data_Frames(this);
-    Frames->setGeometry(Px(120), Px(120), Px(2400), Px(6600));
-    Frames->setFont(font());
-    cmd_Reprint = Button(this, "cmd_Reprint", "< &Back", 3000);
-    cmd_Return = Button(this, "cmd_Return", "&Next >", 4500);
-    cmd_PrintForm = Button(this, "cmd_PrintForm", "&Print Form", 6000);
-    cmd_Copy = Button(this, "cmd_Copy", "&Copy", 7500);
+    right->addWidget(grd_Data, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(24);
+    buttons->addStretch(1);
+    cmd_Reprint = Add_Button(buttons, this, "cmd_Reprint", "< &Back");
+    cmd_Return = Add_Button(buttons, this, "cmd_Return", "&Next >");
+    cmd_PrintForm = Add_Button(buttons, this, "cmd_PrintForm", "&Print Form");
+    cmd_Copy = Add_Button(buttons, this, "cmd_Copy", "&Copy");
+    buttons->addStretch(1);
+    right->addLayout(buttons);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(8, 8, 8, 8);
+    row->setSpacing(12);
+    row->addLayout(left, 0);
+    row->addLayout(right, 1);
+    Built = Build_At_Design_Size(*this, {790, 632});
     Model.grd_Data = grd_Data;
     Model.Show_Modal = [this] {
         Show_Model();
@@ -82,7 +80,7 @@ void frm_PrintData::Show_Model() {
 
 void frm_PrintData::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    Fit_Scaled_Screen(*this, 9480, 11850);
+    Fit_Built_Screen(*this, Built);
     Frames->Fra_Camsize->setVisible(DS.Sized);
     cmd_Reprint->setEnabled(DS.Plot_Source != 1);
     cmd_PrintForm->setEnabled(true);

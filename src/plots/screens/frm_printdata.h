@@ -35,6 +35,9 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+
+private:
+    QSize Built; // the size the window is built at, before it is fitted to the monitor
 };
 
 frm_PrintData& PrintData_Screen();

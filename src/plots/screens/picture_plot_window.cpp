@@ -1,6 +1,7 @@
-// The picture plot windows. Positions are the design's twips at 15 twips a pixel; the numbers
-// and titles of each plot are drawn in its own margins by the plot routines.
+// The picture plot windows, laid out by their content; the numbers and titles of each plot are
+// drawn in its own margins by the plot routines, again whenever the plots change size.
 #include "plots/screens/picture_plot_window.h"
+#include "plots/screens/plot_window_shape.h"
 #include "shell/screen_placement.h"
 
 #include "platform/canvas_widget.h"
@@ -8,6 +9,7 @@
 #include "platform/number_box.h"
 #include "platform/page_printer.h"
 #include "platform/painter_canvas.h"
+#include "platform/redraw_timer.h"
 #include "platform/screen_instances.h"
 #include "plots/form_data.h"
 #include "plots/picture_plots.h"
@@ -15,25 +17,10 @@
 #include "state/error_reporter.h"
 #include "state/ui_port.h"
 
+#include <QBoxLayout>
 #include <QCloseEvent>
 
 #include <algorithm>
-
-namespace {
-
-constexpr int Twips = 15;
-int Px(int twips) {
-    return twips / Twips;
-}
-
-QPushButton* Button(QWidget* parent, const char* name, const char* caption, int top) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setGeometry(Px(10170), Px(top), Px(1335), Px(315));
-    return b;
-}
-
-} // namespace
 
 Picture_Plot_Window::Picture_Plot_Window(int plots, const char* name, QWidget* parent)
     : QDialog(parent), Plots(plots) {
@@ -43,51 +30,50 @@ Picture_Plot_Window::Picture_Plot_Window(int plots, const char* name, QWidget* p
     DS.Plot_Window_Kind = plots;
     Label_Color = 255;
     DS.Color_Plots = true;
-    resize(Px(11850), Px(8950));
 
+    // The left: the basic data frame, the three decoration check boxes, the title box at the
+    // foot.
+    QBoxLayout* left = Column();
     Frames = new Cam_Data_Frames(this);
-    Frames->setGeometry(Px(90), Px(330), Px(1725), Px(4300));
-    // The size frame stands in the right column, above the colour options.
-    Frames->Fra_Camsize->setParent(this);
-    Frames->Fra_Camsize->setGeometry(Px(10020), Px(330), Px(1750),
-                                     std::min(Px(3600), Frames->Fra_Camsize->sizeHint().height()));
+    left->addWidget(Frames);
     chk_Vertline = new QCheckBox("Vertical Grid", this);
     chk_Segline = new QCheckBox("Segment Lines", this);
     chk_Circles = new QCheckBox("Boundary Circles", this);
-    int top = 4700;
     for (auto [box, n] :
          std::initializer_list<std::pair<QCheckBox*, const char*>>{{chk_Vertline, "chk_Vertline"},
                                                                    {chk_Segline, "chk_Segline"},
                                                                    {chk_Circles, "chk_Circles"}}) {
         box->setObjectName(n);
-        box->setGeometry(Px(150), Px(top), Px(1665), Px(300));
-        top += 360;
+        left->addWidget(box);
     }
-    lbl_Header = new QLabel(this);
-    lbl_Header->setObjectName("lbl_Header");
-    lbl_Header->setGeometry(Px(90), Px(6690), Px(1725), Px(1605));
-    lbl_Header->setFrameShape(QFrame::Panel);
-    lbl_Header->setAlignment(Qt::AlignCenter);
-    lbl_Header->setWordWrap(true);
+    left->addStretch(1);
+    lbl_Header = Title_Box(this);
+    left->addWidget(lbl_Header);
 
+    // The middle: the plots stacked, each with its Max, Min and P to P beside it; the note strip
+    // under the two-plot window's plots.
+    QBoxLayout* middle = Column();
+    for (int i = 0; i < plots; ++i) middle->addLayout(Build_Plot(i), 1);
+
+    // The right: the size frame above the colour options, the buttons at the foot.
+    QBoxLayout* right = Column();
+    Frames->Fra_Camsize->setParent(this);
+    // It keeps the small font of the frames it came from.
+    Frames->Fra_Camsize->setFont(Frames->font());
+    right->addWidget(Frames->Fra_Camsize);
     opt_Color = {new QRadioButton("Color Plots", this), new QRadioButton("Gray Plots", this)};
     for (int i = 0; i < 2; ++i) {
         opt_Color[i]->setObjectName(Element_Name("opt_Color", i));
-        opt_Color[i]->setGeometry(Px(10170), Px(4800 + 360 * i), Px(1500), Px(300));
+        right->addWidget(opt_Color[i]);
     }
     opt_Color[0]->setChecked(true);
-    cmd_Replot = Button(this, "cmd_Replot", "&Replot", 6660);
-    cmd_Copy = Button(this, "cmd_Copy", "&Copy", 6960);
-    cmd_PlotPrint = Button(this, "cmd_PlotPrint", "&Print Form", 7260);
-    cmd_Back = Button(this, "cmd_Back", "< &Back", 7560);
-    cmd_PlotDone = Button(this, "cmd_PlotDone", "&Next >", 7860);
-
-    if (plots == 2) {
-        Build_Plot(0, 1980, 480, 6915, 3600);
-        Build_Plot(1, 1980, 4170, 6915, 3600);
-    } else {
-        for (int i = 0; i < plots; ++i) Build_Plot(i, 1950, 360 + 1950 * i, 6850, 1900);
-    }
+    right->addStretch(1);
+    cmd_Replot = Add_Button(right, this, "cmd_Replot", "&Replot");
+    cmd_Copy = Add_Button(right, this, "cmd_Copy", "&Copy");
+    cmd_PlotPrint = Add_Button(right, this, "cmd_PlotPrint", "&Print Form");
+    cmd_Back = Add_Button(right, this, "cmd_Back", "< &Back");
+    cmd_PlotDone = Add_Button(right, this, "cmd_PlotDone", "&Next >");
+    Columns = {left, middle, right};
     for (auto* c : pct_Plot) Model.pct_Plot.push_back(&c->Surface());
     Model.Resize_Labels(plots);
     Set_Plot_Colors();
@@ -118,27 +104,41 @@ Picture_Plot_Window::Picture_Plot_Window(int plots, const char* name, QWidget* p
     });
 }
 
-void Picture_Plot_Window::Build_Plot(int i, int left, int top, int width, int height) {
+void Picture_Plot_Window::Lay_Out() {
+    Three_Columns(*this, Columns[0], Columns[1], Columns[2]);
+    Built = Build_At_Design_Size(*this, {790, 596});
+}
+
+QLayout* Picture_Plot_Window::Build_Plot(int i) {
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(6);
     auto* c = new Canvas_Widget(this);
     c->setObjectName(Element_Name("pct_Plot", i));
     c->setAccessibleName(Element_Name("pct_Plot", i));
     c->setToolTip("If blank, click here to replot");
-    c->setGeometry(Px(left), Px(top), Px(width), Px(height));
+    c->setMinimumSize(200, 80);
     c->On_Click = [this] { Replot(); };
     pct_Plot.push_back(c);
-    const int panel_h = std::max(10, Px(195));
-    // Max, Min and P to P to the right of the plot.
+    row->addWidget(c, 1);
+    // Max, Min and P to P to the right of the plot, each caption over its number.
+    auto* panel = new QVBoxLayout;
+    panel->setSpacing(0);
     const char* caps[] = {"Max", "Min", "P to P"};
     std::vector<QLabel*>* vals[] = {&lbl_Max, &lbl_Min, &lbl_Peak};
     const char* vnames[] = {"lbl_Max", "lbl_Min", "lbl_Peak"};
     for (int k = 0; k < 3; ++k) {
-        auto* cap = new QLabel(caps[k], this);
-        cap->setGeometry(Px(9000), Px(top) + 6 + k * 2 * panel_h, Px(900), panel_h);
+        panel->addWidget(new QLabel(caps[k], this));
         auto* v = new QLabel(this);
         v->setObjectName(Element_Name(vnames[k], i));
-        v->setGeometry(Px(9000), Px(top) + 6 + (2 * k + 1) * panel_h, Px(900), panel_h);
+        // Room for a signed number of the plots' own format ("-123,456.7").
+        v->setMinimumWidth(v->fontMetrics().horizontalAdvance("-123,456.7"));
+        panel->addWidget(v);
         vals[k]->push_back(v);
     }
+    panel->addStretch(1);
+    row->addLayout(panel);
+    return row;
 }
 
 // The +peak, 0 and -peak numbers are drawn on the pictures in the model's label colour.
@@ -148,6 +148,7 @@ void Picture_Plot_Window::Set_Plot_Colors() {
 
 void Picture_Plot_Window::Replot() {
     DS.Plot_Window_Kind = Plots;
+    Drawn_Size = pct_Plot.front()->size();
     Myplots_PlotSetup(Model, Plots, DS.Plot_Start_Angle, DS.Plot_End_Angle);
     if (DS.Time_Mode)
         Plot_Dynamics(Model, Plots, 0, DS.Time_Array(DS.Kount), DS.Kount, DS.Time_Array,
@@ -167,13 +168,23 @@ void Picture_Plot_Window::Show_Model() {
 
 void Picture_Plot_Window::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    Fit_Scaled_Screen(*this, 8950, 11850);
+    Fit_Built_Screen(*this, Built);
     cmd_PlotPrint->setEnabled(true);
     cmd_Copy->setEnabled(true);
     Activate();
     Replot();
     Frames->Fra_Camsize->setVisible(DS.Sized);
     Ui().Set_Hourglass(false);
+}
+
+// The numbers and titles are laid out for the pictures' size in pixels: a picture that changes
+// size is drawn again once the user stops resizing, not stretched.
+void Picture_Plot_Window::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    if (!isVisible()) return;
+    Start_Redraw_Timer(this, 0, [this] {
+        if (pct_Plot.front()->size() != Drawn_Size) Replot();
+    });
 }
 
 void Picture_Plot_Window::closeEvent(QCloseEvent* e) {
@@ -186,7 +197,8 @@ frm_Myplot2::frm_Myplot2(QWidget* parent) : Picture_Plot_Window(2, "frm_Myplot2"
     Text1->setObjectName("Text1");
     Text1->setAccessibleName("Text1");
     Make_Text_Box(Text1);
-    Text1->setGeometry(Px(1980), Px(7860), Px(6915), Px(315));
+    Columns[1]->addWidget(Text1);
+    Lay_Out();
     Color_Changed();
 }
 
@@ -200,6 +212,7 @@ frm_MyPlot3::frm_MyPlot3(QWidget* parent) : Picture_Plot_Window(4, "frm_MyPlot3"
     chk_Vertline->setToolTip("Turn on a vertical grid");
     chk_Segline->setToolTip("Adds vertical lines between segments");
     chk_Circles->setToolTip("Puts circles on all boundary conditions to check for continuity");
+    Lay_Out();
 }
 
 void frm_MyPlot3::Activate() {

@@ -14,10 +14,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <array>
 #include <functional>
 #include <vector>
 
 class Canvas_Widget;
+class QBoxLayout;
+class QLayout;
 
 class Picture_Plot_Window : public QDialog, public Picture_Plot_Labels {
     Q_OBJECT
@@ -41,12 +44,18 @@ public:
 protected:
     Picture_Plot_Window(int plots, const char* name, QWidget* parent);
     void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     virtual void Activate() {}
     virtual void Color_Changed() {}
+    // Lays the columns out once the window's own controls are in them.
+    void Lay_Out();
+    std::array<QBoxLayout*, 3> Columns{}; // left, middle, right
 
 private:
-    void Build_Plot(int i, int left, int top, int width, int height);
+    QLayout* Build_Plot(int i);
+    QSize Drawn_Size; // of the pictures when last drawn
+    QSize Built;      // the size the window is built at, before it is fitted to the monitor
     void Show_Model();
     int Plots;
     int32_t Label_Color;

@@ -8,16 +8,12 @@
 #include "dynamics/compcam_output.h"
 #include "dynamics/force_torque.h"
 #include "dynamics/screens/screen_parts.h"
-#include "platform/clipboard.h"
 #include "platform/graph_widget.h"
 #include "platform/help_topics.h"
 #include "platform/number_box.h"
-#include "platform/page_printer.h"
-#include "platform/screen_caption.h"
 #include "platform/screen_instances.h"
 #include "platform/shell_requests.h"
 #include "plots/screens/cam_data_frames.h"
-#include "shell/screen_placement.h"
 #include "shell/status_strip.h"
 #include "state/design_state.h"
 #include "state/numeric.h"
@@ -33,8 +29,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr int Design_Height = 9480, Design_Width = 11850;
 
 const char* const Instructions[3] = {
     "A torque compensation cam drives a second follower train so that its torque on the camshaft "
@@ -55,28 +49,22 @@ const char* const Instructions[3] = {
 
 } // namespace
 
-frm_CompCam::frm_CompCam(QWidget* parent) : QDialog(parent) {
-    setObjectName("frm_CompCam");
-    setWindowTitle(Screen_Caption("frm_CompCam"));
-    auto* outer = new QVBoxLayout(this);
+frm_CompCam::frm_CompCam(QWidget* parent) : Result_Screen("frm_CompCam", parent, Menu::Own) {
     auto* menu_bar = new QMenuBar(this);
     QMenu* help = menu_bar->addMenu("Help");
     QAction* general = help->addAction("General");
     general->setObjectName("mnu_GeneralHelp");
     QAction* instructions = help->addAction("Instructions");
     instructions->setObjectName("mnu_Instructions");
-    outer->setMenuBar(menu_bar);
+    Outer->setMenuBar(menu_bar);
 
     auto* body = new QHBoxLayout;
-    outer->addLayout(body, 1);
+    Outer->addLayout(body, 1);
     auto* left = new QVBoxLayout;
     body->addLayout(left);
     lbl_Header = Header_Label(this);
     left->addWidget(lbl_Header);
-    for (int i = 0; i < 4; ++i) {
-        lbl_Unit[i] = new QLabel(this);
-        lbl_Unit[i]->setObjectName(Element_Name("lbl_Unit", i));
-    }
+    Make_Unit_Labels(lbl_Unit, this, "lbl_Unit");
     auto box = [this](QLineEdit*& b, const char* name, QGridLayout* g, int row,
                       const char* caption) {
         b = new QLineEdit(this);
@@ -137,36 +125,22 @@ frm_CompCam::frm_CompCam(QWidget* parent) : QDialog(parent) {
     hl->setSpacing(12);
     hl->addStretch();
     right->addWidget(fra_help);
-    for (int i = 0; i < 2; ++i) {
-        grf_Plot[i] = new Graph_Widget(Line_Graph, this);
-        grf_Plot[i]->setObjectName(Element_Name("grf_Plot", i));
-        grf_Plot[i]->setMinimumSize(420, 200);
-        right->addWidget(grf_Plot[i], 1);
-    }
-    // The two torques over the same angles, one above the other.
-    Stack_Charts({&grf_Plot[0]->Model(), &grf_Plot[1]->Model()});
+    Add_Chart_Pair(grf_Plot, this, right, 200); // primary torque above compensating
 
-    auto* buttons = new QHBoxLayout;
-    cmd_Cancel = Row_Button(this, buttons, "cmd_Cancel", "< &Back");
-    cmd_Calc = Row_Button(this, buttons, "cmd_Calc", "&Calculate");
-    cmd_Done = Row_Button(this, buttons, "cmd_Done", "&Next >");
-    cmd_Replot = Row_Button(this, buttons, "cmd_Replot", "Replot");
-    cmd_Reset = Row_Button(this, buttons, "cmd_Reset", "&Reset");
-    cmd_Outputfile = Row_Button(this, buttons, "cmd_Outputfile", "&Output File");
-    cmd_Print = Row_Button(this, buttons, "cmd_Print", "&Print Form");
-    cmd_Copy = Row_Button(this, buttons, "cmd_Copy", "&Copy");
-    outer->addLayout(buttons);
-    Pnl_Status = new Status_Strip(this);
-    outer->addWidget(Pnl_Status);
-    resize(Design_Width / 15, Design_Height / 15);
+    Finish_Frame({Back_Button(),
+                  Calculate_Button(),
+                  Next_Button(),
+                  Replot_Button(cmd_Replot),
+                  {&cmd_Reset, "cmd_Reset", "&Reset"},
+                  {&cmd_Outputfile, "cmd_Outputfile", "&Output File"},
+                  Print_Button(),
+                  Copy_Button()});
 
     connect(cmd_Calc, &QPushButton::clicked, this, [this] { cmd_Calc_Click(); });
     connect(cmd_Replot, &QPushButton::clicked, this, [this] { cmd_Replot_Click(); });
     connect(cmd_Done, &QPushButton::clicked, this, [this] { cmd_Done_Click(); });
     connect(cmd_Reset, &QPushButton::clicked, this, [this] { cmd_Reset_Click(); });
     connect(cmd_Cancel, &QPushButton::clicked, this, &QDialog::hide);
-    connect(cmd_Copy, &QPushButton::clicked, this, [this] { Copy_Screen(this); });
-    connect(cmd_Print, &QPushButton::clicked, this, [this] { Print_Form(this); });
     connect(cmd_Outputfile, &QPushButton::clicked, this, [] { Comp_Output_File(); });
     connect(general, &QAction::triggered, this,
             [this] { Open_Help_For("frm_CompCam.mnu_GeneralHelp", this); });
@@ -223,13 +197,10 @@ void frm_CompCam::Activate() {
         MsgBox(Comp_Step_Message, vbOKOnly);
         hide();
     }
-    Fit_Screen(*this, Design_Height, Design_Width);
+    Show_Frame();
     Show_Instructions();
     Compcam_Input& m = DS.CompCam;
     m.cmd_Outputfile_Enabled = true;
-    cmd_Print->setEnabled(true);
-    cmd_Copy->setEnabled(true);
-    Show_Titlebox(lbl_Header);
     m.Help_Shown = true;
     m.cmd_Replot_Enabled = false;
     // The compensating spring works in the units of the force formulas (per metre in the
@@ -303,8 +274,7 @@ void frm_CompCam::Box_LostFocus(QLineEdit* box) {
     }
 }
 
-void frm_CompCam::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
+void frm_CompCam::Prepare_Show() {
     // Every box under the number rule, applied before the screen's own check reads the box.
     const std::pair<QLineEdit*, Number_Rule> rules[] = {
         {txt_Mass, Positive_Number("Comp Mass")},
@@ -318,7 +288,6 @@ void frm_CompCam::showEvent(QShowEvent* e) {
             *Text_Of(b) = text.toStdString();
             b->setText(text);
         });
-    Activate();
 }
 
 // Closing the window is Next once the compensation was accepted, else Back; never refused.
@@ -338,8 +307,7 @@ bool frm_CompCam::eventFilter(QObject* watched, QEvent* e) {
         fra_help->hide(); // the charts stay hidden until the next plot
         return true;
     }
-    Numeric_Box_Event(watched, e, [this](QLineEdit* box) { Box_LostFocus(box); });
-    return QDialog::eventFilter(watched, e);
+    return Result_Screen::eventFilter(watched, e);
 }
 
 frm_CompCam& CompCam_Screen() {

@@ -3,7 +3,7 @@
 // file, and Next, which puts the compensating motion into the design. Texts live in DS.CompCam.
 #pragma once
 
-#include <QDialog>
+#include "dynamics/screens/result_screen.h"
 
 #include <array>
 
@@ -12,36 +12,33 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class Status_Strip;
 
-class frm_CompCam : public QDialog {
+class frm_CompCam : public Result_Screen {
     Q_OBJECT
 public:
     explicit frm_CompCam(QWidget* parent = nullptr);
 
-    void Activate();
+    void Activate() override;
     void cmd_Calc_Click();
     void cmd_Replot_Click();
     void cmd_Done_Click();
     void cmd_Reset_Click();
     void Show_Instructions();
     // The check of a box, as leaving it or pressing Enter in it runs it.
-    void Box_LostFocus(QLineEdit* box);
+    void Box_LostFocus(QLineEdit* box) override;
     // Shows the model: box texts, captions, enabled buttons, help panel or charts.
     void Show_Model();
 
     QLineEdit *txt_Mass, *txt_Spring, *txt_Preload, *txt_eps, *txt_max_steps, *txt_start_step;
     std::array<QLabel*, 4> lbl_Unit{};
     std::array<QLabel*, 3> lbl_help{};
-    QLabel *lbl_Kount, *lbl_percent, *lbl_Header;
+    QLabel *lbl_Kount, *lbl_percent;
     QGroupBox* fra_help;
     std::array<Graph_Widget*, 2> grf_Plot{};
-    QPushButton *cmd_Cancel, *cmd_Calc, *cmd_Done, *cmd_Print, *cmd_Copy, *cmd_Reset,
-        *cmd_Outputfile, *cmd_Replot;
-    Status_Strip* Pnl_Status;
+    QPushButton *cmd_Reset, *cmd_Outputfile, *cmd_Replot;
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void Prepare_Show() override;
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 

@@ -10,17 +10,12 @@
 #include "dynamics/force_torque.h"
 #include "dynamics/screens/screen_parts.h"
 #include "input/screen_numbers.h"
-#include "platform/clipboard.h"
 #include "platform/graph_widget.h"
-#include "platform/help_topics.h"
 #include "platform/number_box.h"
-#include "platform/page_printer.h"
 #include "platform/redraw_timer.h"
-#include "platform/screen_caption.h"
 #include "platform/screen_instances.h"
 #include "platform/shell_requests.h"
 #include "plots/screens/cam_data_frames.h"
-#include "shell/screen_placement.h"
 #include "shell/status_strip.h"
 #include "state/columns.h"
 #include "state/design_state.h"
@@ -34,10 +29,8 @@
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -48,8 +41,6 @@
 #include <functional>
 
 namespace {
-
-constexpr int Design_Height = 9480, Design_Width = 11850;
 
 void Positive_Value_Warning() {
     MsgBox("This value must be positive.  Please redo.", vbOKOnly + vbExclamation);
@@ -118,41 +109,18 @@ std::string Rounded(float value, int decimals) {
     return CStr(FNRound(value, decimals));
 }
 
-QLabel* Named_Label(QWidget* parent, const QString& name, const QString& text = {}) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    return l;
-}
-
 } // namespace
 
-frm_Dynamics::frm_Dynamics(QWidget* parent) : QDialog(parent) {
-    setObjectName("frm_Dynamics");
-    setWindowTitle(Screen_Caption("frm_Dynamics"));
-    auto* outer = new QVBoxLayout(this);
-    Add_Help_Menu(this, outer, "frm_Dynamics.mnu_Help");
-
+frm_Dynamics::frm_Dynamics(QWidget* parent) : Result_Screen("frm_Dynamics", parent) {
     auto* grid = new QGridLayout;
-    outer->addLayout(grid, 1);
+    Outer->addLayout(grid, 1);
     Build_Inputs(grid);
     Build_Results(grid);
-
-    auto* buttons = new QHBoxLayout;
-    cmd_Cancel = Row_Button(this, buttons, "cmd_Cancel", "< &Back");
-    cmd_Calc = Row_Button(this, buttons, "cmd_Calc", "&Calculate");
-    cmd_Done = Row_Button(this, buttons, "cmd_Done", "&Next >");
-    cmd_Print = Row_Button(this, buttons, "cmd_Print", "&Print Form");
-    cmd_Copy = Row_Button(this, buttons, "cmd_Copy", "&Copy");
-    outer->addLayout(buttons);
-    Pnl_Status = new Status_Strip(this);
-    outer->addWidget(Pnl_Status);
-    resize(Design_Width / 15, Design_Height / 15);
+    Finish_Frame({Back_Button(), Calculate_Button(), Next_Button(), Print_Button(), Copy_Button()});
 
     connect(cmd_Calc, &QPushButton::clicked, this, [this] { cmd_Calc_Click(); });
     connect(cmd_Done, &QPushButton::clicked, this, [this] { cmd_Done_Click(); });
     connect(cmd_Cancel, &QPushButton::clicked, this, [this] { cmd_Cancel_Click(); });
-    connect(cmd_Copy, &QPushButton::clicked, this, [this] { Copy_Screen(this); });
-    connect(cmd_Print, &QPushButton::clicked, this, [this] { Print_Form(this); });
     for (int i = 0; i < 2; ++i) {
         connect(opt_Closure[i], &QRadioButton::clicked, this, [this, i] { opt_Closure_Click(i); });
         connect(opt_Torque[i], &QRadioButton::clicked, this, [this, i] { opt_Torque_Click(i); });
@@ -192,7 +160,7 @@ void frm_Dynamics::Build_Inputs(QGridLayout* grid) {
         Boxes[which] = b;
         return b;
     };
-    for (int i = 0; i < 7; ++i) lbl_Unit[i] = Named_Label(this, Element_Name("lbl_Unit", i));
+    Make_Unit_Labels(lbl_Unit, this, "lbl_Unit");
     const char* right2[] = {"rad/s", "rad/s", "Cc",   "Wn",   "Wd", "Ratio z", "Coefficient C",
                             "",      "Fmax",  "Fmin", "Tmax", "",   ""};
     for (int i = 0; i < 13; ++i)
@@ -292,17 +260,10 @@ void frm_Dynamics::Build_Inputs(QGridLayout* grid) {
 
 void frm_Dynamics::Build_Results(QGridLayout* grid) {
     lbl_Header = Header_Label(this);
-    const char* chart_tips[] = {"Kinetostatic force at follower", "Kinetostatic camshaft torque"};
     auto* charts = new QVBoxLayout;
-    for (int i = 0; i < 2; ++i) {
-        grf_Plot[i] = new Graph_Widget(Line_Graph, this);
-        grf_Plot[i]->setObjectName(Element_Name("grf_Plot", i));
-        grf_Plot[i]->setToolTip(chart_tips[i]);
-        grf_Plot[i]->setMinimumSize(420, 220);
-        charts->addWidget(grf_Plot[i], 1);
-    }
-    // Force and torque over the same angles, one above the other.
-    Stack_Charts({&grf_Plot[0]->Model(), &grf_Plot[1]->Model()});
+    Add_Chart_Pair(grf_Plot, this, charts, 220); // force above torque
+    grf_Plot[0]->setToolTip("Kinetostatic force at follower");
+    grf_Plot[1]->setToolTip("Kinetostatic camshaft torque");
     grid->addLayout(charts, 0, 1);
 
     pct_Pict1 = new QPlainTextEdit(this);
@@ -432,14 +393,11 @@ void frm_Dynamics::Show_Spring_Frames(bool shown) {
 
 void frm_Dynamics::Activate() {
     Dynamics_Activating = true;
-    Fit_Screen(*this, Design_Height, Design_Width);
+    Show_Frame();
     if (!DS.CompCam_Calc) {
         chk_compcam->setEnabled(true);
         chk_compcam->setChecked(false);
     }
-    cmd_Print->setEnabled(true);
-    cmd_Copy->setEnabled(true);
-    Show_Titlebox(lbl_Header);
     // Looking at the screen changes nothing: computed forces stay shown, and stay behind Vibration
     // and Stress, until Calculate replaces them or an entry makes them stale.
     if (!DS.Dynamicflag) ResetForceTorque();
@@ -588,11 +546,6 @@ void frm_Dynamics::Box_LostFocus(Box box) {
     }
 }
 
-void frm_Dynamics::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
-    Activate();
-}
-
 void frm_Dynamics::resizeEvent(QResizeEvent* e) {
     QDialog::resizeEvent(e);
     Start_Redraw_Timer(this, 0, [this] {
@@ -610,12 +563,9 @@ void frm_Dynamics::closeEvent(QCloseEvent* e) {
     e->accept();
 }
 
-bool frm_Dynamics::eventFilter(QObject* watched, QEvent* e) {
+void frm_Dynamics::Box_LostFocus(QLineEdit* box) {
     for (int b = 0; b < Box_Count; ++b)
-        if (watched == Boxes[b])
-            Numeric_Box_Event(watched, e,
-                              [this, b](QLineEdit*) { Box_LostFocus(static_cast<Box>(b)); });
-    return QDialog::eventFilter(watched, e);
+        if (box == Boxes[b]) Box_LostFocus(static_cast<Box>(b));
 }
 
 frm_Dynamics& Dynamics_Screen() {

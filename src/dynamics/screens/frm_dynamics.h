@@ -3,7 +3,7 @@
 // the flywheel table. The box texts live in the design state's input model (DS.Dynamics).
 #pragma once
 
-#include <QDialog>
+#include "dynamics/screens/result_screen.h"
 
 #include <array>
 #include <string>
@@ -16,9 +16,8 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-class Status_Strip;
 
-class frm_Dynamics : public QDialog {
+class frm_Dynamics : public Result_Screen {
     Q_OBJECT
 public:
     // The nine numeric boxes, in the order of their checks.
@@ -37,7 +36,7 @@ public:
 
     explicit frm_Dynamics(QWidget* parent = nullptr);
 
-    void Activate();
+    void Activate() override;
     void cmd_Calc_Click();
     void cmd_Done_Click();
     void cmd_Cancel_Click();
@@ -47,6 +46,7 @@ public:
     void chk_compcam_Click();
     // The box's check, as leaving it or pressing Enter in it runs it.
     void Box_LostFocus(Box box);
+    void Box_LostFocus(QLineEdit* box) override;
 
     QLineEdit* Text_Box(Box box) const { return Boxes[box]; }
 
@@ -57,20 +57,16 @@ public:
     QGroupBox *fra_Mass, *fra_Spring, *fra_Preload, *fra_Damping;
     std::array<Graph_Widget*, 2> grf_Plot{};
     QPlainTextEdit* pct_Pict1;
-    QLabel *lbl_Fmax, *lbl_Fmin, *lbl_Tmax, *lbl_OmegaN, *lbl_OmegaD, *lbl_Cc, *lbl_Header;
+    QLabel *lbl_Fmax, *lbl_Fmin, *lbl_Tmax, *lbl_OmegaN, *lbl_OmegaD, *lbl_Cc;
     std::array<QLabel*, 7> lbl_Unit{};
     std::array<QLabel*, 13> lbl_Right2{};
-    QPushButton *cmd_Cancel, *cmd_Calc, *cmd_Done, *cmd_Print, *cmd_Copy;
-    Status_Strip* Pnl_Status;
 
     bool Dynamics_Changed = false;
     bool Dynamics_Activating = false;
 
 protected:
-    void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void Build_Inputs(class QGridLayout* grid);

@@ -12,16 +12,12 @@
 #include "dynamics/screens/model_diagram.h"
 #include "dynamics/screens/screen_parts.h"
 #include "dynamics/screens/stacked_plots.h"
-#include "platform/help_topics.h"
 #include "platform/number_box.h"
-#include "platform/page_printer.h"
 #include "platform/redraw_timer.h"
-#include "platform/screen_caption.h"
 #include "platform/screen_instances.h"
 #include "platform/shell_requests.h"
 #include "plots/picture_plots.h"
 #include "plots/screens/cam_data_frames.h"
-#include "shell/screen_placement.h"
 #include "shell/status_strip.h"
 #include "state/columns.h"
 #include "state/constants.h"
@@ -35,10 +31,8 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
@@ -48,7 +42,6 @@
 
 namespace {
 
-constexpr int Design_Height = 9480, Design_Width = 11850;
 constexpr int Bspline_Code = 11;
 
 const char* const Positive_Text = "This value must be positive.  Please redo.";
@@ -65,21 +58,11 @@ std::string Two_Periods_Text() {
     return FNRoundStr(Two_Cam_Periods(), 3);
 }
 
-QLabel* Named(QWidget* parent, const QString& name, const QString& text = {}) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    return l;
-}
-
 } // namespace
 
-frm_Model::frm_Model(QWidget* parent) : QDialog(parent) {
-    setObjectName("frm_Model");
-    setWindowTitle(Screen_Caption("frm_Model"));
-    auto* outer = new QVBoxLayout(this);
-    Add_Help_Menu(this, outer, "frm_Model.mnu_Help");
+frm_Model::frm_Model(QWidget* parent) : Result_Screen("frm_Model", parent) {
     auto* body = new QHBoxLayout;
-    outer->addLayout(body, 1);
+    Outer->addLayout(body, 1);
     auto* inputs = new QVBoxLayout;
     body->addLayout(inputs);
     lbl_Header = Header_Label(this);
@@ -111,22 +94,17 @@ frm_Model::frm_Model(QWidget* parent) : QDialog(parent) {
     plot_options->addStretch();
     right->addLayout(plot_options);
 
-    auto* buttons = new QHBoxLayout;
-    cmd_Cancel = Row_Button(this, buttons, "cmd_Cancel", "< &Back");
-    cmd_Calc = Row_Button(this, buttons, "cmd_Calc", "&Calc");
-    cmd_Replot = Row_Button(this, buttons, "cmd_Replot", "Replot");
-    cmd_Print = Row_Button(this, buttons, "cmd_Print", "&Print");
-    cmd_Done = Row_Button(this, buttons, "cmd_Done", "&Next >");
-    outer->addLayout(buttons);
-    Pnl_Status = new Status_Strip(this);
-    outer->addWidget(Pnl_Status);
-    resize(Design_Width / 15, Design_Height / 15);
+    // This screen words Calc and Print shorter, and has no Copy.
+    Finish_Frame({Back_Button(),
+                  {&cmd_Calc, "cmd_Calc", "&Calc"},
+                  Replot_Button(cmd_Replot),
+                  {&cmd_Print, "cmd_Print", "&Print"},
+                  Next_Button()});
 
     connect(cmd_Calc, &QPushButton::clicked, this, [this] { cmd_Calc_Click(); });
     connect(cmd_Replot, &QPushButton::clicked, this, [this] { Redraw(); });
     connect(cmd_Done, &QPushButton::clicked, this, [this] { cmd_Done_Click(); });
     connect(cmd_Cancel, &QPushButton::clicked, this, [this] { cmd_Cancel_Click(); });
-    connect(cmd_Print, &QPushButton::clicked, this, [this] { Print_Form(this); });
     connect(chk_Polydyne, &QCheckBox::clicked, this, [this] { chk_Polydyne_Click(); });
     connect(chk_Vertline, &QCheckBox::clicked, this, [this](bool on) {
         DS.Plot_Vertlines = on;
@@ -144,7 +122,7 @@ void frm_Model::Build_Model_Frame(QVBoxLayout* column) {
     pct_Pict1 = new Model_Diagram(DS.Model_Type, frame);
     pct_Pict1->setObjectName("pct_Pict1");
     g->addWidget(pct_Pict1, 0, 0, 1, 4, Qt::AlignCenter);
-    for (int i = 0; i < 7; ++i) lbl_Unit[i] = Named(frame, Element_Name("lbl_Unit", i));
+    Make_Unit_Labels(lbl_Unit, frame, "lbl_Unit");
     auto box = [this, frame](const QString& name) {
         auto* b = new QLineEdit(frame);
         b->setObjectName(name);
@@ -161,26 +139,26 @@ void frm_Model::Build_Model_Frame(QVBoxLayout* column) {
     const char* spring_caps[] = {"k1", "k2"};
     const char* zeta_caps[] = {"z1", "z2"};
     for (int i = 0; i < 2; ++i, ++r) {
-        lbl_mass[i] = Named(frame, Element_Name("lbl_mass", i), mass_caps[i]);
+        lbl_mass[i] = Named_Label(frame, Element_Name("lbl_mass", i), mass_caps[i]);
         txt_Mass[i] = box(Element_Name("txt_Mass", i));
         g->addWidget(lbl_mass[i], r, 0);
         g->addWidget(txt_Mass[i], r, 1);
         g->addWidget(lbl_Unit[i], r, 2);
     }
     for (int i = 0; i < 2; ++i, ++r) {
-        lbl_spring[i] = Named(frame, Element_Name("lbl_spring", i), spring_caps[i]);
+        lbl_spring[i] = Named_Label(frame, Element_Name("lbl_spring", i), spring_caps[i]);
         txt_Spring[i] = box(Element_Name("txt_Spring", i));
         g->addWidget(lbl_spring[i], r, 0);
         g->addWidget(txt_Spring[i], r, 1);
         g->addWidget(Unit_Fraction(frame, lbl_Unit[2 + 2 * i], lbl_Unit[3 + 2 * i]), r, 2);
     }
     for (int i = 0; i < 2; ++i, ++r) {
-        lbl_zeta[i] = Named(frame, Element_Name("lbl_zeta", i), zeta_caps[i]);
+        lbl_zeta[i] = Named_Label(frame, Element_Name("lbl_zeta", i), zeta_caps[i]);
         txt_Zeta[i] = box(Element_Name("txt_Zeta", i));
         g->addWidget(lbl_zeta[i], r, 0);
         g->addWidget(txt_Zeta[i], r, 1);
     }
-    lbl_Preload = Named(frame, "lbl_Preload", "Preload");
+    lbl_Preload = Named_Label(frame, "lbl_Preload", "Preload");
     txt_Preload = box("txt_Preload");
     g->addWidget(lbl_Preload, r, 0);
     g->addWidget(txt_Preload, r, 1);
@@ -238,24 +216,24 @@ void frm_Model::Build_Result_Frames(QVBoxLayout* column) {
     auto* fg = new QGridLayout(freqs);
     const char* units[] = {"rad/s", "Hz", "rpm"};
     for (int c = 0; c < 3; ++c)
-        fg->addWidget(Named(freqs, Element_Name("lbl_FreqUnit", c), units[c]), 0, c + 1,
+        fg->addWidget(Named_Label(freqs, Element_Name("lbl_FreqUnit", c), units[c]), 0, c + 1,
                       Qt::AlignRight);
     const QString modes[] = {QString::fromUtf8("\u03c9"
                                                "1"),
                              QString::fromUtf8("\u03c9"
                                                "2")};
     for (int m = 0; m < 2; ++m) {
-        fg->addWidget(Named(freqs, Element_Name("lbl_Mode", m), modes[m]), m + 1, 0);
+        fg->addWidget(Named_Label(freqs, Element_Name("lbl_Mode", m), modes[m]), m + 1, 0);
         for (int c = 0; c < 3; ++c) {
             QLabel*& l = lbl_OmegaN[3 * m + c];
-            l = Named(freqs, Element_Name("lbl_OmegaN", 3 * m + c));
+            l = Named_Label(freqs, Element_Name("lbl_OmegaN", 3 * m + c));
             l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             l->setFrameShape(QFrame::Panel);
             fg->addWidget(l, m + 1, c + 1);
         }
     }
-    fg->addWidget(Named(freqs, "lbl_FreqRatio_Caption", "Frequency Ratio"), 3, 0, 1, 3);
-    lbl_FreqRatio = Named(freqs, "lbl_FreqRatio");
+    fg->addWidget(Named_Label(freqs, "lbl_FreqRatio_Caption", "Frequency Ratio"), 3, 0, 1, 3);
+    lbl_FreqRatio = Named_Label(freqs, "lbl_FreqRatio");
     lbl_FreqRatio->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lbl_FreqRatio->setFrameShape(QFrame::Panel);
     fg->addWidget(lbl_FreqRatio, 3, 3);
@@ -266,7 +244,7 @@ void frm_Model::Build_Result_Frames(QVBoxLayout* column) {
     const char* period_names[] = {"lbl_Period", "lbl_T_natural", "lbl_T_rise", "lbl_Gamma"};
     const char* period_caps[] = {"Cam Period", "Nat. Period 1/ f1", "Motion Period", "Gamma Ratio"};
     for (int i = 0; i < 4; ++i) {
-        *period_labels[i] = Named(periods, period_names[i]);
+        *period_labels[i] = Named_Label(periods, period_names[i]);
         (*period_labels[i])->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         (*period_labels[i])->setFrameShape(QFrame::Panel);
         pg->addWidget(new QLabel(period_caps[i], periods), i, 0);
@@ -275,8 +253,8 @@ void frm_Model::Build_Result_Frames(QVBoxLayout* column) {
     }
     auto* run = new QGroupBox("Model Run Data", this);
     auto* rg = new QGridLayout(run);
-    lbl_Kount = Named(run, "lbl_Kount");
-    lbl_Delta_t = Named(run, "lbl_Delta_t");
+    lbl_Kount = Named_Label(run, "lbl_Kount");
+    lbl_Delta_t = Named_Label(run, "lbl_Delta_t");
     rg->addWidget(new QLabel("Steps Taken", run), 0, 0);
     rg->addWidget(lbl_Kount, 0, 1);
     rg->addWidget(new QLabel("Minimum Delta-t ", run), 1, 0);
@@ -357,9 +335,8 @@ void frm_Model::Clear_Model_Plots() {
 }
 
 void frm_Model::Activate() {
-    Fit_Screen(*this, Design_Height, Design_Width);
+    Show_Frame();
     DS.Color_Plots = opt_Color[0]->isChecked();
-    Show_Titlebox(lbl_Header);
     Set_Eff_Stiffness();
     DS.Model_Min_Step = 0;
     Model_Input& m = DS.Model;
@@ -599,8 +576,7 @@ void frm_Model::Box_LostFocus(QLineEdit* box) {
     Changed = false;
 }
 
-void frm_Model::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
+void frm_Model::Prepare_Show() {
     // Every box under the number rule, applied before the screen's own check reads the box.
     const std::pair<QLineEdit*, Number_Rule> rules[] = {
         {txt_Mass[0], Positive_Number("m1")},
@@ -622,7 +598,6 @@ void frm_Model::showEvent(QShowEvent* e) {
             b->setText(text);
         });
     Leaving = false;
-    Activate();
 }
 
 void frm_Model::resizeEvent(QResizeEvent* e) {
@@ -636,11 +611,6 @@ void frm_Model::resizeEvent(QResizeEvent* e) {
 void frm_Model::closeEvent(QCloseEvent* e) {
     if (!Leaving) DS.Modelflag ? cmd_Done_Click() : cmd_Cancel_Click();
     e->accept();
-}
-
-bool frm_Model::eventFilter(QObject* watched, QEvent* e) {
-    Numeric_Box_Event(watched, e, [this](QLineEdit* box) { Box_LostFocus(box); });
-    return QDialog::eventFilter(watched, e);
 }
 
 frm_Model& Model_Screen() {

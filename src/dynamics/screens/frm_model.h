@@ -3,7 +3,7 @@
 // four time plots), the polydyne option, and Next / Back. Box texts live in DS.Model.
 #pragma once
 
-#include <QDialog>
+#include "dynamics/screens/result_screen.h"
 
 #include <array>
 #include <string>
@@ -15,14 +15,13 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class Stacked_Plots;
-class Status_Strip;
 
-class frm_Model : public QDialog {
+class frm_Model : public Result_Screen {
     Q_OBJECT
 public:
     explicit frm_Model(QWidget* parent = nullptr);
 
-    void Activate();
+    void Activate() override;
     // The Calc action; true when the model was solved and plotted.
     bool cmd_Calc_Click();
     void Redraw();
@@ -31,7 +30,7 @@ public:
     void chk_Polydyne_Click();
     void opt_Color_Click();
     // The check of a box, as leaving it or pressing Enter in it runs it.
-    void Box_LostFocus(QLineEdit* box);
+    void Box_LostFocus(QLineEdit* box) override;
     void Update_Eps();
 
     std::array<QLineEdit*, 2> txt_Mass{}, txt_Spring{}, txt_Zeta{};
@@ -42,21 +41,19 @@ public:
     std::array<QLabel*, 7> lbl_Unit{};
     std::array<QLabel*, 6> lbl_OmegaN{};
     QLabel *lbl_FreqRatio, *lbl_Period, *lbl_T_natural, *lbl_T_rise, *lbl_Gamma, *lbl_Kount,
-        *lbl_Delta_t, *lbl_Header;
+        *lbl_Delta_t;
     std::array<QRadioButton*, 2> opt_Solver{}, opt_Color{};
     QCheckBox *chk_Vertline, *chk_Polydyne;
-    QPushButton *cmd_Calc, *cmd_Replot, *cmd_Print, *cmd_Done, *cmd_Cancel;
+    QPushButton* cmd_Replot;
     Model_Diagram* pct_Pict1;
     Stacked_Plots* Plots;
-    Status_Strip* Pnl_Status;
     bool Changed = false;
     bool Spline_Flag = false;
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void Prepare_Show() override;
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void Build_Model_Frame(class QVBoxLayout* column);

@@ -8,16 +8,11 @@
 #include "dynamics/contact_stress.h"
 #include "dynamics/screens/screen_parts.h"
 #include "dynamics/screens/stacked_plots.h"
-#include "platform/clipboard.h"
-#include "platform/help_topics.h"
 #include "platform/number_box.h"
-#include "platform/page_printer.h"
 #include "platform/redraw_timer.h"
-#include "platform/screen_caption.h"
 #include "platform/screen_instances.h"
 #include "plots/picture_plots.h"
 #include "plots/screens/cam_data_frames.h"
-#include "shell/screen_placement.h"
 #include "shell/status_strip.h"
 #include "state/columns.h"
 #include "state/design_state.h"
@@ -29,10 +24,8 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
@@ -42,7 +35,6 @@
 
 namespace {
 
-constexpr int Design_Height = 9480, Design_Width = 11850;
 constexpr int Cam = 1, Follower = 2;
 
 void Positive_Nonzero_Message() {
@@ -51,13 +43,9 @@ void Positive_Nonzero_Message() {
 
 } // namespace
 
-frm_Stress::frm_Stress(QWidget* parent) : QDialog(parent) {
-    setObjectName("frm_Stress");
-    setWindowTitle(Screen_Caption("frm_Stress"));
-    auto* outer = new QVBoxLayout(this);
-    Add_Help_Menu(this, outer, "frm_Stress.mnu_Help");
+frm_Stress::frm_Stress(QWidget* parent) : Result_Screen("frm_Stress", parent) {
     auto* body = new QHBoxLayout;
-    outer->addLayout(body, 1);
+    Outer->addLayout(body, 1);
     auto* inputs = new QVBoxLayout;
     body->addLayout(inputs);
 
@@ -71,10 +59,7 @@ frm_Stress::frm_Stress(QWidget* parent) : QDialog(parent) {
         });
         return b;
     };
-    for (int i = 0; i < 5; ++i) {
-        lbl_Unit[i] = new QLabel(this);
-        lbl_Unit[i]->setObjectName(Element_Name("lbl_Unit", i));
-    }
+    Make_Unit_Labels(lbl_Unit, this, "lbl_Unit");
     // A material frame: Steel / Other, Young's modulus with its unit, Poisson's ratio.
     auto material = [&](const char* caption, std::array<QRadioButton*, 2>& opt,
                         const char* opt_name, QLineEdit*& e, const char* e_name, QLineEdit*& v,
@@ -142,24 +127,13 @@ frm_Stress::frm_Stress(QWidget* parent) : QDialog(parent) {
     Plots = new Stacked_Plots(4, this);
     body->addWidget(Plots, 1);
 
-    auto* buttons = new QHBoxLayout;
-    cmd_Cancel = Row_Button(this, buttons, "cmd_Cancel", "< &Back");
-    cmd_Calc = Row_Button(this, buttons, "cmd_Calc", "&Calculate");
-    cmd_Replot = Row_Button(this, buttons, "cmd_Replot", "Replot");
-    cmd_Done = Row_Button(this, buttons, "cmd_Done", "&Next >");
-    cmd_Print = Row_Button(this, buttons, "cmd_Print", "&Print Form");
-    cmd_Copy = Row_Button(this, buttons, "cmd_Copy", "&Copy");
-    outer->addLayout(buttons);
-    Pnl_Status = new Status_Strip(this);
-    outer->addWidget(Pnl_Status);
-    resize(Design_Width / 15, Design_Height / 15);
+    Finish_Frame({Back_Button(), Calculate_Button(), Replot_Button(cmd_Replot), Next_Button(),
+                  Print_Button(), Copy_Button()});
 
     connect(cmd_Calc, &QPushButton::clicked, this, [this] { cmd_Calc_Click(); });
     connect(cmd_Replot, &QPushButton::clicked, this, [this] { cmd_Replot_Click(); });
     connect(cmd_Done, &QPushButton::clicked, this, &QDialog::hide);
     connect(cmd_Cancel, &QPushButton::clicked, this, &QDialog::hide);
-    connect(cmd_Copy, &QPushButton::clicked, this, [this] { Copy_Screen(this); });
-    connect(cmd_Print, &QPushButton::clicked, this, [this] { Print_Form(this); });
     for (int i = 0; i < 2; ++i) {
         connect(opt_Cam[i], &QRadioButton::clicked, this, [this, i] { opt_Cam_Click(i); });
         connect(opt_Follower[i], &QRadioButton::clicked, this,
@@ -323,10 +297,7 @@ void frm_Stress::Box_LostFocus(QLineEdit* box) {
 }
 
 void frm_Stress::Activate() {
-    Fit_Screen(*this, Design_Height, Design_Width);
-    cmd_Print->setEnabled(true);
-    cmd_Copy->setEnabled(true);
-    Show_Titlebox(lbl_Header);
+    Show_Frame();
     Clear_Stress_Plots();
     const auto& u = DS.Unit_Labels;
     const int unit_of[] = {Col_Sig_max, Col_Sig_max, Col_X_coord, Col_X_coord, Col_Force_Kin};
@@ -359,8 +330,7 @@ void frm_Stress::Activate() {
     cmd_Calc_Click();
 }
 
-void frm_Stress::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
+void frm_Stress::Prepare_Show() {
     // Every box under the number rule, applied before the screen's own check reads the box.
     Number_Rule ratio = Number_Between("", 0, 0.5);
     ratio.Low_Open = true;
@@ -381,7 +351,6 @@ void frm_Stress::showEvent(QShowEvent* e) {
         {txt_Crownrad, Positive_Number("Crown Radius")},
         {txt_Weight, Any_Number("Follower Weight")}};
     for (const auto& [box, rule] : rules) Make_Number_Box(box, rule);
-    Activate();
 }
 
 void frm_Stress::resizeEvent(QResizeEvent* e) {
@@ -394,11 +363,6 @@ void frm_Stress::resizeEvent(QResizeEvent* e) {
 void frm_Stress::closeEvent(QCloseEvent* e) {
     hide();
     e->accept();
-}
-
-bool frm_Stress::eventFilter(QObject* watched, QEvent* e) {
-    Numeric_Box_Event(watched, e, [this](QLineEdit* box) { Box_LostFocus(box); });
-    return QDialog::eventFilter(watched, e);
 }
 
 frm_Stress& Stress_Screen() {

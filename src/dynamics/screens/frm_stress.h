@@ -3,7 +3,7 @@
 // plots of force, radius of curvature, contact stress and shear stress.
 #pragma once
 
-#include <QDialog>
+#include "dynamics/screens/result_screen.h"
 
 #include <array>
 
@@ -13,14 +13,13 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class Stacked_Plots;
-class Status_Strip;
 
-class frm_Stress : public QDialog {
+class frm_Stress : public Result_Screen {
     Q_OBJECT
 public:
     explicit frm_Stress(QWidget* parent = nullptr);
 
-    void Activate();
+    void Activate() override;
     void cmd_Calc_Click();
     void cmd_Replot_Click();
     void opt_Cam_Click(int index);
@@ -28,24 +27,22 @@ public:
     void opt_Fol_type_Click(int index);
     void chk_Extforce_Click();
     // The check of a box, as leaving it or pressing Enter in it runs it.
-    void Box_LostFocus(QLineEdit* box);
+    void Box_LostFocus(QLineEdit* box) override;
 
     QLineEdit *txt_Cam_E, *txt_Cam_V, *txt_Fol_E, *txt_Fol_v, *txt_Length, *txt_Crownrad,
         *txt_Weight;
     std::array<QRadioButton*, 2> opt_Cam{}, opt_Follower{}, opt_Fol_type{};
     QCheckBox* chk_Extforce;
-    QLabel *lbl_Follower, *lbl_foltype, *lbl_Crown, *lbl_Header;
+    QLabel *lbl_Follower, *lbl_foltype, *lbl_Crown;
     std::array<QLabel*, 5> lbl_Unit{};
-    QPushButton *cmd_Calc, *cmd_Replot, *cmd_Done, *cmd_Cancel, *cmd_Print, *cmd_Copy;
+    QPushButton* cmd_Replot;
     Stacked_Plots* Plots;
-    Status_Strip* Pnl_Status;
     bool Changed = false;
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void Prepare_Show() override;
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void Clear_Stress_Plots();

@@ -18,6 +18,12 @@ QString Q(const std::string& s) {
     return QString::fromStdString(s);
 }
 
+QLabel* Named_Label(QWidget* parent, const QString& name, const QString& text) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    return l;
+}
+
 QLabel* Header_Label(QWidget* parent) {
     auto* l = new QLabel(parent);
     l->setObjectName("lbl_Header");

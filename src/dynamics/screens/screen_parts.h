@@ -21,6 +21,9 @@ class QWidget;
 
 QString Q(const std::string& s);
 
+// A label with its object name (and its text, where it has one from the start).
+QLabel* Named_Label(QWidget* parent, const QString& name, const QString& text = {});
+
 // The framed header panel lbl_Header, and its text from Titlebox.
 QLabel* Header_Label(QWidget* parent);
 void Show_Titlebox(QLabel* header);

@@ -10,8 +10,10 @@
 
 #include <array>
 
+class QGridLayout;
 class QScrollBar;
 class QTimer;
+class QVBoxLayout;
 
 class frm_Animate : public QDialog {
     Q_OBJECT
@@ -84,6 +86,19 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // The constructor's builders, one a box (frm_animate_boxes.cpp), run in focus order.
+    void Build_Display_Options(QVBoxLayout* column);
+    void Build_Path_Checks(QVBoxLayout* column);
+    void Build_Size_Data(QVBoxLayout* column);
+    void Build_Radius_Edits();
+    void Build_Pictures(QVBoxLayout* column);
+    void Build_Step_Bar(QVBoxLayout* column);
+    void Data_Row(QGridLayout* g, int row, int i, const char* caption, int unit,
+                  const char* unit_text, const char* tip);
+    void Build_Basic_Data(QVBoxLayout* column);
+    void Build_Angle_Data(QVBoxLayout* column);
+    void Build_Animation(QVBoxLayout* column);
+    void Build_Commands(QVBoxLayout* outer);
     void Build_Menus();
     void Show_Help_Text(const std::vector<std::string>& lines);
     void Set_Box(QLineEdit* box, const std::string& text);

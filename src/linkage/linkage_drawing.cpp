@@ -4,6 +4,8 @@
 #include "linkage/position_driver.h"
 #include "plots/canvas.h"
 #include "plots/picture_primitives.h"
+#include "sizing/cam_drawing.h"
+#include "state/columns.h"
 #include "state/constants.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
@@ -14,7 +16,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace {
 struct XY {
@@ -231,10 +232,9 @@ void DrawLinkage(Canvas& pict, int p) {
         Drawpivots(pict);
         Axes(pict);
         Draw_Kind(pict, p, DS.BLUE);
-        pict.PSet(DS.Cam_Data(36, 0), Py(DS.Cam_Data(37, 0)));
-        for (int i = 1; i <= DS.Num_Points; ++i)
-            pict.Line_To(DS.Cam_Data(36, i), Py(DS.Cam_Data(37, i)), DS.BLUE);
-        Draw_Link_Cam_Core(pict, Link_Window().Draw_Center_Y);
+        const float yc = Link_Window().Draw_Center_Y;
+        Draw_Camsurface_Rotated(pict, 0, 0, 1, yc, DS.BLUE); // the cam at rest, every point
+        Draw_Cam_Core(pict, yc, Cam_Core_Look::Linkage);
         DrawStartFollower(pict, DS.BLUE, DS.BLACK);
         Drawpivots(pict);
         Axes(pict);
@@ -289,42 +289,19 @@ void DrawFollower(Canvas& pict, int point, int32_t colour, float draw_center_y) 
     pict.Line(s.ArmX, draw_center_y - s.ArmY, tx, draw_center_y - ty, colour);
 }
 
-void Draw_Link_Cam_Core(Canvas& pict, float draw_center_y) {
-    Trap("DrawCamCore", [&] {
-        const float hub = 0.15f * DS.Draw_Radius;
-        Draw_Circle(hub, 0, draw_center_y, 1.0f, DS.MAGENTA, pict);
-        const double arrow = 2.5 * hub;
-        pict.Arc(0, draw_center_y, arrow, DS.BLACK, 0.3, 1.3);
-        // The small circle marks where the rotation arrow points.
-        const double tip = DS.Rotflag > 0 ? 1.3 : 0.3;
-        pict.Circle(arrow * std::cos(tip), draw_center_y - arrow * std::sin(tip), 0.3 * hub,
-                    DS.BLACK);
-        const double half = 1.2 * DS.Draw_Radius;
-        pict.Line(-half, draw_center_y, half, draw_center_y, DS.BLACK);
-        pict.Line(0, draw_center_y - half, 0, draw_center_y + half, DS.BLACK);
-    });
-}
-
 std::string Step_Linkage(Canvas& pict, Linkage_Screen_Input& frm, int p) {
     std::string caption;
     Trap("Step_Linkage", [&] {
         auto& s = DS;
-        const int n = s.Num_Points;
-        std::vector<float> sx(n + 1, 0.0f), sy(n + 1, 0.0f);
         if (s.Position_Solved) Linkage_Plot_Setup(pict, frm);
         pict.Cls();
         s.Plot_Step = 5;
-        const int k = std::max(1, CInt(5 / s.Deltatheta));
-        const float theta = s.Cam_Data(0, p);
-        for (int i = 1; i <= n; i += k)
-            Rotate(s.Cam_Data(36, i), s.Cam_Data(37, i), theta, s.Rotflag, sx[i], sy[i]);
+        const float theta = s.Cam_Data(Col_Cam_Angle, p);
         const float yc = Link_Window().Draw_Center_Y;
-        Draw_Link_Cam_Core(pict, yc);
+        // As the draw-cam screen's step: the cam turned to point p, every 5 degrees of its surface.
+        Draw_Cam_Core(pict, yc, Cam_Core_Look::Linkage);
         DrawFollower(pict, p, s.BLUE, yc);
-        if (n >= 1) {
-            pict.PSet(sx[1], yc - sy[1]);
-            for (int i = 1; i <= n; i += k) pict.Line_To(sx[i], yc - sy[i], s.BLUE);
-        }
+        Draw_Camsurface_Rotated(pict, theta, 1, Frame_Step(5), yc, s.BLUE);
         Drawpivots(pict);
         Draw_Kind(pict, p, s.BLUE);
         Axes(pict);

@@ -1,7 +1,8 @@
 // Drawing of the cam-driven linkages on a picture: the window that holds the mechanism over the
 // solved points, the still picture of one position (pivots, links, sliders, cam at rest, follower
-// at its start), the follower at any cam point and one animation step with the cam turned.
-// Global-frame points (x, y) are plotted at (x, Draw_Center_Y - y) of the window set up here.
+// at its start), the follower at any cam point and one animation step with the cam turned; the cam
+// itself as the sizing pictures draw it. Global-frame points (x, y) are plotted at (x,
+// Draw_Center_Y - y) of the window set up here.
 #pragma once
 
 #include <cstdint>
@@ -42,9 +43,6 @@ void Rotate_About(float x, float y, float cx, float cy, float angle, float& xo, 
 // cam centre is at picture y draw_center_y. Updates Link_Input_Angle for an oscillating arm.
 // Throws Run_Time_Error for a point outside the table or a flat face on a shaft at rest.
 void DrawFollower(Canvas& pict, int point, int32_t colour, float draw_center_y);
-
-// The cam's hub, sense-of-rotation arrow and centre lines around the cam centre.
-void Draw_Link_Cam_Core(Canvas& pict, float draw_center_y);
 
 // One animation step: clears the picture and draws the cam turned to point p, the follower,
 // pivots, the linkage and the axes. Renews the set-up first when the last position was solved.

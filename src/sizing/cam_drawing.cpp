@@ -46,26 +46,41 @@ void Segment_To(Canvas& pic, float x, float y, int colour) {
 }
 } // namespace
 
-void DrawCamCore(Canvas& pic) {
+void Draw_Cam_Core(Canvas& pic, float yc, Cam_Core_Look look) {
     Trap("DrawCamCore", [&] {
-        const float dcy = Dcy();
+        const bool sizing = look == Cam_Core_Look::Sizing;
         DS.Hub_Radius = 0.15f * DS.Draw_Radius;
-        Draw_Circle(DS.Hub_Radius, 0, dcy, 1, DS.MAGENTA, pic);
-        if (DS.Camtype == Cam_Kind::Barrel) Draw_Circle(DS.Prime_Rad, 0, dcy, 1, DS.GREEN, pic);
-        Draw_Circle(DS.Draw_Radius, 0, dcy, 1, DS.MAGENTA, pic);
+        Draw_Circle(DS.Hub_Radius, 0, yc, 1, DS.MAGENTA, pic);
+        if (sizing) {
+            if (DS.Camtype == Cam_Kind::Barrel) Draw_Circle(DS.Prime_Rad, 0, yc, 1, DS.GREEN, pic);
+            Draw_Circle(DS.Draw_Radius, 0, yc, 1, DS.MAGENTA, pic);
+        }
         const float r = 2.5f * DS.Hub_Radius;
-        if (r > 0) pic.Arc(0, dcy, r, DS.BLACK, 0.3, 1.3);
+        if (r > 0) pic.Arc(0, yc, r, DS.BLACK, 0.3, 1.3);
+        if (!sizing) {
+            // The ring marks where the arrow points; the centre lines reach past the cam.
+            const double tip = DS.Rotflag > 0 ? 1.3 : 0.3;
+            pic.Circle(r * std::cos(tip), yc - r * std::sin(tip), 0.3 * DS.Hub_Radius, DS.BLACK);
+            const double half = 1.2 * DS.Draw_Radius;
+            pic.Line(-half, yc, half, yc, DS.BLACK);
+            pic.Line(0, yc - half, 0, yc + half, DS.BLACK);
+            return;
+        }
         const float hx =
             DS.Rotflag == 1 ? To_Single(r * std::cos(1.3)) : To_Single(r * std::sin(1.3));
-        const float hy = DS.Rotflag == 1 ? To_Single(dcy - r * std::sin(1.3))
-                                         : To_Single(dcy - r * std::cos(1.3));
+        const float hy =
+            DS.Rotflag == 1 ? To_Single(yc - r * std::sin(1.3)) : To_Single(yc - r * std::cos(1.3));
         Dot(pic, hx, hy, DS.BLACK);
         const float reach = 0.9f * DS.Follower_Reach;
         pic.DrawStyle = Pen_Dash_Dot;
-        pic.Line(-reach, dcy, reach, dcy, DS.BLACK);
-        pic.Line(0, dcy + reach, 0, dcy - reach, DS.BLACK);
+        pic.Line(-reach, yc, reach, yc, DS.BLACK);
+        pic.Line(0, yc + reach, 0, yc - reach, DS.BLACK);
         pic.DrawStyle = Pen_Solid;
     });
+}
+
+void DrawCamCore(Canvas& pic) {
+    Draw_Cam_Core(pic, Dcy(), Cam_Core_Look::Sizing);
 }
 
 void Draw_Initial_Translating_Roller(Canvas& pic) {
@@ -227,12 +242,16 @@ void DrawKey(Canvas& pic, float angle) {
     });
 }
 
-void Draw_Camsurface_Rotated(Canvas& pic, int step, const VB_Array1<float>& x,
-                             const VB_Array1<float>& y, int last, float yc, int colour) {
+void Draw_Camsurface_Rotated(Canvas& pic, float angle, int first, int step, float yc, int colour) {
     Trap("Draw_Camsurface_Rotated", [&] {
         if (step < 1) throw Run_Time_Error(Err_Invalid_Call);
-        pic.PSet(x(1), yc - y(1));
-        for (int j = 1; j <= last; j += step) pic.Line_To(x(j), yc - y(j), colour);
+        const Turn turn = Turn_Of(angle, DS.Rotflag);
+        for (int i = first; i <= DS.Num_Points; i += step) {
+            float x = 0, y = 0;
+            Rotate_By(turn, Col(Col_X_Surface, i), Col(Col_Y_Surface, i), x, y);
+            if (i == first) pic.PSet(x, yc - y);
+            pic.Line_To(x, yc - y, colour);
+        }
     });
 }
 
@@ -313,14 +332,6 @@ void Draw_Cam(Canvas& pic) {
 int Frame_Step(int deg) {
     const int n = CInt(deg / DS.Deltatheta);
     return n > 0 ? n : 1;
-}
-
-void Rotate_Surface(int index, int n, VB_Array1<float>& x, VB_Array1<float>& y) {
-    x.ReDim(0, DS.Num_Points);
-    y.ReDim(0, DS.Num_Points);
-    const float theta = Col(Col_Cam_Angle, index);
-    for (int i = 1; i <= DS.Num_Points; i += n)
-        Rotate(Col(Col_X_Surface, i), Col(Col_Y_Surface, i), theta, DS.Rotflag, x(i), y(i));
 }
 
 void Draw_Follower_At(Canvas& pic, int i, int colour) {

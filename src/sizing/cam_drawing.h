@@ -1,9 +1,8 @@
 // The drawing of a radial cam and its follower: hub, base circle, rotation arrow and centre lines,
 // the follower at its start, the follower, cutter and surface at every few points, the spokes at
-// the segment starts, the keyway, and the rotated surface of the step and run animation.
+// the segment starts, the keyway, and the turned surface of the step and run animation. The
+// linkage pictures draw their cam with these too.
 #pragma once
-
-#include "state/vb_array.h"
 
 class Canvas;
 
@@ -12,6 +11,15 @@ void DrawProfile(Canvas& pic);
 // The size-cam screen's cam: profile, surface every few points, core and start follower.
 void Draw_Cam(Canvas& pic);
 
+// How a cam's centre is marked. The sizing pictures show the base circle, a filled dot at the
+// rotation arrow's head and dash-dot centre lines to the follower's reach; a linkage picture,
+// where the cam is one part of the mechanism, shows hub and arrow with a ring at the arrow's head
+// and solid centre lines a little beyond the cam.
+enum class Cam_Core_Look { Sizing, Linkage };
+// The hub, the arrow of the sense of rotation and the centre lines about the cam centre at
+// picture y yc; leaves Hub_Radius.
+void Draw_Cam_Core(Canvas& pic, float yc, Cam_Core_Look look);
+// The sizing pictures' core about Draw_Center_Y.
 void DrawCamCore(Canvas& pic);
 void Draw_Initial_Translating_Roller(Canvas& pic);
 void Draw_Initial_Oscillating_Roller(Canvas& pic);
@@ -25,12 +33,11 @@ void Draw_CamVsKeyway(Canvas& pic, int i);
 void Spokes(Canvas& pic, float start_angle, float radius, int sense);
 // The keyway line and key dot at angle degrees.
 void DrawKey(Canvas& pic, float angle);
-void Draw_Camsurface_Rotated(Canvas& pic, int step, const VB_Array1<float>& x,
-                             const VB_Array1<float>& y, int last, float yc, int colour);
+// The cam's surface turned by angle degrees in the sense Rotflag: a line from point first
+// through first + step, first + 2 step, ... of the table, with the cam centre at picture y yc.
+void Draw_Camsurface_Rotated(Canvas& pic, float angle, int first, int step, float yc, int colour);
 
 // Points between animation frames for a cam angle step of deg degrees (5 / Deltatheta rounded).
 int Frame_Step(int deg);
-// The surface points 1, 1 + n, ... turned to the cam angle of point index in the sense Rotflag.
-void Rotate_Surface(int index, int n, VB_Array1<float>& x, VB_Array1<float>& y);
 // The follower of the design at point i in the given colour (the animation frames).
 void Draw_Follower_At(Canvas& pic, int i, int colour);

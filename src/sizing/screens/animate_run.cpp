@@ -5,6 +5,7 @@
 #include "plots/canvas.h"
 #include "sizing/cam_drawing.h"
 #include "sizing/screens/frm_animate.h"
+#include "state/columns.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/numeric.h"
@@ -22,13 +23,13 @@
 
 namespace {
 // One position: hub, follower at point index, and the surface turned to its cam angle.
-void Draw_Position(frm_Animate& s, int index, int n, VB_Array1<float>& x, VB_Array1<float>& y) {
+void Draw_Position(frm_Animate& s, int index, int n) {
     Canvas& pic = *s.Cam_Picture;
     pic.Cls();
-    Rotate_Surface(index, n, x, y);
     DrawCamCore(pic);
     Draw_Follower_At(pic, index, DS.BLUE);
-    Draw_Camsurface_Rotated(pic, n, x, y, DS.Num_Points, DS.Draw_Center_Y, DS.BLUE);
+    Draw_Camsurface_Rotated(pic, DS.Cam_Data(Col_Cam_Angle, index), 1, n, DS.Draw_Center_Y,
+                            DS.BLUE);
     // The plain form, as "0" at activation: no leading blank before positive angles.
     s.lbl_theta[0]->setText(QString::fromStdString(CStr(DS.Cam_Data(0, index))));
     s.pct_Cam->update();
@@ -50,7 +51,7 @@ void frm_Animate::Stepit_Setup(int& index) {
 void frm_Animate::Stepit(int index) {
     Trap("Stepit", [&] {
         Run_Step_Deg = 5;
-        Draw_Position(*this, index, Frame_Step(Run_Step_Deg), Rotated_X, Rotated_Y);
+        Draw_Position(*this, index, Frame_Step(Run_Step_Deg));
     });
 }
 
@@ -97,7 +98,7 @@ void frm_Animate::cmd_Run_Click() {
 bool frm_Animate::Run_Frame() {
     if (Run_Next > DS.Num_Points) return false;
     const bool ok = Trap("Run_Cam", [&] {
-        Draw_Position(*this, Run_Next, Run_N, Rotated_X, Rotated_Y);
+        Draw_Position(*this, Run_Next, Run_N);
         Run_Next += Run_N;
         if (Run_Pause < 0) throw Run_Time_Error{6};
     });

@@ -105,7 +105,6 @@ private:
     void Enable_Box(QLineEdit* box, bool enabled);
     void Set_Check(QCheckBox* box, bool ticked);
     void Recalculate_And_Draw(bool prime_changed);
-    VB_Array1<float> Rotated_X, Rotated_Y;
     int Run_Next = 0, Run_N = 1, Run_Pause_Ticks = 0;
     int32_t Run_Pause = 0;
 };

@@ -233,7 +233,7 @@ void DrawLinkage(Canvas& pict, int p) {
         Axes(pict);
         Draw_Kind(pict, p, DS.BLUE);
         const float yc = Link_Window().Draw_Center_Y;
-        Draw_Camsurface_Rotated(pict, 0, 0, 1, yc, DS.BLUE); // the cam at rest, every point
+        Draw_Camsurface_Rotated(pict, 0, 1, yc, DS.BLUE); // the cam at rest, every point
         Draw_Cam_Core(pict, yc, Cam_Core_Look::Linkage);
         DrawStartFollower(pict, DS.BLUE, DS.BLACK);
         Drawpivots(pict);
@@ -301,7 +301,7 @@ std::string Step_Linkage(Canvas& pict, Linkage_Screen_Input& frm, int p) {
         // As the draw-cam screen's step: the cam turned to point p, every 5 degrees of its surface.
         Draw_Cam_Core(pict, yc, Cam_Core_Look::Linkage);
         DrawFollower(pict, p, s.BLUE, yc);
-        Draw_Camsurface_Rotated(pict, theta, 1, Frame_Step(5), yc, s.BLUE);
+        Draw_Camsurface_Rotated(pict, theta, Frame_Step(5), yc, s.BLUE);
         Drawpivots(pict);
         Draw_Kind(pict, p, s.BLUE);
         Axes(pict);

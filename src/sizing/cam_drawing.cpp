@@ -242,16 +242,24 @@ void DrawKey(Canvas& pic, float angle) {
     });
 }
 
-void Draw_Camsurface_Rotated(Canvas& pic, float angle, int first, int step, float yc, int colour) {
+void Draw_Camsurface_Rotated(Canvas& pic, float angle, int step, float yc, int colour) {
     Trap("Draw_Camsurface_Rotated", [&] {
         if (step < 1) throw Run_Time_Error(Err_Invalid_Call);
         const Turn turn = Turn_Of(angle, DS.Rotflag);
-        for (int i = first; i <= DS.Num_Points; i += step) {
+        auto to = [&](int i, bool draw) {
             float x = 0, y = 0;
             Rotate_By(turn, Col(Col_X_Surface, i), Col(Col_Y_Surface, i), x, y);
-            if (i == first) pic.PSet(x, yc - y);
-            pic.Line_To(x, yc - y, colour);
-        }
+            if (draw)
+                pic.Line_To(x, yc - y, colour);
+            else
+                pic.PSet(x, yc - y);
+        };
+        const int last = DS.Num_Points;
+        to(0, false);
+        for (int i = step; i < last; i += step) to(i, true);
+        // The last point ends the outline where a full turn of the cam brings it back to the
+        // first, whatever the step: a frame shows the whole cam, with no gap before point 0.
+        if (last > 0) to(last, true);
     });
 }
 

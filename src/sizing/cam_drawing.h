@@ -33,9 +33,10 @@ void Draw_CamVsKeyway(Canvas& pic, int i);
 void Spokes(Canvas& pic, float start_angle, float radius, int sense);
 // The keyway line and key dot at angle degrees.
 void DrawKey(Canvas& pic, float angle);
-// The cam's surface turned by angle degrees in the sense Rotflag: a line from point first
-// through first + step, first + 2 step, ... of the table, with the cam centre at picture y yc.
-void Draw_Camsurface_Rotated(Canvas& pic, float angle, int first, int step, float yc, int colour);
+// The cam's surface turned by angle degrees in the sense Rotflag, with the cam centre at picture
+// y yc: a line from point 0 through every step-th point to the last point of the table, which
+// closes the outline of a full turn.
+void Draw_Camsurface_Rotated(Canvas& pic, float angle, int step, float yc, int colour);
 
 // Points between animation frames for a cam angle step of deg degrees (5 / Deltatheta rounded).
 int Frame_Step(int deg);

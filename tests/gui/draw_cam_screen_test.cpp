@@ -96,12 +96,21 @@ TEST_F(Draw_Cam_Screen, StepTurnsTheSurfaceToTheAngleOfEachPoint) {
     EXPECT_EQ(Screen().hsc_step->value(), 1);
     const float theta = Col(Col_Cam_Angle, 1);
     EXPECT_EQ(Screen().lbl_theta[0]->text(), "1");
-    // Surface point 1, turned by the cam angle in the sense of rotation: its radius is kept and
-    // its polar angle grows by Rotflag * theta.
-    const double x = Col(Col_X_Surface, 1), y = Col(Col_Y_Surface, 1);
-    const double a = std::atan2(y, x) + DS.Rotflag * theta * 3.14159265358979 / 180;
-    const double r = std::hypot(x, y);
-    EXPECT_TRUE(Has_Line_End(r * std::cos(a), DS.Draw_Center_Y - r * std::sin(a), 1e-3));
+    // A surface point the frame draws (every fifth), turned by the cam angle in the sense of
+    // rotation: its radius is kept and its polar angle grows by Rotflag * theta.
+    const auto turned = [&](int i) {
+        const double x = Col(Col_X_Surface, i), y = Col(Col_Y_Surface, i);
+        const double a = std::atan2(y, x) + DS.Rotflag * theta * 3.14159265358979 / 180;
+        const double r = std::hypot(x, y);
+        return std::pair{r * std::cos(a), DS.Draw_Center_Y - r * std::sin(a)};
+    };
+    EXPECT_TRUE(Has_Line_End(turned(5).first, turned(5).second, 1e-3));
+    // The outline is closed: its last line ends where the cam's first point is turned to, so no
+    // arc of the cam is missing between the last frame point and the first.
+    const Primitive last = Pic.Of(Prim_Kind::Line, DS.BLUE).back();
+    EXPECT_NEAR(last.X2, turned(0).first, 1e-3);
+    EXPECT_NEAR(last.Y2, turned(0).second, 1e-3);
+    const double x = Col(Col_X_Surface, 5), y = Col(Col_Y_Surface, 5);
 
     // Past the last point the steps come back to 0; a full turn puts the surface where it began.
     DS.Step_Index = DS.Num_Points;

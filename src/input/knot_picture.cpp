@@ -62,12 +62,18 @@ void Knot_Picture::Place_Panels() {
     place(pnl_Ymin, 2, y_of(-1), margin);
     place(pnl_LeftTitle, 2, y_of(0.45), margin);
     place(pnl_Units, 2, y_of(-0.45), margin);
+    // A caption centred on its angle, narrowed where the angle lies near the picture's edge so
+    // that it stays inside the picture (the last angle stands 4% of the span from the right).
+    auto centred = [&](QLabel* l, double centre, int y, int width_px) {
+        const int half = std::max(
+            0, std::min({width_px / 2, static_cast<int>(centre), static_cast<int>(w - centre)}));
+        place(l, static_cast<int>(centre) - half, y, 2 * half);
+    };
     const double span_px = w / 1.22;
     const int x_row = y_of(-1.15);
     QLabel* xs[] = {pnl_Xmin, pnl_X1, pnl_X2, pnl_X3, pnl_Xmax};
-    for (int k = 0; k < 5; ++k)
-        place(xs[k], static_cast<int>(lm * w + k * span_px / 4) - 25, x_row, 50);
-    place(pnl_BottomTitle, static_cast<int>(lm * w + span_px / 2) - 60, y_of(-1.5), 120);
+    for (int k = 0; k < 5; ++k) centred(xs[k], lm * w + k * span_px / 4, x_row, 50);
+    centred(pnl_BottomTitle, lm * w + span_px / 2, y_of(-1.5), 120);
 }
 
 void Knot_Picture::resizeEvent(QResizeEvent* e) {

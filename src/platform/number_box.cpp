@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QObject>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace {
 
@@ -166,4 +168,17 @@ void Make_Text_Box(QLineEdit* box) {
 
 bool Is_Text_Box(const QLineEdit* box) {
     return box->property("velmora_text_box").toBool();
+}
+
+int Width_For_Number(const QLineEdit* box, const QString& widest) {
+    QStyleOptionFrame opt;
+    opt.initFrom(box);
+    opt.lineWidth =
+        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, box) : 0;
+    const QMargins text = box->textMargins();
+    // The line edit keeps two pixels of its own on each side of its text.
+    const int across =
+        box->fontMetrics().horizontalAdvance(widest) + 4 + text.left() + text.right();
+    const QSize room(across, box->fontMetrics().height());
+    return box->style()->sizeFromContents(QStyle::CT_LineEdit, &opt, room, box).width();
 }

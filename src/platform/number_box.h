@@ -46,3 +46,7 @@ std::optional<double> Read_Number_Box(QLineEdit* box);
 // can tell every box's kind.
 void Make_Text_Box(QLineEdit* box);
 bool Is_Text_Box(const QLineEdit* box);
+
+// The width a box needs to show the widest number it shows whole, measured in its own font and
+// style: a box given at least this much cannot cut a number off however the screen is sized.
+int Width_For_Number(const QLineEdit* box, const QString& widest);

@@ -6,6 +6,8 @@
 #include "input/frm_knots.h"
 #include "input/knot_picture.h"
 #include "input_spline_script.h"
+#include "platform/run_modal.h"
+#include "screen_walk_checks.h"
 #include "state/numeric.h"
 
 #include <QTest>
@@ -330,6 +332,25 @@ TEST_F(Knot_Editor_Test, ButtonsFollowTheStateOfTheSpline) {
     for (QPushButton* b : {screen->cmd_Plot, screen->cmd_Show, screen->cmd_Done})
         EXPECT_TRUE(b->isEnabled());
     EXPECT_TRUE(Port->Boxes.empty());
+}
+
+// The plots and the spline's pictures of its basis functions are drawn again whenever the screen
+// changes size, smaller or larger, and when the screen is shown at the size it is built at.
+TEST_F(Knot_Editor_Test, PicturesAreDrawnAgainAtEverySize) {
+    Type(screen->txt_Order, "4");
+    QTest::mouseClick(screen->cmd_Calc, Qt::LeftButton);
+    const QSize built(800, 648);
+    for (QPushButton* view : {screen->cmd_Plot, screen->cmd_Show}) {
+        QTest::mouseClick(view, Qt::LeftButton);
+        for (const QSize size : {QSize(1200, 900), built, QSize(1000, 700)}) {
+            SCOPED_TRACE(view->text().toStdString() + " at " + std::to_string(size.width()));
+            screen->resize(size);
+            Settle_Screens();
+            EXPECT_TRUE(Blank_Pictures(*screen).empty());
+            for (const Screen_Fault& f : Clipped_Texts(*screen))
+                ADD_FAILURE() << f.Widget << ": " << f.What;
+        }
+    }
 }
 
 TEST_F(Knot_Editor_Test, FailedSolveClearsThePlotsAndDisablesWhatNeedsThem) {

@@ -46,23 +46,16 @@
 
 namespace {
 
-// Pictures a screen leaves empty on opening until the user asks for them: the vibration and
-// stress plots before their calculation, the knot editor's plots before Plot or Show.
+// Pictures a screen leaves empty on opening (and at its built size, looked at right after) until
+// the user asks for them: the vibration and stress plots before their calculation, the knot
+// editor's plots before Plot or Show.
 bool Drawn_Later(const std::string& screen) {
     if (screen == "frm_Model") return !DS.Modelflag;
     if (screen == "frm_Stress") return !DS.Stressflag;
     return screen == "frm_Knots";
 }
 
-// The screens looked at again at the size they are built at, as the help pictures show them.
-// Not yet the linkage windows, the size-cam screen nor the pictures a screen
-// redraws only on its own resize (vibration, knots): at their built size they still cut texts.
-bool Whole_At_Design_Size(const std::string& screen) {
-    static const std::set<std::string> not_yet = {
-        "frm_CamSlider4", "frm_CamSlider6", "frm_Knots", "frm_Linkage", "frm_Model", "frm_SizeCam"};
-    return !not_yet.count(screen);
-}
-
+// Every screen is looked at again at the size it is built at, as the help pictures show it.
 const std::string At_Design_Size = "at its design size";
 
 struct Monitor {
@@ -112,20 +105,27 @@ protected:
         screen.show();
         Settle();
         Look_At(screen);
-        if (const QSize design = Design_Sizes.at(name);
-            Whole_At_Design_Size(name) && !screen.isMaximized() &&
-            design.width() < screen.width() && design.height() <= screen.height()) {
-            const QSize placed = screen.size();
-            screen.resize(design);
-            Settle();
-            Look_At(screen, At_Design_Size);
-            screen.resize(placed);
-            Settle();
-        }
+        Look_At_Design_Size(screen);
         Visited.insert(name);
         if (inside) inside();
         screen.hide();
         QApplication::processEvents();
+    }
+
+    // The screen shrunk back to the size it is built at, looked at, and placed again: its texts
+    // whole and its pictures drawn again at the smaller size.
+    void Look_At_Design_Size(QWidget& screen, const std::string& after = "") {
+        const std::string name = screen.objectName().toStdString();
+        const QSize design = Design_Sizes.at(name);
+        if (screen.isMaximized() || design.width() >= screen.width() ||
+            design.height() > screen.height())
+            return;
+        const QSize placed = screen.size();
+        screen.resize(design);
+        Settle();
+        Look_At(screen, after.empty() ? At_Design_Size : after + " " + At_Design_Size);
+        screen.resize(placed);
+        Settle();
     }
 
     // moment: empty when the screen has just opened, else what the user did on it.
@@ -142,7 +142,7 @@ protected:
         for (const Screen_Fault& f : Clipped_Texts(screen))
             ADD_FAILURE() << f.Screen << " " << f.Widget << ": " << f.What;
         for (const std::string& picture : Blank_Pictures(screen)) {
-            if (moment.empty() && Drawn_Later(name)) continue;
+            if ((moment.empty() || moment == At_Design_Size) && Drawn_Later(name)) continue;
             ADD_FAILURE() << seen << ": " << picture << " is blank";
         }
         if (!Shots.isEmpty()) {
@@ -165,7 +165,10 @@ protected:
                                  "frm_ModelType", "frm_Stress", "frm_CompCam", "frm_Import_data"}) {
             QWidget* screen = Captioned_Screen(name);
             ASSERT_TRUE(screen) << name;
-            Visit(*screen);
+            if (auto* size = qobject_cast<frm_SizeCam*>(screen))
+                Visit(*size, [&] { Look_At_Size_Data(*size); });
+            else
+                Visit(*screen);
         }
         // The vibration screen, then its plots once calculated.
         frm_Model& model = Model_Screen();
@@ -173,6 +176,7 @@ protected:
             model.cmd_Calc->click();
             Settle();
             Look_At(model, "after Calc");
+            Look_At_Design_Size(model, "after Calc");
         });
         // The Fourier screen, then its numbers and charts once a function is transformed.
         frm_FFT& fft = FFT_Screen();
@@ -213,6 +217,19 @@ protected:
                  &Bounds_Screen(), &Poly_Screen(), &Knots_Screen(), &Continuity_Screen()})
             Visit(*screen);
         Home().hide();
+    }
+
+    // The size-cam screen's two data panels in place of its picture, then the picture again.
+    void Look_At_Size_Data(frm_SizeCam& size) {
+        if (!size.cmd_ShowData->isEnabled()) size.cmd_Calc->click();
+        Settle();
+        ASSERT_TRUE(size.cmd_ShowData->isEnabled());
+        size.cmd_ShowData->click();
+        Settle();
+        Look_At(size, "showing its data");
+        Look_At_Design_Size(size, "showing its data");
+        size.cmd_ShowCam->click();
+        Settle();
     }
 
     // A selection screen's first preset of the motion's own functions, then Next.

@@ -46,13 +46,18 @@ QPushButton* Button(const char* name, const char* caption, QWidget* parent) {
     return b;
 }
 
-// Two options stacked in a group box.
+// Two options side by side in a group box: one row keeps the columns short enough for the
+// screen's built height.
 void Option_Pair(QGroupBox* box, std::array<QRadioButton*, 2>& options, const char* name,
                  const char* first, const char* second) {
-    auto* column = new QVBoxLayout(box);
+    auto* row = new QHBoxLayout(box);
     options = {Option(name, 0, first, box), Option(name, 1, second, box)};
-    for (auto* o : options) column->addWidget(o);
+    for (auto* o : options) row->addWidget(o);
 }
+
+// The widest number a field shows: lengths to three decimals in thousands, angles to two or
+// four decimals in hundreds, either signed.
+const QString Widest_Field_Number = "-8,888.888";
 
 Linkage_Screen_Input& Model_Of(Link_Screen_Kind kind) {
     switch (kind) {
@@ -100,7 +105,6 @@ frm_Linkage::frm_Linkage(Link_Screen_Kind kind, QWidget* parent)
     outer->setMenuBar(menu);
     lbl_Header = new QLabel(this);
     lbl_Header->setObjectName("lbl_Header");
-    outer->addWidget(lbl_Header);
     lbl_Header->setVisible(Slider());
     auto* middle = new QHBoxLayout;
     outer->addLayout(middle, 1);
@@ -173,6 +177,8 @@ void frm_Linkage::Build_Fields() {
         });
         connect(txt_Linkout[n], &QLineEdit::editingFinished, this, [this] { Fields_LostFocus(); });
         Make_Number_Box(txt_Linkout[n], Link_Field_Rule(Kind, n));
+        // As wide as the widest number, no wider: the picture takes the rest of the screen.
+        txt_Linkout[n]->setFixedWidth(Width_For_Number(txt_Linkout[n], Widest_Field_Number));
     }
     for (int i = 0; i < 13; ++i) {
         lbl_Units[i] = new QLabel(this);
@@ -241,14 +247,18 @@ QVBoxLayout* frm_Linkage::Build_Stage1_Column() {
 // Centre: the picture of the linkage and cam, and the scroll bar that steps it through time.
 QVBoxLayout* frm_Linkage::Build_Picture_Column() {
     auto* centre = new QVBoxLayout;
-    if (Slider())
-        centre->addWidget(new QLabel(
-            "Note:  Initial follower position is shown at cam zero, not at machine zero", this));
+    if (Slider()) {
+        auto* note = new QLabel(
+            "Note:  Initial follower position is shown at cam zero, not at machine zero", this);
+        note->setWordWrap(true);
+        centre->addWidget(note);
+    }
     pct_Cam = new Canvas_Widget(this);
     pct_Cam->setObjectName("pct_Cam");
     pct_Cam->setToolTip("Click here to redraw cam");
     pct_Cam->setAccessibleName("pct_Cam");
-    pct_Cam->setMinimumSize(7665 / 15, 7605 / 15);
+    // The picture takes what the field columns leave; the drawing scales itself to it.
+    pct_Cam->setMinimumSize(240, 240);
     pct_Cam->setMouseTracking(true);
     pct_Cam->installEventFilter(this);
     pct_Cam->On_Click = [this] { Calculate(); };
@@ -267,16 +277,18 @@ QVBoxLayout* frm_Linkage::Build_Picture_Column() {
     return centre;
 }
 
-// Right: Step Every with the cam angle shown, the second stage's mode, data and pivot O6, and
-// the animation settings the parameter check reads.
+// Right: the design's title box (slider screens), Step Every with the cam angle shown, the second
+// stage's mode, data and pivot O6, and the animation settings the parameter check reads.
 QVBoxLayout* frm_Linkage::Build_Stage2_Column() {
     const bool four_slide = Kind == Link_Screen_Kind::Fourslide;
     auto* right = new QVBoxLayout;
+    right->addWidget(lbl_Header);
     auto* step_box = new QGroupBox(this);
     auto* sg = new QGridLayout(step_box);
     cmb_Steps = new QComboBox(step_box);
     cmb_Steps->setObjectName("cmb_Steps");
     cmb_Steps->setEditable(true);
+    cmb_Steps->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     auto* steps_label = new QLabel("Step Every", step_box);
     steps_label->setBuddy(cmb_Steps);
     cmb_Steps->setAccessibleName("Step Every");

@@ -60,12 +60,17 @@ QLabel* Named_Label(QWidget* parent, const QString& name, const QString& text) {
     return l;
 }
 
+// How an option array's buttons stand in their frame: short captions side by side, which keeps
+// the screen's columns within its built height.
+enum class Options_In { Column, Row };
+
 // Builds an option array in a frame: the buttons in a group of their own, each click selecting.
 void Make_Options(Option_Array& options, QGroupBox* frame, const char* name, int* model,
                   std::initializer_list<std::pair<const char*, const char*>> captions,
-                  std::function<void(int)> click) {
+                  std::function<void(int)> click, Options_In shape = Options_In::Column) {
     auto* group = new QButtonGroup(frame);
-    auto* layout = new QVBoxLayout(frame);
+    auto* layout = new QBoxLayout(
+        shape == Options_In::Row ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, frame);
     int i = 0;
     for (const auto& [caption, tip] : captions) {
         auto* b = new QRadioButton(caption, frame);
@@ -125,7 +130,6 @@ frm_SizeCam::frm_SizeCam(QWidget* parent) : QDialog(parent) {
     Build_Menus();
     lbl_Header = Named_Label(this, "lbl_Header", "");
     lbl_Header->setWordWrap(true);
-    outer->addWidget(lbl_Header);
     auto* body = new QHBoxLayout;
     outer->addLayout(body, 1);
     auto* left = new QVBoxLayout;
@@ -136,6 +140,8 @@ frm_SizeCam::frm_SizeCam(QWidget* parent) : QDialog(parent) {
     body->addLayout(Build_Picture_Panel(), 1);
     auto* right = new QVBoxLayout;
     body->addLayout(right);
+    // The design's title box heads the right column, where the boxes leave room.
+    right->addWidget(lbl_Header);
     Build_Radius_Boxes(right);
     Build_Translating_Boxes(right);
     Build_Oscillating_Boxes(right);
@@ -187,23 +193,26 @@ void frm_SizeCam::Build_Motion_Options(QVBoxLayout* left) {
                   {"Oscillating", "angular follower arm motion"}},
                  [this](int k) { opt_Folmotion_Click(k); });
     fra_FolType = Frame(this, "fra_FolType", "Follower Type");
-    Make_Options(opt_Foltype, fra_FolType, "opt_Foltype", &m.opt_Foltype,
-                 {{"Roller", ""}, {"Flat", ""}}, [this](int k) { opt_Foltype_Click(k); });
+    Make_Options(
+        opt_Foltype, fra_FolType, "opt_Foltype", &m.opt_Foltype, {{"Roller", ""}, {"Flat", ""}},
+        [this](int k) { opt_Foltype_Click(k); }, Options_In::Row);
     fra_Rotate = Frame(this, "fra_Rotate", "Cam Rotation");
     Make_Options(
         opt_Rotate, fra_Rotate, "opt_Rotate", &m.opt_Rotate,
         {{"Ccw", "Counterclockwise camshaft rotation"}, {"Cw", "Clockwise shaft rotation"}},
-        [this](int k) { opt_Rotate_Click(k); });
+        [this](int k) { opt_Rotate_Click(k); }, Options_In::Row);
     fra_topbot = Frame(this, "fra_topbot", "Cam Surface");
     const char* surface_tip = "Must calculate and export each track surface of cam separately";
-    Make_Options(opt_topbot, fra_topbot, "opt_topbot", &m.opt_topbot,
-                 {{"Inner", surface_tip}, {"Outer", surface_tip}},
-                 [this](int k) { opt_topbot_Click(k); });
+    Make_Options(
+        opt_topbot, fra_topbot, "opt_topbot", &m.opt_topbot,
+        {{"Inner", surface_tip}, {"Outer", surface_tip}}, [this](int k) { opt_topbot_Click(k); },
+        Options_In::Row);
     for (QWidget* w : {fra_Type, fra_Motion, fra_FolType, fra_Rotate, fra_topbot})
         left->addWidget(w);
 }
 
-// Left, below the options: the keyway, the cam start angle and Autocalc.
+// Left, below the options: the keyway and the cam start angle; and Autocalc, which stands in
+// the row of buttons.
 void frm_SizeCam::Build_Start_Boxes(QVBoxLayout* left) {
     SSFrame1 = Frame(this, "SSFrame1", "Keyway At");
     cmb_keyway = new QComboBox(SSFrame1);
@@ -222,8 +231,7 @@ void frm_SizeCam::Build_Start_Boxes(QVBoxLayout* left) {
     chk_Autocalc->setObjectName("chk_Autocalc");
     chk_Autocalc->setToolTip("Will calculate when any change is made");
     connect(chk_Autocalc, &QCheckBox::clicked, this, [this](bool on) { chk_Autocalc_Click(on); });
-    for (QWidget* w : std::initializer_list<QWidget*>{SSFrame1, SSFrame2, chk_Autocalc})
-        left->addWidget(w);
+    for (QWidget* w : {SSFrame1, SSFrame2}) left->addWidget(w);
 }
 
 // Centre: the cam picture with its axis captions, or in its place the two data panels.
@@ -319,10 +327,11 @@ void frm_SizeCam::Build_Oscillating_Boxes(QVBoxLayout* right) {
     fra_Armrad = Boxed(Frame(pnl_oscillate, "fra_Armrad", "Fol Arm Radius"), txt_ArmRadius.Edit,
                        lbl_Unit[5]);
     fra_Armrotate = Frame(pnl_oscillate, "fra_Armrotate", "Fol Arm Rotation");
-    Make_Options(opt_ArmRotate, fra_Armrotate, "opt_ArmRotate", &DS.SizeCam.opt_ArmRotate,
-                 {{"Ccw", "Counterclockwise follower arm rotation"},
-                  {"Cw", "Clockwise follower arm rotation"}},
-                 [this](int k) { opt_ArmRotate_Click(k); });
+    Make_Options(
+        opt_ArmRotate, fra_Armrotate, "opt_ArmRotate", &DS.SizeCam.opt_ArmRotate,
+        {{"Ccw", "Counterclockwise follower arm rotation"},
+         {"Cw", "Clockwise follower arm rotation"}},
+        [this](int k) { opt_ArmRotate_Click(k); }, Options_In::Row);
     col->addWidget(fra_CL);
     col->addWidget(fra_Armrad);
     col->addWidget(fra_Armrotate);
@@ -337,6 +346,8 @@ QHBoxLayout* frm_SizeCam::Build_Buttons() {
     cmd_Copy = Row_Button(this, buttons, "cmd_Copy", "&Copy");
     cmd_PrintForm = Row_Button(this, buttons, "cmd_PrintForm", "&Print Form");
     buttons->addStretch(1);
+    // Beside Calculate, which it stands in for.
+    buttons->addWidget(chk_Autocalc);
     cmd_Cancel = Row_Button(this, buttons, "cmd_Cancel", "< &Back");
     cmd_Calc = Row_Button(this, buttons, "cmd_Calc", "&Calculate");
     cmd_Done = Row_Button(this, buttons, "cmd_Done", "&Next >");
@@ -361,11 +372,6 @@ void frm_SizeCam::closeEvent(QCloseEvent* e) {
     else
         cmd_Cancel_Click();
     e->accept();
-}
-
-void frm_SizeCam::resizeEvent(QResizeEvent* e) {
-    QDialog::resizeEvent(e);
-    Clear_Picture();
 }
 
 frm_SizeCam& SizeCam_Screen() {

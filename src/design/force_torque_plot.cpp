@@ -87,6 +87,6 @@ void ResetForceTorque() {
     m.lbl_Fmax.clear();
     m.lbl_Fmin.clear();
     m.lbl_Tmax.clear();
-    m.txt_Damping = "1";
+    m.txt_Damping = '1'; // a character: GCC 12 at -O3 warns falsely on a one-letter literal
     DS.Dynamicflag = false;
 }

@@ -348,7 +348,8 @@ void frm_InputData::txt_Segmts_Change() {
         Input_Data_Model& in = DS.InputData;
         Ui().Set_Hourglass(true);
         double v = Val_Grouped(in.txt_Segmts);
-        if (v < 1) in.txt_Segmts = "1", v = 1;
+        // A character: GCC 12 at -O3 warns falsely (-Wrestrict) on a one-letter literal.
+        if (v < 1) in.txt_Segmts = '1', v = 1;
         if (v > 20) in.txt_Segmts = "20", v = 20;
         DS.Num_Segments = CInt(v);
         if (ClearOnOpen) {

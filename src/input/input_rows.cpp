@@ -191,7 +191,8 @@ void frm_InputData::Update_Segment_Labels(int i) {
                        "End angle cannot be > 360 deg");
             if (!ok) in.txt_Beta[i].clear(), in.lbl_End[i].clear();
         } else {
-            if (in.lbl_Start[0].empty()) in.lbl_Start[0] = "0";
+            // A character: GCC 12 at -O3 warns falsely (-Wrestrict) on a one-letter literal.
+            if (in.lbl_Start[0].empty()) in.lbl_Start[0] = '0';
             in.lbl_End[0] = FNRoundStr(Val(in.txt_Beta[0]) + Val_Grouped(in.lbl_Start[0]), d);
             if (DS.Num_Segments == 1 && Val_Grouped(in.lbl_End[0]) != 360 && !DS.File_Loaded) {
                 MsgBox("Cam must contain exactly 360 degrees", vbInformation);

@@ -17,7 +17,7 @@ protected:
         DS.Calculated = DS.Modelflag = DS.Polydyne_Calc = DS.CompCam_Calc = true;
         DS.Knots_Changed = false;
         DS.Seg = 2;
-        DS.No_of_Conditions[2] = "7";
+        DS.No_of_Conditions[2] = '7'; // a character: GCC 12 -O3 warns falsely on a literal
         DS.Seg_Num_Conds[2] = 0;
     }
     bool Box_Says(const std::string& words) {

@@ -147,10 +147,12 @@ TEST_F(Input_Screen_Test, A_Polynomial_Rows_Table_Is_A_Look_That_Keeps_The_Resul
     Use_Step(1);
     Lay_Out({{"R", "MS", 180, 1, 0}, {"P", "PO", 180, 1, 0}});
     ASSERT_TRUE(Calc(1));
-    for (int r : {0, 9}) DS.V_boundary_cond(2, r) = DS.A_boundary_cond(2, r) = "0";
-    DS.S_boundary_cond(2, 0) = "1";
-    DS.S_boundary_cond(2, 9) = "0";
-    DS.No_of_Conditions[2] = "6";
+    // One-letter texts as characters: GCC 12 at -O3 warns falsely (-Wrestrict) on a one-letter
+    // literal assigned to a string.
+    for (int r : {0, 9}) DS.V_boundary_cond(2, r) = DS.A_boundary_cond(2, r) = '0';
+    DS.S_boundary_cond(2, 0) = '1';
+    DS.S_boundary_cond(2, 9) = '0';
+    DS.No_of_Conditions[2] = '6';
     DS.Seg_Num_Conds[2] = 6;
     DS.Lift = 1;
     ASSERT_TRUE(Solve_Polynomial_Segment(2));

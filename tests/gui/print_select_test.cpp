@@ -49,7 +49,9 @@ std::string Grid_Number(double v, int d) {
     std::string s = buf;
     size_t point = s.find('.');
     if (point == std::string::npos) point = s.size(), s += ".";
-    for (int i = static_cast<int>(point) - 3; i > 0; i -= 3) s.insert(static_cast<size_t>(i), ",");
+    // A character, not a one-letter literal: GCC 12 at -O3 warns falsely (-Wrestrict).
+    for (int i = static_cast<int>(point) - 3; i > 0; i -= 3)
+        s.insert(static_cast<size_t>(i), 1, ',');
     const bool negative = v < 0 && s.find_first_not_of("0.,") != std::string::npos;
     return (negative ? "-" : "") + s;
 }

@@ -193,7 +193,8 @@ std::vector<Screen_Fault> Clipped_Texts(QWidget& screen) {
             text = Room_Of_Combo(*c, r);
         else
             continue;
-        const std::string shown = "\"" + Text_Of(*w) + "\"";
+        // Characters, not one-letter literals: GCC 12 at -O3 warns falsely (-Wrestrict).
+        const std::string shown = '"' + Text_Of(*w) + '"';
         if (text && r.Need_W > r.Room_W)
             faults.push_back({screen_name, Widget_Name(*w),
                               shown + " needs " + std::to_string(r.Need_W) + " px across, has " +

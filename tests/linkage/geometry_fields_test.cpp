@@ -69,11 +69,13 @@ TEST_F(Geometry_Fields_Test, Typed_Texts) {
 TEST_F(Geometry_Fields_Test, Sixbar_Pivot_In_The_Ground_Frame) {
     auto& frm = DS.Linkage_Screen;
     DS.ArmX = 1, DS.ArmY = 1;
-    frm.txt_Linkout[12] = "1";
-    frm.txt_Linkout[13] = "5"; // O4 straight above the pivot
-    frm.txt_Linkout[8] = "4";
-    frm.txt_Linkout[9] = "1"; // O6 three to the right of the pivot
-    frm.txt_Linkout[4] = "2";
+    // One-letter texts as characters: GCC 12 at -O3 warns falsely (-Wrestrict) on a one-letter
+    // literal assigned to a string.
+    frm.txt_Linkout[12] = '1';
+    frm.txt_Linkout[13] = '5'; // O4 straight above the pivot
+    frm.txt_Linkout[8] = '4';
+    frm.txt_Linkout[9] = '1'; // O6 three to the right of the pivot
+    frm.txt_Linkout[4] = '2';
     frm.txt_Linkout[5] = "30";
     Get_Fourbar_Geometry(frm);
     Get_Sixbar_Geometry(frm);

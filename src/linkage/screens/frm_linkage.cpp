@@ -184,7 +184,8 @@ void frm_Linkage::Activate() {
         }
         AutoScale_Linkage(s.Links, 0);
         Ui().Set_Hourglass(false);
-        if (!Slider()) s.Sixbar_Type = "W";
+        // A character: GCC 12 at -O3 warns falsely (-Wrestrict) on a one-letter literal.
+        if (!Slider()) s.Sixbar_Type = 'W';
         Put_Fields();
         Get_OpenCross(Model);
         opt_OpenCross1[Model.opt_OpenCross1[1] ? 1 : 0]->setChecked(true);

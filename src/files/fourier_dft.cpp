@@ -53,7 +53,8 @@ void Calc_DFT_Column(int column, float Start, float End) {
     Harmonic_Sums(x, H, C, S);
     // The mean counts among the coefficients: single rounding scales with the samples' size.
     double largest = std::fabs(total);
-    for (int h = 1; h <= H; ++h) largest = std::max({largest, std::fabs(C[h]), std::fabs(S[h])});
+    for (int h = 1; h <= H; ++h)
+        largest = std::max(largest, std::max(std::fabs(C[h]), std::fabs(S[h])));
     const double floor = Relative_Floor * largest / N;
     for (int h = 1; h <= H; ++h) {
         double re = C[h] / N, im = -S[h] / N;

@@ -18,6 +18,9 @@ inline void Fine_Design() {
     DS.Deltatheta = 0.125f;
     DS.Num_Points = 2880;
     Initialize();
+    // Only a profile import keeps the step through a reset: a design opened over this one starts
+    // from the program's own reset, as it does in the program.
+    DS.Keep_Step = false;
     CamUnits(DS.WhichUnit, DS.Unit_Labels, DS.Max_Plot_Vars + 1);
     DS.Num_Segments = 4;
     for (int v = 0; v <= DS.Max_Cols; ++v)

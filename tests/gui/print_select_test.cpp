@@ -11,6 +11,7 @@
 #include "print_fixture.h"
 #include "state/design_state.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -287,4 +288,29 @@ TEST_F(Print_Select_Test, Screen_Destination_Fills_The_Data_Grid) {
     }
     EXPECT_EQ(g.Text(last_row, 0), "90.000");
     EXPECT_EQ(g.Text(last_row + 1, 0), "");
+}
+
+// The table's columns keep their shares of its width whatever the window's size: fitted to a wide
+// monitor or shrunk back, they fill the table as they did when it was filled.
+TEST_F(Print_Select_Test, Data_Grid_Columns_Fill_The_Table_At_Any_Window_Size) {
+    frm_PrintSelect s;
+    s.show();
+    Pick(s.cmb_Preset, DS.Preset4_Names[1]);
+    s.cmd_Done->click();
+    ASSERT_EQ(Opened, std::vector<std::string>{"frm_PrintData"});
+    frm_PrintData& screen = PrintData_Screen();
+    Data_Grid& grid = *screen.grd_Data;
+    const QSize before = screen.size();
+    screen.show();
+    for (const QSize size : {QSize(800, 640), QSize(1600, 1000), QSize(900, 700)}) {
+        screen.resize(size);
+        QApplication::processEvents();
+        int sum = 0;
+        for (int c = 0; c < grid.columnCount(); ++c) sum += grid.columnWidth(c);
+        // The fill gives the columns 94 hundredths of the table's width, rounded per column.
+        EXPECT_NEAR(sum, 0.94 * grid.width(), 0.01 * grid.width() + grid.columnCount())
+            << size.width();
+    }
+    screen.hide();
+    screen.resize(before);
 }

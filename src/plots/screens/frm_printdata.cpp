@@ -15,6 +15,7 @@
 
 #include <QBoxLayout>
 #include <QCloseEvent>
+#include <QEvent>
 
 frm_PrintData::frm_PrintData(QWidget* parent) : QDialog(parent) {
     setObjectName("frm_PrintData");
@@ -36,6 +37,7 @@ frm_PrintData::frm_PrintData(QWidget* parent) : QDialog(parent) {
     grd_Data = new Data_Grid(this);
     grd_Data->setObjectName("grd_Data");
     grd_Data->setAccessibleName("grd_Data");
+    grd_Data->installEventFilter(this);
     right->addWidget(grd_Data, 1);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(24);
@@ -76,6 +78,24 @@ void frm_PrintData::Show_Model() {
     lbl_Header->setText(
         QString::fromStdString(Model.lbl_Header).replace("\r\n", "\n").replace('\r', '\n'));
     Frames->Show(Model.Data);
+    // The columns were sized for the table's width at the fill: they keep their share of it.
+    Filled_Width = grd_Data->width();
+    Filled_Columns.clear();
+    for (int c = 0; c < grd_Data->columnCount(); ++c)
+        Filled_Columns.push_back(grd_Data->columnWidth(c));
+}
+
+// A table that changes width with the window (fitted to the monitor, or resized by the user)
+// spreads its columns over the new width in the shares they were filled with.
+bool frm_PrintData::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == grd_Data && e->type() == QEvent::Resize && Filled_Width > 0 &&
+        static_cast<int>(Filled_Columns.size()) == grd_Data->columnCount()) {
+        const double share = static_cast<double>(grd_Data->width()) / Filled_Width;
+        for (int c = 0; c < grd_Data->columnCount(); ++c)
+            grd_Data->setColumnWidth(
+                c, static_cast<int>(Filled_Columns[static_cast<size_t>(c)] * share));
+    }
+    return QDialog::eventFilter(watched, e);
 }
 
 void frm_PrintData::showEvent(QShowEvent* e) {

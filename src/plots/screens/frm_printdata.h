@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include <functional>
+#include <vector>
 
 class Data_Grid;
 
@@ -35,8 +36,11 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    int Filled_Width = 0; // the table's width when its columns were sized, and their widths
+    std::vector<int> Filled_Columns;
     QSize Built; // the size the window is built at, before it is fitted to the monitor
 };
 

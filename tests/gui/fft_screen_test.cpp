@@ -5,6 +5,8 @@
 
 #include "files/screens/frm_fft.h"
 #include "platform/graph_widget.h"
+#include "platform/run_modal.h"
+#include "screen_walk_checks.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -187,6 +189,31 @@ TEST_F(Fft_Screen_Test, Next_Keeps_The_Transform_Back_And_Clear_Drop_It) {
     Choose(Screen.cmb_Var1, "Displcmnt");
     Screen.cmd_Cancel->click();
     EXPECT_FALSE(DS.FFT_Done);
+}
+
+// The sums show whole, with their value, at the size the screen is built at (the narrowest it
+// shows them): the harmonics scaled by k have power 116 k^2 and amplitude sum 14 k. Past the
+// room of the box a sum is written in the scientific form.
+TEST_F(Fft_Screen_Test, Sums_Show_Whole_However_Large) {
+    const QSize built(790, 632);
+    for (const double k : {1.0, 1e3, 1e5, 1e10}) {
+        SCOPED_TRACE(k);
+        for (int i = 0; i <= DS.Num_Points; ++i) {
+            const double a = i * Deg_To_Rad;
+            DS.Cam_Data(1, i) = static_cast<float>(k * (10 * std::sin(a) + 4 * std::cos(3 * a)));
+        }
+        Screen.resize(built);
+        Choose(Screen.cmb_Var1, "Displcmnt");
+        Settle_Screens();
+        ASSERT_EQ(Screen.size(), built);
+        for (const Screen_Fault& f : Clipped_Texts(Screen))
+            ADD_FAILURE() << f.Widget << ": " << f.What;
+        const auto shown = [](const QLabel* box) { return box->text().remove(',').toDouble(); };
+        EXPECT_NEAR(shown(Screen.lbl_Power), 116 * k * k, 116 * k * k * 0.01);
+        EXPECT_NEAR(shown(Screen.lbl_sum), 14 * k, 14 * k * 0.01);
+    }
+    EXPECT_EQ(Screen.lbl_Power->text(), "1.16E+22");
+    EXPECT_TRUE(Port->Boxes.empty());
 }
 
 } // namespace

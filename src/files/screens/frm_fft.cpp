@@ -78,6 +78,15 @@ void Fill(QComboBox* box, const Combo_Box& model) {
     for (const std::string& s : model.Items) box->addItem(QString::fromStdString(s));
 }
 
+// A sum shown whole in its box: in fixed point while that fits the box at the screen's present
+// size, else in the scientific form, which always does (the charts redraw, and the sums with
+// them, whenever the screen changes size).
+QString Sum_Text(const QLabel* box, float value, int decimals) {
+    const QString fixed = QString::fromStdString(FNRoundStr(value, decimals));
+    if (box->fontMetrics().horizontalAdvance(fixed) <= box->contentsRect().width()) return fixed;
+    return QString::fromStdString(FNRoundStr(value, -1));
+}
+
 // The rows the charts may show: every harmonic the transform can hold at this step.
 int Harmonic_Limit() {
     return std::max(0, std::min(DS.Num_Points / 2, DS.FFT_Result.UBound(1)));
@@ -100,7 +109,7 @@ frm_FFT::frm_FFT(QWidget* parent) : QDialog(parent) {
     lbl_Header2 = Label(this, "lbl_Header2", "", 2600, 330, 7400, 300);
     lbl_Header2->setAlignment(Qt::AlignCenter);
 
-    auto* fra_Function1 = Frame(this, "fra_Function1", "Function for FFT", 90, 1800, 2400, 1900);
+    auto* fra_Function1 = Frame(this, "fra_Function1", "Function for FFT", 90, 1800, 2400, 1550);
     Label(fra_Function1, "lbl_Var", "Variable", 120, 250, 2100, 250);
     cmb_Var1 = Named(new QComboBox(fra_Function1), "cmb_Var1", 120, 500, 2100, 315);
     cmb_Var1->setEditable(true);
@@ -112,27 +121,28 @@ frm_FFT::frm_FFT(QWidget* parent) : QDialog(parent) {
     cmd_Clear1 =
         Named(new QPushButton("&Clear", fra_Function1), "cmd_Clear1", 1300, 1130, 900, 315);
 
-    auto* SSFrame4 = Frame(this, "SSFrame4", "Segment for FFT", 90, 3800, 2400, 750);
+    auto* SSFrame4 = Frame(this, "SSFrame4", "Segment for FFT", 90, 3450, 2400, 750);
     cmb_Segment = Named(new QComboBox(SSFrame4), "cmb_Segment", 120, 300, 2100, 315);
 
     // Grid above Style, each across the column: side by side, the style captions were cut.
-    auto* SSFrame2 = Frame(this, "SSFrame2", "Grid", 90, 4650, 2400, 600);
+    auto* SSFrame2 = Frame(this, "SSFrame2", "Grid", 90, 4300, 2400, 600);
     chk_HGrid = Named(new QCheckBox("Horiz", SSFrame2), "chk_HGrid", 100, 250, 1050, 280);
     chk_VGrid = Named(new QCheckBox("Vertic", SSFrame2), "chk_VGrid", 1250, 250, 1050, 280);
-    auto* SSFrame3 = Frame(this, "SSFrame3", "Style", 90, 5300, 2400, 950);
+    auto* SSFrame3 = Frame(this, "SSFrame3", "Style", 90, 4950, 2400, 950);
     chk_Line = Named(new QCheckBox("Envelope", SSFrame3), "chk_Line", 100, 280, 2200, 280);
     chk_Sticks =
         Named(new QCheckBox("Spectral Lines", SSFrame3), "chk_Sticks", 100, 600, 2200, 280);
     chk_Sticks->setChecked(true);
 
-    // The number and its unit share the frame: the unit keeps room for "(mm/sec^2)".
-    auto* fra_Plot0 = Frame(this, "fra_Plot", "Harmonic Power", 90, 6300, 2400, 700);
-    lbl_Power = Label(fra_Plot0, "lbl_Power", "", 100, 300, 1200, 300);
-    lbl_powerunits = Label(fra_Plot0, "lbl_powerunits", "", 1310, 300, 1080, 300);
-    auto* fra_Plot1 = Frame(this, "fra_Plot", "Harmonic Sum", 90, 7050, 2400, 700);
-    lbl_sum = Label(fra_Plot1, "lbl_sum", "", 100, 300, 1200, 300);
-    lbl_sumunits = Label(fra_Plot1, "lbl_sumunits", "", 1310, 300, 1080, 300);
-    auto* fra_Plot2 = Frame(this, "fra_Plot", "Plot FFT of:", 90, 7800, 2400, 700);
+    // The number across the frame and its unit under it: a power runs to many digits (a jerk's
+    // square), and its unit to "(deg/sec^4) ^2".
+    auto* fra_Plot0 = Frame(this, "fra_Plot", "Harmonic Power", 90, 5950, 2400, 1000);
+    lbl_Power = Label(fra_Plot0, "lbl_Power", "", 100, 300, 2200, 300);
+    lbl_powerunits = Label(fra_Plot0, "lbl_powerunits", "", 100, 620, 2200, 300);
+    auto* fra_Plot1 = Frame(this, "fra_Plot", "Harmonic Sum", 90, 7000, 2400, 1000);
+    lbl_sum = Label(fra_Plot1, "lbl_sum", "", 100, 300, 2200, 300);
+    lbl_sumunits = Label(fra_Plot1, "lbl_sumunits", "", 100, 620, 2200, 300);
+    auto* fra_Plot2 = Frame(this, "fra_Plot", "Plot FFT of:", 90, 8050, 2400, 700);
     lbl_Function = Label(fra_Plot2, "lbl_Function", "", 120, 300, 2150, 300);
 
     // The charts never move, so the chart models they draw can be attached once.
@@ -437,9 +447,9 @@ void frm_FFT::FFT_Plot() {
         Power_Sum = static_cast<float>(power);
         Amplitude_Sum = static_cast<float>(amplitude);
         const std::string unit = Checked_At(DS.Unit_Labels, DS.Plot_Slot_Codes[1]);
-        lbl_Power->setText(QString::fromStdString(FNRoundStr(Power_Sum, 1)));
+        lbl_Power->setText(Sum_Text(lbl_Power, Power_Sum, 1));
         lbl_powerunits->setText(QString::fromStdString("(" + unit + ") ^2"));
-        lbl_sum->setText(QString::fromStdString(FNRoundStr(Amplitude_Sum, 2)));
+        lbl_sum->setText(Sum_Text(lbl_sum, Amplitude_Sum, 2));
         lbl_sumunits->setText(QString::fromStdString(unit));
     });
 }

@@ -6,12 +6,14 @@
 #include "sizing/sizing_fixture.h"
 
 #include "platform/canvas_widget.h"
+#include "screen_walk_checks.h"
 #include "sizing/screens/frm_sizecam.h"
 #include "sizing/sizing_chain.h"
 #include "state/text_codec.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -71,6 +73,23 @@ protected:
     }
     Recording_Canvas Pic{600, 600};
 };
+
+// Show Data puts the two data panels where the cam picture was, its captions gone with it; Show
+// Cam brings the picture back.
+TEST_F(Size_Cam_Screen, DataPanelsTakeThePlaceOfThePictureAndItsCaptions) {
+    frm_SizeCam& s = Screen();
+    s.cmd_Calc->click();
+    const std::vector<QWidget*> picture = {s.pct_Cam,    s.pnl_Xaxis,   s.pnl_Yaxis,
+                                           s.lbl_Length, s.lbl_Length2, s.pnl_info};
+    const std::vector<QWidget*> data = {s.pct_Pang, s.pct_Radcurv};
+    for (const bool showing_data : {true, false, true}) {
+        SCOPED_TRACE(showing_data ? "Show Data" : "Show Cam");
+        (showing_data ? s.cmd_ShowData : s.cmd_ShowCam)->click();
+        for (QWidget* w : picture) EXPECT_EQ(w->isHidden(), showing_data) << Widget_Name(*w);
+        for (QWidget* w : data) EXPECT_EQ(w->isHidden(), !showing_data) << Widget_Name(*w);
+    }
+    s.cmd_ShowCam->click();
+}
 
 TEST_F(Size_Cam_Screen, TypedDesignSizesLikeTheChainItself) {
     frm_SizeCam& s = Screen();

@@ -91,11 +91,16 @@ void frm_SizeCam::Linear_Cam_Note() {
     });
 }
 
+// The cam picture with its axis and length captions and its note: the data panels take their
+// place, captions and all.
+std::vector<QWidget*> frm_SizeCam::Cam_Picture_Parts() const {
+    return {pct_Cam, pnl_Xaxis, pnl_Yaxis, pnl_info, lbl_Length, lbl_Length2};
+}
+
 void frm_SizeCam::cmd_ShowCam_Click() {
     pct_Pang->hide();
     pct_Radcurv->hide();
-    for (QWidget* w : std::initializer_list<QWidget*>{pct_Cam, pnl_Xaxis, pnl_Yaxis, pnl_info})
-        w->show();
+    for (QWidget* w : Cam_Picture_Parts()) w->show();
     if (DS.Camtype != Cam_Kind::Barrel)
         Draw_Cam();
     else
@@ -103,8 +108,7 @@ void frm_SizeCam::cmd_ShowCam_Click() {
 }
 
 void frm_SizeCam::cmd_ShowData_Click() {
-    for (QWidget* w : std::initializer_list<QWidget*>{pct_Cam, pnl_Xaxis, pnl_Yaxis, pnl_info})
-        w->hide();
+    for (QWidget* w : Cam_Picture_Parts()) w->hide();
     pct_Pang->show();
     pct_Radcurv->show();
     PrintPressMax(*Pang_Picture, *Radcurv_Picture);

@@ -158,8 +158,8 @@ TEST_F(Input_Screen_Test, A_Polynomial_Rows_Table_Is_A_Look_That_Keeps_The_Resul
     ASSERT_TRUE(Solve_Polynomial_Segment(2));
     ASSERT_NEAR(DS.Cam_Data(1, 270), 0.5, 1e-5);
     // Computed, sized and with forces, as a design file read whole leaves it.
-    DS.Seg_Low_Text[1] = DS.Seg_High_Text[2] = "0";
-    DS.Seg_High_Text[1] = DS.Seg_Low_Text[2] = "1";
+    DS.Seg_Low_Text[1] = DS.Seg_High_Text[2] = '0';
+    DS.Seg_High_Text[1] = DS.Seg_Low_Text[2] = '1';
     DS.SegDone[0] = DS.SegDone[1] = true;
     DS.Calculated = DS.Sized = DS.Dynamicflag = true;
     DS.File_Loaded = true;

@@ -21,7 +21,7 @@ void Main_Values() {
     DS.Title_Tail = std::string(10, ' ');
     DS.Starting_Up = true;
     DS.Program_Name = "VELMORA";
-    DS.Number_Format = "USA";
+    DS.Number_Format = Number_Format_Kind::USA;
     DS.WhichUnit = 5;
     DS.Camtype = Cam_Kind::Radial;
     DS.Followtype = 1;

@@ -4,15 +4,18 @@
 // nothing non-finite reaches the design.
 #pragma once
 
+#include "state/design_kinds.h"
+
 #include <string>
 #include <string_view>
 
-// number_format "Europe" reads a text with a comma as a decimal comma; any other text, and any
-// text under another format, with a decimal point.
-float Box_Number(const std::string& text, std::string_view number_format = "USA");
+// Under the Europe number format a text with a comma reads with a decimal comma; any other text,
+// and any text under the USA format, with a decimal point.
+float Box_Number(const std::string& text,
+                 Number_Format_Kind number_format = Number_Format_Kind::USA);
 // target = scale times the box's number, unless that is no finite single (target kept).
 void Store_Box_Number(float& target, const std::string& text, double scale = 1,
-                      std::string_view number_format = "USA");
+                      Number_Format_Kind number_format = Number_Format_Kind::USA);
 
 // A number text as a box shows it: the point becomes a comma under "Europe".
 std::string Box_Text(std::string text);

@@ -196,7 +196,7 @@ std::string Steel_Youngs_Modulus_Text(int unit_code) {
     default:
         break;
     }
-    if (DS.Number_Format == "Europe")
+    if (DS.Number_Format == Number_Format_Kind::Europe)
         for (char& ch : text)
             if (ch == '.') ch = ',';
     return text;

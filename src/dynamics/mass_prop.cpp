@@ -24,7 +24,8 @@ constexpr Unit_Defaults Defaults[] = {
 
 // A screen text under the number format: a decimal comma under "Europe".
 std::string Regional(std::string text) {
-    if (DS.Number_Format == "Europe") std::replace(text.begin(), text.end(), '.', ',');
+    if (DS.Number_Format == Number_Format_Kind::Europe)
+        std::replace(text.begin(), text.end(), '.', ',');
     return text;
 }
 

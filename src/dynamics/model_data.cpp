@@ -16,7 +16,7 @@ namespace {
 
 std::string Text(double value) {
     std::string s = CStr(static_cast<float>(value));
-    if (DS.Number_Format == "Europe")
+    if (DS.Number_Format == Number_Format_Kind::Europe)
         for (char& ch : s)
             if (ch == '.') ch = ',';
     return s;

@@ -6,7 +6,7 @@
 #include "state/error_reporter.h"
 
 const char* One_Degree_Step_Text() {
-    return DS.Number_Format == "Europe" ? "1,0" : "1.0";
+    return DS.Number_Format == Number_Format_Kind::Europe ? "1,0" : "1.0";
 }
 
 void Clear_All() {

@@ -10,7 +10,8 @@
 #include <algorithm>
 
 std::string Regional_Text(std::string text) {
-    if (DS.Number_Format == "Europe") std::replace(text.begin(), text.end(), '.', ',');
+    if (DS.Number_Format == Number_Format_Kind::Europe)
+        std::replace(text.begin(), text.end(), '.', ',');
     return text;
 }
 

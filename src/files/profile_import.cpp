@@ -210,7 +210,7 @@ const char* const Saved_Message =
 
 void Import_Form_Load() {
     DS.Import_data = Import_Data_Screen{};
-    DS.Import_data.cmb_Delta = DS.Number_Format == "Europe" ? "1,0" : "1.0";
+    DS.Import_data.cmb_Delta = DS.Number_Format == Number_Format_Kind::Europe ? "1,0" : "1.0";
 }
 
 void Import_Form_Activate() {
@@ -389,8 +389,7 @@ float List_Step(std::string& list_text) {
                                     {"0.25", "0,25", 0.25f},
                                     {"0.50", "0,50", 0.5f},
                                     {"1.0", "1,0", 1.0f}};
-    const bool europe = DS.Number_Format == "Europe";
-    if (!europe && DS.Number_Format != "USA") return DS.Deltatheta;
+    const bool europe = DS.Number_Format == Number_Format_Kind::Europe;
     for (const Entry& e : entries)
         if (list_text == (europe ? e.Europe : e.Usa)) return e.Step;
     list_text = europe ? "1,0" : "1.0";

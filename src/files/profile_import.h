@@ -25,7 +25,7 @@ bool cmd_Done_Click();
 void cmd_Cancel_Click();
 
 // The angle step of the step list's text under Number_Format. An unknown text is replaced by the
-// 1-degree entry, with the message; any other number format keeps the step in force.
+// 1-degree entry, with the message.
 float List_Step(std::string& list_text);
 // Applies the list's step: Deltatheta, Num_Points, Plot_Step and a new, empty results table.
 void Read_Step();

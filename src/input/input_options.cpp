@@ -42,7 +42,7 @@ const char* const Step_Texts_USA[] = {"1.0", "0.50", "0.25", "0.125"};
 const char* const Step_Texts_Europe[] = {"1,0", "0,50", "0,25", "0,125"};
 
 const char* const* Step_Texts() {
-    return DS.Number_Format == "Europe" ? Step_Texts_Europe : Step_Texts_USA;
+    return DS.Number_Format == Number_Format_Kind::Europe ? Step_Texts_Europe : Step_Texts_USA;
 }
 
 // The list text of a step; a step the list lacks shows as the first entry.

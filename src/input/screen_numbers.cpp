@@ -7,7 +7,7 @@
 
 namespace {
 bool Europe() {
-    return DS.Number_Format == "Europe";
+    return DS.Number_Format == Number_Format_Kind::Europe;
 }
 } // namespace
 

@@ -85,7 +85,7 @@ frm_Preferences::frm_Preferences(QWidget* parent) : QDialog(parent) {
     connect(opt_Unitdefault, &QButtonGroup::idClicked, this,
             [](int id) { DS.Preferred_Unit = id + 1; });
     connect(opt_US, &QButtonGroup::idClicked, this,
-            [](int id) { DS.Number_Format = id == 0 ? "USA" : "Europe"; });
+            [](int id) { DS.Number_Format = static_cast<Number_Format_Kind>(id); });
     connect(opt_ScreenSize, &QButtonGroup::idClicked, this,
             [](int id) { DS.Full_Screen = id == 1; });
     connect(chk_Aspect_ratio, &QCheckBox::toggled, this,
@@ -127,7 +127,7 @@ void frm_Preferences::Show_State() {
     opt_Translate->button(DS.Translating ? 0 : 1)->setChecked(true);
     if (DS.Preferred_Unit >= 1 && DS.Preferred_Unit <= 5)
         opt_Unitdefault->button(DS.Preferred_Unit - 1)->setChecked(true);
-    opt_US->button(DS.Number_Format == "USA" ? 0 : 1)->setChecked(true);
+    opt_US->button(static_cast<int>(DS.Number_Format))->setChecked(true);
     cmd_Save->setEnabled(true);
     opt_ScreenSize->button(DS.Full_Screen ? 1 : 0)->setChecked(true);
     chk_clickstart->setChecked(DS.Open_Clicked_File_Flag);

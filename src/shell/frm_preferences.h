@@ -30,7 +30,7 @@ protected:
 private:
     struct Snapshot {
         Cam_Kind Camtype;
-        std::string Number_Format;
+        Number_Format_Kind Number_Format;
         int Followtype, Preferred_Unit;
         bool Translating, Full_Screen, Aspect, Open_Clicked;
     };

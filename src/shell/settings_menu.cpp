@@ -219,7 +219,7 @@ void frm_HomeScreen::Format_Picked(bool europe) {
         Reset_All();
         mnu_USA->setChecked(!europe);
         mnu_Europe->setChecked(europe);
-        DS.Number_Format = europe ? "Europe" : "USA";
+        DS.Number_Format = europe ? Number_Format_Kind::Europe : Number_Format_Kind::USA;
         MassProp();
         Unit_Picked(DS.WhichUnit);
     });

@@ -56,7 +56,7 @@ struct Common_State {
     int WhichUnit = 5;
     int Preferred_Unit =
         5; // applied at the next start; the design changes units only by conversion
-    std::string Number_Format = "USA";
+    Number_Format_Kind Number_Format = Number_Format_Kind::USA;
     Cam_Kind Camtype = Cam_Kind::Radial;
     int Followtype = 1;
     bool Translating = true;

@@ -42,3 +42,18 @@ constexpr std::optional<Closure_Kind> Closure_Kind_Of(std::string_view text) {
         if (text == Kind_Text(k)) return k;
     return std::nullopt;
 }
+
+// How the screens and exports write numbers: a decimal point and grouping commas (USA) or a
+// decimal comma and grouping points (Europe). The preferences file keeps its text; the value is
+// the index of its option button on the preferences screen.
+enum class Number_Format_Kind { USA = 0, Europe = 1 };
+
+constexpr const char* Kind_Text(Number_Format_Kind k) {
+    return k == Number_Format_Kind::Europe ? "Europe" : "USA";
+}
+
+constexpr std::optional<Number_Format_Kind> Number_Format_Kind_Of(std::string_view text) {
+    for (Number_Format_Kind k : {Number_Format_Kind::USA, Number_Format_Kind::Europe})
+        if (text == Kind_Text(k)) return k;
+    return std::nullopt;
+}

@@ -66,7 +66,7 @@ bool Validate(Pref_Values& v) {
         sound = false;
     };
     if (v.Unit_Code < 1 || v.Unit_Code > 5) refuse(v.Unit_Code, d.Unit_Code);
-    if (v.Format != "USA" && v.Format != "Europe") refuse(v.Format, d.Format);
+    if (!Number_Format_Kind_Of(v.Format)) refuse(v.Format, d.Format);
     if (!Cam_Kind_Of(v.Cam_Type)) refuse(v.Cam_Type, d.Cam_Type);
     if (v.Follower < 1 || v.Follower > 2) refuse(v.Follower, d.Follower);
     if (v.Time_Base < 0 || v.Time_Base > 3) refuse(v.Time_Base, d.Time_Base);
@@ -76,7 +76,7 @@ bool Validate(Pref_Values& v) {
 void Apply(const Pref_Values& v) {
     DS.WhichUnit = v.Unit_Code;
     DS.Preferred_Unit = v.Unit_Code;
-    DS.Number_Format = v.Format;
+    DS.Number_Format = Number_Format_Kind_Of(v.Format).value_or(Number_Format_Kind::USA);
     DS.Camtype = Cam_Kind_Of(v.Cam_Type).value_or(Cam_Kind::Radial); // checked by Validate
     DS.Followtype = v.Follower;
     DS.Translating = v.Translating;
@@ -89,7 +89,7 @@ void Apply(const Pref_Values& v) {
 Pref_Values Current() {
     Pref_Values v;
     v.Unit_Code = DS.Preferred_Unit;
-    v.Format = DS.Number_Format;
+    v.Format = Kind_Text(DS.Number_Format);
     v.Cam_Type = Kind_Text(DS.Camtype);
     v.Follower = DS.Followtype;
     v.Translating = DS.Translating;

@@ -244,8 +244,8 @@ std::string CStr(int value) {
     return std::to_string(value);
 }
 
-Number_Symbols Symbols_Of(std::string_view number_format) {
-    if (number_format == "Europe") return {',', '.'};
+Number_Symbols Symbols_Of(Number_Format_Kind number_format) {
+    if (number_format == Number_Format_Kind::Europe) return {',', '.'};
     return {'.', ','};
 }
 
@@ -259,13 +259,13 @@ double Val_Grouped(std::string_view text) {
     return s.Plain.empty() ? 0.0 : Read_Plain<double>(s.Plain);
 }
 
-double Val_Format(std::string_view text, std::string_view number_format) {
+double Val_Format(std::string_view text, Number_Format_Kind number_format) {
     const Number_Symbols symbols = Symbols_Of(number_format);
     const Scanned_Number s = Scan(text, symbols.Decimal, symbols.Group);
     return s.Plain.empty() ? 0.0 : Read_Plain<double>(s.Plain);
 }
 
-std::size_t Number_Length(std::string_view text, std::string_view number_format) {
+std::size_t Number_Length(std::string_view text, Number_Format_Kind number_format) {
     const Number_Symbols symbols = Symbols_Of(number_format);
     return Scan(text, symbols.Decimal, symbols.Group).Length;
 }

@@ -4,6 +4,7 @@
 // are all written and read through it.
 #pragma once
 
+#include "state/design_kinds.h"
 #include "state/run_time_error.h"
 
 #include <cstddef>
@@ -49,15 +50,16 @@ char* General_Chars(char* out, double value, int digits, bool leading_zero);
 double Val(std::string_view text);
 // As Val, also skipping the grouping commas that FNRoundStr writes ("1,234.5" reads 1234.5).
 double Val_Grouped(std::string_view text);
-// As Val under a number format: "Europe" reads a decimal comma and skips grouping points
-// ("1.234,5" reads 1234.5); any other format is "USA" (Val_Grouped). A grouping mark counts only
+// As Val under a number format: Europe reads a decimal comma and skips grouping points
+// ("1.234,5" reads 1234.5); USA is Val_Grouped. A grouping mark counts only
 // where it stands after a digit of the whole part and before exactly three digits, so "0.5" under
 // "Europe" reads 0 rather than 5.
-double Val_Format(std::string_view text, std::string_view number_format);
+double Val_Format(std::string_view text, Number_Format_Kind number_format);
 
 // The length of the number at the start of text under Val's rules, 0 when there is none: lets a
 // screen tell "12" from "12abc". Blanks inside the number are counted.
-std::size_t Number_Length(std::string_view text, std::string_view number_format = "USA");
+std::size_t Number_Length(std::string_view text,
+                          Number_Format_Kind number_format = Number_Format_Kind::USA);
 
 // A text read from a file as a message may quote it: at most max_chars characters (whole UTF-8
 // characters), control characters shown as blanks, and " ..." where the text was cut, so a damaged
@@ -73,8 +75,8 @@ struct Number_Symbols {
     char Decimal = '.';
     char Group = ',';
 };
-// The symbols of a Number_Format ("Europe": decimal comma and grouping point; otherwise USA).
-Number_Symbols Symbols_Of(std::string_view number_format);
+// The symbols of a number format (Europe: decimal comma and grouping point; USA the reverse).
+Number_Symbols Symbols_Of(Number_Format_Kind number_format);
 
 // Format(value, pattern): the numeric pattern language of the old run time.
 //  "0" a digit always shown, "#" a digit shown when significant, "." the decimal mark (shown even

@@ -105,7 +105,7 @@ Typed_Number Value_Of(const Parts& p) {
     return {F::None, v};
 }
 
-std::string Number_Text(double v, std::string_view number_format) {
+std::string Number_Text(double v, Number_Format_Kind number_format) {
     std::string s = CStr(v);
     if (Symbols_Of(number_format).Decimal == ',')
         for (char& c : s)
@@ -124,7 +124,7 @@ std::string Quoted(std::string_view text) {
 
 } // namespace
 
-Typed_Number Read_Typed_Number(std::string_view text, std::string_view number_format) {
+Typed_Number Read_Typed_Number(std::string_view text, Number_Format_Kind number_format) {
     const std::string_view s = Trim(text);
     if (s.empty()) return {Typed_Number_Fault::Empty, 0};
     const Number_Symbols symbols = Symbols_Of(number_format);
@@ -133,7 +133,7 @@ Typed_Number Read_Typed_Number(std::string_view text, std::string_view number_fo
     return Value_Of(p);
 }
 
-std::optional<std::string> Point_Form(std::string_view text, std::string_view number_format) {
+std::optional<std::string> Point_Form(std::string_view text, Number_Format_Kind number_format) {
     const std::string_view s = Trim(text);
     const Number_Symbols symbols = Symbols_Of(number_format);
     Parts p;
@@ -183,7 +183,7 @@ Number_Rule Whole_Number_Between(std::string name, double low, double high) {
     return r;
 }
 
-std::string Range_Text(const Number_Rule& rule, std::string_view number_format) {
+std::string Range_Text(const Number_Rule& rule, Number_Format_Kind number_format) {
     const std::string kind = rule.Whole ? "a whole number" : "a number";
     const bool low = std::isfinite(rule.Low), high = std::isfinite(rule.High);
     const std::string l = Number_Text(rule.Low, number_format);
@@ -197,7 +197,7 @@ std::string Range_Text(const Number_Rule& rule, std::string_view number_format) 
 }
 
 Rule_Check Check_Typed_Number(std::string_view text, const Number_Rule& rule,
-                              std::string_view number_format) {
+                              Number_Format_Kind number_format) {
     using F = Typed_Number_Fault;
     const Typed_Number n = Read_Typed_Number(text, number_format);
     if (n.Fault == F::Empty && rule.Empty_Allowed) return {};
@@ -209,7 +209,8 @@ Rule_Check Check_Typed_Number(std::string_view text, const Number_Rule& rule,
     case F::Not_A_Number: {
         why = Quoted(Trim(text)) + " is not a number.";
         const bool europe = Symbols_Of(number_format).Decimal == ',';
-        if (Read_Typed_Number(text, europe ? "USA" : "Europe").Ok())
+        if (Read_Typed_Number(text, europe ? Number_Format_Kind::USA : Number_Format_Kind::Europe)
+                .Ok())
             why += europe ? " Under the Europe number format the decimal mark is a comma."
                           : " Under the USA number format the decimal mark is a point.";
         break;
@@ -232,15 +233,16 @@ Rule_Check Check_Typed_Number(std::string_view text, const Number_Rule& rule,
     return {std::nullopt, rule.Name + " must be " + Range_Text(rule, number_format) + ".\n" + why};
 }
 
-std::optional<double> Read_Model_Number(std::string_view text, std::string_view number_format) {
+std::optional<double> Read_Model_Number(std::string_view text, Number_Format_Kind number_format) {
     const bool comma =
         Symbols_Of(number_format).Decimal == ',' && text.find(',') != std::string_view::npos;
-    const Typed_Number n = Read_Typed_Number(text, comma ? "Europe" : "USA");
+    const Typed_Number n =
+        Read_Typed_Number(text, comma ? Number_Format_Kind::Europe : Number_Format_Kind::USA);
     if (!n.Ok()) return std::nullopt;
     return n.Value;
 }
 
-double Model_Value(std::string_view text, std::string_view number_format) {
+double Model_Value(std::string_view text, Number_Format_Kind number_format) {
     if (const auto v = Read_Model_Number(text, number_format)) return *v;
     std::string point(text);
     if (Symbols_Of(number_format).Decimal == ',')

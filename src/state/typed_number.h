@@ -3,6 +3,8 @@
 // whole numbers or not) with the message that names the box and its range.
 #pragma once
 
+#include "state/design_kinds.h"
+
 #include <limits>
 #include <optional>
 #include <string>
@@ -22,8 +24,8 @@ struct Typed_Number {
     bool Ok() const { return Fault == Typed_Number_Fault::None; }
 };
 
-// Reads a typed text under a number format: "Europe" has a decimal comma and groups by points,
-// any other format ("USA") a decimal point and groups by commas. Blanks around the number are
+// Reads a typed text under a number format: Europe has a decimal comma and groups by points,
+// USA a decimal point and groups by commas. Blanks around the number are
 // allowed, none inside it. The number is an optional sign, digits with at most one decimal mark,
 // and an optional exponent (E or e, optional sign, digits). A grouping mark is taken only where
 // it groups the whole part by thousands ("1,234,567.5"; not "1,23", ",5" or "1,5" under USA), so
@@ -31,7 +33,7 @@ struct Typed_Number {
 // the third decimal ("0.123 456") is also read. Anything else is refused, the whole text counts:
 // "12abc", "1 2", "1d3" and "NaN" are no numbers. A number of any length is read to the nearest
 // double; one beyond the range of a single is Too_Large, one that a single holds as zero Too_Small.
-Typed_Number Read_Typed_Number(std::string_view text, std::string_view number_format);
+Typed_Number Read_Typed_Number(std::string_view text, Number_Format_Kind number_format);
 
 // The rule of one number box: what the user is told and what is taken.
 struct Number_Rule {
@@ -57,7 +59,7 @@ Number_Rule Whole_Number_Between(std::string name, double low, double high);
 
 // The allowed range in words, numbers under the number format: "a number from 0 to 360",
 // "a whole number from 1 to 20", "a number greater than 0", "a number".
-std::string Range_Text(const Number_Rule& rule, std::string_view number_format);
+std::string Range_Text(const Number_Rule& rule, Number_Format_Kind number_format);
 
 // The outcome of checking a typed text against a rule: the number, or the message that names
 // the box and the allowed range and says what is wrong with the text.
@@ -67,17 +69,17 @@ struct Rule_Check {
     bool Refused() const { return !Message.empty(); }
 };
 Rule_Check Check_Typed_Number(std::string_view text, const Number_Rule& rule,
-                              std::string_view number_format);
+                              Number_Format_Kind number_format);
 
 // The typed text as the design holds number texts (decimal point, no grouping marks, the blanks
 // around it kept), when it is a number under the format; otherwise nothing.
-std::optional<std::string> Point_Form(std::string_view text, std::string_view number_format);
+std::optional<std::string> Point_Form(std::string_view text, Number_Format_Kind number_format);
 
 // A number text kept in a screen's input model: written by code in the point form (Str, CStr) or
 // in the number format's form, or typed and taken by the box's rule, which takes grouping marks
 // out. Under "Europe" a text with a comma is read with a decimal comma, any other in the point
 // form; under "USA" in the point form. The whole text must be the number: nothing otherwise.
-std::optional<double> Read_Model_Number(std::string_view text, std::string_view number_format);
+std::optional<double> Read_Model_Number(std::string_view text, Number_Format_Kind number_format);
 // As Read_Model_Number, but a text that is no number reads as Val reads it (its leading number,
 // or 0), as the screens' readers always did for texts their code wrote.
-double Model_Value(std::string_view text, std::string_view number_format);
+double Model_Value(std::string_view text, Number_Format_Kind number_format);

@@ -10,20 +10,22 @@
 
 namespace {
 
+constexpr Number_Format_Kind USA = Number_Format_Kind::USA, Europe = Number_Format_Kind::Europe;
+
 TEST(Box_Number, Reads_The_Whole_Text_As_One_Number_Or_As_NaN) {
     struct Case {
         const char* Text;
-        const char* Format;
+        Number_Format_Kind Format;
         double Value; // NaN: refused
     };
     const double refused = std::nan("");
     const std::vector<Case> cases = {
-        {"1.5", "USA", 1.5},      {"1,5", "Europe", 1.5},     {"1.5", "Europe", 1.5},
-        {"-2e3", "USA", -2000},   {"", "USA", refused},       {"12abc", "USA", refused},
-        {"1e39", "USA", refused}, {"abc", "Europe", refused},
+        {"1.5", USA, 1.5},      {"1,5", Europe, 1.5},     {"1.5", Europe, 1.5},
+        {"-2e3", USA, -2000},   {"", USA, refused},       {"12abc", USA, refused},
+        {"1e39", USA, refused}, {"abc", Europe, refused},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.Text) + " " + c.Format);
+        SCOPED_TRACE(std::string(c.Text) + " " + Kind_Text(c.Format));
         const float v = Box_Number(c.Text, c.Format);
         if (std::isnan(c.Value))
             EXPECT_TRUE(std::isnan(v));
@@ -44,16 +46,16 @@ TEST(Box_Number, Store_Keeps_The_Target_Unless_The_Scaled_Number_Is_A_Finite_Sin
     }
     Store_Box_Number(target, "3e38", 10);
     EXPECT_FLOAT_EQ(target, 1.25f);
-    Store_Box_Number(target, "0,75", 1, "Europe");
+    Store_Box_Number(target, "0,75", 1, Europe);
     EXPECT_FLOAT_EQ(target, 0.75f);
 }
 
 class Box_Text_Test : public Fresh_State {};
 
 TEST_F(Box_Text_Test, Shows_A_Decimal_Comma_Only_Under_Europe) {
-    DS.Number_Format = "USA";
+    DS.Number_Format = USA;
     EXPECT_EQ(Box_Text("0.28"), "0.28");
-    DS.Number_Format = "Europe";
+    DS.Number_Format = Europe;
     EXPECT_EQ(Box_Text("0.28"), "0,28");
     EXPECT_EQ(Box_Text("206.8E3"), "206,8E3");
 }

@@ -63,7 +63,7 @@ TEST_F(MassProp_Test, Values_Common_To_Every_Unit_System) {
 }
 
 TEST_F(MassProp_Test, Europe_Writes_Decimal_Commas_And_Leaves_The_Mass_Box) {
-    DS.Number_Format = "Europe";
+    DS.Number_Format = Number_Format_Kind::Europe;
     DS.Dynamics.txt_Mass = "typed";
     MassProp();
     EXPECT_EQ(DS.Dynamics.txt_Zeta, "0,05");

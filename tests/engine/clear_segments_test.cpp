@@ -71,10 +71,12 @@ TEST_F(Clear_Segments_Test, ClearSegs_Empties_Every_Row_And_Segment) {
 
 TEST_F(Clear_Segments_Test, Clear_All_Shows_A_One_Segment_Table) {
     struct Case {
-        const char *Format, *Step;
+        Number_Format_Kind Format;
+        const char* Step;
     };
-    for (const Case& c : {Case{"USA", "1.0"}, Case{"Europe", "1,0"}}) {
-        SCOPED_TRACE(c.Format);
+    for (const Case& c :
+         {Case{Number_Format_Kind::USA, "1.0"}, Case{Number_Format_Kind::Europe, "1,0"}}) {
+        SCOPED_TRACE(Kind_Text(c.Format));
         DS.Number_Format = c.Format;
         DS.Num_Segments = 5;
         DS.InputData.txt_Omega = "300";

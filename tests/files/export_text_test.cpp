@@ -104,7 +104,7 @@ TEST_F(Export_Test, LinkageDataMatchesItsGolden) {
 }
 
 TEST_F(Export_Test, EuropeWritesDecimalCommas) {
-    DS.Number_Format = "Europe";
+    DS.Number_Format = Number_Format_Kind::Europe;
     DS.Printstep = 360;
     Seq_Writer out;
     Export_All_to_File(out, Out_Path, Stamp);

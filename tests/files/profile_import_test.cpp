@@ -318,15 +318,17 @@ TEST_F(Profile_Import_Test, Back_Keeps_A_Design_It_Did_Not_Replace) {
 
 TEST_F(Profile_Import_Test, Step_List_Texts) {
     struct Case {
-        std::string Format, Text;
+        Number_Format_Kind Format;
+        std::string Text;
         float Step;
         std::string After;
         bool Message;
     };
-    for (const Case& c :
-         {Case{"USA", "0.25", 0.25f, "0.25", false}, Case{"Europe", "0,25", 0.25f, "0,25", false},
-          Case{"Europe", "0.25", 1.0f, "1,0", true}, Case{"USA", "2", 1.0f, "1.0", true}}) {
-        SCOPED_TRACE(c.Format + " " + c.Text);
+    for (const Case& c : {Case{Number_Format_Kind::USA, "0.25", 0.25f, "0.25", false},
+                          Case{Number_Format_Kind::Europe, "0,25", 0.25f, "0,25", false},
+                          Case{Number_Format_Kind::Europe, "0.25", 1.0f, "1,0", true},
+                          Case{Number_Format_Kind::USA, "2", 1.0f, "1.0", true}}) {
+        SCOPED_TRACE(Kind_Text(c.Format) + (" " + c.Text));
         Port->Boxes.clear();
         DS.Number_Format = c.Format;
         std::string text = c.Text;
@@ -334,7 +336,7 @@ TEST_F(Profile_Import_Test, Step_List_Texts) {
         EXPECT_EQ(text, c.After);
         EXPECT_EQ(Port->Boxes.size(), c.Message ? 1u : 0u);
     }
-    DS.Number_Format = "USA";
+    DS.Number_Format = Number_Format_Kind::USA;
     DS.Import_data.cmb_Delta = "0.25";
     Read_Step();
     EXPECT_EQ(DS.Num_Points, 1440);

@@ -273,7 +273,9 @@ TEST_F(File_Fuzz, DamagedPreferencesKeepSoundValuesAndAreNotRewritten) {
         DS = fresh;
         Read_Pref_File(ignored);
         EXPECT_TRUE(DS.WhichUnit >= 1 && DS.WhichUnit <= 5) << Keep(input, seed);
-        EXPECT_TRUE(DS.Number_Format == "USA" || DS.Number_Format == "Europe") << Keep(input, seed);
+        EXPECT_TRUE(DS.Number_Format == Number_Format_Kind::USA ||
+                    DS.Number_Format == Number_Format_Kind::Europe)
+            << Keep(input, seed);
         EXPECT_TRUE(DS.Camtype == Cam_Kind::Radial || DS.Camtype == Cam_Kind::Barrel ||
                     DS.Camtype == Cam_Kind::Linear)
             << Keep(input, seed);

@@ -30,7 +30,7 @@ TEST_F(Input_Screen_Test, Step_List_Follows_The_Number_Format) {
     const char* usa[] = {"1.0", "0.50", "0.25", "0.125"};
     for (int k = 0; k < 4; ++k) EXPECT_EQ(s.cmb_Delta->itemText(k), usa[k]);
     DS.Deltatheta = 0.25f;
-    DS.Number_Format = "Europe";
+    DS.Number_Format = Number_Format_Kind::Europe;
     s.Load_Delta_List();
     const char* europe[] = {"1,0", "0,50", "0,25", "0,125"};
     ASSERT_EQ(s.cmb_Delta->count(), 4);

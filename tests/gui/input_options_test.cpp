@@ -90,7 +90,7 @@ TEST_F(Input_Options_Test, A_New_Step_Resizes_The_Table_And_Withdraws_Every_Resu
 }
 
 TEST_F(Input_Options_Test, A_Step_On_An_Empty_Table_Only_Resizes_It) {
-    DS.Number_Format = "Europe";
+    DS.Number_Format = Number_Format_Kind::Europe;
     screen->Show_Model();
     EXPECT_EQ(screen->cmb_Delta->itemText(2), "0,25");
     Type(screen->cmb_Delta->lineEdit(), "0,125");

@@ -138,7 +138,7 @@ TEST_F(Input_Screen_Test, An_Edit_Of_A_Computed_Row_Withdraws_Next) {
 }
 
 TEST_F(Input_Screen_Test, Europe_Shows_And_Reads_Decimal_Commas) {
-    DS.Number_Format = "Europe";
+    DS.Number_Format = Number_Format_Kind::Europe;
     frm_InputData& s = *screen;
     Type(s.txt_Segmts, "2");
     Type(s.txt_Beta[0], "90,25");

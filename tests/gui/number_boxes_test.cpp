@@ -89,14 +89,16 @@ bool Zero_Refused(const Number_Rule& r) {
 
 struct Typed_Case {
     const char* Text;
-    const char* Format;
+    Number_Format_Kind Format;
     bool (*Applies)(const Number_Rule&);
 };
 
 const Typed_Case Cases[] = {
-    {"abc", "USA", Always},          {"", "USA", Not_Empty_Allowed}, {"12abc", "USA", Always},
-    {"-1", "USA", Negative_Refused}, {"0", "USA", Zero_Refused},     {"1e39", "USA", Always},
-    {"NaN", "USA", Always},          {"1,5", "USA", Always},         {"1.5", "Europe", Always},
+    {"abc", Number_Format_Kind::USA, Always},     {"", Number_Format_Kind::USA, Not_Empty_Allowed},
+    {"12abc", Number_Format_Kind::USA, Always},   {"-1", Number_Format_Kind::USA, Negative_Refused},
+    {"0", Number_Format_Kind::USA, Zero_Refused}, {"1e39", Number_Format_Kind::USA, Always},
+    {"NaN", Number_Format_Kind::USA, Always},     {"1,5", Number_Format_Kind::USA, Always},
+    {"1.5", Number_Format_Kind::Europe, Always},
 };
 
 // A box a user can type in: shown, enabled and editable. The edit field of a list box counts
@@ -138,7 +140,7 @@ TEST_F(Number_Boxes, Every_Box_Refuses_What_It_Cannot_Take) {
             ++walked;
             for (const Typed_Case& c : Cases) {
                 if (!c.Applies(*rule)) continue;
-                SCOPED_TRACE(where + " typed \"" + c.Text + "\" under " + c.Format);
+                SCOPED_TRACE(where + " typed \"" + c.Text + "\" under " + Kind_Text(c.Format));
                 if (DS.Number_Format != c.Format) {
                     // A user changes the format on the home screen and comes back: the screen
                     // shows its numbers in the new format.
@@ -157,8 +159,8 @@ TEST_F(Number_Boxes, Every_Box_Refuses_What_It_Cannot_Take) {
                 EXPECT_EQ(box->text().toStdString(), good);
                 EXPECT_EQ(First_Difference(design, Design_Dump()), "");
             }
-            if (DS.Number_Format != "USA") {
-                DS.Number_Format = "USA";
+            if (DS.Number_Format != Number_Format_Kind::USA) {
+                DS.Number_Format = Number_Format_Kind::USA;
                 Hide(*screen);
                 Show(*screen);
             }
@@ -210,7 +212,7 @@ TEST_F(Number_Boxes, Grouped_Numbers_Are_Read_As_The_Format_Means) {
     EXPECT_EQ(prime->text().toStdString(), "1234.5");
     EXPECT_EQ(DS.Prime_Rad, 1234.5f);
 
-    DS.Number_Format = "Europe";
+    DS.Number_Format = Number_Format_Kind::Europe;
     Type_And_Leave(prime, "2.345,25");
     EXPECT_TRUE(Port->Boxes.empty());
     EXPECT_EQ(prime->text().toStdString(), "2345,25");
@@ -219,7 +221,7 @@ TEST_F(Number_Boxes, Grouped_Numbers_Are_Read_As_The_Format_Means) {
     ASSERT_EQ(Port->Boxes.size(), 1u);
     EXPECT_EQ(prime->text().toStdString(), "2345,25");
     EXPECT_EQ(DS.Prime_Rad, 2345.25f);
-    DS.Number_Format = "USA";
+    DS.Number_Format = Number_Format_Kind::USA;
 }
 
 } // namespace

@@ -70,7 +70,7 @@ TEST_F(Preferences_Screen, SaveWritesTheFileAndExitPutsBack) {
     Screen.cmd_Save->click();
     ASSERT_TRUE(std::filesystem::exists(File));
     // The file holds the choices made before Save.
-    DS.Number_Format = "USA";
+    DS.Number_Format = Number_Format_Kind::USA;
     DS.Preferred_Unit = 5;
     Seq_Reader file = Seq_Reader::Open(File.string());
     std::string label, format;

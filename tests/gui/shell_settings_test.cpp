@@ -54,13 +54,13 @@ TEST_F(Shell_Settings, EuropeanFormatStartsANewMillimetreDesign) {
     ASSERT_EQ(Port->Boxes.size(), 1u);
     EXPECT_EQ(Port->Boxes[0].Text, Europe_Question);
     EXPECT_EQ(Port->Boxes[0].Style, vbYesNo);
-    EXPECT_EQ(DS.Number_Format, "USA");
+    EXPECT_EQ(DS.Number_Format, Number_Format_Kind::USA);
     EXPECT_TRUE(DS.Calculated);
     EXPECT_EQ(DS.WhichUnit, 1);
 
     Port->Answers = {vbYes};
     Trigger("mnu_Europe");
-    EXPECT_EQ(DS.Number_Format, "Europe");
+    EXPECT_EQ(DS.Number_Format, Number_Format_Kind::Europe);
     EXPECT_EQ(DS.WhichUnit, 5);
     EXPECT_FALSE(DS.Calculated);
     EXPECT_TRUE(Home().mnu_Europe->isChecked());
@@ -82,7 +82,7 @@ TEST_F(Shell_Settings, EuropeanFormatStartsANewMillimetreDesign) {
 }
 
 TEST_F(Shell_Settings, UsaFormatStartsAnInchDesign) {
-    DS.Number_Format = "Europe";
+    DS.Number_Format = Number_Format_Kind::Europe;
     Port->Answers = {vbYes};
     Trigger("mnu_USA");
     ASSERT_EQ(Port->Boxes.size(), 1u);
@@ -92,7 +92,7 @@ TEST_F(Shell_Settings, UsaFormatStartsAnInchDesign) {
                                         "operating system is set for US units.\r",
                                         0),
               0u);
-    EXPECT_EQ(DS.Number_Format, "USA");
+    EXPECT_EQ(DS.Number_Format, Number_Format_Kind::USA);
     EXPECT_EQ(DS.WhichUnit, 1);
     EXPECT_TRUE(Home().mnu_pick[1]->isChecked());
     EXPECT_FALSE(Home().mnu_pick[5]->isChecked());
@@ -221,7 +221,7 @@ TEST_F(Shell_Settings, PreferencesSurviveARestart) {
     DS.Full_Screen = false;
     DS.Aspect_Ratio_Correction = true;
     DS.Open_Clicked_File_Flag = false;
-    DS.Number_Format = "Europe";
+    DS.Number_Format = Number_Format_Kind::Europe;
     DS.Preferred_Unit = 3;
     DS.Camtype = Cam_Kind::Barrel;
     DS.Time_Base = 3;
@@ -232,7 +232,7 @@ TEST_F(Shell_Settings, PreferencesSurviveARestart) {
     EXPECT_FALSE(DS.Full_Screen);
     EXPECT_TRUE(DS.Aspect_Ratio_Correction);
     EXPECT_FALSE(DS.Open_Clicked_File_Flag);
-    EXPECT_EQ(DS.Number_Format, "Europe");
+    EXPECT_EQ(DS.Number_Format, Number_Format_Kind::Europe);
     EXPECT_EQ(DS.WhichUnit, 3);
     EXPECT_EQ(DS.Camtype, Cam_Kind::Barrel);
     EXPECT_EQ(DS.Time_Base, 3);
@@ -254,7 +254,7 @@ TEST_F(Shell_Settings, DamagedPreferencesFallBackWithAMessage) {
     ASSERT_EQ(Port->Boxes.size(), 1u);
     EXPECT_EQ(Port->Boxes[0].Text, Pref_Refused_Message);
     EXPECT_EQ(DS.WhichUnit, 5);
-    EXPECT_EQ(DS.Number_Format, "USA");
+    EXPECT_EQ(DS.Number_Format, Number_Format_Kind::USA);
     EXPECT_EQ(DS.Followtype, 1);
     // The file stays as it was until the preferences are next saved; then it reads without a
     // word.

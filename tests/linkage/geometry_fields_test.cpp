@@ -60,7 +60,7 @@ TEST_F(Geometry_Fields_Test, Typed_Texts) {
     EXPECT_EQ(Port->Boxes[0].Text, "This value must be positive.  Please redo.");
     EXPECT_EQ(frm.txt_Linkout[2], "-25");
 
-    DS.Number_Format = "Europe";
+    DS.Number_Format = Number_Format_Kind::Europe;
     frm.txt_Linkout[2] = "1.234,5";
     Get_Fourbar_Geometry(frm);
     EXPECT_EQ(DS.Link_3, 1234.5f);

@@ -8,7 +8,7 @@ using Defaults_Test = Fresh_State;
 
 TEST_F(Defaults_Test, Start_Up_Defaults_In_Millimetres) {
     EXPECT_EQ(DS.WhichUnit, 5);
-    EXPECT_EQ(DS.Number_Format, "USA");
+    EXPECT_EQ(DS.Number_Format, Number_Format_Kind::USA);
     EXPECT_EQ(DS.Camtype, Cam_Kind::Radial);
     EXPECT_EQ(DS.Time_Base, 1);
     EXPECT_EQ(DS.Num_Points, 360);

@@ -200,9 +200,9 @@ TEST_F(Numeric, FNRoundStrGroupsUnderEitherNumberFormat) {
         {-0.004, 2, "0.00", "0,00"},
     };
     for (const Case& c : cases) {
-        DS.Number_Format = "USA";
+        DS.Number_Format = Number_Format_Kind::USA;
         EXPECT_EQ(FNRoundStr(c.x, c.d), c.usa) << c.x << "," << c.d;
-        DS.Number_Format = "Europe";
+        DS.Number_Format = Number_Format_Kind::Europe;
         EXPECT_EQ(FNRoundStr(c.x, c.d), c.europe) << c.x << "," << c.d;
     }
 }

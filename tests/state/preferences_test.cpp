@@ -108,7 +108,7 @@ TEST_F(Preferences, ValuesSurviveARestart) {
     std::string path;
     Read_Pref_File(path);
     DS.Preferred_Unit = 1;
-    DS.Number_Format = "Europe";
+    DS.Number_Format = Number_Format_Kind::Europe;
     DS.Camtype = Cam_Kind::Linear;
     DS.Followtype = 2;
     DS.Translating = false;
@@ -125,7 +125,7 @@ TEST_F(Preferences, ValuesSurviveARestart) {
     Read_Pref_File(path);
     EXPECT_EQ(DS.WhichUnit, 1);
     EXPECT_EQ(DS.Preferred_Unit, 1);
-    EXPECT_EQ(DS.Number_Format, "Europe");
+    EXPECT_EQ(DS.Number_Format, Number_Format_Kind::Europe);
     EXPECT_EQ(DS.Camtype, Cam_Kind::Linear);
     EXPECT_EQ(DS.Followtype, 2);
     EXPECT_FALSE(DS.Translating);
@@ -141,7 +141,7 @@ TEST_F(Preferences, MissingTailLinesKeepTheirValuesQuietly) {
     std::string path;
     Read_Pref_File(path);
     EXPECT_EQ(DS.WhichUnit, 3);
-    EXPECT_EQ(DS.Number_Format, "Europe");
+    EXPECT_EQ(DS.Number_Format, Number_Format_Kind::Europe);
     EXPECT_EQ(DS.Camtype, Cam_Kind::Barrel);
     EXPECT_EQ(DS.Followtype, 2);
     EXPECT_FALSE(DS.Translating);
@@ -158,16 +158,19 @@ TEST_F(Preferences, DamagedValuesFallBackAloneAndTheFileWaitsForTheNextSave) {
     const struct {
         const char* fixture;
         int unit;
-        const char* format;
+        Number_Format_Kind format;
         Cam_Kind cam;
         int follower;
         bool translating, full_screen, open_clicked, aspect;
         int time_base;
     } cases[] = {
-        {"bad_unit.txt", 5, "USA", Cam_Kind::Linear, 1, true, true, true, true, 2},
-        {"damaged_first_line.txt", 5, "Europe", Cam_Kind::Barrel, 2, false, false, false, true, 3},
+        {"bad_unit.txt", 5, Number_Format_Kind::USA, Cam_Kind::Linear, 1, true, true, true, true,
+         2},
+        {"damaged_first_line.txt", 5, Number_Format_Kind::Europe, Cam_Kind::Barrel, 2, false, false,
+         false, true, 3},
         // "inches" for the unit and nothing after the second line.
-        {"text_unit.txt", 5, "Europe", Cam_Kind::Radial, 1, true, true, true, false, 1},
+        {"text_unit.txt", 5, Number_Format_Kind::Europe, Cam_Kind::Radial, 1, true, true, true,
+         false, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fixture);

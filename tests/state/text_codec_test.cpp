@@ -119,16 +119,17 @@ TEST(Val, ReadsTheLeadingNumber) {
 TEST(Val, GroupedAndFormattedTextsReadBackWhatFNRoundStrWrites) {
     EXPECT_DOUBLE_EQ(Val_Grouped("1,234,567.891"), 1234567.891);
     EXPECT_DOUBLE_EQ(Val_Grouped("12,34"), 12); // not a thousands group
-    EXPECT_DOUBLE_EQ(Val_Format("1.234,5", "Europe"), 1234.5);
-    EXPECT_DOUBLE_EQ(Val_Format("0,5", "Europe"), 0.5);
-    EXPECT_DOUBLE_EQ(Val_Format("0.5", "Europe"), 0); // a point is no decimal mark there
-    EXPECT_DOUBLE_EQ(Val_Format("-1.234.567,25", "Europe"), -1234567.25);
-    EXPECT_DOUBLE_EQ(Val_Format("1.234 567", "USA"), 1.234567);
-    EXPECT_DOUBLE_EQ(Val_Format("1,234.5", "USA"), 1234.5);
+    EXPECT_DOUBLE_EQ(Val_Format("1.234,5", Number_Format_Kind::Europe), 1234.5);
+    EXPECT_DOUBLE_EQ(Val_Format("0,5", Number_Format_Kind::Europe), 0.5);
+    EXPECT_DOUBLE_EQ(Val_Format("0.5", Number_Format_Kind::Europe),
+                     0); // a point is no decimal mark there
+    EXPECT_DOUBLE_EQ(Val_Format("-1.234.567,25", Number_Format_Kind::Europe), -1234567.25);
+    EXPECT_DOUBLE_EQ(Val_Format("1.234 567", Number_Format_Kind::USA), 1.234567);
+    EXPECT_DOUBLE_EQ(Val_Format("1,234.5", Number_Format_Kind::USA), 1234.5);
     EXPECT_EQ(Number_Length("12abc"), 2u);
     EXPECT_EQ(Number_Length("  -1.5e3x"), 8u);
     EXPECT_EQ(Number_Length("abc"), 0u);
-    EXPECT_EQ(Number_Length("1.234,5", "Europe"), 7u);
+    EXPECT_EQ(Number_Length("1.234,5", Number_Format_Kind::Europe), 7u);
 }
 
 TEST(CInt, RoundsHalvesToEvenAndRefusesWhatAnIntCannotHold) {
@@ -199,7 +200,7 @@ TEST(Format, PatternsOfTheProgram) {
 TEST(Format, SinglesRoundOnTheirSevenDigitsAndSymbolsFollowTheNumberFormat) {
     EXPECT_EQ(Format(2.675f, "0.00"), "2.68");
     EXPECT_EQ(Format(0.1f, "0.000000000"), "0.100000000");
-    EXPECT_EQ(Format(1234.5, "#,##0.00", Symbols_Of("Europe")), "1.234,50");
+    EXPECT_EQ(Format(1234.5, "#,##0.00", Symbols_Of(Number_Format_Kind::Europe)), "1.234,50");
     EXPECT_EQ(Format(42, ""), "42");
     EXPECT_EQ(Format(std::nan(""), "0.00"), "NaN");
 }

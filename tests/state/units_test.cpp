@@ -215,8 +215,8 @@ TEST_F(Units_Test, Number_Texts_Are_Rewritten_With_A_Point_And_No_Grouping) {
     DS.A_boundary_cond(1, 4) = "";
     DS.J_boundary_cond(2, 1) = "1E1";
     DS.Pbound(2, 2) = "abc";
-    DS.T_boundary_cond(1, 1) = "0.5"; // an angle
-    DS.Number_Format = "Europe";      // held texts use a point under either format
+    DS.T_boundary_cond(1, 1) = "0.5";              // an angle
+    DS.Number_Format = Number_Format_Kind::Europe; // held texts use a point under either format
     Switch_Units(5);
     EXPECT_EQ(DS.Seg_Low_Text[1], "0.00");
     EXPECT_EQ(DS.Seg_High_Text[1], "1270.00");

@@ -349,7 +349,7 @@ void frm_Dynamics::Put_DynamicsData() {
 
 void frm_Dynamics::Get_DynamicsData() {
     const Dynamics_Input& m = DS.Dynamics;
-    const std::string& f = DS.Number_Format;
+    const Number_Format_Kind f = DS.Number_Format;
     Store_Box_Number(DS.Mass, m.txt_Mass, 1, f);
     if (DS.Closure == Closure_Kind::Force) {
         Store_Box_Number(DS.Return_Spring_Rate, m.txt_Spring, 1, f);

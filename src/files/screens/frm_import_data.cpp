@@ -175,7 +175,8 @@ void frm_Import_data::Build_Inputs() {
     cmb_Delta->setToolTip("Choose the increment for interpolation");
     static const char* const usa[] = {"1.0", "0.50", "0.25", "0.125"};
     static const char* const europe[] = {"1,0", "0,50", "0,25", "0,125"};
-    for (const char* step : DS.Number_Format == "Europe" ? europe : usa) cmb_Delta->addItem(step);
+    for (const char* step : DS.Number_Format == Number_Format_Kind::Europe ? europe : usa)
+        cmb_Delta->addItem(step);
     txt_Omega = Box(calc, "txt_Omega", "Cam Omega (rpm)", 950, "Type camshaft speed");
 
     auto* params = Frame(this, "Parameters", 90, 5650, 2700, 1350);

@@ -35,7 +35,7 @@ constexpr int Design_H = 8950, Design_W = 11850;
 // The design holds singles: their own shortest text (0.01, not 0.00999999977648258).
 QString Screen_Number(float value) {
     std::string text = CStr(value);
-    if (DS.Number_Format == "Europe")
+    if (DS.Number_Format == Number_Format_Kind::Europe)
         for (char& c : text)
             if (c == '.') c = ',';
     return QString::fromStdString(text);

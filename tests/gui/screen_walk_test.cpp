@@ -58,6 +58,14 @@ bool Drawn_Later(const std::string& screen) {
 // Every screen is looked at again at the size it is built at, as the help pictures show it.
 const std::string At_Design_Size = "at its design size";
 
+// Screens laid out to go down to the size they are built at, not only to show whole at the
+// smallest size their boxes allow: shrunk back, they are that size exactly.
+bool Shrinks_To_Design_Size(const std::string& screen) {
+    static const std::set<std::string> fitted = {"frm_CamSlider4", "frm_CamSlider6", "frm_Knots",
+                                                 "frm_Linkage", "frm_SizeCam"};
+    return fitted.count(screen) > 0;
+}
+
 struct Monitor {
     int Width, Height;
 };
@@ -123,6 +131,9 @@ protected:
         const QSize placed = screen.size();
         screen.resize(design);
         Settle();
+        if (Shrinks_To_Design_Size(name)) {
+            EXPECT_EQ(screen.size(), design) << name << " stops short of its built size";
+        }
         Look_At(screen, after.empty() ? At_Design_Size : after + " " + At_Design_Size);
         screen.resize(placed);
         Settle();

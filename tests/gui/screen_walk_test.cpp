@@ -199,6 +199,7 @@ protected:
                 }
             Settle();
             Look_At(fft, "after a transform");
+            Look_At_Design_Size(fft, "after a transform");
             fft.cmd_Cancel->click();
         });
         // The plot road: each selection screen with its first preset, then its window.

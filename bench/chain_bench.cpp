@@ -19,6 +19,8 @@
 #include <cmath>
 #include <vector>
 
+using namespace velmora;
+
 namespace {
 constexpr int Segments = 20, Points = 2880;
 constexpr float Step = 0.125f, Seg_Beta = 18, Seg_Lift = 0.5f;

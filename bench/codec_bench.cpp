@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+using namespace velmora;
+
 namespace {
 
 constexpr int Points = 2881, Columns = 54;

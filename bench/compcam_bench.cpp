@@ -13,6 +13,8 @@
 #include <cmath>
 #include <cstdio>
 
+using namespace velmora;
+
 namespace {
 void Cycloidal_Design() {
     Main_Values();

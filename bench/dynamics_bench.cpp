@@ -15,6 +15,8 @@
 
 #include <cmath>
 
+using namespace velmora;
+
 namespace {
 // A cycloidal rise of 10 mm over half a turn and its return, 5 mm above the base, at 600 rpm.
 void Finest_Step_Design() {

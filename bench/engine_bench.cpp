@@ -10,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace velmora;
+
 namespace {
 void Finest_Step_Design() {
     Main_Values();

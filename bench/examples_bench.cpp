@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace velmora;
+
 static void New_Design_And_Example(benchmark::State& state) {
     Scoped_Scripted_Ui port;
     Main_Values();

@@ -15,6 +15,8 @@
 #include <cstdio>
 #include <string>
 
+using namespace velmora;
+
 namespace {
 
 using bench::Fine_Design;

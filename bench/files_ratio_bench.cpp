@@ -25,6 +25,8 @@
 #include <unistd.h>
 #include <vector>
 
+using namespace velmora;
+
 namespace {
 
 const char* const Marker = "\"Last Labeled Item\",\"Calculated data follow\"\r\n";

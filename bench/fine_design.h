@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+using namespace velmora;
+
 namespace bench {
 
 inline void Fine_Design() {

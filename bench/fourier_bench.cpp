@@ -21,6 +21,8 @@
 #include <fstream>
 #include <vector>
 
+using namespace velmora;
+
 namespace {
 void Finest_Step() {
     Main_Values();

@@ -13,6 +13,8 @@
 
 #include <cmath>
 
+using namespace velmora;
+
 static void Fourbar_Animation_Step(benchmark::State& state) {
     Main_Values();
     Set_Colors();

@@ -12,6 +12,8 @@
 
 #include <cmath>
 
+using namespace velmora;
+
 namespace {
 void Sixbar_At_Finest_Step() {
     Main_Values();

@@ -15,6 +15,8 @@
 #include <cmath>
 #include <memory>
 
+using namespace velmora;
+
 namespace {
 
 void Fine_Motion() {

@@ -12,6 +12,8 @@
 
 #include <cmath>
 
+using namespace velmora;
+
 namespace {
 void Finest_Step_Cam(bool translating) {
     Main_Values();

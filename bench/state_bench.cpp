@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace velmora;
+
 static void Dimension_Arrays_Finest_Step(benchmark::State& state) {
     Main_Values();
     for (auto _ : state) {

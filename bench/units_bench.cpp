@@ -10,6 +10,8 @@
 
 #include <string>
 
+using namespace velmora;
+
 static void Convert_Units_Full_Design_Round_Trip(benchmark::State& state) {
     Reset_Design_State_For_Test();
     Main_Values();

@@ -45,6 +45,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+using namespace velmora;
+
 namespace {
 
 constexpr double Pi = 3.14159265358979323846;

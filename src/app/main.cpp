@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QTimer>
 
+using namespace velmora;
+
 namespace {
 
 // A failure that escapes a screen's handler is reported like any trapped one, under the name of

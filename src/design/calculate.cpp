@@ -17,6 +17,8 @@
 #include "state/text_codec.h"
 #include "state/ui_port.h"
 
+namespace velmora {
+
 namespace {
 
 // Passes every request to the port in use and keeps the last box and its answer.
@@ -237,3 +239,5 @@ Calc_Outcome Calculate_Built_Design() {
     DS.Units_Changed = false;
     return run.Outcome(dynamics);
 }
+
+} // namespace velmora

@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+namespace velmora {
+
 enum class Calc_Status {
     Done,      // every step completed; the result level is set
     Refused,   // an input or an intermediate result was refused, with Message saying why
@@ -61,3 +63,5 @@ Calc_Outcome Calculate_Design_Linkage(Linkage_Screen_Input& frm, int& status);
 // and world coordinates, then the dynamics. A level is set only for a step that completed, so no
 // button offers results that do not exist; the outcome is that of the first step that stopped.
 Calc_Outcome Calculate_Built_Design();
+
+} // namespace velmora

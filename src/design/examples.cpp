@@ -17,6 +17,8 @@
 #include <span>
 #include <string>
 
+namespace velmora {
+
 const std::array<const char*, Num_Examples> Example_Names = {
     "Single Dwell",  "Double Dwell", "Flat Follower", "Four Dwell",  "Oscillating",
     "4-bar Linkage", "4-bar Slider", "6-bar Linkage", "6-bar Slider"};
@@ -268,3 +270,5 @@ bool Build_Example(int index) {
     }
     return true;
 }
+
+} // namespace velmora

@@ -6,6 +6,8 @@
 
 #include <array>
 
+namespace velmora {
+
 constexpr int Num_Examples = 9;
 // The example list, in list order: the index selects the example everywhere.
 extern const std::array<const char*, Num_Examples> Example_Names;
@@ -24,3 +26,5 @@ void Example_Oscillating_Dwell();
 // in-lb-s the unit labels and decimals of that system. False, with nothing built, for an index
 // outside the list.
 bool Build_Example(int index);
+
+} // namespace velmora

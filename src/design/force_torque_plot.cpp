@@ -14,6 +14,8 @@
 #include <cmath>
 #include <string>
 
+namespace velmora {
+
 namespace {
 
 int Round_Even(double x) {
@@ -90,3 +92,5 @@ void ResetForceTorque() {
     m.txt_Damping = '1'; // a character: GCC 12 at -O3 warns falsely on a one-letter literal
     DS.Dynamicflag = false;
 }
+
+} // namespace velmora

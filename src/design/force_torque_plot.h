@@ -2,6 +2,8 @@
 // and the reset of the force results that comes before every use of the force screen.
 #pragma once
 
+namespace velmora {
+
 class Graph;
 
 // Loads the follower force (column 7) and camshaft torque (column 8) against cam angle, one point
@@ -16,3 +18,5 @@ void PlotTorques(Graph& primary, Graph& compensating);
 // Clears the force column, the torque column in Start Fresh mode, the result texts of the screen's
 // model, and the dynamics result level.
 void ResetForceTorque();
+
+} // namespace velmora

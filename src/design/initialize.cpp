@@ -12,6 +12,8 @@
 #include "state/initialize.h"
 #include "state/plot_tables.h"
 
+namespace velmora {
+
 void Main_Values() {
     DS.Release_Date = "11/30/08";
     // One-letter texts are given as characters: GCC 12 at -O3 warns falsely (-Wrestrict, its bug
@@ -137,3 +139,5 @@ void Start_New_Design() {
     DS.File_Loaded = false;
     DS.Data_Path = DS.Data_Folder;
 }
+
+} // namespace velmora

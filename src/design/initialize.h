@@ -2,6 +2,8 @@
 // the step, the defaults of a new design, and the reset before a design is replaced.
 #pragma once
 
+namespace velmora {
+
 // Main's own values and the headless start-up steps (version texts, defaults that Initialize does
 // not touch, array sizes, time base). The preferences, screens and title come with the shell.
 void Main_Values();
@@ -13,3 +15,5 @@ void Initialize();
 void Reset_All();
 // Reset_All for a design the user starts: unsaved, pointing at the data folder.
 void Start_New_Design();
+
+} // namespace velmora

@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace velmora {
+
 namespace {
 constexpr int Four_Plots = 4;
 
@@ -186,3 +188,5 @@ void Show_Splines(Picture_Plot_Screen& screen, const VB_Array3<float>& Spline_Wo
         }
     });
 }
+
+} // namespace velmora

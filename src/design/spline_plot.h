@@ -6,6 +6,8 @@
 #include "plots/picture_plot_screen.h"
 #include "state/vb_array.h"
 
+namespace velmora {
+
 // S, V, A, J of segment Seg on pictures 0..count-1 over the absolute cam angles x0..x1.
 void SplinePlot(Picture_Plot_Screen& screen, int count, float x0, float x1);
 // The knot lines of Seg (start, end, then the interior knots) on picture m.
@@ -16,3 +18,5 @@ void Show_Splines(Picture_Plot_Screen& screen, const VB_Array3<float>& Spline_Wo
 void Clear_Spline_Plots(Picture_Plot_Screen& screen);
 // The colour of basis function i: the last of the divisors 2..6 that divides i decides.
 int32_t Basis_Color(int i);
+
+} // namespace velmora

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace velmora {
+
 namespace {
 
 bool Valid_Unit(int code) {
@@ -239,3 +241,5 @@ void Convert_All_Data(float length, float force, float mass, float inertia, floa
     Reset_Status_Flags();
     DS.Units_Changed = true;
 }
+
+} // namespace velmora

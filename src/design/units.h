@@ -2,6 +2,8 @@
 // 3 m, 4 cm, 5 mm). Results are never converted: a conversion makes every result level stale.
 #pragma once
 
+namespace velmora {
+
 // Converts every dimensioned input of the design from one system to the other and clears every
 // result level. A route through a third system (feet to metric through inches, centimetres to
 // millimetres through metres) multiplies the factors of both steps and rounds once, so no digit
@@ -29,3 +31,5 @@ void Factors_Cm_To_M();
 // condition texts (rows 0 to 9). All values are computed first and stored only when every one
 // fits, so a failure (Run_Time_Error(6)) leaves the design as it was.
 void Convert_All_Data(float length, float force, float mass, float inertia, float spring);
+
+} // namespace velmora

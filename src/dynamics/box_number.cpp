@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+namespace velmora {
+
 float Box_Number(const std::string& text, Number_Format_Kind number_format) {
     const auto v = Read_Model_Number(text, number_format);
     return v ? static_cast<float>(*v) : std::numeric_limits<float>::quiet_NaN();
@@ -25,3 +27,5 @@ std::string Box_Text(std::string text) {
             if (ch == '.') ch = ',';
     return text;
 }
+
+} // namespace velmora

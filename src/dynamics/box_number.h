@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+namespace velmora {
+
 // Under the Europe number format a text with a comma reads with a decimal comma; any other text,
 // and any text under the USA format, with a decimal point.
 float Box_Number(const std::string& text,
@@ -19,3 +21,5 @@ void Store_Box_Number(float& target, const std::string& text, double scale = 1,
 
 // A number text as a box shows it: the point becomes a comma under "Europe".
 std::string Box_Text(std::string text);
+
+} // namespace velmora

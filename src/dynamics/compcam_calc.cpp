@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace velmora {
+
 namespace {
 
 // Trials of the rise end-point search before the calculation gives up.
@@ -417,3 +419,5 @@ bool Calculate_Comp_Cam() {
     Ui().Results_Changed();
     return true;
 }
+
+} // namespace velmora

@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace velmora {
+
 // Calculate on the compensation screen. Reads the screen's box texts; refuses bad entries with
 // a message and changes nothing. On success writes the Comp_ rows, Cam_Data columns 48 and 49,
 // the follower train values and lbl_percent, and enables Next; returns true. A fault is reported
@@ -25,3 +27,5 @@ inline const std::string Comp_Positive_Message = "This value must be positive.  
 inline const std::string Comp_Step_Message =
     "This routine requires that delta theta be no smaller than 1 degree.\r\n\r\n"
     "Please return to the SVAJ screen and recalculate the cam with delta theta = 1.";
+
+} // namespace velmora

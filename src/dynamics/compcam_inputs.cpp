@@ -13,6 +13,8 @@
 #include <cmath>
 #include <string>
 
+namespace velmora {
+
 namespace {
 
 const std::string Small_Eps_Question =
@@ -161,3 +163,5 @@ bool Comp_Next(const std::function<bool()>& save_as) {
     Ui().Results_Changed();
     return true;
 }
+
+} // namespace velmora

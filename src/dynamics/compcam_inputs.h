@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace velmora {
+
 enum class Comp_Box { Mass, Spring, Preload, Eps, Max_Steps };
 
 // Leaving a box (or Enter in it) after its text changed. A refused entry shows its message, puts
@@ -28,3 +30,5 @@ void Copy_Comp_Motion();
 // the motion and clears the result levels that the old motion fed; returns true (the caller then
 // shows the size-cam screen).
 bool Comp_Next(const std::function<bool()>& save_as);
+
+} // namespace velmora

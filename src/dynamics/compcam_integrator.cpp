@@ -5,6 +5,8 @@
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 
+namespace velmora {
+
 bool Qel_Integrator::OdeInt(Qel_Vector& ystart, double x1, double x2, double eps, double h1,
                             double hmin) {
     Comp_Kount = 0;
@@ -30,3 +32,5 @@ bool Qel_Integrator::OdeInt(Qel_Vector& ystart, double x1, double x2, double eps
     N_Ok = ode.N_Ok, N_Bad = ode.N_Bad;
     return reached;
 }
+
+} // namespace velmora

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace velmora {
+
 // State components 1 (position) and 2 (velocity); element 0 is not used.
 using Qel_Vector = Ode_State;
 // Writes dydx at time x and state y; a fault is a thrown Run_Time_Error.
@@ -27,3 +29,5 @@ struct Qel_Integrator {
     // right-hand side, or a state that is no longer finite, is reported under "Qel_Derivs").
     bool OdeInt(Qel_Vector& ystart, double x1, double x2, double eps, double h1, double hmin);
 };
+
+} // namespace velmora

@@ -7,6 +7,8 @@
 #include "state/text_codec.h"
 #include "state/ui_port.h"
 
+namespace velmora {
+
 namespace {
 // Items separated by tabs, with or without a tab after the last.
 template <class... T> void Tab_Line(Seq_Writer& out, bool trailing, const T&... items) {
@@ -56,3 +58,5 @@ bool Comp_Output_File() {
            vbOKOnly + vbInformation);
     return true;
 }
+
+} // namespace velmora

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace velmora {
+
 class Seq_Writer;
 
 // Writes the file's lines to an open writer (the Comp_ rows must hold a calculation).
@@ -13,3 +15,5 @@ void Write_Comp_Out(Seq_Writer& out);
 // says where it went. Cancel writes nothing; the design's own path and name never change.
 // Returns true when the file was written.
 bool Comp_Output_File();
+
+} // namespace velmora

@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace velmora {
+
 // What the compensation screen shows and edits. The screen itself is built on top of this.
 struct Compcam_Input {
     std::string txt_Mass = ".01", txt_Spring = "100", txt_Preload = "25";
@@ -31,3 +33,5 @@ struct Compcam_State {
     bool Comp_Results = false; // the rows above hold a complete calculation
     bool operator==(const Compcam_State&) const = default;
 };
+
+} // namespace velmora

@@ -13,6 +13,8 @@
 
 #include <cmath>
 
+namespace velmora {
+
 namespace {
 
 void Warn(const std::string& text) {
@@ -201,3 +203,5 @@ std::string Steel_Youngs_Modulus_Text(int unit_code) {
             if (ch == '.') ch = ',';
     return text;
 }
+
+} // namespace velmora

@@ -6,6 +6,8 @@
 #include <array>
 #include <string>
 
+namespace velmora {
+
 // The elliptical-contact coefficients of a crowned roller, theta in degrees.
 double Stress_Term_1(float theta);
 double Stress_Term_2(float theta);
@@ -24,3 +26,5 @@ bool Stress_Calculate();
 
 // The steel Young's modulus text of a unit system, in its stress unit (psi, psf, Pa, MPa, MPa).
 std::string Steel_Youngs_Modulus_Text(int unit_code);
+
+} // namespace velmora

@@ -8,6 +8,8 @@
 #include <array>
 #include <string>
 
+namespace velmora {
+
 // The texts of the dynamics screen's boxes and labels. txt_Journal holds the journal diameter;
 // pct_Pict1 holds the flywheel listing, one line per CR LF.
 struct Dynamics_Input {
@@ -90,3 +92,5 @@ struct Dynamics_State {
     Model_Input Model;       // frm_Model
     bool operator==(const Dynamics_State&) const = default;
 };
+
+} // namespace velmora

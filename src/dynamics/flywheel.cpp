@@ -10,6 +10,8 @@
 #include "state/numeric.h"
 #include "state/text_codec.h"
 
+namespace velmora {
+
 namespace {
 
 // The energy unit's length: torques are in newton-metres in the millimetre and centimetre systems.
@@ -78,3 +80,5 @@ void Fly() {
                 To_Single(DS.Coeff_of_Fluctuation * DS.Cam_Data(Col_Torque, p));
     });
 }
+
+} // namespace velmora

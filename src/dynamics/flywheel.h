@@ -5,9 +5,13 @@
 
 #include <string>
 
+namespace velmora {
+
 // Fills DS.Fly_Areas and column 16 from column 8 and writes the listing into
 // DS.Dynamics.pct_Pict1. Failures are reported as "Fly".
 void Fly();
 
 // The listing for the areas held in DS.Fly_Areas, under the current unit labels.
 std::string Flywheel_Listing();
+
+} // namespace velmora

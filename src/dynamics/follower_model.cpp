@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace velmora {
+
 const char* const No_Progress_Text =
     "Something is wrong with the solution. - Cannot continue.\r The solution has not advanced "
     "beyond time zero";
@@ -211,3 +213,5 @@ bool Resample() {
     });
     return done;
 }
+
+} // namespace velmora

@@ -7,6 +7,8 @@
 #include "dynamics/rk_integrator.h"
 #include "state/vb_array.h"
 
+namespace velmora {
+
 // What the equations read, taken from the design once per run so the right-hand side has no
 // side effect and no repeated look-ups.
 struct Follower_Model {
@@ -45,3 +47,5 @@ bool Resample();
 extern const char* const No_Progress_Text;
 // The message of a first-order model whose energy went negative.
 extern const char* const Root_Clamped_Text;
+
+} // namespace velmora

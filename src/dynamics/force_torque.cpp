@@ -16,6 +16,8 @@
 #include <cmath>
 #include <vector>
 
+namespace velmora {
+
 namespace {
 
 constexpr int vbDefaultButton3 = 512; // Ignore, the third button, is the default
@@ -183,3 +185,5 @@ void Separation_Warning(float theta, int& answer) {
     if (answer == vbIgnore) return;
     answer = MsgBox(Separation_Text(theta), vbAbortRetryIgnore + vbExclamation + vbDefaultButton3);
 }
+
+} // namespace velmora

@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace velmora {
+
 // Runs the force analysis on the design state, then the flywheel analysis. Inputs are checked
 // before any row is written. Returns true when every row was computed (Dynamicflag set); false
 // after a refused input (message shown, nothing written) or an Abort (Calc_Cancel set).
@@ -26,3 +28,5 @@ struct Force_Input_Units {
     std::string Mass, Force, Length;
 };
 Force_Input_Units Force_Input_Units_Of(int unit_code);
+
+} // namespace velmora

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace velmora {
+
 namespace {
 struct Unit_Defaults {
     float Mass, Return_Spring_Rate, Preload, Eff_Stiffness, Mass_1, Mass_2, Kspring_1, Kspring_2;
@@ -84,3 +86,5 @@ void MassProp() {
         DS.Follower_Weight = 0;
     });
 }
+
+} // namespace velmora

@@ -4,4 +4,8 @@
 // dynamics and vibration-model screens show for them.
 #pragma once
 
+namespace velmora {
+
 void MassProp();
+
+} // namespace velmora

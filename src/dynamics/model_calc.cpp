@@ -14,6 +14,8 @@
 
 #include <algorithm>
 
+namespace velmora {
+
 const char* const Model_Cancelled_Text = "The calculation has been cancelled at your request.";
 const char* const Jumping_Text =
     "The follower is jumping off the cam.  This design should not be used.";
@@ -93,3 +95,5 @@ bool Model_Calc() {
     Update_Status();
     return true;
 }
+
+} // namespace velmora

@@ -3,6 +3,8 @@
 // level only when all of it finished.
 #pragma once
 
+namespace velmora {
+
 // The Calc action. Returns true when the model was solved and resampled (Modelflag set).
 bool Model_Calc();
 
@@ -19,3 +21,5 @@ void ResetModel();
 extern const char* const Model_Cancelled_Text;
 extern const char* const Jumping_Text;
 extern const char* const No_Solver_Text;
+
+} // namespace velmora

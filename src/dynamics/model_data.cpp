@@ -12,6 +12,8 @@
 #include <cmath>
 #include <optional>
 
+namespace velmora {
+
 namespace {
 
 std::string Text(double value) {
@@ -237,3 +239,5 @@ void Model_Periods() {
     DS.Model.lbl_T_rise = FNRoundStr(DS.Motion_Period, 3);
     DS.Model.lbl_Gamma = FNRoundStr(DS.Gamma_Ratio, 2);
 }
+
+} // namespace velmora

@@ -3,6 +3,8 @@
 // damping coefficients and periods that the integrator and the polydyne correction read.
 #pragma once
 
+namespace velmora {
+
 // Eff_Stiffness from Kspring by model type.
 void Set_Eff_Stiffness();
 // Fills the boxes of DS.Model for Model_Type.
@@ -14,3 +16,5 @@ bool Get_ModelData();
 // Natural frequencies, damping coefficients, frequency ratio, periods and their labels.
 void Calc_Model_Frequencies();
 void Model_Periods();
+
+} // namespace velmora

@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace velmora {
+
 namespace {
 
 struct Polydyne_Factors {
@@ -88,3 +90,5 @@ void Clear_Model_Arrays() {
     DS.Kount = 0;
     DS.Modelflag = false;
 }
+
+} // namespace velmora

@@ -3,6 +3,8 @@
 // results: the uncorrected profile kept beside the new one, and the cleared time solution.
 #pragma once
 
+namespace velmora {
+
 // Computes columns 22 to 24 from the designed motion and the vibration model, then column 29 =
 // column 22 - column 30. Refused with a message for model type 1 (no spring to correct for);
 // faults (zero speed or spring rate) are reported as "Calc_Polydyne". Nothing is written unless
@@ -14,3 +16,5 @@ void Save_NonPolydyne_Profile();
 
 // Empties the saved time solution and clears Modelflag.
 void Clear_Model_Arrays();
+
+} // namespace velmora

@@ -4,6 +4,8 @@
 
 #include "state/design_state.h"
 
+namespace velmora {
+
 bool ODE_Int(Ode_State& ystart, int nvar, double x1, double x2, double eps, double h1, double hmin,
              int& nok, int& nbad, const Ode_Rhs& derivs) {
     Step_Doubling ode;
@@ -31,3 +33,5 @@ bool RKQC(Ode_State& y, Ode_State& dydx, int n, double& x, double htry, double e
     DS.Calc_Cancel = false;
     return ode.Quality_Step(y, dydx, x, htry, eps, yscal, hdid, hnext);
 }
+
+} // namespace velmora

@@ -5,6 +5,8 @@
 
 #include "dynamics/step_doubling.h"
 
+namespace velmora {
+
 // Integrates nvar (1 or 2) components from x1 to x2 with relative accuracy eps, first step h1
 // and smallest step hmin, in at most Model_Steps steps. ystart in: the initial state, out: the
 // final one. nok and nbad count the steps taken at the first try and after a reduction. A failure
@@ -16,3 +18,5 @@ bool ODE_Int(Ode_State& ystart, int nvar, double x1, double x2, double eps, doub
 // One accepted step of nvar components from x (see Step_Doubling::Quality_Step).
 bool RKQC(Ode_State& y, Ode_State& dydx, int n, double& x, double htry, double eps,
           const Ode_State& yscal, double& hdid, double& hnext, const Ode_Rhs& derivs);
+
+} // namespace velmora

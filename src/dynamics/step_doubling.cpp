@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace velmora {
+
 namespace {
 constexpr double Safety = 0.9;
 constexpr double Grow_Exponent = -0.2;
@@ -196,3 +198,5 @@ std::string Non_Finite_Text(double x) {
            " sec.  The calculation has stopped.\r\rCheck the masses, spring rates, damping "
            "ratios and accuracy of the model.";
 }
+
+} // namespace velmora

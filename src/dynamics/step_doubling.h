@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+namespace velmora {
+
 // A state or rate vector, components 1 and 2 (element 0 unused, as the models number them).
 using Ode_State = std::array<double, 3>;
 // The right-hand side: the rates dydx of the state y at time x. It must not touch the design; a
@@ -67,3 +69,5 @@ std::string Non_Finite_Text(double x);
 void Stop_With_Failure(const std::string& text, int icon);
 bool Stopped_By_Failure();
 void Clear_Failure();
+
+} // namespace velmora

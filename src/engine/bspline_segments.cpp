@@ -17,6 +17,8 @@
 #include <initializer_list>
 #include <vector>
 
+namespace velmora {
+
 namespace {
 constexpr double R = 57.29577950560105; // degrees per radian
 
@@ -273,3 +275,5 @@ void Knot_Help() {
                    "", "Note that knots must be in ascending order left to right."}),
         vbOKOnly + vbQuestion);
 }
+
+} // namespace velmora

@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace velmora {
+
 // Starts the spline of Seg afresh: clears Calculated, Modelflag, Polydyne_Calc and
 // Splines_Calculated(Seg), then Boundary_Knots and Even_Knots.
 void New_Spline();
@@ -30,3 +32,5 @@ double B_Spline(const VB_Array1<float>& T, float x, int m, int i, int n, float e
 // The knot editor's two help boxes (question icon, OK).
 void Order_Help();
 void Knot_Help();
+
+} // namespace velmora

@@ -6,6 +6,8 @@
 
 #include <array>
 
+namespace velmora {
+
 // Trigonometric laws and the dwell. They trap nothing: a fault reaches the caller.
 void Dwell(float level);
 void Cycloid_Full();
@@ -35,3 +37,5 @@ void GutmanF3();
 std::array<double, 5> Four_Power_Coefficients(const std::array<double, 4>& p);
 // The coefficients of the Dudley law: C2, Cp, Cp+2, Cp+4 for power p (already at least 4).
 std::array<double, 4> Dudley_Coefficients(double p);
+
+} // namespace velmora

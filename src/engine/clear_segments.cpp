@@ -5,6 +5,8 @@
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 
+namespace velmora {
+
 const char* One_Degree_Step_Text() {
     return DS.Number_Format == Number_Format_Kind::Europe ? "1,0" : "1.0";
 }
@@ -84,3 +86,5 @@ void ClearSegs() {
     // Lowered after a failure too: while it stands the program boxes ignore every entry.
     DS.Clearing_Segments = false;
 }
+
+} // namespace velmora

@@ -2,6 +2,8 @@
 // per-segment data), with the input screen's model written as the screen would show it.
 #pragma once
 
+namespace velmora {
+
 // The speed, segment count, step and start-angle boxes back to their first values ("1", "1",
 // the 1-degree step text of the number format, "0"), then ClearSegs.
 void Clear_All();
@@ -12,3 +14,5 @@ void ClearSegs();
 
 // The list text of a 1-degree step under the current number format ("1.0" or "1,0").
 const char* One_Degree_Step_Text();
+
+} // namespace velmora

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+namespace velmora {
+
 void ContinuityCheck(const VB_Array3<float>& Firstlast, bool& ok, std::array<float, 3>& jump) {
     Trap("ContinuityCheck", [&] {
         ok = true;
@@ -23,3 +25,5 @@ void ContinuityCheck(const VB_Array3<float>& Firstlast, bool& ok, std::array<flo
         }
     });
 }
+
+} // namespace velmora

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+namespace velmora {
+
 constexpr int Input_Rows = 20; // row i is segment i + 1
 
 // Colours of a row's segment number (red + 256 green + 65536 blue).
@@ -45,3 +47,5 @@ struct Input_Model_State {
     int Shift_Degrees = 0;          // the start angle as a row of the results table
     bool operator==(const Input_Model_State&) const = default;
 };
+
+} // namespace velmora

@@ -5,6 +5,8 @@
 #include "engine/segment_driver.h"
 #include "state/design_state.h"
 
+namespace velmora {
+
 // Displacement (from the segment's base) and its derivatives per radian at one point.
 struct Law_Point {
     double S, V, A, J, P;
@@ -50,3 +52,5 @@ inline bool Segment_Is_Fall() {
 inline bool Segment_Is_Rise() {
     return DS.Rise_Fall_Dwell[DS.Seg] == "R";
 }
+
+} // namespace velmora

@@ -8,6 +8,8 @@
 #include <array>
 #include <string>
 
+namespace velmora {
+
 constexpr int Max_Segments = 20;
 constexpr int Max_Conditions = 40;
 constexpr int Max_Spline_Order = 26;   // the depth of the B-spline recursion table
@@ -62,3 +64,5 @@ struct Motion_State {
     float Start_theta = 0, End_theta = 0; // carried by the design file only
     bool operator==(const Motion_State&) const = default;
 };
+
+} // namespace velmora

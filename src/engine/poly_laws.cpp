@@ -10,6 +10,8 @@
 #include <initializer_list>
 #include <string>
 
+namespace velmora {
+
 namespace {
 struct Term {
     double c, n; // c * u^n
@@ -224,3 +226,5 @@ void Freudenstein_1_3() {
 void GutmanF3() {
     Harmonic_Family("GutmanF3", 15.0 / 16, 1.0 / 48);
 }
+
+} // namespace velmora

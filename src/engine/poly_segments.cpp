@@ -13,6 +13,8 @@
 #include <cmath>
 #include <string>
 
+namespace velmora {
+
 namespace {
 const char* const Box_Title = "VELMORA";
 
@@ -197,3 +199,5 @@ bool Solve_Polynomial_Segment(int seg) {
     Poly_Bounds_Setup();
     return DS.Bounds_Solved && Solve_Poly();
 }
+
+} // namespace velmora

@@ -3,6 +3,8 @@
 // solved for, and it is evaluated into the results table. The collection also serves B-splines.
 #pragma once
 
+namespace velmora {
+
 // Collects the conditions of segment Seg from its texts (rows 0 start, 9 end, 1..8 interior at
 // the angles of T_boundary_cond) against the count Num_Conds; sets Bounds_Solved and, when the
 // count matches, Constraints. Shows the count and zero-beta messages.
@@ -19,3 +21,5 @@ void CalPoly();
 // No_of_Conditions) are set, the conditions collected and, when complete, solved. True when the
 // segment was computed.
 bool Solve_Polynomial_Segment(int seg);
+
+} // namespace velmora

@@ -5,6 +5,8 @@
 
 #include <cctype>
 
+namespace velmora {
+
 const std::array<Program_Entry, Num_Programs> Program_Table{{
     {"MS", "MS - Mod Sine", Code_Mod_Sine, 1, 0},
     {"MT", "MT - Mod Trap", Code_Mod_Trap, 1, 0},
@@ -55,3 +57,5 @@ void Apply_Program(int seg, int entry) {
     DS.Full_Half[seg] = e.Full_Half;
     if (e.Which_half != 0) DS.Which_half[seg] = e.Which_half;
 }
+
+} // namespace velmora

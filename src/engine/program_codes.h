@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+namespace velmora {
+
 // Motion codes (Seg_Program): the routine that fills a segment's rows.
 enum Motion_Code : int {
     Code_SHM = 1,
@@ -46,3 +48,5 @@ int Program_Entry_Of(const std::string& code);
 // Choosing list entry i for segment seg (0..20, else error 9): code, description, motion code,
 // half and side; an entry outside the list changes nothing.
 void Apply_Program(int seg, int entry);
+
+} // namespace velmora

@@ -9,6 +9,8 @@
 #include "state/text_codec.h"
 #include "state/ui_port.h"
 
+namespace velmora {
+
 // The size-cam screen's own handling of these writes reads the same values back into the design,
 // so writing the model alone leaves the design as the screen would.
 void Update_Sizecam() {
@@ -118,3 +120,5 @@ void Imported_Data_Warning() {
                "but save your imported model first.",
            vbOKOnly + vbInformation);
 }
+
+} // namespace velmora

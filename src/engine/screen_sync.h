@@ -2,6 +2,8 @@
 // the motion program and shaft speed of the motion-program screen.
 #pragma once
 
+namespace velmora {
+
 // The size-cam screen's rotation, cam type, follower motion, arm rotation and follower kind
 // options, its prime radius, follower and offset texts (Follower_Radius_Text with 3 decimals),
 // and for an oscillating follower its arm radius and pivot texts.
@@ -20,3 +22,5 @@ void PlaceOmega();
 void Update_Animate_Data();
 // The notice after a profile import: S-V-A-J stays disabled while imported data are kept.
 void Imported_Data_Warning();
+
+} // namespace velmora

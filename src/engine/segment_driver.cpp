@@ -14,6 +14,8 @@
 #include <cmath>
 #if defined(__SSE2__)
 #include <emmintrin.h>
+
+namespace velmora {
 #endif
 
 namespace {
@@ -354,3 +356,5 @@ void CheckInput(float value, float min, float max, bool& ok, const std::string& 
         if (!ok && !DS.Quiet_Input) MsgBox(message, vbOKOnly + vbExclamation);
     });
 }
+
+} // namespace velmora

@@ -8,6 +8,8 @@
 
 #include <string>
 
+namespace velmora {
+
 // Computes segment seg (the caller has set Seg = seg, Lift, the start angles and the shaft speed)
 // into Cam_Data, then its end values and Liftmax. A segment other than a dwell with beta 0 is
 // refused with a message and nothing changes: returns false. Motion codes 6 and 11 compute no
@@ -96,3 +98,5 @@ int Nearest_Row(double angle);
 // Puts tail (a degree or power) after the program's name in a segment's description, once: an
 // earlier tail is replaced and a trailing " rise"/" fall" is kept.
 void Set_Description_Tail(int seg, const std::string& tail);
+
+} // namespace velmora

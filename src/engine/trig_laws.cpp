@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+namespace velmora {
+
 namespace {
 constexpr double PI = 3.141592654;
 constexpr double TWO_PI = 6.283185308;
@@ -181,3 +183,5 @@ void Mod_Trap() {
         },
         true);
 }
+
+} // namespace velmora

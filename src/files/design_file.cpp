@@ -18,6 +18,8 @@
 
 #include <optional>
 
+namespace velmora {
+
 void Clear_Result_Levels() {
     DS.Calculated = DS.Sized = DS.Dynamicflag = DS.Modelflag = DS.Stressflag = false;
     DS.Linkageflag = DS.Polydyne_Calc = DS.FFT_Done = DS.Ext_Force_Calc = false;
@@ -237,3 +239,5 @@ std::string Open_Summary(const std::string& path, bool partial) {
            "design data,\r"
            "especially if you have updated VELMORA since the file was last saved.  ";
 }
+
+} // namespace velmora

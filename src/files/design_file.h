@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace velmora {
+
 // Reads the header, checks it and runs the reader of its layout. The outcome is in Read_Aborted,
 // Read_Partial, Calc_Data_Loaded and Setup_Loaded. Data_Path is left as the caller set it: the
 // path opened counts, not the path stored inside the file.
@@ -47,3 +49,5 @@ std::string Open_Summary(const std::string& path, bool partial);
 // is reported under the writer's name and leaves any earlier file at path as it was. Changes
 // neither Data_Path nor File_Saved.
 bool Write_Design_File(const std::string& path, const std::string& version);
+
+} // namespace velmora

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace velmora {
+
 // Every result level is cleared (the set-up stays).
 void Clear_Result_Levels();
 // The results table and the external-force curve are emptied.
@@ -13,3 +15,5 @@ void Clear_Results_Table();
 void Post_Load_Refresh();
 // The warning shown at start-up, when no File/Open summary follows, for a read that stopped.
 void Startup_Partial_Warning(bool setup_intact);
+
+} // namespace velmora

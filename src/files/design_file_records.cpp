@@ -11,6 +11,8 @@
 
 #include <cmath>
 
+namespace velmora {
+
 namespace {
 
 template <class A> auto& At(A& a, int i) {
@@ -361,3 +363,5 @@ void Block_K(Record_Channel& ch, bool labelled_masses) {
     ch.Rec("Time Base", DS.Time_Base);
     if (reading && (DS.Time_Base < 1 || DS.Time_Base > 3)) Bad_Data("Time Base");
 }
+
+} // namespace velmora

@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace velmora {
+
 // Where the records go or come from.
 class Record_Channel {
 public:
@@ -104,3 +106,5 @@ int Knot_Count(int i);
 // The counts the writer works out from the set-up (knots of every segment, constraint rows), as
 // a reader checks them once the set-up is in: a design that opens can always be saved.
 void Check_Counts();
+
+} // namespace velmora

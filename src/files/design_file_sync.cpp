@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+namespace velmora {
+
 std::string Regional_Text(std::string text) {
     if (DS.Number_Format == Number_Format_Kind::Europe)
         std::replace(text.begin(), text.end(), '.', ',');
@@ -123,3 +125,5 @@ void Sync_Stress(Sync_Variant variant) {
         break;
     }
 }
+
+} // namespace velmora

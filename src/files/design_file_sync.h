@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace velmora {
+
 enum class Sync_Variant {
     Current, // the labelled current layout
     V72,     // the 7.2 / 7.5 layout
@@ -27,3 +29,5 @@ std::string Regional_Text(std::string text);
 // A number as the screens show it: the general form, with a decimal comma under "Europe".
 std::string Box_Text(double value);
 std::string Box_Text(float value);
+
+} // namespace velmora

@@ -14,6 +14,8 @@
 #include <cmath>
 #include <functional>
 
+namespace velmora {
+
 namespace {
 
 constexpr char TAB[] = "\t";
@@ -218,3 +220,5 @@ bool Export_SVA(const std::string& path) {
         "Export_SVA_to_File", path, [&](Seq_Writer& out) { Export_SVA_to_File(out); },
         "The s, v, a data for this cam has been written to " + path);
 }
+
+} // namespace velmora

@@ -8,6 +8,8 @@
 
 #include <string>
 
+namespace velmora {
+
 // The date and time written in an export's second line.
 struct Export_Stamp {
     std::string Date, Time;
@@ -29,3 +31,5 @@ void Export_SVA_to_File(Seq_Writer& out);
 bool Export_All_Data(const std::string& path);
 bool Export_Profile(const std::string& path, int kind);
 bool Export_SVA(const std::string& path);
+
+} // namespace velmora

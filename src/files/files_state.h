@@ -7,6 +7,8 @@
 #include <array>
 #include <string>
 
+namespace velmora {
+
 // Which commands of the import screen are enabled (the screen shows these).
 struct Import_Commands {
     bool cmd_Calc = false, cmd_Functions = false, cmd_Derivs = false, cmd_Save_Functions = false,
@@ -72,3 +74,5 @@ struct Files_State {
     Import_Data_Screen Import_data;
     bool operator==(const Files_State&) const = default;
 };
+
+} // namespace velmora

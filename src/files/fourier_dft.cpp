@@ -13,6 +13,8 @@
 #include <cmath>
 #include <vector>
 
+namespace velmora {
+
 namespace {
 constexpr int First_FFT_Column = 18; // Real, Imag, Mag, Ang FFT, then the power in 22
 constexpr int Power_Column = 22;     // shared with the polydyne displacement
@@ -156,3 +158,5 @@ void FFT_Segment_Range(int seg, int& first, int& last) {
     first = std::clamp(To_Integer(DS.Shift[seg] / DS.Deltatheta), 0, DS.Num_Points);
     last = std::clamp(To_Integer(DS.Gamma[seg] / DS.Deltatheta), first, DS.Num_Points);
 }
+
+} // namespace velmora

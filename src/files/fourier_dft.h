@@ -3,6 +3,8 @@
 // kept in FFT_Result and copied into Cam_Data columns 18 to 22 (row h = harmonic h).
 #pragma once
 
+namespace velmora {
+
 // Transform of Cam_Data column Plot_Slot_Codes(1) over the points Start .. End - 1. Start and End
 // are point indexes, rounded half to even and clamped into 0 .. Num_Points. Returns false (after
 // reporting under "Calc_DFT") when the column does not exist or holds a non-finite value; the
@@ -29,3 +31,5 @@ int Clamp_Harmonics(int count);
 // Point indexes of the range a Fourier analysis of segment seg covers (0 = the whole cycle):
 // the segment's start and end angle divided by the angle step.
 void FFT_Segment_Range(int seg, int& first, int& last);
+
+} // namespace velmora

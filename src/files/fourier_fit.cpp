@@ -12,6 +12,8 @@
 #include <cmath>
 #include <vector>
 
+namespace velmora {
+
 void Fourier2(int m, const VB_Array1<float>& Y, float& a0, VB_Array1<float>& A, VB_Array1<float>& B,
               float& am, VB_Array1<float>& E) {
     Trap_Rethrow("Fourier2", [&] {
@@ -147,3 +149,5 @@ bool Fourier_Interpolate(int count, const VB_Array1<float>& Y, VB_Array2<float>&
         Fit_Fourier(Fourier_Terms(m, Y, A, B), a0, A, B, Out);
     });
 }
+
+} // namespace velmora

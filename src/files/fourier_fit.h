@@ -5,6 +5,8 @@
 
 #include "state/vb_array.h"
 
+namespace velmora {
+
 // Fits 2m equally spaced, unclosed samples Y(0..count-1) (sample i at i * 360 / count degrees) and
 // fills Out(1..4, p) with S, V, A, J per degree at p * Deltatheta for p = 0..Num_Points. Returns
 // false, Out unchanged, for an odd count (after the message) or when the fit failed.
@@ -26,3 +28,5 @@ void Fit_Fourier(int terms, float a0, const VB_Array1<float>& A, const VB_Array1
 // The series and its derivatives at x for a period from xa to xb (derivatives per unit of x).
 void Fourier_Eval(int terms, float a0, const VB_Array1<float>& A, const VB_Array1<float>& B,
                   double x, double xa, double xb, double& S, double& V, double& Acc, double& J);
+
+} // namespace velmora

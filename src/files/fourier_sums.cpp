@@ -9,6 +9,8 @@
 #include <complex>
 #include <vector>
 
+namespace velmora {
+
 namespace {
 using Complex = std::complex<double>;
 
@@ -65,3 +67,5 @@ void Harmonic_Sums(const std::vector<double>& x, int H, std::vector<double>& C,
         S[h] = mirror ? bin.imag() : -bin.imag();
     }
 }
+
+} // namespace velmora

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+namespace velmora {
+
 void Set_Chart_Fonts(Graph& g, int all_size) {
     g.FontUse = 4;
     g.Set_FontSize(all_size);
@@ -75,3 +77,5 @@ void Redraw_Graphs(Chart_Screen& screen) {
     SetGridstyle(screen, 2);
     for (Graph& g : screen.grf_Plot) g.Set_DrawMode(2);
 }
+
+} // namespace velmora

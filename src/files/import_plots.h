@@ -4,6 +4,8 @@
 
 #include "plots/chart_plots.h"
 
+namespace velmora {
+
 // The chart texts: all in bold-style family 1 at all_size percent, the title at 120 percent.
 void Set_Chart_Fonts(Graph& g, int all_size);
 
@@ -21,3 +23,5 @@ void Show_Splined(Chart_Screen& screen);
 void Show_Derivatives(Chart_Screen& screen);
 // Grid and style from the boxes onto both charts, both redrawn.
 void Redraw_Graphs(Chart_Screen& screen);
+
+} // namespace velmora

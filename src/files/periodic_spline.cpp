@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+namespace velmora {
+
 namespace {
 void Spline_Message(const char* text) {
     MsgBox(text, vbOKOnly + vbInformation);
@@ -190,3 +192,5 @@ bool Interpolate(int n, const VB_Array1<float>& X, const VB_Array1<float>& Y,
     });
     return ran && Mark == Mark_Solved;
 }
+
+} // namespace velmora

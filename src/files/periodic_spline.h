@@ -5,6 +5,8 @@
 
 #include "state/vb_array.h"
 
+namespace velmora {
+
 // The spline's work tables, all indexed 0..n. On interval i the spline is
 // Y(i) + B(i) u + C(i) u^2 + D(i) u^3 with u = x - X(i).
 struct Periodic_Spline_Work {
@@ -41,3 +43,5 @@ void Symcyctri(int n, VB_Array1<float>& DM, VB_Array1<float>& DU, VB_Array1<floa
 void Cyctrichol(int n, VB_Array1<float>& DM, VB_Array1<float>& DU, VB_Array1<float>& CR, int& Mark);
 void Cyctrisolve(int n, const VB_Array1<float>& DM, const VB_Array1<float>& DU,
                  const VB_Array1<float>& CR, VB_Array1<float>& RS, VB_Array1<float>& Sol);
+
+} // namespace velmora

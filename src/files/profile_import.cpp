@@ -21,6 +21,8 @@
 
 #include <cmath>
 
+namespace velmora {
+
 namespace {
 Import_Data_Screen& Screen() {
     return DS.Import_data;
@@ -413,3 +415,5 @@ void Read_Method() {
 void Read_Coord_Option() {
     Screen().Polar_Flag = Screen().opt_Coordinate == 0;
 }
+
+} // namespace velmora

@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace velmora {
+
 void Import_Form_Load();
 void Import_Form_Activate();
 
@@ -31,3 +33,5 @@ float List_Step(std::string& list_text);
 void Read_Step();
 void Read_Method();
 void Read_Coord_Option();
+
+} // namespace velmora

@@ -13,6 +13,8 @@
 #include <cmath>
 #include <string_view>
 
+namespace velmora {
+
 namespace {
 const char* const Nothing_Imported = "Nothing was imported.";
 
@@ -299,3 +301,5 @@ std::optional<Profile_Read> Read_Profile_File(const std::string& path,
     if (!Trap(reporter, [&] { file.emplace(Seq_Reader::Open(path)); })) return std::nullopt;
     return Read_From(*file, options);
 }
+
+} // namespace velmora

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace velmora {
+
 // How to read a profile file: the import screen's choices at the time of reading.
 struct Profile_Read_Options {
     std::string Coord_Type = "RT"; // "RT" angle and value, "XY" points of the path
@@ -61,3 +63,5 @@ bool Resample_Polar(int M, const std::vector<float>& A, const std::vector<float>
 // Asks whether a profile whose last value differs from its first by more than the data's own
 // scatter may be closed by replacing the last value. True when it closes or the user agrees.
 bool Check_Closure(const std::vector<float>& values);
+
+} // namespace velmora

@@ -11,6 +11,8 @@
 #include "state/initialize.h"
 #include "state/ui_port.h"
 
+namespace velmora {
+
 namespace {
 
 constexpr int Current_Fillers = 143;
@@ -132,3 +134,5 @@ void ReadFile_72(Seq_Reader& in) {
         Set_Homeform_Buttons();
     }
 }
+
+} // namespace velmora

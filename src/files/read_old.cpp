@@ -11,6 +11,8 @@
 #include "state/initialize.h"
 #include "state/ui_port.h"
 
+namespace velmora {
+
 namespace {
 
 // Blocks 1 and 2: identity and sizes, then every stored segment slot.
@@ -131,3 +133,5 @@ void ReadFile71(Seq_Reader& in) {
     if (!ok) DS.Read_Partial = true;
     Skip();
 }
+
+} // namespace velmora

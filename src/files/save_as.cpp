@@ -8,6 +8,8 @@
 #include "state/numeric.h"
 #include "state/ui_port.h"
 
+namespace velmora {
+
 std::string Design_Folder() {
     const std::string& path = DS.Data_Path;
     const auto slash = path.find_last_of('/');
@@ -38,3 +40,5 @@ bool File_Save() {
     Update_Status();
     return ok;
 }
+
+} // namespace velmora

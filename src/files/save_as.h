@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace velmora {
+
 // Asks for a file name and writes the design there. Cancel changes nothing. After a successful
 // write Data_Path is the chosen file, Model_Name its title and File_Saved is set; a failed write
 // is reported, keeps any earlier file and leaves all three as they were. True when written.
@@ -14,3 +16,5 @@ std::string Design_Folder();
 // File/Save: writes the design's own file in the current layout when it has one (File_Saved),
 // else Save As. True when written.
 bool File_Save();
+
+} // namespace velmora

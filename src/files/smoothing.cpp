@@ -4,6 +4,8 @@
 
 #include "state/design_state.h"
 
+namespace velmora {
+
 namespace {
 void Require_Five_Points(int N, const VB_Array1<double>& Y) {
     if (N < 4 || Y.LBound() > 0 || Y.UBound() < N) throw Run_Time_Error(Err_Subscript);
@@ -53,3 +55,5 @@ void Lanzcos(int N, const VB_Array1<double>& S, VB_Array2<float>& Work) {
         Work(4, i) = static_cast<float>(J(i));
     }
 }
+
+} // namespace velmora

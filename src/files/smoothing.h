@@ -4,6 +4,8 @@
 
 #include "state/vb_array.h"
 
+namespace velmora {
+
 // Y_Out(0..N) = Y_In smoothed once by the five-point quadratic, with one-sided end formulas.
 // N must be at least 4 (error 9 otherwise).
 void Smooth(int N, const VB_Array1<double>& Y_In, VB_Array1<double>& Y_Out);
@@ -12,3 +14,5 @@ void Lanczos_Derivative(int N, const VB_Array1<double>& Y, VB_Array1<double>& D)
 // Work(2..4, 0..N) = first, second and third derivative of S, each taken from the previous one
 // in double.
 void Lanzcos(int N, const VB_Array1<double>& S, VB_Array2<float>& Work);
+
+} // namespace velmora

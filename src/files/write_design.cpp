@@ -10,6 +10,8 @@
 #include <charconv>
 #include <cmath>
 
+namespace velmora {
+
 namespace {
 
 // A Single of the results table as its shortest text that reads back to the very same value
@@ -89,3 +91,5 @@ bool Write_Design_File(const std::string& path, const std::string& version) {
     if (ok) MsgBox("The file was successfully written to \r\n" + path, vbOKOnly + vbInformation);
     return ok;
 }
+
+} // namespace velmora

@@ -26,6 +26,8 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 
+namespace velmora {
+
 namespace {
 const char* const Column_Names[] = {"txt_Sbound", "txt_Vbound", "txt_Abound", "txt_Jbound",
                                     "txt_Pbound"};
@@ -401,3 +403,5 @@ void frm_Bounds::cmd_PlotPrint_Click() {
 frm_Bounds& Bounds_Screen() {
     return Screen_Instance<frm_Bounds>();
 }
+
+} // namespace velmora

@@ -13,6 +13,8 @@
 #include <array>
 #include <functional>
 
+namespace velmora {
+
 class frm_Bounds : public QDialog {
     Q_OBJECT
 public:
@@ -65,3 +67,5 @@ private:
 };
 
 frm_Bounds& Bounds_Screen();
+
+} // namespace velmora

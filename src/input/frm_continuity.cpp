@@ -27,6 +27,8 @@
 
 #include <cmath>
 
+namespace velmora {
+
 namespace {
 // Zero after rounding to d decimals, halves to even (nearbyint under the default rounding mode).
 bool Vanishes(float jump, int d) {
@@ -107,7 +109,7 @@ frm_Continuity::frm_Continuity(QWidget* parent) : QDialog(parent) {
     // The report is drawn, so it is drawn once more as text for the clipboard.
     connect(cmd_Copy, &QPushButton::clicked, this, [this] {
         Text_Lines_Canvas report;
-        ::Continuity_Form(report);
+        velmora::Continuity_Form(report);
         Copy_Screen(this, nullptr, report.Tab_Separated());
     });
     connect(cmd_Print, &QPushButton::clicked, this, [this] { cmd_Print_Click(); });
@@ -139,7 +141,7 @@ void frm_Continuity::closeEvent(QCloseEvent* e) {
 }
 
 void frm_Continuity::Continuity_Form() {
-    ::Continuity_Form(*Picture);
+    velmora::Continuity_Form(*Picture);
     pct_Continuity->update();
 }
 
@@ -184,3 +186,5 @@ void frm_Continuity::Back_Click() {
 frm_Continuity& Continuity_Screen() {
     return Screen_Instance<frm_Continuity>();
 }
+
+} // namespace velmora

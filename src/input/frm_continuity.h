@@ -9,9 +9,12 @@
 
 #include <string>
 
+class QMenuBar;
+
+namespace velmora {
+
 class Canvas;
 class Canvas_Widget;
-class QMenuBar;
 
 class frm_Continuity : public QDialog {
     Q_OBJECT
@@ -50,3 +53,5 @@ private:
 std::string Discontinuity_Text(const float jump[3], const float peak[3]);
 
 frm_Continuity& Continuity_Screen();
+
+} // namespace velmora

@@ -27,6 +27,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+namespace velmora {
+
 namespace {
 const char* const Motion_Texts[] = {"Rise", "Fall", "Poly", "Dwell", "Spline"};
 
@@ -364,3 +366,5 @@ void frm_InputData::txt_Segmts_Change() {
 frm_InputData& Input_Data_Screen() {
     return Screen_Instance<frm_InputData>();
 }
+
+} // namespace velmora

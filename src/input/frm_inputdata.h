@@ -19,6 +19,11 @@
 #include <string>
 
 class QAction;
+class QGridLayout;
+class QVBoxLayout;
+
+namespace velmora {
+
 class Status_Strip;
 
 class frm_InputData : public QDialog {
@@ -123,9 +128,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    void Build_Row(int i, class QGridLayout* grid);
+    void Build_Row(int i, QGridLayout* grid);
     void Connect_Row(int i);
-    void Build_Options(class QVBoxLayout* outer);
+    void Build_Options(QVBoxLayout* outer);
     void Connect_Options();
     void Show_Options();
     // The new step and speed apply to no computed row: every row is marked and the results go.
@@ -148,3 +153,5 @@ private:
 };
 
 frm_InputData& Input_Data_Screen();
+
+} // namespace velmora

@@ -31,6 +31,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace velmora {
+
 namespace {
 int S() {
     return DS.Seg;
@@ -633,3 +635,5 @@ void frm_Knots::Clear_Plots() {
 frm_Knots& Knots_Screen() {
     return Screen_Instance<frm_Knots>();
 }
+
+} // namespace velmora

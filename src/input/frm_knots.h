@@ -21,6 +21,9 @@
 class QButtonGroup;
 class QMenuBar;
 class QAction;
+
+namespace velmora {
+
 class Knot_Picture;
 
 class frm_Knots : public QDialog {
@@ -97,3 +100,5 @@ private:
 };
 
 frm_Knots& Knots_Screen();
+
+} // namespace velmora

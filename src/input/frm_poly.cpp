@@ -21,6 +21,8 @@
 #include <QPagedPaintDevice>
 #include <QVBoxLayout>
 
+namespace velmora {
+
 frm_Poly::frm_Poly(QWidget* parent) : QDialog(parent) {
     setObjectName("frm_Poly");
     setWindowTitle(Screen_Caption("frm_Poly"));
@@ -98,7 +100,7 @@ frm_Poly::frm_Poly(QWidget* parent) : QDialog(parent) {
         Text_Lines_Canvas conditions, coefficients;
         std::array<std::string, 4> labels;
         std::string header;
-        ::Polytable_Form(conditions, coefficients, labels, header);
+        velmora::Polytable_Form(conditions, coefficients, labels, header);
         Copy_Screen(this, nullptr,
                     conditions.Tab_Separated() + '\n' + coefficients.Tab_Separated());
     });
@@ -119,7 +121,7 @@ void frm_Poly::showEvent(QShowEvent* e) {
 void frm_Poly::Polytable_Form() {
     std::array<std::string, 4> labels;
     std::string header;
-    ::Polytable_Form(*Pictures[0], *Pictures[1], labels, header);
+    velmora::Polytable_Form(*Pictures[0], *Pictures[1], labels, header);
     for (int i = 0; i < 4; ++i) lbl_SegData[i]->setText(Screen_Text(labels[i]));
     lbl_Header->setText(QString::fromStdString(header).replace("\r\n", "\n").replace('\r', '\n'));
     for (Canvas_Widget* p : pct_Poly) p->update();
@@ -135,3 +137,5 @@ void frm_Poly::cmd_Print_Click() {
 frm_Poly& Poly_Screen() {
     return Screen_Instance<frm_Poly>();
 }
+
+} // namespace velmora

@@ -9,6 +9,8 @@
 
 #include <array>
 
+namespace velmora {
+
 class Canvas;
 class Canvas_Widget;
 
@@ -34,3 +36,5 @@ protected:
 };
 
 frm_Poly& Poly_Screen();
+
+} // namespace velmora

@@ -22,6 +22,8 @@
 
 #include <cctype>
 
+namespace velmora {
+
 namespace {
 // The plot and print range of segment s: its start angle and, as the plot and print routines
 // count it, the table row of its end angle.
@@ -120,3 +122,5 @@ void frm_InputData::cmd_PrntSeg_Click(int i) {
     });
     DS.Plot_Source = 0;
 }
+
+} // namespace velmora

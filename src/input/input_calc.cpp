@@ -19,6 +19,8 @@
 
 #include <cmath>
 
+namespace velmora {
+
 bool frm_InputData::cmd_CalcSeg_Click(int i) {
     if (!Check_Focused_Number_Box(this)) return false;
     return Calculate_Motion_Row(i, [this](int row) { return Setup_Bounds(row); });
@@ -85,3 +87,5 @@ void frm_InputData::cmd_Done_Click() {
             Run_Modal(Continuity_Screen());
     });
 }
+
+} // namespace velmora

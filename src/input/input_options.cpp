@@ -36,6 +36,8 @@
 
 #include <initializer_list>
 
+namespace velmora {
+
 namespace {
 constexpr float Steps[] = {1.0f, 0.5f, 0.25f, 0.125f};
 const char* const Step_Texts_USA[] = {"1.0", "0.50", "0.25", "0.125"};
@@ -490,3 +492,5 @@ void frm_InputData::mnu_pick_Click(int k) {
     Update_Status();
     DS.InputData.cmd_Done_Enabled = false;
 }
+
+} // namespace velmora

@@ -17,6 +17,8 @@
 
 #include <cctype>
 
+namespace velmora {
+
 namespace {
 const char* const Motion_Texts[] = {"Rise", "Fall", "Poly", "Dwell", "Spline"};
 Input_Data_Model& In() {
@@ -328,3 +330,5 @@ void frm_InputData::All_Segments_Changed() {
     In().cmd_Done_Enabled = false;
     In().cmd_CalcAll_Enabled = true;
 }
+
+} // namespace velmora

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace velmora {
+
 namespace {
 // Pointer travel, in pixels, below which a press and release are one click, not a drag.
 constexpr double Drag_Threshold = 3;
@@ -113,3 +115,5 @@ void Knot_Picture::paintEvent(QPaintEvent* e) {
     p.setPen(QPen(QColor(255, 0, 255), 1, Qt::DashLine));
     p.drawLine(QPointF(Drag_X, 0), QPointF(Drag_X, height()));
 }
+
+} // namespace velmora

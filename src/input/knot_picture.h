@@ -9,6 +9,8 @@
 
 #include <functional>
 
+namespace velmora {
+
 class Knot_Picture : public Canvas_Widget {
     Q_OBJECT
 public:
@@ -36,3 +38,5 @@ private:
     double Drag_X = -1; // pixel column of the knot line being dragged, -1 when none
     bool Pressed = false;
 };
+
+} // namespace velmora

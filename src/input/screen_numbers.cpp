@@ -5,6 +5,8 @@
 #include "state/text_codec.h"
 #include "state/typed_number.h"
 
+namespace velmora {
+
 namespace {
 bool Europe() {
     return DS.Number_Format == Number_Format_Kind::Europe;
@@ -45,3 +47,5 @@ int Angle_Decimals() {
     if (DS.Deltatheta == 0.125f) return 3;
     return 0;
 }
+
+} // namespace velmora

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+namespace velmora {
+
 // The model's text as the screen shows it.
 QString Screen_Text(const std::string& model_text);
 // A typed text as the model holds it: a number under the number format in its point form, without
@@ -21,3 +23,5 @@ bool Is_Number_Text(const std::string& model_text);
 std::string Point_Text(const std::string& text);
 // Decimals of the angle labels under the current step: one more for each halving of 1 degree.
 int Angle_Decimals();
+
+} // namespace velmora

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QTimer>
 
+namespace velmora {
+
 namespace {
 class Select_Filter : public QObject {
 public:
@@ -22,3 +24,5 @@ public:
 void Select_All_On_Focus(QLineEdit* box) {
     box->installEventFilter(new Select_Filter(box));
 }
+
+} // namespace velmora

@@ -4,4 +4,8 @@
 
 class QLineEdit;
 
+namespace velmora {
+
 void Select_All_On_Focus(QLineEdit* box);
+
+} // namespace velmora

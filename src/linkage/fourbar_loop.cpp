@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+namespace velmora {
+
 namespace {
 // The root u of A u^2 + B u + C = 0 on the chosen branch, as the angle 2 atan(u) with its sine
 // and cosine taken from u directly (no further trigonometric call).
@@ -50,3 +52,5 @@ bool Solve_Fourbar_Loop(double a, double b, double c, double d, double q, double
     out.W_Coupler = w3, out.W_Rocker = w4, out.Al_Coupler = al3, out.Al_Rocker = al4;
     return true;
 }
+
+} // namespace velmora

@@ -4,6 +4,8 @@
 // Angles are measured from the stage's own ground line (pivot of the crank -> pivot of the rocker).
 #pragma once
 
+namespace velmora {
+
 struct Fourbar_Loop {
     double Coupler = 0, Rocker = 0; // angles in radians, between -pi and pi
     double Sin_Coupler = 0, Cos_Coupler = 0, Sin_Rocker = 0, Cos_Rocker = 0;
@@ -16,3 +18,5 @@ struct Fourbar_Loop {
 // system or rates beyond single precision); out is then partly written.
 bool Solve_Fourbar_Loop(double a, double b, double c, double d, double q, double w, double al,
                         int sigma, Fourbar_Loop& out);
+
+} // namespace velmora

@@ -12,6 +12,8 @@
 
 #include <cmath>
 
+namespace velmora {
+
 namespace {
 constexpr int vbDefaultButton3 = 512;
 
@@ -98,3 +100,5 @@ bool Calc_Fourbar(int p, int& status) {
     Trap("Calc_Fourbar", [&call] { call.solved = First_Stage(call.p, call.status); });
     return call.solved;
 }
+
+} // namespace velmora

@@ -9,6 +9,8 @@
 #include "state/text_codec.h"
 #include "state/typed_number.h"
 
+namespace velmora {
+
 namespace {
 // A field that still shows what Put wrote keeps the design's value at full precision: the
 // display rounds (O4x to one decimal), the design does not.
@@ -173,3 +175,5 @@ void Put_Sixslide_Geometry() {
         Length_Labels(frm, 7, 9);
     });
 }
+
+} // namespace velmora

@@ -4,6 +4,8 @@
 // Put shows the record with fixed decimals and the length labels of the unit system.
 #pragma once
 
+namespace velmora {
+
 struct Linkage_Screen_Input;
 
 // frm: DS.Linkage_Screen or DS.CamSlider6 (first stage).
@@ -18,3 +20,5 @@ void Put_Fourslide_Geometry();
 // On DS.CamSlider6, after the fourbar routine of that screen.
 void Get_Sixslide_Geometry();
 void Put_Sixslide_Geometry();
+
+} // namespace velmora

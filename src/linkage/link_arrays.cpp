@@ -6,6 +6,8 @@
 #include "state/numeric.h"
 #include "state/text_codec.h"
 
+namespace velmora {
+
 namespace {
 // Polar form of (x, y) as two Singles: the length and the angle in degrees.
 void Polar_Single(float x, float y, float& length, float& angle_deg) {
@@ -68,3 +70,5 @@ void Get_OpenCross(Linkage_Screen_Input& frm) {
     DS.Assemflag2 = open2 ? -1 : 1;
     frm.opt_OpenCross2 = {open2, !open2};
 }
+
+} // namespace velmora

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace velmora {
+
 struct Linkage_Screen_Input;
 
 // Fills Link_Params from the fourbar / sixbar dimensions (cells 5..8 only when n is not 4) after
@@ -16,3 +18,5 @@ void Convert_Angle(float deg, float& rad, std::string& text);
 // Maps Open_Cross_1 (and Open_Cross_2 when Links >= 6) to the assembly signs and checks the
 // matching option of the screen.
 void Get_OpenCross(Linkage_Screen_Input& frm);
+
+} // namespace velmora

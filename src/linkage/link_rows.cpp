@@ -7,6 +7,8 @@
 #include <cmath>
 #include <initializer_list>
 
+namespace velmora {
+
 float Stored_Degrees(double rad) {
     // Modulo's one-turn rule (a - 360 only above 360), inline: this runs for every link at every
     // cam point, and nothing in it can fail.
@@ -37,3 +39,5 @@ bool All_Finite(std::initializer_list<double> values) {
         if (!std::isfinite(v) || std::fabs(v) > 3.4e38) return false;
     return true;
 }
+
+} // namespace velmora

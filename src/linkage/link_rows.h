@@ -4,6 +4,8 @@
 
 #include <initializer_list>
 
+namespace velmora {
+
 // Degrees of an angle in radians as the result arrays hold it: one turn taken off above 360.
 float Stored_Degrees(double rad);
 // Clears every result of row p (angles 1..7, all rates, all joints) and its solved mark; the crank
@@ -15,3 +17,5 @@ void Mark_Row_Solved(int p);
 void Set_Link_Direction(double w_in, double w_out);
 // True when every value is finite: a rate that overflowed is a position that cannot be solved.
 bool All_Finite(std::initializer_list<double> values);
+
+} // namespace velmora

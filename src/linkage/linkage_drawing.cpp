@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace velmora {
+
 namespace {
 struct XY {
     float x = 0, y = 0;
@@ -309,3 +311,5 @@ std::string Step_Linkage(Canvas& pict, Linkage_Screen_Input& frm, int p) {
     });
     return caption;
 }
+
+} // namespace velmora

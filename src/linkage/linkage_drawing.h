@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+namespace velmora {
+
 class Canvas;
 struct Linkage_Screen_Input;
 
@@ -48,3 +50,5 @@ void DrawFollower(Canvas& pict, int point, int32_t colour, float draw_center_y);
 // pivots, the linkage and the axes. Renews the set-up first when the last position was solved.
 // Returns the caption of the cam angle (empty after a reported failure).
 std::string Step_Linkage(Canvas& pict, Linkage_Screen_Input& frm, int p);
+
+} // namespace velmora

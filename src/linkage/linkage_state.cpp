@@ -4,6 +4,8 @@
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 
+namespace velmora {
+
 void Dimension_Link_Arrays(int n) {
     Trap("Dimension_Link_Arrays", [n] {
         DS.Link_Angle.ReDim(0, n, 0, 7);
@@ -17,3 +19,5 @@ void Dimension_Link_Arrays(int n) {
         DS.Link_Row_Solved.ReDim(0, n);
     });
 }
+
+} // namespace velmora

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 
+namespace velmora {
+
 // The texts and choices of one linkage screen (frm_Linkage, frm_CamSlider4 or frm_CamSlider6),
 // kept in the design state so the geometry readers work whether the screen exists or not.
 struct Linkage_Screen_Input {
@@ -91,3 +93,5 @@ struct Linkage_State {
 
 // Re-creates the per-point linkage arrays over points 0..n, cleared.
 void Dimension_Link_Arrays(int n);
+
+} // namespace velmora

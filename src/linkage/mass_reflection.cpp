@@ -9,6 +9,8 @@
 #include <cmath>
 #include <vector>
 
+namespace velmora {
+
 namespace {
 int Stage_Count() {
     return DS.Links == 4 ? 1 : DS.Links == 6 ? 2 : 0;
@@ -164,3 +166,5 @@ bool Link_Spring_Properties(int mode, const std::array<float, 7>& stiffness, flo
     });
     return applied;
 }
+
+} // namespace velmora

@@ -8,6 +8,8 @@
 
 #include <array>
 
+namespace velmora {
+
 // The stage velocity ratios of the solved linkage: stage 1 is output rocker (or slider) over
 // crank, stage 2 the sixbar's output over link 4. Mode 1 the mean over the solved rows where the
 // stage's input moves, mode 2 the largest magnitude; 0 when nothing qualifies or for another mode.
@@ -22,3 +24,5 @@ bool Link_Mass_Properties(const VB_Array2<float>& cg, const std::array<float, 7>
 // Writes result (Eff_Stiffness) and returns true, or shows why not (a zero stiffness, a failure)
 // and returns false with result unchanged: no stiffness is then to be applied.
 bool Link_Spring_Properties(int mode, const std::array<float, 7>& stiffness, float& result);
+
+} // namespace velmora

@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace velmora {
+
 namespace {
 const char* const Problem_Text = "There is a problem with your data.  Cannot calculate linkage.";
 
@@ -133,3 +135,5 @@ void Check_Parameters(Linkage_Screen_Input& frm) {
         DS.N_Cycles = CInt(Val(frm.txt_Cycles));
     });
 }
+
+} // namespace velmora

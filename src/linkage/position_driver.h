@@ -6,6 +6,8 @@
 
 #include <functional>
 
+namespace velmora {
+
 struct Linkage_Screen_Input;
 
 struct Linkage_Drawing {
@@ -31,3 +33,5 @@ void Calc_One_Position(int p, int& status, Linkage_Screen_Input& frm);
 
 // Anim_Speed and N_Cycles from the screen's speed scroll bar and cycle box.
 void Check_Parameters(Linkage_Screen_Input& frm);
+
+} // namespace velmora

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <vector>
 
+namespace velmora {
+
 namespace {
 struct Extremes {
     float Max = 0, Min = 0;
@@ -92,3 +94,5 @@ void Normalize_Ratios() {
             Fill_Gaps(*curve, rows, N);
     });
 }
+
+} // namespace velmora

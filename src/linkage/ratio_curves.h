@@ -3,6 +3,10 @@
 // ratios point by point (Link_Ratio_1..3).
 #pragma once
 
+namespace velmora {
+
 // Extremes are taken over the rows the last calculation solved (all rows when none is marked);
 // rows it did not solve get ratios interpolated between their solved neighbours.
 void Normalize_Ratios();
+
+} // namespace velmora

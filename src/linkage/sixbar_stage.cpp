@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+namespace velmora {
+
 namespace {
 bool Second_Stage(int p, int& status) {
     auto& s = DS;
@@ -56,3 +58,5 @@ bool Calc_Sixbar(int p, int& status) {
     if (!call.solved) DS.Link_Row_Solved(p) = 0;
     return call.solved;
 }
+
+} // namespace velmora

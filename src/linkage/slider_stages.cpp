@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+namespace velmora {
+
 bool Slider_Lite(int branch, float t, float w, float al, float a, float b, float c, float& Ax,
                  float& Ay, float& Bx, float& By, float& t3, float& w3, float& al3, float& v,
                  float& f) {
@@ -109,3 +111,5 @@ bool Calc_SixSlide(int p, int& status) {
     if (!solved) DS.Link_Row_Solved(p) = 0;
     return solved;
 }
+
+} // namespace velmora

@@ -5,6 +5,8 @@
 // the driver's answer slot: 3 Abort, 4 Retry, 5 Ignore (dialogs suppressed).
 #pragma once
 
+namespace velmora {
+
 // Return true when point p was solved and stored; false after a no-connection (row cleared) or
 // a data fault (Calc_Cancel set).
 bool Calc_Fourbar(int p, int& status);
@@ -27,3 +29,5 @@ bool Slider_Lite(int branch, float t, float w, float al, float a, float b, float
 
 // The texts of the no-connection dialogs.
 const char* Noconnect_Choices();
+
+} // namespace velmora

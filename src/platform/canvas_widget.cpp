@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace velmora {
+
 // A long animation that never clears could keep growing the list; past this many primitives the
 // picture is no longer kept, and a resize scales the last image instead.
 constexpr size_t Max_Kept = 2'000'000;
@@ -204,3 +206,5 @@ void Canvas_Widget::resizeEvent(QResizeEvent*) {
 void Canvas_Widget::mousePressEvent(QMouseEvent*) {
     if (On_Click) On_Click();
 }
+
+} // namespace velmora

@@ -12,6 +12,8 @@
 #include <functional>
 #include <memory>
 
+namespace velmora {
+
 class Replay_Canvas;
 
 class Canvas_Widget : public QWidget {
@@ -50,3 +52,5 @@ private:
     QImage Picture;
     std::unique_ptr<Replay_Canvas> Painter;
 };
+
+} // namespace velmora

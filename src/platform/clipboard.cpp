@@ -14,6 +14,8 @@
 #include <QTableWidget>
 #include <QToolTip>
 
+namespace velmora {
+
 QString Table_Text(const QTableWidget& table) {
     QStringList lines;
     for (int r = 0; r < table.rowCount(); ++r) {
@@ -104,3 +106,5 @@ void Copy_Screen(QWidget* screen, QWidget* picture, const QString& table_text) {
         return;
     QToolTip::showText(QCursor::pos(), note, screen);
 }
+
+} // namespace velmora

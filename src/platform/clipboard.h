@@ -15,6 +15,8 @@ class QGridLayout;
 class QTableWidget;
 class QWidget;
 
+namespace velmora {
+
 // Copies picture (the whole screen when null) and the text of every table on the screen, and
 // says what was copied on the screen's status strip, or in a tip where the screen has none.
 // table_text adds a table the screen draws rather than holds in a table widget.
@@ -57,3 +59,5 @@ private:
     };
     std::vector<Line> Lines;
 };
+
+} // namespace velmora

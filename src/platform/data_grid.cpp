@@ -6,6 +6,8 @@
 
 #include <QHeaderView>
 
+namespace velmora {
+
 Data_Grid::Data_Grid(QWidget* parent) : QTableWidget(parent) {
     horizontalHeader()->hide();
     verticalHeader()->hide();
@@ -84,3 +86,5 @@ void Data_Grid::Set_LeftCol(int col) {
     if (col >= 0 && col < columnCount())
         scrollToItem(item(0, col), QAbstractItemView::PositionAtTop);
 }
+
+} // namespace velmora

@@ -6,6 +6,8 @@
 
 #include <QTableWidget>
 
+namespace velmora {
+
 class Data_Grid : public QTableWidget, public Grid_Port {
     Q_OBJECT
 public:
@@ -35,3 +37,5 @@ private:
     std::vector<int> Col_Align, Fixed_Align;
     int Fixed_Rows = 1, Fixed_Cols = 1;
 };
+
+} // namespace velmora

@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+namespace velmora {
+
 namespace {
 // A control that a layout or a scroll area places is left to them.
 bool Placed_By_Position(const QWidget& w) {
@@ -54,3 +56,5 @@ bool Design_Scaler::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &Screen && event->type() == QEvent::Resize) Apply();
     return QObject::eventFilter(watched, event);
 }
+
+} // namespace velmora

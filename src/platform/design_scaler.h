@@ -11,6 +11,8 @@
 
 #include <vector>
 
+namespace velmora {
+
 class Design_Scaler : public QObject {
     Q_OBJECT
 public:
@@ -33,3 +35,5 @@ private:
     std::vector<Placed> Controls;
     bool Applying = false;
 };
+
+} // namespace velmora

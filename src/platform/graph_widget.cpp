@@ -6,6 +6,8 @@
 
 #include <QPainter>
 
+namespace velmora {
+
 Graph_Widget::Graph_Widget(Graph_Kind kind, QWidget* parent)
     : QWidget(parent), Own(kind), Current(&Own) {
     Own.On_Draw = [this] { repaint(); };
@@ -36,3 +38,5 @@ void Graph_Widget::paintEvent(QPaintEvent*) {
     Render_Graph(*Current, c);
     c.End();
 }
+
+} // namespace velmora

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QWidget>
 
+namespace velmora {
+
 class Graph_Widget : public QWidget {
     Q_OBJECT
 public:
@@ -24,3 +26,5 @@ private:
     Graph Own;
     Graph* Current;
 };
+
+} // namespace velmora

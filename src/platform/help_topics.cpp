@@ -10,6 +10,8 @@
 
 #include <map>
 
+namespace velmora {
+
 QString Help_Folder;
 
 std::function<void(const QString&)> Show_Help_Document = [](const QString& file) {
@@ -138,3 +140,5 @@ QString Help_File_Of(const std::string& path) {
     const QString page = path.empty() ? QString() : inside("/" + Help_Page_Name(path));
     return page.isEmpty() ? inside(QString::fromStdString(path)) : page;
 }
+
+} // namespace velmora

@@ -14,6 +14,8 @@
 
 class QWidget;
 
+namespace velmora {
+
 // The help folder in use; empty means the program's own: "help" beside the program, else
 // "../share/velmora/help" from it (where an install puts it).
 extern QString Help_Folder;
@@ -48,3 +50,5 @@ void Open_Help_Topic(const std::string& handler, const std::string& path,
                      QWidget* caller = nullptr);
 // Opens the topic of a "screen.item" opener from the table.
 void Open_Help_For(const std::string& opener, QWidget* caller = nullptr);
+
+} // namespace velmora

@@ -16,6 +16,8 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+namespace velmora {
+
 namespace {
 
 class Number_Box_Guard : public QObject {
@@ -182,3 +184,5 @@ int Width_For_Number(const QLineEdit* box, const QString& widest) {
     const QSize room(across, box->fontMetrics().height());
     return box->style()->sizeFromContents(QStyle::CT_LineEdit, &opt, room, box).width();
 }
+
+} // namespace velmora

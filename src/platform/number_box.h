@@ -17,6 +17,8 @@
 class QLineEdit;
 class QWidget;
 
+namespace velmora {
+
 // A rule without a name takes the box's accessible name (its caption, with the row number for a
 // row of boxes). write puts a text into the box when the guard puts back or tidies it (a screen
 // whose box mirrors a model text writes both); without it the box's text is set.
@@ -50,3 +52,5 @@ bool Is_Text_Box(const QLineEdit* box);
 // The width a box needs to show the widest number it shows whole, measured in its own font and
 // style: a box given at least this much cannot cut a number off however the screen is sized.
 int Width_For_Number(const QLineEdit* box, const QString& widest);
+
+} // namespace velmora

@@ -18,6 +18,8 @@
 
 #include <memory>
 
+namespace velmora {
+
 namespace {
 constexpr int Lines_Per_Page = 64;
 
@@ -188,3 +190,5 @@ void Print_Form(QWidget* screen) {
     if (!Ui().Printer_Dialog()) return;
     Print_Picture(screen);
 }
+
+} // namespace velmora

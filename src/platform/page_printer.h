@@ -15,6 +15,8 @@ class QPagedPaintDevice;
 class QPrinter;
 class QWidget;
 
+namespace velmora {
+
 class Page_Printer : public Text_Printer {
 public:
     // Begins painting on the device; Started() tells whether it could.
@@ -53,3 +55,5 @@ void Paint_Widget_On_Page(QWidget* widget, QPainter& painter, QPagedPaintDevice*
 // A screen's Print Form: asks whether to print directly, shows the printer dialog, prints the
 // screen's picture. No or Cancel prints nothing.
 void Print_Form(QWidget* screen);
+
+} // namespace velmora

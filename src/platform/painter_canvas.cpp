@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace velmora {
+
 QColor To_QColor(int32_t rgb) {
     return QColor(Red_Of(rgb), Green_Of(rgb), Blue_Of(rgb));
 }
@@ -200,3 +202,5 @@ double Painter_Canvas::Pixel_Text_Width(const std::string& text) const {
 double Painter_Canvas::Pixel_Text_Height() const {
     return QFontMetricsF(Font, Device).height();
 }
+
+} // namespace velmora

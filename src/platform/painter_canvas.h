@@ -11,6 +11,8 @@
 
 #include <vector>
 
+namespace velmora {
+
 class Painter_Canvas : public Canvas {
 public:
     // The device must outlive the surface; painting starts at once and ends with End().
@@ -76,3 +78,5 @@ private:
 };
 
 QColor To_QColor(int32_t rgb);
+
+} // namespace velmora

@@ -11,6 +11,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+namespace velmora {
+
 namespace {
 QString Q(const std::string& s) {
     return QString::fromStdString(s);
@@ -169,3 +171,5 @@ void Qt_Ui_Port::Results_Changed() {
 void Qt_Ui_Port::Show_Home_Screen() {
     if (On_Show_Home_Screen) On_Show_Home_Screen();
 }
+
+} // namespace velmora

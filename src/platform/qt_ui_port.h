@@ -8,6 +8,8 @@
 class QWidget;
 class QString;
 
+namespace velmora {
+
 class Qt_Ui_Port : public Ui_Port {
 public:
     int Message_Box(const std::string& text, int style, const std::string& title) override;
@@ -30,3 +32,5 @@ private:
 
 // "(*.cam)|*.cam|All|*.*" becomes the Qt filter list "(*.cam);;All (*.*)".
 QString Qt_Filter_From(const std::string& filter);
+
+} // namespace velmora

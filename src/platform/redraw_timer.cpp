@@ -6,6 +6,8 @@
 
 #include <memory>
 
+namespace velmora {
+
 QTimer* Start_Redraw_Timer(QObject* screen, int delay_seconds, std::function<void()> action) {
     auto* timer = screen->findChild<QTimer*>("Timer1", Qt::FindDirectChildrenOnly);
     if (!timer) {
@@ -25,3 +27,5 @@ QTimer* Start_Redraw_Timer(QObject* screen, int delay_seconds, std::function<voi
     timer->start();
     return timer;
 }
+
+} // namespace velmora

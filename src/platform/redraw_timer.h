@@ -7,5 +7,9 @@
 class QObject;
 class QTimer;
 
+namespace velmora {
+
 // Starts (or restarts) the screen's timer; the timer belongs to the screen and dies with it.
 QTimer* Start_Redraw_Timer(QObject* screen, int delay_seconds, std::function<void()> action);
+
+} // namespace velmora

@@ -4,6 +4,8 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
+namespace velmora {
+
 QPushButton* Row_Button(QWidget* parent, QHBoxLayout* row, const char* name, const char* caption) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
@@ -11,3 +13,5 @@ QPushButton* Row_Button(QWidget* parent, QHBoxLayout* row, const char* name, con
     row->addWidget(b);
     return b;
 }
+
+} // namespace velmora

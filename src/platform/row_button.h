@@ -6,4 +6,8 @@ class QHBoxLayout;
 class QPushButton;
 class QWidget;
 
+namespace velmora {
+
 QPushButton* Row_Button(QWidget* parent, QHBoxLayout* row, const char* name, const char* caption);
+
+} // namespace velmora

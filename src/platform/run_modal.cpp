@@ -9,6 +9,8 @@
 
 #include <set>
 
+namespace velmora {
+
 namespace {
 std::set<const QDialog*>& Running() {
     static std::set<const QDialog*> running;
@@ -55,3 +57,5 @@ void Settle_Screens() {
         QApplication::processEvents(QEventLoop::AllEvents, 50);
     QApplication::processEvents();
 }
+
+} // namespace velmora

@@ -7,6 +7,8 @@
 
 class QDialog;
 
+namespace velmora {
+
 // How every screen is shown modally: Run_Modal, unless a test has put a recorder in its place
 // (through a scoped hook) so nothing blocks.
 extern std::function<void(QDialog&)> Show_Screen_Modal;
@@ -20,3 +22,5 @@ bool Modal_Running(const QDialog& screen);
 // five seconds: what a screen does just after it is shown has happened when this returns. For
 // code that looks at screens from outside (the screen tests, the help pictures).
 void Settle_Screens();
+
+} // namespace velmora

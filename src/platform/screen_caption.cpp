@@ -3,6 +3,8 @@
 
 #include "state/design_state.h"
 
+namespace velmora {
+
 const std::vector<Caption_Entry>& Form_Caption_Table() {
     static const std::vector<Caption_Entry> table = {
         {"frm_Title", ""},
@@ -64,3 +66,5 @@ QString Screen_Caption(const QString& name) {
             if (name == e.Name) return title + e.Tail;
     return title;
 }
+
+} // namespace velmora

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace velmora {
+
 // One screen of the caption tables: its name and the text its caption carries after the title
 // line (empty for the screens captioned with the title line alone).
 struct Caption_Entry {
@@ -19,3 +21,5 @@ const std::vector<Caption_Entry>& Form_Title_Table();
 
 // The caption of the screen with that name: the title line alone when the tables give no name.
 QString Screen_Caption(const QString& name);
+
+} // namespace velmora

@@ -3,6 +3,8 @@
 
 #include <vector>
 
+namespace velmora {
+
 namespace {
 std::vector<QPointer<QWidget>>& Made() {
     static std::vector<QPointer<QWidget>> screens;
@@ -22,3 +24,5 @@ void Forget_All_Screens() {
         delete screen.data(); // a screen already gone left a null pointer behind
     }
 }
+
+} // namespace velmora

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QWidget>
 
+namespace velmora {
+
 void Remember_Screen(QWidget* screen);
 
 // Deletes every screen made so far, the newest first; the next use of each makes it anew.
@@ -28,3 +30,5 @@ template <class T> T& Screen_Instance() {
 template <class T> bool Screen_Made() {
     return !Screen_Slot<T>().isNull();
 }
+
+} // namespace velmora

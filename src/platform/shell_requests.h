@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace velmora {
+
 // Opens a screen of the work flow by its name, as the home screen's buttons do.
 void Open_Work_Screen(const QString& name);
 // File > Save As in that layout ("Velmora 9.x"); true when the design was written.
@@ -20,3 +22,5 @@ bool Reset_Confirmed();
 bool Units_Change_Confirmed();
 // The home screen's model and stress buttons, open once forces are computed.
 void Enable_Model_And_Stress_Buttons();
+
+} // namespace velmora

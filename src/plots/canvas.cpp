@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace velmora {
+
 void Canvas::Scale(double x1, double y1, double x2, double y2, Aspect aspect) {
     const double w = x2 - x1, h = y2 - y1;
     // A window that maps to no pixel area, or one beyond what a pixel coordinate can hold, is an
@@ -113,3 +115,5 @@ double Canvas::Text_Width(const std::string& text) const {
 double Canvas::Text_Height() const {
     return Pixel_Text_Height() * (Bottom - Top) / Pixel_Height();
 }
+
+} // namespace velmora

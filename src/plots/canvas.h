@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+namespace velmora {
+
 // Pen styles of the pictures and the chart's line patterns.
 enum Draw_Style : int { Pen_Solid = 0, Pen_Dash = 1, Pen_Dot = 2, Pen_Dash_Dot = 3 };
 
@@ -115,3 +117,5 @@ constexpr int Green_Of(int32_t c) {
 constexpr int Blue_Of(int32_t c) {
     return (c >> 16) & 0xFF;
 }
+
+} // namespace velmora

@@ -12,6 +12,8 @@
 #include <cctype>
 #include <cstdlib>
 
+namespace velmora {
+
 namespace {
 
 Graph& Chart(Chart_Screen& s, int i) {
@@ -221,3 +223,5 @@ void Get_Plot_Segment(const Chart_Screen& screen, float& first, float& last) {
         last = l;
     });
 }
+
+} // namespace velmora

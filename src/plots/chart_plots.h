@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace velmora {
+
 // What the chart routines reach on a chart window.
 struct Chart_Screen {
     std::vector<Graph> grf_Plot;
@@ -28,3 +30,5 @@ void MultiPolarPlot(Chart_Screen& screen, float first, float last);
 // The range of the screen's segment choice: (start angle in degrees, end row).
 void Get_Plot_Segment(const Chart_Screen& screen, float& first, float& last);
 void SetGridstyle(Chart_Screen& screen, int charts);
+
+} // namespace velmora

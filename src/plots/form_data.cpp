@@ -6,6 +6,8 @@
 #include "state/error_reporter.h"
 #include "state/numeric.h"
 
+namespace velmora {
+
 namespace {
 constexpr int32_t Rgb(int r, int g, int b) {
     return r + 256 * g + 65536 * b;
@@ -56,3 +58,5 @@ void Update_Form_Data(Cam_Data_Labels& L) {
 void Check_Color_Switch(bool opt_color_0) {
     DS.Color_Plots = opt_color_0;
 }
+
+} // namespace velmora

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+namespace velmora {
+
 struct Cam_Data_Labels {
     std::array<std::string, 6> lbl_Left;
     std::array<std::string, 7> lbl_Right;
@@ -19,3 +21,5 @@ struct Cam_Data_Labels {
 void Update_Form_Data(Cam_Data_Labels& labels);
 // Colour-mode value of the check in Check_Color_Switch: the window's opt_Color(0).
 void Check_Color_Switch(bool opt_color_0);
+
+} // namespace velmora

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace velmora {
+
 int32_t Palette_Color(int index) {
     static const int32_t rgb[16][3] = {
         {0, 0, 0},     {0, 0, 128},     {0, 128, 0},     {0, 128, 128},  {128, 0, 0}, {128, 0, 128},
@@ -92,3 +94,5 @@ void Stack_Charts(const std::vector<Graph*>& charts) {
         for (const Graph* other : charts) g->Stacked_With.push_back(other);
     }
 }
+
+} // namespace velmora

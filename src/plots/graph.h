@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace velmora {
+
 enum Graph_Kind : int { Line_Graph = 0, Polar_Graph = 1 };
 
 struct Graph_Set {
@@ -79,3 +81,5 @@ void Stack_Charts(const std::vector<Graph*>& charts);
 
 // The classic 16-colour palette as red + 256 green + 65536 blue.
 int32_t Palette_Color(int index);
+
+} // namespace velmora

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace velmora {
+
 namespace {
 
 constexpr int32_t Black = 0;
@@ -290,3 +292,5 @@ void Render_Graph(const Graph& g, Canvas& c) {
     else
         Render_Line(g, c, W, H);
 }
+
+} // namespace velmora

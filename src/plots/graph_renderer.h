@@ -5,6 +5,8 @@
 #include "plots/canvas.h"
 #include "plots/graph.h"
 
+namespace velmora {
+
 // Draws the whole chart over the surface's pixels (the surface's window is set to its pixels).
 void Render_Graph(const Graph& graph, Canvas& canvas);
 
@@ -19,3 +21,5 @@ Value_Axis Fixed_Axis(double lo, double hi);
 // The palette colour a curve of set colour index is drawn in on background index: a colour that
 // would vanish on the background (black on dark blue, white on white) turns to one that shows.
 int32_t Curve_Color(int color, int background);
+
+} // namespace velmora

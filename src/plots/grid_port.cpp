@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace velmora {
+
 void Memory_Grid::Set_Rows(int rows) {
     Cells.resize(static_cast<size_t>(std::max(rows, 0)), std::vector<std::string>(N_Cols));
 }
@@ -48,3 +50,5 @@ void Clear_Grid(Grid_Port& grid, int rows, int cols) {
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) grid.Set_Text(r, c, "");
 }
+
+} // namespace velmora

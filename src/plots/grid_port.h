@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace velmora {
+
 enum Grid_Alignment : int { Align_Left = 0, Align_Right = 1, Align_Center = 2 };
 
 class Grid_Port {
@@ -50,3 +52,5 @@ public:
 
 // Empties the cells of rows 0 to rows - 1 and columns 0 to cols - 1.
 void Clear_Grid(Grid_Port& grid, int rows, int cols);
+
+} // namespace velmora

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace velmora {
+
 struct Picture_Plot_Screen {
     std::vector<Canvas*> pct_Plot;
     std::vector<std::string> pnl_LeftTitle, pnl_Units, pnl_Ymax, pnl_Ymin, pnl_Xmin, pnl_X1, pnl_X2,
@@ -28,3 +30,5 @@ struct Picture_Plot_Screen {
     // The surface of plot index; a missing one is failure 9.
     Canvas& Plot(int index) const;
 };
+
+} // namespace velmora

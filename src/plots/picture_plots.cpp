@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace velmora {
+
 namespace {
 
 // Right end of the horizontal scale: degrees of row last, or the harmonic itself.
@@ -231,3 +233,5 @@ void Plot_Dynamics(Picture_Plot_Screen& screen, int plots, float x_start, float 
         }
     });
 }
+
+} // namespace velmora

@@ -5,6 +5,8 @@
 #include "plots/picture_plot_screen.h"
 #include "state/vb_array.h"
 
+namespace velmora {
+
 // Header, bottom titles and horizontal labels of every plot. first is the range start in
 // degrees, last the last row of Cam_Data (Fourier mode: harmonics).
 void Myplots_PlotSetup(Picture_Plot_Screen& screen, int plots, float first, float last);
@@ -21,3 +23,5 @@ void Get_Plot_Peak(int column, int first, int last, float& peak);
 void Draw_Plot_Labels(Picture_Plot_Screen& screen, int index, float peak, float x0, float x1);
 void Draw_Segment_Lines(Picture_Plot_Screen& screen, int index, float peak);
 void Mark_Extremes(Picture_Plot_Screen& screen, int index);
+
+} // namespace velmora

@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+namespace velmora {
+
 Canvas& Picture_Plot_Screen::Plot(int index) const {
     if (index < 0 || static_cast<size_t>(index) >= pct_Plot.size() || !pct_Plot[index])
         throw Run_Time_Error(Err_Subscript);
@@ -109,3 +111,5 @@ void Vertical_lines(Picture_Plot_Screen& screen, int index, float peak, float xm
         }
     });
 }
+
+} // namespace velmora

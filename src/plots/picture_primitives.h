@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+namespace velmora {
+
 void Draw_Circle(float radius, float cx, float cy, float factor, int32_t color, Canvas& pict);
 
 // Clears pct_Plot(index) and gives it the window of a curve of amplitude peak over xmin..xmax for
@@ -22,3 +24,5 @@ void Vertical_lines(Picture_Plot_Screen& screen, int index, float peak, float xm
 
 // The message of a refused window.
 std::string Magnitude_Message(const std::string& name);
+
+} // namespace velmora

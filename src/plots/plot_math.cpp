@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+namespace velmora {
+
 std::string Plain_Number(double x) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.7g", x);
@@ -10,3 +12,5 @@ std::string Plain_Number(double x) {
     if (s == "-0") s = "0";
     return s;
 }
+
+} // namespace velmora

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <string>
 
+namespace velmora {
+
 // Nearest whole number, halves to the even neighbour; beyond the int range is an overflow.
 inline int Round_Even(double x) {
     if (!std::isfinite(x) || std::abs(x) > 2147483647.0) throw Run_Time_Error(Err_Overflow);
@@ -29,3 +31,5 @@ template <class A> auto& Checked_At(A& a, int i) {
 
 // The plain text of a number: up to 7 significant digits, no leading blank ("60", "7.5").
 std::string Plain_Number(double x);
+
+} // namespace velmora

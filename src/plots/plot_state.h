@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace velmora {
+
 // What the print selection screen shows and the printed tables read back: its column captions.
 struct Print_Select_Input {
     std::array<std::string, 4> lbl_Function;
@@ -32,3 +34,5 @@ struct Plot_State {
     Print_Select_Input PrintSelect;
     bool operator==(const Plot_State&) const = default;
 };
+
+} // namespace velmora

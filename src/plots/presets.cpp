@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cctype>
 
+namespace velmora {
+
 namespace {
 
 struct Preset {
@@ -271,3 +273,5 @@ void Select_OK(Selection_Screen& s, Combo_Box& combo, Combo_Box& enable_combo, i
         s.cmd_Done_Enabled = true;
     });
 }
+
+} // namespace velmora

@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace velmora {
+
 void Load_Preset2_Names();
 void Load_Preset4_Names();
 void Load_PresetXY_Names();
@@ -27,3 +29,5 @@ void TrapPreset4(const std::string& code, std::string& preset_name, bool& found)
 // Records the box's text as the variable of the slot (1 to 4).
 void Variable_Picked(Selection_Screen& screen, Combo_Box& combo, int slot);
 void Select_OK(Selection_Screen& screen, Combo_Box& combo, Combo_Box& enable_combo, int slot);
+
+} // namespace velmora

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+namespace velmora {
+
 namespace {
 
 Grid_Port& Grid(Print_Data_Screen& frm) {
@@ -109,3 +111,5 @@ void Print_to_Form(Print_Data_Screen& frm) {
         }
     });
 }
+
+} // namespace velmora

@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+namespace velmora {
+
 struct Print_Data_Screen {
     Grid_Port* grd_Data = nullptr;
     std::string lbl_Header;
@@ -19,3 +21,5 @@ struct Print_Data_Screen {
 
 void Print_cam_data(Print_Data_Screen& frm);
 void Print_to_Form(Print_Data_Screen& frm);
+
+} // namespace velmora

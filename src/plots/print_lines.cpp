@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace velmora {
+
 namespace {
 constexpr int Zone_Width = 14;
 }
@@ -203,3 +205,5 @@ std::string Format_Number(double x, const std::string& pattern) {
     std::string body = sec.substr(first, last + 1 - first);
     return prefix + Format_Section(std::abs(x), body) + suffix;
 }
+
+} // namespace velmora

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace velmora {
+
 // Builds lines item by item; columns count from 1 as the print statements counted them.
 class Print_Cursor {
 public:
@@ -33,3 +35,5 @@ void Set_Format(int decimals, std::string& pattern);
 std::string Format_Number(double x, const std::string& pattern);
 // Grouped decimal text with the given decimals, as the patterns and the grid show numbers.
 std::string Grouped_Fixed(double x, int decimals);
+
+} // namespace velmora

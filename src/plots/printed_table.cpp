@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <fstream>
 
+namespace velmora {
+
 std::function<std::string()> Print_Date = [] { return Today_Text(); };
 std::function<std::string()> Print_Time = [] { return Now_Text(); };
 
@@ -198,3 +200,5 @@ bool Save_Print_File(const std::string& path) {
         }
     });
 }
+
+} // namespace velmora

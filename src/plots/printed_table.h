@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+namespace velmora {
+
 // A line printer: the printed table goes out line by line in character cells of one font.
 class Text_Printer {
 public:
@@ -31,3 +33,5 @@ bool Save_Print_File(const std::string& path);
 
 // The date and time the tables print; tests fix them.
 extern std::function<std::string()> Print_Date, Print_Time;
+
+} // namespace velmora

@@ -1,6 +1,8 @@
 // The recording surface: every primitive appended with the pen that drew it.
 #include "plots/recording_canvas.h"
 
+namespace velmora {
+
 void Recording_Canvas::Add(Prim_Kind kind, double x1, double y1, double x2, double y2,
                            int32_t color) {
     Primitive p;
@@ -72,3 +74,5 @@ std::vector<Primitive> Recording_Canvas::Of(Prim_Kind kind, int32_t color) const
         if (p.Kind == kind && p.Color == color) out.push_back(p);
     return out;
 }
+
+} // namespace velmora

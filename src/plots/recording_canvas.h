@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace velmora {
+
 enum class Prim_Kind { Clear, Line, Box, Filled_Box, Point, Arc, Text };
 
 struct Primitive {
@@ -56,3 +58,5 @@ private:
     void Add(Prim_Kind kind, double x1, double y1, double x2, double y2, int32_t color);
     int W, H;
 };
+
+} // namespace velmora

@@ -8,6 +8,8 @@
 #include "state/numeric.h"
 #include "state/units.h"
 
+namespace velmora {
+
 namespace {
 
 void Check_Segment(int seg, int& n) {
@@ -224,3 +226,5 @@ void PrintPressMax(Canvas& pct_Pang, Canvas& pct_Radcurv) {
     });
     if (oscillating) CamUnits(DS.WhichUnit, DS.Unit_Labels, DS.Max_Plot_Vars + 1);
 }
+
+} // namespace velmora

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace velmora {
+
 // Clears the picture box and prints the lines from its top-left corner.
 void Print_Lines(Canvas& pict, const std::vector<std::string>& lines);
 
@@ -21,3 +23,5 @@ void Namedate_Print(Text_Printer& printer);
 void Print_Segment_Data(Text_Printer& printer);
 void Continuity_Form(Canvas& pct_Continuity);
 void PrintPressMax(Canvas& pct_Pang, Canvas& pct_Radcurv);
+
+} // namespace velmora

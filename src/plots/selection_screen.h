@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace velmora {
+
 struct Combo_Box {
     std::vector<std::string> Items;
     std::string Text;
@@ -25,3 +27,5 @@ struct Selection_Screen {
     bool cmd_Done_Enabled = false;
     std::string Focus; // the control that took the focus last
 };
+
+} // namespace velmora

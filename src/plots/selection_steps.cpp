@@ -8,6 +8,8 @@
 
 #include <string>
 
+namespace velmora {
+
 namespace {
 void Take_Focus(Selection_Screen& s, const std::string& control) {
     if (DS.Plot_Source == 0) s.Focus = control;
@@ -101,3 +103,5 @@ void Refresh_PlotSelect(Selection_Screen& s, int n) {
         s.cmd_Done_Enabled = false;
     }
 }
+
+} // namespace velmora

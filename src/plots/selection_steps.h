@@ -4,6 +4,8 @@
 
 #include "plots/selection_screen.h"
 
+namespace velmora {
+
 void Check_Printset(Selection_Screen& screen, int n);
 void Clear_Labels(Selection_Screen& screen, int n);
 void Clear_Variables(Selection_Screen& screen, int n);
@@ -13,3 +15,5 @@ void Preset_Frame(Selection_Screen& screen, bool state);
 void OK_Box(Selection_Screen& screen, int k, int slot);
 void ClearPreset(Selection_Screen& screen, int n);
 void Refresh_PlotSelect(Selection_Screen& screen, int n);
+
+} // namespace velmora

@@ -17,6 +17,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+namespace velmora {
+
 namespace {
 
 // Menu order of the nine example items and the list index each drives.
@@ -84,3 +86,5 @@ void frm_HomeScreen::ExampleDone() {
         if (!DS.Starting_Up) Open_Screen("frm_Animate");
     });
 }
+
+} // namespace velmora

@@ -20,6 +20,8 @@
 
 #include <optional>
 
+namespace velmora {
+
 namespace {
 
 struct Save_Layout {
@@ -293,3 +295,5 @@ void frm_HomeScreen::Make_SVA_File() {
         Export_SVA(*path);
     });
 }
+
+} // namespace velmora

@@ -5,8 +5,12 @@
 
 #include <string>
 
+namespace velmora {
+
 // Opens the design file named at start; a missing or damaged file is reported under
 // "Open_Clicked_File" and leaves the design as it was.
 void Open_Clicked_File(const std::string& command_line);
 // The screens that exist show the design just read; the home screen follows its result levels.
 void Show_Loaded_Design();
+
+} // namespace velmora

@@ -38,6 +38,8 @@
 #include <functional>
 #include <map>
 
+namespace velmora {
+
 namespace {
 
 // Each screen of the tables, created on first use.
@@ -117,3 +119,5 @@ void Plus_or_Minus() {
     });
     if (built) Update_Form_Titles();
 }
+
+} // namespace velmora

@@ -5,8 +5,11 @@
 
 #include "platform/screen_caption.h"
 
-// The screen of the caption tables with that name, created hidden when it does not exist yet.
 class QWidget;
+
+namespace velmora {
+
+// The screen of the caption tables with that name, created hidden when it does not exist yet.
 QWidget* Captioned_Screen(const QString& name);
 
 // Builds Program_Title from the program name and the version texts, then Update_Form_Titles.
@@ -15,3 +18,5 @@ void Plus_or_Minus();
 void Update_Form_Titles();
 // The captions of the first table.
 void Set_Form_Captions();
+
+} // namespace velmora

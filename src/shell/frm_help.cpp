@@ -17,6 +17,8 @@
 
 #include <cmath>
 
+namespace velmora {
+
 Help_Sizes Help_Enlarged(int H, int W) {
     const double r = static_cast<double>(W) / H;
     Help_Sizes s;
@@ -134,3 +136,5 @@ void Open_Help_Topic(const std::string& handler, const std::string& path, QWidge
 void Open_Help_For(const std::string& opener, QWidget* caller) {
     Open_Help_Topic(opener, Help_Path_Of(opener), caller);
 }
+
+} // namespace velmora

@@ -9,6 +9,8 @@ class QTextBrowser;
 class QMenuBar;
 class QAction;
 
+namespace velmora {
+
 // Viewer and browser sizes in twips.
 struct Help_Sizes {
     int Viewer_Height = 9900, Viewer_Width = 12015;
@@ -42,3 +44,5 @@ private:
 
 frm_Help& Help_Screen();
 bool Help_Screen_Exists();
+
+} // namespace velmora

@@ -30,6 +30,8 @@
 
 #include <map>
 
+namespace velmora {
+
 std::function<void()> frm_HomeScreen::Terminate = [] { QApplication::exit(0); };
 
 namespace {
@@ -314,3 +316,5 @@ void frm_HomeScreen::Time_Base_Picked(int time_base) {
     Reset_Status_Flags();
     Refresh();
 }
+
+} // namespace velmora

@@ -15,6 +15,9 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
+
+namespace velmora {
+
 class Status_Strip;
 class frm_Preferences;
 
@@ -105,3 +108,5 @@ extern const char* const Quit_Save_Question;
 extern const char* const Units_Save_Question;
 // The text of the aspect-ratio box for the current monitor and correction.
 std::string Aspect_Ratio_Text();
+
+} // namespace velmora

@@ -16,6 +16,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace velmora {
+
 namespace {
 
 QButtonGroup* Option_Group(QWidget* owner, QGridLayout* grid, int row, const char* name,
@@ -137,3 +139,5 @@ void frm_Preferences::showEvent(QShowEvent* event) {
     Show_State();
     QDialog::showEvent(event);
 }
+
+} // namespace velmora

@@ -12,6 +12,8 @@ class QCheckBox;
 class QPushButton;
 class QRadioButton;
 
+namespace velmora {
+
 class frm_Preferences : public QDialog {
     Q_OBJECT
 public:
@@ -36,3 +38,5 @@ private:
     };
     Snapshot Taken{};
 };
+
+} // namespace velmora

@@ -21,6 +21,8 @@
 #include <cmath>
 #include <limits>
 
+namespace velmora {
+
 namespace {
 
 QLineEdit* Add_Box(QWidget* owner, QFormLayout* form, const char* name, const char* label) {
@@ -112,3 +114,5 @@ bool frm_User::eventFilter(QObject* watched, QEvent* event) {
 frm_User& User_Screen() {
     return Screen_Instance<frm_User>();
 }
+
+} // namespace velmora

@@ -7,6 +7,8 @@
 class QLineEdit;
 class QPushButton;
 
+namespace velmora {
+
 class frm_User : public QDialog {
     Q_OBJECT
 public:
@@ -24,3 +26,5 @@ protected:
 };
 
 frm_User& User_Screen();
+
+} // namespace velmora

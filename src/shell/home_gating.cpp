@@ -5,6 +5,8 @@
 #include "state/design_state.h"
 #include "state/units.h"
 
+namespace velmora {
+
 const std::array<const char*, 11> Status_Captions = {
     "S-V-A-J",  "Sized",    "Dynamics",  "Linkage",   "Vibration", "Stress",
     "Polydyne", "FFT Done", "Ext Force", "Torq Comp", "Units"};
@@ -78,3 +80,5 @@ std::string Build_Program_Title() {
     return DS.Program_Name + " Release " + DS.Release + "  Rev " + DS.Revision + "   " +
            DS.Release_Date + DS.Title_Tail;
 }
+
+} // namespace velmora

@@ -7,6 +7,8 @@
 #include <array>
 #include <string>
 
+namespace velmora {
+
 struct Home_Buttons {
     bool Input = true, Size = false, Draw = false, Force = false, Model = false, Stress = false,
          Linkage = false, Plot = false, Print = false, Quit = true;
@@ -56,3 +58,5 @@ Profile_Visibility Profile_Entries_For(Cam_Kind camtype, int followtype, float s
 
 // The program's title line and the caption of a screen behind it.
 std::string Build_Program_Title();
+
+} // namespace velmora

@@ -10,6 +10,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+namespace velmora {
+
 const char* const Drawcam_Help_Text =
     "The Draw Cam button brings up a screen from which you can\r"
     "display the cam profile and run the cam. \r"
@@ -86,3 +88,5 @@ void frm_HomeScreen::Build_Help_Menu() {
     help->addAction("Circles are Eliipses", this, [this] { Aspect_Ratio(); })
         ->setObjectName("mnu_Circles");
 }
+
+} // namespace velmora

@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace velmora {
+
 Placement_State Placement;
 
 void Update_Screen_Scale() {
@@ -203,3 +205,5 @@ void Home_Load_Placement(QWidget& home) {
     Placement.Form_Top_Min = static_cast<int>(std::lround(box.Top));
     Apply_Box(home, box);
 }
+
+} // namespace velmora

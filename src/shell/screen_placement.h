@@ -12,6 +12,8 @@
 class QAction;
 class QWidget;
 
+namespace velmora {
+
 // A screen's outer box in twips (15 twips a pixel).
 struct Twips_Box {
     double Left = 0, Top = 0, Width = 0, Height = 0;
@@ -80,3 +82,5 @@ void Fit_Small_Screen(QWidget& screen, int H, int W, bool full_screen_rule);
 void Home_Load_Placement(QWidget& home);
 // Puts the check mark on unit item index (1..5) only; an index below 1 becomes 1.
 void Check_mnu_Units(const std::array<QAction*, 6>& mnu_pick, int& index);
+
+} // namespace velmora

@@ -24,6 +24,8 @@
 #include <functional>
 #include <map>
 
+namespace velmora {
+
 namespace {
 const std::map<QString, std::function<QDialog*()>>& Built() {
     static const std::map<QString, std::function<QDialog*()>> built = {
@@ -65,3 +67,5 @@ std::vector<QString> Built_Screen_Names() {
     for (const auto& entry : Built()) names.push_back(entry.first);
     return names;
 }
+
+} // namespace velmora

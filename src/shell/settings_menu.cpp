@@ -27,6 +27,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+namespace velmora {
+
 const char* const Units_Save_Question =
     "The current data has not been saved.  Do you want to save it before changing units?";
 
@@ -244,3 +246,5 @@ void frm_HomeScreen::Aspect_Ratio() {
         Activate();
     });
 }
+
+} // namespace velmora

@@ -6,6 +6,8 @@
 
 #include <QPushButton>
 
+namespace velmora {
+
 void Open_Work_Screen(const QString& name) {
     Home_Screen().Open_Screen(name);
 }
@@ -27,3 +29,5 @@ void Enable_Model_And_Stress_Buttons() {
     Home_Screen().cmd_Model->setEnabled(true);
     Home_Screen().cmd_Stress->setEnabled(true);
 }
+
+} // namespace velmora

@@ -24,6 +24,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+namespace velmora {
+
 bool Start_Program(Qt_Ui_Port* port, int argc, char** argv) {
     if (argc > 1) DS.Command_Line = argv[1];
     return Trap("Sub Main in mod_Main", [&] {
@@ -62,3 +64,5 @@ void Show_Title_Screen() {
     Centerform(title);
     title.show();
 }
+
+} // namespace velmora

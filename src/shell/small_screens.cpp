@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace velmora {
+
 const char* const Notice_Description =
     "A Program for the Design and Analysis of Cam-Follower Systems.";
 const char* const Notice_Disclaimer =
@@ -312,3 +314,5 @@ frm_About& About_Screen() {
 frm_Quit& Quit_Screen() {
     return Screen_Instance<frm_Quit>();
 }
+
+} // namespace velmora

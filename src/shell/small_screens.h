@@ -10,6 +10,8 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
+namespace velmora {
+
 // Design size of the four screens (and of the user screen), in twips.
 constexpr int Small_Screen_Height = 8950;
 constexpr int Small_Screen_Width = 11850;
@@ -86,3 +88,5 @@ std::string Title_Version_Line();
 std::string About_Version_Line();
 extern const char* const Notice_Description;
 extern const char* const Notice_Disclaimer;
+
+} // namespace velmora

@@ -7,6 +7,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+namespace velmora {
+
 Status_Strip::Status_Strip(QWidget* parent) : QGroupBox(" Status:", parent) {
     setObjectName("Pnl_Status");
     setToolTip("Shows what has been calculated so far");
@@ -46,3 +48,5 @@ void Refresh_All_Status_Strips() {
     for (QWidget* top : QApplication::topLevelWidgets())
         for (Status_Strip* strip : top->findChildren<Status_Strip*>()) strip->Refresh();
 }
+
+} // namespace velmora

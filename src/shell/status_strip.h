@@ -7,6 +7,8 @@
 
 class QLabel;
 
+namespace velmora {
+
 class Status_Strip : public QGroupBox {
     Q_OBJECT
 public:
@@ -26,3 +28,5 @@ private:
 
 // Update_Status on every strip of every open screen.
 void Refresh_All_Status_Strips();
+
+} // namespace velmora

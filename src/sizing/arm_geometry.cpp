@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+namespace velmora {
+
 namespace {
 // A sizing routine that fails stops the run it belongs to: the chain tests Calc_Cancel.
 void Trap_Sizing(const char* name, const std::function<void()>& body) {
@@ -122,3 +124,5 @@ void Arm_Contour(float arm_angle_deg, float pivot_angle_deg, float& centre_angle
         roller_y = static_cast<float>(r * std::sin(roller_rad));
     });
 }
+
+} // namespace velmora

@@ -3,6 +3,8 @@
 // any arm angle, and the picture angles of the cam's keyway and of its zero line.
 #pragma once
 
+namespace velmora {
+
 // Keyway_Clockangle from the clock position Keyway_Location ("3 O'clock" ...); any other text
 // leaves it as it is.
 void Get_Keyway_Location();
@@ -26,3 +28,5 @@ void Arm_Geometry(float& pivot_distance, float& arm_start_angle, float& centre_a
 void Arm_Contour(float arm_angle_deg, float pivot_angle_deg, float& centre_angle,
                  float& roller_radius, float& roller_angle, float& pivot_x, float& pivot_y,
                  float& roller_x, float& roller_y);
+
+} // namespace velmora

@@ -11,6 +11,8 @@
 
 #include <cmath>
 
+namespace velmora {
+
 namespace {
 const char* const Zero_Prime_Text =
     " Your prime circle radius is zero - Please provide a positive value.";
@@ -110,3 +112,5 @@ bool Barrel_Surface(int side, int i, float z, float t, float n, float rr, float&
                        }) &&
            !DS.Calc_Cancel;
 }
+
+} // namespace velmora

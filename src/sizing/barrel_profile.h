@@ -3,6 +3,8 @@
 // pressure angle and the curvature share.
 #pragma once
 
+namespace velmora {
+
 // The arm over the cylinder at point i, pivot (x, y), arm length L > 0, cylinder radius Rp:
 // Beta0 the arm's angle at zero displacement, A the arm angle (degrees), a = A in radians, X the
 // roller's distance along the axis from the cam plane, R its distance from the axis. An arcsine
@@ -21,3 +23,5 @@ bool Barrel(int i, float Rp, float x, float y, float L, float& A, float& z, floa
 // Surface point (zs, ts) at roller radius rr from the pitch point (z, t) along the normal n
 // (degrees; an oscillating follower takes its own normal from Barrel_Phi).
 bool Barrel_Surface(int side, int i, float z, float t, float n, float rr, float& zs, float& ts);
+
+} // namespace velmora

@@ -18,6 +18,8 @@
 #include <array>
 #include <cmath>
 
+namespace velmora {
+
 namespace {
 constexpr double Deg = 0.017453292522222223;
 
@@ -353,3 +355,5 @@ void Draw_Follower_At(Canvas& pic, int i, int colour) {
         Draw_Oscillating_Follower(pic, i);
     DS.RED = saved[0], DS.GREEN = saved[1], DS.BLUE = saved[2], DS.BLACK = saved[3];
 }
+
+} // namespace velmora

@@ -4,6 +4,8 @@
 // linkage pictures draw their cam with these too.
 #pragma once
 
+namespace velmora {
+
 class Canvas;
 
 // The whole draw-cam picture of a radial cam as the display switches choose.
@@ -42,3 +44,5 @@ void Draw_Camsurface_Rotated(Canvas& pic, float angle, int step, float yc, int c
 int Frame_Step(int deg);
 // The follower of the design at point i in the given colour (the animation frames).
 void Draw_Follower_At(Canvas& pic, int i, int colour);
+
+} // namespace velmora

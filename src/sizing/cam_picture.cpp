@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace velmora {
+
 namespace {
 constexpr double Two_Pi_Picture = 6.283185308;
 constexpr double Deg = 0.017453292522222223;
@@ -368,3 +370,5 @@ float Zoomed(float zoom_factor, int step) {
     if (step > 0) return zoom_factor * 1.1f;
     return 1.0f;
 }
+
+} // namespace velmora

@@ -3,6 +3,8 @@
 // at its start, the pivot and arm of an oscillating follower, the side view of a barrel cam.
 #pragma once
 
+namespace velmora {
+
 class Canvas;
 
 // A square window from the cam's radii (oscillating: also the pivot typed on the size-cam screen).
@@ -40,3 +42,5 @@ float Velocity_Per_Radian(float v);
 // The picture's zoom after a Zoom In (step > 0), Zoom Out (step < 0) or Normal (0) command:
 // each step scales by 1.1.
 float Zoomed(float zoom_factor, int step);
+
+} // namespace velmora

@@ -13,6 +13,8 @@
 
 #include <cmath>
 
+namespace velmora {
+
 namespace {
 struct Point2 {
     float X = 0, Y = 0;
@@ -312,3 +314,5 @@ void World_Coordinates() {
         if (std::fabs(wy) < 1E-5f) wy = 0.0f;
     }
 }
+
+} // namespace velmora

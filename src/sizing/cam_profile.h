@@ -3,6 +3,8 @@
 // and the world coordinates of the keyway-referred pitch curve.
 #pragma once
 
+namespace velmora {
+
 // Fills the profile columns (9-14, 34-41) of every point, and Profile_Work_1/2 for an oscillating
 // follower on a radial cam. Does nothing while the program starts. A failure is reported, sets
 // Calc_Cancel and leaves the profile as it was.
@@ -19,3 +21,5 @@ bool Flatsurface(int i, float x, float y, float& fx, float& fy, float& qx, float
                  float& pivot_angle, float& start_angle, float& face_angle, float& direction);
 // Columns 46, 47: the keyway-referred pitch curve turned back into the machine frame.
 void World_Coordinates();
+
+} // namespace velmora

@@ -16,6 +16,8 @@
 
 #include <cmath>
 
+namespace velmora {
+
 namespace {
 const char* const Retry_Text = "Hit Retry to continue or Cancel to Abort the calculation";
 
@@ -339,3 +341,5 @@ bool Check_Roller_Fits() {
     DS.Calc_Cancel = true;
     return false;
 }
+
+} // namespace velmora

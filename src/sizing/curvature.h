@@ -3,6 +3,8 @@
 // checks of the roller radius against the prime circle and against the curvature.
 #pragma once
 
+namespace velmora {
+
 // Fills column 6 for follower type F, then the extremes and texts, then limits the column to
 // +-10 Prime_Rad. A failure is reported, sets Calc_Cancel and leaves the results as they were.
 void AutoRad(int F);
@@ -21,3 +23,5 @@ void Check_Follower_Radius(float radius, bool& ok);
 // A roller that does not fit the sharpest convex stretch of the pitch curve undercuts the cam:
 // says so and sets Calc_Cancel. True when the roller fits.
 bool Check_Roller_Fits();
+
+} // namespace velmora

@@ -14,6 +14,8 @@
 
 #include <cmath>
 
+namespace velmora {
+
 namespace {
 // pi/2 as the single-precision constant the oscillating formula was defined with.
 constexpr double Half_Pi_Single = 1.570796371;
@@ -202,3 +204,5 @@ void Pressure_Angle_MaxMin() {
     }
     DS.Phi_Max = hi, DS.Phi_Min = lo, DS.Phi_Max_Angle = hi_at, DS.Phi_Min_Angle = lo_at;
 }
+
+} // namespace velmora

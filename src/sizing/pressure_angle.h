@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace velmora {
+
 // Fills column 5 for follower type F (1 roller, 2 flat-faced), rebuilds the profile unless an
 // example is being loaded, then the extremes. A failure is reported, sets Calc_Cancel and leaves
 // the profile and the extremes as they were.
@@ -19,3 +21,5 @@ void Press_Angle_Div0_Warning(const std::string& term);
 void Barrel_Phi(int i, float x, float y, float L, float& phi, float& beta0, float& A);
 // Extremes of column 5 and the cam angles where they first occur.
 void Pressure_Angle_MaxMin();
+
+} // namespace velmora

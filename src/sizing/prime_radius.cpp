@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+namespace velmora {
+
 const char* const Prime_Radius_Refused =
     "Prime radius cannot be zero or negative or less than the offset";
 const char* const Eccentricity_Refused =
@@ -39,3 +41,5 @@ void Read_Prime_Radius() {
         DS.Prime_Rad = static_cast<float>(p / Two_Pi);
     }
 }
+
+} // namespace velmora

@@ -2,6 +2,8 @@
 // they accept a typed value, and the size-cam screen's reading of its prime-radius box.
 #pragma once
 
+namespace velmora {
+
 extern const char* const Prime_Radius_Refused;
 extern const char* const Eccentricity_Refused;
 
@@ -13,3 +15,5 @@ bool Eccentricity_Fits(float e);
 // Reads DS.SizeCam.txt_Prime into Prime_Rad by cam type. A refused radial value shows
 // Prime_Radius_Refused and puts the design's own prime radius back into the box.
 void Read_Prime_Radius();
+
+} // namespace velmora

@@ -6,6 +6,8 @@
 #include "sizing/pressure_angle.h"
 #include "sizing/sizing_point.h"
 
+namespace velmora {
+
 bool Calculate_Sizing(int F, const std::function<void()>& draw) {
     Sizing_Run run;
     Autopress(F);
@@ -29,3 +31,5 @@ bool Size_Example(int F) {
         World_Coordinates();
     });
 }
+
+} // namespace velmora

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+namespace velmora {
+
 // Runs Autopress and AutoRad for follower type F, stopping at the first failure, then draw (when
 // given). When all of them complete, sets Sized and returns true. On a failure (the drawing's
 // included: it sets Calc_Cancel) returns false with Calc_Cancel set, the sizing results as they
@@ -12,3 +14,5 @@ bool Calculate_Sizing(int F, const std::function<void()>& draw = {});
 // The sizing of a freshly built example: Calculate_Sizing, drawing nothing but computing the
 // profile and then its world coordinates (columns 46, 47), which Autopress skips for examples.
 bool Size_Example(int F);
+
+} // namespace velmora

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+namespace velmora {
+
 namespace {
 int Run_Depth = 0;
 
@@ -91,3 +93,5 @@ Sizing_Run::Sizing_Run() {
 Sizing_Run::~Sizing_Run() {
     if (--Run_Depth == 0 && DS.Calc_Cancel && Saved) Saved->Restore();
 }
+
+} // namespace velmora

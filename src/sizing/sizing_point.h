@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+namespace velmora {
+
 // Columns of S, V, A: the polydyne motion while it is computed, else the plain motion.
 struct Motion_Columns {
     int S, V, A;
@@ -77,3 +79,5 @@ private:
     struct Snapshot;
     std::unique_ptr<Snapshot> Saved; // held by the outermost run only, for its length only
 };
+
+} // namespace velmora

@@ -6,6 +6,8 @@
 #include <array>
 #include <string>
 
+namespace velmora {
+
 // The texts and choices of the size-cam screen, kept in the design state so core code (the
 // examples, the design-file reader, File > New) can write them whether the screen exists or not.
 struct Size_Cam_Input {
@@ -98,3 +100,5 @@ struct Sizing_State {
     Draw_Cam_Diagnostics Animate_Diag;
     bool operator==(const Sizing_State&) const = default;
 };
+
+} // namespace velmora

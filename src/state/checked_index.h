@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <type_traits>
 
+namespace velmora {
+
 template <class Container, class Index> decltype(auto) Item(Container& c, Index i) {
     static_assert(std::is_integral_v<Index>);
     if constexpr (std::is_signed_v<Index>)
@@ -15,3 +17,5 @@ template <class Container, class Index> decltype(auto) Item(Container& c, Index 
     if (static_cast<std::size_t>(i) >= c.size()) throw Run_Time_Error(9);
     return c[static_cast<std::size_t>(i)];
 }
+
+} // namespace velmora

@@ -2,6 +2,8 @@
 // 0 to 49; columns 50 to 53 exist but are never written (they stay 0 and are saved with the rest).
 #pragma once
 
+namespace velmora {
+
 constexpr int Col_Cam_Angle = 0;
 constexpr int Col_Displacement = 1;
 constexpr int Col_Velocity = 2;
@@ -65,3 +67,5 @@ constexpr int Var_Profile_vs_Keyway = 56;   // 34, 35
 constexpr int Var_Cam_Surface = 57;         // 36, 37
 constexpr int Var_Surface_vs_Keyway = 58;   // 38, 39
 constexpr int Var_Cutter_Path = 59;         // 40, 41
+
+} // namespace velmora

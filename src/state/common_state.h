@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 
+namespace velmora {
+
 struct Common_State {
     // Version and identity (set by Main).
     std::string Release_Date = "11/30/08";
@@ -132,3 +134,5 @@ struct Common_State {
     float Conv_Length = 1, Conv_Force = 1, Conv_Mass = 1, Conv_Inertia = 1, Conv_Spring = 1;
     bool operator==(const Common_State&) const = default;
 };
+
+} // namespace velmora

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+namespace velmora {
+
 // The value of each is also the index of its option button on the size-cam and preferences
 // screens.
 enum class Cam_Kind { Radial = 0, Barrel = 1, Linear = 2 };
@@ -57,3 +59,5 @@ constexpr std::optional<Number_Format_Kind> Number_Format_Kind_Of(std::string_vi
         if (text == Kind_Text(k)) return k;
     return std::nullopt;
 }
+
+} // namespace velmora

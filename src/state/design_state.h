@@ -12,6 +12,8 @@
 #include "sizing/sizing_state.h"
 #include "state/common_state.h"
 
+namespace velmora {
+
 struct Design_State : Common_State,
                       Motion_State,
                       Sizing_State,
@@ -29,3 +31,5 @@ extern Design_State DS;
 
 // Puts the whole state back to a freshly started program's (tests, and nothing else).
 void Reset_Design_State_For_Test();
+
+} // namespace velmora

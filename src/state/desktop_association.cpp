@@ -19,7 +19,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+// The process environment, handed on to the tools started for the desktop.
 extern char** environ;
+
+namespace velmora {
 
 namespace fs = std::filesystem;
 
@@ -173,3 +176,5 @@ bool CreateAssociation(const std::string& app_name, const std::string& extension
     (void)extension;
     return Trap("CreateAssociation", [&] { Register_Desktop_Association(app_name == "Velmora"); });
 }
+
+} // namespace velmora

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace velmora {
+
 // The file type of design files.
 extern const char* const Design_Mime_Type;
 
@@ -32,3 +34,5 @@ void Register_Desktop_Association(bool on);
 // text editor, as the preference's off state says) removes ours so the desktop's own choice for
 // text files opens them. A failure is reported under "CreateAssociation". True when done.
 bool CreateAssociation(const std::string& app_name, const std::string& extension);
+
+} // namespace velmora

@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <utility>
 
+namespace velmora {
+
 namespace {
 const char* const CRLF = "\r\n";
 
@@ -138,3 +140,5 @@ int Confirm_Screen_Print() {
             CRLF + CRLF + "Do you want to send it to the printer now anyway?",
         vbYesNo + vbInformation);
 }
+
+} // namespace velmora

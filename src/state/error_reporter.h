@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+namespace velmora {
+
 // Reports a trapped failure: "Error n   (description)  has occurred in name", advice by number.
 // An empty description takes the standard text of the number.
 void Error(int number, const std::string& procedure, const std::string& description = "");
@@ -27,3 +29,5 @@ std::string Titlebox_Text();
 // Yes/No questions before a screen goes to the printer: 6 Yes, 7 No.
 int Confirm_Direct_Print();
 int Confirm_Screen_Print();
+
+} // namespace velmora

@@ -5,6 +5,8 @@
 #include <pwd.h>
 #include <unistd.h>
 
+namespace velmora {
+
 std::string Get_User_Name() {
     if (const passwd* pw = ::getpwuid(::geteuid()); pw && pw->pw_name) return pw->pw_name;
     const char* name = std::getenv("LOGNAME");
@@ -14,3 +16,5 @@ std::string Get_User_Name() {
 bool Check_Administrator() {
     return ::geteuid() == 0;
 }
+
+} // namespace velmora

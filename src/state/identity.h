@@ -4,5 +4,9 @@
 
 #include <string>
 
+namespace velmora {
+
 std::string Get_User_Name();
 bool Check_Administrator();
+
+} // namespace velmora

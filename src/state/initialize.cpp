@@ -9,6 +9,8 @@
 #include <cmath>
 #include <ctime>
 
+namespace velmora {
+
 Design_State DS;
 
 void Reset_Design_State_For_Test() {
@@ -193,3 +195,5 @@ void Menu_Update() {
 void Update_Status() {
     Ui().Results_Changed();
 }
+
+} // namespace velmora

@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace velmora {
+
 void Init_Common(float screen_width, float screen_height);
 void Set_Max_Variables();
 void Dimension_Arrays(int max_cols, int num_points);
@@ -32,3 +34,5 @@ void Update_Status();
 // Today's date and the time as the design stamps them ("12-17-2026", "02:46:05").
 std::string Today_Text();
 std::string Now_Text();
+
+} // namespace velmora

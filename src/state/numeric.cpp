@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace velmora {
+
 // The inverse functions, the polar angle, polar form and rotation below cannot fail (a bad
 // argument is a flag or a quadrant rule, never a fault), so they run in the per-point loops
 // without a failure trap of their own.
@@ -330,3 +332,5 @@ void Check_Positive(double& v) {
         v = -v;
     }
 }
+
+} // namespace velmora

@@ -10,6 +10,8 @@
 
 #include <string>
 
+namespace velmora {
+
 // Arc cosine and arc sine in radians. |x| > 1 (or NaN) sets Calc_Cancel and returns 0.
 double FNArcCos(float x);
 double FNArcSin(float x);
@@ -84,3 +86,5 @@ std::string Short(const std::string& s, int n);
 std::string StripFilename(const std::string& path);
 void Check_Positive(double& v);
 void Positive_Message();
+
+} // namespace velmora

@@ -7,6 +7,8 @@
 #include "state/design_state.h"
 #include "state/run_time_error.h"
 
+namespace velmora {
+
 namespace {
 
 struct Column_Names {
@@ -194,3 +196,5 @@ void Get_Plot_Code(std::string& name, std::array<int, 5>& codes, int slot) {
     name.clear();
     codes[slot] = -1;
 }
+
+} // namespace velmora

@@ -6,6 +6,8 @@
 #include <array>
 #include <string>
 
+namespace velmora {
+
 void Load_Plot_Names();    // Plot_Names, by plot variable
 void Load_Plot_Headings(); // Plot_Headings, by plot variable - 1
 void Load_Plot_Symbols();  // Plot_Symbols, by plot variable - 1
@@ -25,3 +27,5 @@ void Name_Time_Scaled_Variables();
 // No match clears name and sets codes(slot) = -1. FFT_Mode and Time_Mode end False unless a
 // Fourier column was found. A slot outside 0..4 raises run-time error 9.
 void Get_Plot_Code(std::string& name, std::array<int, 5>& codes, int slot);
+
+} // namespace velmora

@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <vector>
 
+namespace velmora {
+
 namespace {
 
 // XDG_DOCUMENTS_DIR from the environment or from user-dirs.dirs, else ~/Documents.
@@ -238,3 +240,5 @@ bool Write_Pref_File(const std::string& path, std::string& err_text) {
         return false;
     }
 }
+
+} // namespace velmora

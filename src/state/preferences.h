@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace velmora {
+
 // The user's documents folder (XDG) followed by "VELMORA/"; empty when no home is known. Designs
 // are saved there.
 std::string Data_Folder_Path();
@@ -24,3 +26,5 @@ bool Write_Pref_File(const std::string& path, std::string& err_text);
 
 // Shown when a damaged file held out-of-range values.
 extern const char* const Pref_Refused_Message;
+
+} // namespace velmora

@@ -15,6 +15,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace velmora {
+
 namespace {
 
 bool Has_Line_Break(const std::string& s) {
@@ -136,3 +138,5 @@ void Registry_Store::Save() const {
         throw Run_Time_Error(75);
     }
 }
+
+} // namespace velmora

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+namespace velmora {
+
 class Registry_Store {
 public:
     // The store at its usual place (XDG_CONFIG_HOME, default ~/.config), loaded when it exists.
@@ -30,3 +32,5 @@ private:
     std::string Path;
     std::map<std::string, std::map<std::string, std::string>> Keys;
 };
+
+} // namespace velmora

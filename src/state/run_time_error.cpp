@@ -4,6 +4,8 @@
 #include <cfloat>
 #include <cmath>
 
+namespace velmora {
+
 std::string Err_Description(int number) {
     switch (number) {
     case 3:
@@ -92,3 +94,5 @@ void Raise_Division_By_Zero() {
 void Raise_Subscript() {
     throw Run_Time_Error(Err_Subscript);
 }
+
+} // namespace velmora

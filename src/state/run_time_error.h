@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace velmora {
+
 // Failure numbers of the old run time that the procedures raise and the reporter advises on.
 enum Err_Number : int {
     Err_Invalid_Call = 5,
@@ -85,3 +87,5 @@ inline int To_Integer(double x) {
         Raise_Overflow();
     return static_cast<int>(r);
 }
+
+} // namespace velmora

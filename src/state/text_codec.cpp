@@ -10,6 +10,8 @@
 #include <cmath>
 #include <limits>
 
+namespace velmora {
+
 // ---------------------------------------------------------------------------------------------
 // Decimal digits of a value
 
@@ -373,3 +375,5 @@ std::string Excerpt(std::string_view text, std::size_t max_chars) {
     if (i < text.size()) out += " ...";
     return out;
 }
+
+} // namespace velmora

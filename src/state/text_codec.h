@@ -12,6 +12,8 @@
 #include <string_view>
 #include <type_traits>
 
+namespace velmora {
+
 // ---------------------------------------------------------------------------------------------
 // Number texts
 //
@@ -276,3 +278,5 @@ private:
 
 // Maps a C library errno from a file operation to the old run time's failure number.
 int File_Error_Number(int errno_value);
+
+} // namespace velmora

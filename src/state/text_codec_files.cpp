@@ -16,6 +16,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace velmora {
+
 int File_Error_Number(int errno_value) {
     switch (errno_value) {
     case ENOENT:
@@ -525,3 +527,5 @@ void Seq_Reader::Line_Input(std::string& line) {
     if (end < n) end += text_[end] == '\r' && end + 1 < n && text_[end + 1] == '\n' ? 2 : 1;
     pos_ = end;
 }
+
+} // namespace velmora

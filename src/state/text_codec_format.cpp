@@ -9,6 +9,8 @@
 #include <cmath>
 #include <vector>
 
+namespace velmora {
+
 namespace {
 
 enum class Token_Kind { Literal, Int_Digit, Point, Frac_Digit, Exponent, Exp_Digit };
@@ -252,3 +254,5 @@ std::string Format(double value, std::string_view pattern, Number_Symbols symbol
 std::string Format(float value, std::string_view pattern, Number_Symbols symbols) {
     return Format_With(value, 7, pattern, symbols);
 }
+
+} // namespace velmora

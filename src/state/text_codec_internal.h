@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace velmora {
+
 // A positive magnitude as significant digits d1 d2 ... (no trailing zeros, at least one digit)
 // and the decimal exponent of d1: the value is d1.d2d3... x 10^Exponent. Zero gives "0", 0.
 struct Decimal_Digits {
@@ -24,3 +26,5 @@ bool Item_Boolean(std::string_view item);
 // for a Double) that reads back exact; Run_Time_Error(6) for NaN or infinity.
 std::string Write_Text(float value);
 std::string Write_Text(double value);
+
+} // namespace velmora

@@ -5,6 +5,8 @@
 
 #include "state/constants.h"
 
+namespace velmora {
+
 // Time_Base codes: 1 derivatives per second, 2 per degree, 3 per radian.
 enum Time_Base_Code : int { Per_Second = 1, Per_Degree = 2, Per_Radian = 3 };
 
@@ -65,3 +67,5 @@ inline double Typed_To_Per_Radian(double value, int order, int time_base, double
     if (time_base == Per_Second) return value / Omega_Power(omega, order);
     return time_base == Per_Degree ? value / Per_Degree_Factor : value;
 }
+
+} // namespace velmora

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <limits>
 
+namespace velmora {
+
 namespace {
 
 bool Is_Digit(char c) {
@@ -250,3 +252,5 @@ double Model_Value(std::string_view text, Number_Format_Kind number_format) {
             if (c == ',') c = '.';
     return Val(point);
 }
+
+} // namespace velmora

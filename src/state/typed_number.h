@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+namespace velmora {
+
 enum class Typed_Number_Fault {
     None,
     Empty,        // nothing but blanks
@@ -83,3 +85,5 @@ std::optional<double> Read_Model_Number(std::string_view text, Number_Format_Kin
 // As Read_Model_Number, but a text that is no number reads as Val reads it (its leading number,
 // or 0), as the screens' readers always did for texts their code wrote.
 double Model_Value(std::string_view text, Number_Format_Kind number_format);
+
+} // namespace velmora

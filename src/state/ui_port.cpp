@@ -1,6 +1,8 @@
 // The port registry, MsgBox, and the scripted port used by tests and by headless runs.
 #include "state/ui_port.h"
 
+namespace velmora {
+
 const char* const Default_Box_Title = "Velmora";
 
 namespace {
@@ -74,3 +76,5 @@ Scoped_Scripted_Ui::Scoped_Scripted_Ui() : Previous(&Ui()) {
 Scoped_Scripted_Ui::~Scoped_Scripted_Ui() {
     Set_Ui(Previous);
 }
+
+} // namespace velmora

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace velmora {
+
 // Message-box styles: one button set plus one icon, added together as the old run time did.
 enum Msg_Style : int {
     vbOKOnly = 0,
@@ -126,3 +128,5 @@ private:
     Scripted_Ui Port;
     Ui_Port* Previous;
 };
+
+} // namespace velmora

@@ -14,6 +14,8 @@
 #include <charconv>
 #include <vector>
 
+namespace velmora {
+
 namespace {
 
 bool Valid_Unit(int code) {
@@ -142,3 +144,5 @@ void Set_Unit_Decimals(int unit_code) {
     DS.Inertia_Decimals = d.Inertia;
     DS.Spring_Decimals = d.Spring;
 }
+
+} // namespace velmora

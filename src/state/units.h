@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+namespace velmora {
+
 // Unit words of a system (1 in, 2 ft, 3 m, 4 cm, 5 mm); empty for a code outside 1..5.
 struct Unit_Words {
     std::string Length, Force, Mass, Stress;
@@ -18,3 +20,5 @@ std::string Unit_System_Name(int unit_code); // "mm-kg-N-s"; empty outside 1..5
 void CamUnits(int unit_code, std::array<std::string, 61>& labels, int n);
 // The six displayed decimals of the system; a code outside 1..5 changes nothing.
 void Set_Unit_Decimals(int unit_code);
+
+} // namespace velmora

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace velmora {
+
 template <class T> class VB_Array1 {
 public:
     VB_Array1() = default;
@@ -125,3 +127,5 @@ private:
     size_t N2 = 0, N3 = 0;
     std::vector<T> Data;
 };
+
+} // namespace velmora

@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 
+namespace velmora {
+
 std::string Xdg_Folder(const char* variable, const std::string& fallback_under_home) {
     if (const char* value = std::getenv(variable); value && value[0] == '/') {
         std::string folder = value;
@@ -21,3 +23,5 @@ std::string User_Config_Folder() {
 std::string User_Data_Folder() {
     return Xdg_Folder("XDG_DATA_HOME", "/.local/share");
 }
+
+} // namespace velmora

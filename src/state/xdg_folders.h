@@ -4,8 +4,12 @@
 
 #include <string>
 
+namespace velmora {
+
 // The folder an XDG variable names when it holds an absolute path, else home + fallback (for
 // example "/.config"); empty when neither is known. No trailing "/".
 std::string Xdg_Folder(const char* variable, const std::string& fallback_under_home);
 std::string User_Config_Folder();
 std::string User_Data_Folder();
+
+} // namespace velmora

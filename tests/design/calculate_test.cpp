@@ -13,6 +13,8 @@
 #include <array>
 #include <cmath>
 
+using namespace velmora;
+
 namespace {
 
 struct Calculate_Test : Fresh_State {

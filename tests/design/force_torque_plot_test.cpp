@@ -8,6 +8,8 @@
 
 #include <string>
 
+using namespace velmora;
+
 namespace {
 
 class Force_Torque_Plot : public Dynamics_Fixture {};

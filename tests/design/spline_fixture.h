@@ -17,6 +17,8 @@
 #include <tuple>
 #include <vector>
 
+using namespace velmora;
+
 class Spline_Screen_Test : public Engine_Test {
 protected:
     static constexpr int Spline_Seg = 2;

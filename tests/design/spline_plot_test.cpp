@@ -9,6 +9,8 @@
 #include <cmath>
 #include <map>
 
+using namespace velmora;
+
 namespace {
 constexpr double Beta_Rad = 3.141592654 / 2; // the segment's 90 degrees
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+using namespace velmora;
+
 namespace {
 
 constexpr Number_Format_Kind USA = Number_Format_Kind::USA, Europe = Number_Format_Kind::Europe;

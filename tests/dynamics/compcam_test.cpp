@@ -17,6 +17,8 @@
 #include <fstream>
 #include <sstream>
 
+using namespace velmora;
+
 namespace {
 
 std::string Read_File(const std::string& path) {

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+using namespace velmora;
+
 namespace {
 
 // Steel on steel, E = 30E6 psi, nu = 0.28, a 1 in roller of 1 in contact length under 1000 lb.

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <functional>
 
+using namespace velmora;
+
 // A motion per radian of cam angle: displacement and its first four derivatives.
 struct Motion_Point {
     double S = 0, V = 0, A = 0, J = 0, P = 0;

@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+using namespace velmora;
+
 namespace {
 
 class Follower_Test : public Dynamics_Fixture {

@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+using namespace velmora;
+
 namespace {
 
 // A follower of 4 kg on a 1000 N/m spring with 100 N preload and damping ratio 0.05, driven by

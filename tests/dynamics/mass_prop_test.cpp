@@ -3,6 +3,8 @@
 
 #include "dynamics/mass_prop.h"
 
+using namespace velmora;
+
 using MassProp_Test = Fresh_State;
 
 TEST_F(MassProp_Test, Defaults_Of_Every_Unit_System) {

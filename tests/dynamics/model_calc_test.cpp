@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+using namespace velmora;
+
 namespace {
 
 class Model_Test : public Dynamics_Fixture {

@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+using namespace velmora;
+
 namespace {
 
 class Polydyne_Test : public Dynamics_Fixture {

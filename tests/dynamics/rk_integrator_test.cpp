@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+using namespace velmora;
+
 namespace {
 
 Ode_Rhs Decay() {

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+using namespace velmora;
+
 namespace {
 class Spline_Test : public Engine_Test {
 protected:

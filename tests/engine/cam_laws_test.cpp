@@ -7,6 +7,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+using namespace velmora;
+
 namespace {
 constexpr double PI = 3.14159265358979323846;
 

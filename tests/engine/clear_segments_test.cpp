@@ -6,6 +6,8 @@
 #include "engine/clear_segments.h"
 #include "engine/screen_sync.h"
 
+using namespace velmora;
+
 using Clear_Segments_Test = Fresh_State;
 
 TEST_F(Clear_Segments_Test, ClearSegs_Empties_Every_Row_And_Segment) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace velmora;
+
 namespace {
 class Continuity_Test : public Engine_Test {
 protected:

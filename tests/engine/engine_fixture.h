@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+using namespace velmora;
+
 struct Segment_Spec {
     std::string Letter; // "R", "F", "D", "P", "S"
     std::string Code;   // two-letter program code

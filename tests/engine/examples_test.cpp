@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+using namespace velmora;
+
 namespace {
 constexpr double True_Pi = 3.141592653589793;
 

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <limits>
 
+using namespace velmora;
+
 namespace {
 class Driver_Test : public Engine_Test {
 protected:

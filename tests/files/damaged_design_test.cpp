@@ -14,6 +14,8 @@
 #include <cfloat>
 #include <cmath>
 
+using namespace velmora;
+
 namespace {
 
 std::string Design(const std::string& name) {

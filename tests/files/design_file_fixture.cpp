@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstring>
 
+using namespace velmora;
+
 namespace {
 // A fixed pseudo-random stream of Singles over many magnitudes, both signs, no NaN.
 float Awkward(uint32_t& seed) {

@@ -12,6 +12,8 @@
 #include <sstream>
 #include <string>
 
+using namespace velmora;
+
 struct Design_File_Test : Fresh_State {
     std::filesystem::path Folder;
 

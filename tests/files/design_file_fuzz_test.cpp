@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+using namespace velmora;
+
 namespace {
 
 struct Mutator {

@@ -5,6 +5,8 @@
 
 #include <string>
 
+using namespace velmora;
+
 namespace {
 
 std::string Fixture(const std::string& name) {

@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+using namespace velmora;
+
 namespace {
 
 struct Layout_Case {

@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <vector>
 
+using namespace velmora;
+
 namespace {
 
 std::vector<std::filesystem::path> Design_Fixtures() {

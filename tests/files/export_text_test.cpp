@@ -9,6 +9,8 @@
 
 #include <cstdlib>
 
+using namespace velmora;
+
 namespace {
 
 const Export_Stamp Stamp{"01-02-2024", "12:34:56"};

@@ -8,6 +8,8 @@
 #include <functional>
 #include <random>
 
+using namespace velmora;
+
 namespace {
 constexpr double Two_Pi_Exact = 6.283185307179586;
 

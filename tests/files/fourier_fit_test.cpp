@@ -8,6 +8,8 @@
 #include <cmath>
 #include <vector>
 
+using namespace velmora;
+
 namespace {
 constexpr double Two_Pi_Exact = 6.283185307179586;
 constexpr double Per_Degree = Two_Pi_Exact / 360;

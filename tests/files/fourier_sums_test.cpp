@@ -9,6 +9,8 @@
 #include <random>
 #include <vector>
 
+using namespace velmora;
+
 namespace {
 // The sums by their definition, with the angle index h n reduced modulo N exactly.
 void Direct_Sums(const std::vector<double>& x, int H, std::vector<double>& C,

@@ -7,6 +7,8 @@
 
 #include <string>
 
+using namespace velmora;
+
 namespace {
 
 class Import_Plots : public Fresh_State {

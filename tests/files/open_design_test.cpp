@@ -7,6 +7,8 @@
 
 #include <string>
 
+using namespace velmora;
+
 namespace {
 
 class Opened_Design : public Fresh_State {

@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+using namespace velmora;
+
 namespace {
 constexpr double Two_Pi_Exact = 6.283185307179586;
 

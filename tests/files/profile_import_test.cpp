@@ -12,6 +12,8 @@
 #include <fstream>
 #include <sys/stat.h>
 
+using namespace velmora;
+
 namespace {
 std::string Profile(const std::string& name) {
     return std::string(VELMORA_TEST_DATA) + "/profiles/" + name;

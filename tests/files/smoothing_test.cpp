@@ -10,6 +10,8 @@
 #include <cmath>
 #include <random>
 
+using namespace velmora;
+
 using Profile_Smoothing_Test = Fresh_State;
 
 namespace {

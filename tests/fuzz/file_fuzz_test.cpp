@@ -28,6 +28,8 @@
 #include <fstream>
 #include <sstream>
 
+using namespace velmora;
+
 namespace fs = std::filesystem;
 
 namespace {

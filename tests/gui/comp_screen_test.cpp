@@ -16,6 +16,8 @@
 #include <cmath>
 #include <memory>
 
+using namespace velmora;
+
 namespace {
 
 class Comp_Screen : public Shell {

@@ -30,6 +30,8 @@
 #include <cmath>
 #include <cstdlib>
 
+using namespace velmora;
+
 namespace {
 
 class Draw_Cam_Screen : public Shell {

@@ -29,6 +29,8 @@
 #include <cmath>
 #include <memory>
 
+using namespace velmora;
+
 namespace {
 
 using Box = frm_Dynamics::Box;

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QTest>
 
+using namespace velmora;
+
 namespace {
 
 class Fft_Screen_Test : public Plot_Gui_Fixture {

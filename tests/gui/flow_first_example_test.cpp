@@ -17,6 +17,8 @@
 #include <map>
 #include <string>
 
+using namespace velmora;
+
 namespace {
 
 struct Seen_Screen {

@@ -17,6 +17,8 @@
 #include <memory>
 #include <optional>
 
+using namespace velmora;
+
 namespace {
 
 class Import_Flow : public Shell {

@@ -14,6 +14,8 @@
 #include <QCheckBox>
 #include <QRadioButton>
 
+using namespace velmora;
+
 namespace {
 class Force_Function : public Input_Screen_Test {
 protected:

@@ -8,6 +8,8 @@
 
 #include <QPushButton>
 
+using namespace velmora;
+
 namespace {
 class Plot_Select_Again : public Plot_Select_Fixture {};
 } // namespace

@@ -14,6 +14,8 @@
 #include <optional>
 #include <vector>
 
+using namespace velmora;
+
 namespace {
 // Force, torque and pressure-angle columns at a few rows: what a look must leave as it was.
 std::vector<float> Kept_Columns() {

@@ -11,6 +11,8 @@
 #include <QClipboard>
 #include <QMimeData>
 
+using namespace velmora;
+
 namespace {
 QStringList Clipboard_Lines() {
     QStringList lines = QApplication::clipboard()->text().split('\n');

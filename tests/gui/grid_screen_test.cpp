@@ -14,6 +14,8 @@
 
 #include <cstdio>
 
+using namespace velmora;
+
 class Grid_Screen_Test : public Plot_Gui_Fixture {
 protected:
     void SetUp() override {

@@ -14,6 +14,8 @@
 
 #include <cstring>
 
+using namespace velmora;
+
 namespace {
 class Fresh_Screens : public ::testing::EmptyTestEventListener {
 public:

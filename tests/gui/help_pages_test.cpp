@@ -24,6 +24,8 @@
 #include <set>
 #include <sstream>
 
+using namespace velmora;
+
 namespace {
 
 const std::filesystem::path Source = VELMORA_SOURCE_DIR;

@@ -22,6 +22,8 @@
 #include <filesystem>
 #include <fstream>
 
+using namespace velmora;
+
 namespace {
 
 constexpr double R = 20, E = 2;

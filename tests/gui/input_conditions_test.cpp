@@ -17,6 +17,8 @@
 
 #include <vector>
 
+using namespace velmora;
+
 class Input_Conditions_Test : public Program_Screen_Test {};
 
 TEST_F(Input_Conditions_Test, Polynomial_And_Spline_Segments_From_Their_Screens) {

@@ -14,6 +14,8 @@
 
 #include <memory>
 
+using namespace velmora;
+
 namespace {
 // The order box's rule: a whole number from 4 to the conditions (at most 26).
 std::string Order_Refused(int top, const char* typed, const char* why) {

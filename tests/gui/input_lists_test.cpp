@@ -7,6 +7,8 @@
 
 #include <string>
 
+using namespace velmora;
+
 TEST_F(Input_Screen_Test, Lists_Hold_Their_Entries_In_List_Order) {
     frm_InputData& s = *screen;
     ASSERT_EQ(s.cmb_Program[19]->count(), 23);

@@ -28,6 +28,8 @@
 #include <unistd.h>
 #include <vector>
 
+using namespace velmora;
+
 namespace {
 // Columns 0 to 4 (angle, S, V, A, J) of every row of the results table.
 std::vector<float> Motion_Table() {

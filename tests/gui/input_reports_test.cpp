@@ -25,6 +25,8 @@
 #include <optional>
 #include <sstream>
 
+using namespace velmora;
+
 namespace {
 bool Is_Pdf(const QString& path) {
     QFile f(path);

@@ -4,6 +4,8 @@
 
 #include "input_spline_script.h"
 
+using namespace velmora;
+
 class Input_Screen_Test : public Program_Screen_Test {
 protected:
     void SetUp() override {

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <vector>
 
+using namespace velmora;
+
 TEST_F(Input_Screen_Test, Typed_Program_Computes_As_The_Engine_Does) {
     Enter_Rise_Dwell_Fall();
     frm_InputData& s = *screen;

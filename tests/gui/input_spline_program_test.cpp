@@ -26,6 +26,8 @@
 #include <memory>
 #include <vector>
 
+using namespace velmora;
+
 namespace {
 // The spline segment runs from 180 to 270 degrees; its pictures span it with the four-plot
 // margins, 0.18 of the span to the left and 0.04 to the right.

@@ -22,6 +22,8 @@
 #include <utility>
 #include <vector>
 
+using namespace velmora;
+
 inline void Type(QLineEdit* box, const QString& text) {
     box->setFocus();
     box->selectAll();

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace velmora;
+
 using Link_Drawing = Fresh_State;
 
 TEST_F(Link_Drawing, WindowHoldsTheJointsWithAFifthToSpareAndZoomsAboutTheCamCentre) {

@@ -21,6 +21,8 @@
 #include <cmath>
 #include <optional>
 
+using namespace velmora;
+
 struct Link_XY {
     double x = 0, y = 0;
 };

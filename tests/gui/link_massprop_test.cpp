@@ -10,6 +10,8 @@
 
 #include <QLabel>
 
+using namespace velmora;
+
 namespace {
 frm_MassProp4& Props() {
     return MassProp4_Screen();

@@ -8,6 +8,8 @@
 #include <QGroupBox>
 #include <QLabel>
 
+using namespace velmora;
+
 namespace {
 frm_Linkplots& Plots() {
     return Linkplots_Screen();

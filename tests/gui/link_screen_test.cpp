@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QScrollBar>
 
+using namespace velmora;
+
 namespace {
 // The recorded line between two points of the cam's frame (either direction), if any.
 bool Has_Line(const Recording_Canvas& rec, Link_XY a, Link_XY b, int32_t color, double tol) {

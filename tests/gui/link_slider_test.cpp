@@ -9,6 +9,8 @@
 #include <QGroupBox>
 #include <QTest>
 
+using namespace velmora;
+
 namespace {
 // Shows the screen and lets its deferred calculation run.
 void Show_And_Settle(QDialog& screen) {

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+using namespace velmora;
+
 namespace {
 
 // The whole design as its file holds it, without the clock's date and time: a refused entry

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+using namespace velmora;
+
 class Plot_Chart_Window_Test : public Plot_Gui_Fixture {
 protected:
     void SetUp() override {

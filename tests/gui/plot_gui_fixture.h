@@ -13,6 +13,8 @@
 
 #include <cmath>
 
+using namespace velmora;
+
 class Plot_Gui_Fixture : public Fresh_State {
 protected:
     // S = 10 sin, V = 10 cos, A = -10 sin, J = -10 cos over one cycle at the given step.

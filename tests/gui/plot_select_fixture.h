@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+using namespace velmora;
+
 class Plot_Select_Fixture : public Fresh_State {
 protected:
     void SetUp() override {

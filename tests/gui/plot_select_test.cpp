@@ -19,6 +19,8 @@
 
 #include <cmath>
 
+using namespace velmora;
+
 namespace {
 
 // Checks every step-th point of a chart set against a column of the results table, from row

@@ -18,6 +18,8 @@
 #include <cstdio>
 #include <memory>
 
+using namespace velmora;
+
 using Plot_Windows_Test = Plot_Gui_Fixture;
 
 namespace {

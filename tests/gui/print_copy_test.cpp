@@ -27,6 +27,8 @@
 #include <functional>
 #include <optional>
 
+using namespace velmora;
+
 namespace {
 
 class Print_Copy_Test : public Plot_Gui_Fixture {

@@ -12,6 +12,8 @@
 
 #include <string>
 
+using namespace velmora;
+
 // Points the chosen printer at a PDF file for the life of the object, then puts back what the
 // printer was set to.
 class Scoped_Print_To_Pdf {

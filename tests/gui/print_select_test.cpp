@@ -24,6 +24,8 @@
 #include <sstream>
 #include <unistd.h>
 
+using namespace velmora;
+
 namespace {
 
 // The value as the print file writes it: rounded to d decimals, shortest text, a blank before a

@@ -4,6 +4,8 @@
 #include <QString>
 #include <gtest/gtest.h>
 
+using namespace velmora;
+
 TEST(Qt_Ui_Port, Filter_Pairs_Become_Qt_Filters) {
     // A description that already shows its patterns keeps them once.
     const struct {

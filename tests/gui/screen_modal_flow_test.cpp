@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+using namespace velmora;
+
 namespace {
 
 // Collects the toolkit's warnings while it lives (a refused recursive modal run is one).

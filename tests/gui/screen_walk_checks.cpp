@@ -25,6 +25,8 @@
 
 #include <map>
 
+using namespace velmora;
+
 namespace {
 
 QString Without_Mnemonics(QString text) {

@@ -44,6 +44,8 @@
 #include <map>
 #include <set>
 
+using namespace velmora;
+
 namespace {
 
 // Pictures a screen leaves empty on opening (and at its built size, looked at right after) until

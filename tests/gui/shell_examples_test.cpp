@@ -19,6 +19,8 @@
 
 #include <cmath>
 
+using namespace velmora;
+
 namespace {
 
 class Shell_Examples : public Shell {

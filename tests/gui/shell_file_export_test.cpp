@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace velmora;
+
 namespace {
 
 // The data rows of an export: the lines after the first blank line that follows the headings.

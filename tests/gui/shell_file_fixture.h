@@ -19,6 +19,8 @@
 #include <unistd.h>
 #include <vector>
 
+using namespace velmora;
+
 // The numbers of a line of an export, split at tabs and blanks.
 inline std::vector<double> Shell_File_Numbers(const std::string& line) {
     std::vector<double> v;

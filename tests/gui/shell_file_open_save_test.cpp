@@ -15,6 +15,8 @@
 
 #include <cmath>
 
+using namespace velmora;
+
 namespace {
 
 // What a design is made of, kept to compare a design read back with the one saved.

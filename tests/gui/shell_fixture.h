@@ -17,6 +17,8 @@
 #include <unistd.h>
 #include <vector>
 
+using namespace velmora;
+
 class Shell : public Fresh_State {
 protected:
     void SetUp() override {

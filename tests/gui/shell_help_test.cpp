@@ -12,6 +12,8 @@
 
 #include <fstream>
 
+using namespace velmora;
+
 namespace {
 
 class Shell_Help : public Shell {

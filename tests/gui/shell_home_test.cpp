@@ -31,6 +31,8 @@
 #include <fstream>
 #include <unistd.h>
 
+using namespace velmora;
+
 namespace {
 
 struct Level_Case {

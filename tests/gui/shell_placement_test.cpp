@@ -9,6 +9,8 @@
 
 #include <memory>
 
+using namespace velmora;
+
 namespace {
 
 class Shell_Placement : public Fresh_State {

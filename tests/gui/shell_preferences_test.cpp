@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <unistd.h>
 
+using namespace velmora;
+
 namespace {
 
 class Preferences_Screen : public Fresh_State {

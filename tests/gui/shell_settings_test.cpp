@@ -22,6 +22,8 @@
 
 #include <fstream>
 
+using namespace velmora;
+
 namespace {
 
 class Shell_Settings : public Shell {

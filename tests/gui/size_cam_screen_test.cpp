@@ -20,6 +20,8 @@
 
 #include <cmath>
 
+using namespace velmora;
+
 namespace {
 
 class Size_Cam_Screen : public Shell {

@@ -15,6 +15,8 @@
 #include <cmath>
 #include <memory>
 
+using namespace velmora;
+
 namespace {
 
 // A roller of radius 12.5 mm on a cam of 50 mm radius of curvature everywhere, pressed by

@@ -21,6 +21,8 @@
 #include <cmath>
 #include <memory>
 
+using namespace velmora;
+
 namespace {
 
 class Vib_Model_Screen : public Shell {

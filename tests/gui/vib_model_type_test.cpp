@@ -14,6 +14,8 @@
 
 #include <memory>
 
+using namespace velmora;
+
 namespace {
 
 class Vib_Model_Type : public Shell {

@@ -8,6 +8,8 @@
 
 #include <limits>
 
+using namespace velmora;
+
 using Fourbar_Test = Linkage_Fixture;
 
 namespace {

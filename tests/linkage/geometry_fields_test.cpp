@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+using namespace velmora;
+
 using Geometry_Fields_Test = Fresh_State;
 
 TEST_F(Geometry_Fields_Test, Untouched_Fields_Keep_Full_Precision) {

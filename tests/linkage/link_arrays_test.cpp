@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+using namespace velmora;
+
 using Link_Arrays_Test = Fresh_State;
 
 TEST_F(Link_Arrays_Test, Fourbar_Layout_And_Second_Ground) {

@@ -12,6 +12,8 @@
 #include <cmath>
 #include <optional>
 
+using namespace velmora;
+
 struct Point {
     double x = 0, y = 0;
 };

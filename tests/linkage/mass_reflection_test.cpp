@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+using namespace velmora;
+
 namespace {
 class Mass_Reflection_Test : public Fresh_State {
 protected:

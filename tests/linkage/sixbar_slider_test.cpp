@@ -5,6 +5,8 @@
 
 #include "state/ui_port.h"
 
+using namespace velmora;
+
 namespace {
 struct Sixbar_Geometry {
     double a = 2, b = 7, c = 9, d = 6;          // first stage

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <string>
 
+using namespace velmora;
+
 class Chart_Plots_Test : public Plot_Fixture {
 protected:
     Chart_Screen Screen_With(int charts) {

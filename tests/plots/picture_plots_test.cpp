@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+using namespace velmora;
+
 using Picture_Plots_Test = Plot_Fixture;
 
 TEST_F(Picture_Plots_Test, Label_Decimals_Follow_The_Amplitude) {

@@ -3,6 +3,8 @@
 
 #include "plots/picture_primitives.h"
 
+using namespace velmora;
+
 using Primitives_Test = Plot_Fixture;
 
 TEST_F(Primitives_Test, Window_Edges_By_Layout) {

@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+using namespace velmora;
+
 class Plot_Fixture : public Fresh_State {
 protected:
     void SetUp() override {

@@ -5,6 +5,8 @@
 #include "plots/presets.h"
 #include "plots/selection_steps.h"
 
+using namespace velmora;
+
 using Presets_Test = Plot_Fixture;
 
 TEST_F(Presets_Test, Names_Follow_The_Result_Levels) {

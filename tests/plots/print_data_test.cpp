@@ -4,6 +4,8 @@
 
 #include "plots/print_data.h"
 
+using namespace velmora;
+
 class Print_Data_Test : public Plot_Fixture {
 protected:
     void SetUp() override {

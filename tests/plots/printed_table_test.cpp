@@ -9,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 
+using namespace velmora;
+
 namespace {
 
 class Page_Recorder : public Text_Printer {

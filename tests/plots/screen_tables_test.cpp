@@ -5,6 +5,8 @@
 #include "plots/screen_tables.h"
 #include "state/units.h"
 
+using namespace velmora;
+
 namespace {
 std::vector<std::string> Texts(const Recording_Canvas& c) {
     std::vector<std::string> out;

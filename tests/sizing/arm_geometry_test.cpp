@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+using namespace velmora;
+
 namespace {
 struct Arm_Geometry_Test : Fresh_State {
     void Set_Arm(float x, float y, float arm, float prime, int direction) {

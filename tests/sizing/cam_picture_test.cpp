@@ -11,6 +11,8 @@
 
 #include <cmath>
 
+using namespace velmora;
+
 namespace {
 
 class Cam_Picture_Test : public Sizing_Test {

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace velmora;
+
 namespace {
 constexpr double Deg = M_PI / 180;
 

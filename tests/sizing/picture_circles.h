@@ -8,6 +8,8 @@
 #include <cmath>
 #include <vector>
 
+using namespace velmora;
+
 struct Found_Circle {
     double X, Y, R;
     int32_t Color;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace velmora;
+
 namespace {
 TEST_F(Sizing_Test, PrimeRadiusMustLieBeyondTheOffsetMagnitude) {
     DS.Prime_Rad = 3;

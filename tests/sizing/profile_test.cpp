@@ -11,6 +11,8 @@
 
 #include <set>
 
+using namespace velmora;
+
 namespace {
 constexpr double Deg = M_PI / 180;
 

@@ -13,6 +13,8 @@
 #include <functional>
 #include <vector>
 
+using namespace velmora;
+
 namespace {
 struct Bad_Case {
     const char* Name;

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <functional>
 
+using namespace velmora;
+
 // Displacement and its first two derivatives per radian of cam angle.
 struct Motion_Value {
     double S, S1, S2, S3;

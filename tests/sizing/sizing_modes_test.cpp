@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+using namespace velmora;
+
 namespace {
 constexpr double K = 57.29577950560105;
 

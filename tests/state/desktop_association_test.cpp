@@ -14,6 +14,8 @@
 #include <sstream>
 #include <unistd.h>
 
+using namespace velmora;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <vector>
 
+using namespace velmora;
+
 using Error_Reporter_Test = Fresh_State;
 
 TEST_F(Error_Reporter_Test, Plain_Failure_Has_No_Advice_And_The_Information_Icon) {

@@ -4,6 +4,8 @@
 #include "design/initialize.h"
 #include "state/error_reporter.h"
 
+using namespace velmora;
+
 using Defaults_Test = Fresh_State;
 
 TEST_F(Defaults_Test, Start_Up_Defaults_In_Millimetres) {

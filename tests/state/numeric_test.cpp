@@ -10,6 +10,8 @@
 #include <cmath>
 #include <limits>
 
+using namespace velmora;
+
 namespace {
 
 using Numeric = Fresh_State;

@@ -6,6 +6,8 @@
 #include "state/plot_tables.h"
 #include "state/units.h"
 
+using namespace velmora;
+
 using Plot_Tables_Test = Fresh_State;
 
 TEST_F(Plot_Tables_Test, Names_Symbols_Headings_And_Axis_Titles_Of_A_Started_Design) {

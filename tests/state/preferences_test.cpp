@@ -13,6 +13,8 @@
 #include <sstream>
 #include <sys/stat.h>
 
+using namespace velmora;
+
 namespace {
 
 std::string Slurp(const std::string& path) {

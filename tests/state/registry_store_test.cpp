@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace velmora;
+
 namespace {
 
 class Registry : public Fresh_State {

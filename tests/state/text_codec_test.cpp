@@ -20,6 +20,8 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+using namespace velmora;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -5,6 +5,8 @@
 
 #include <string>
 
+using namespace velmora;
+
 namespace {
 
 using F = Typed_Number_Fault;

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <map>
 
+using namespace velmora;
+
 namespace {
 
 using Units_Test = Fresh_State;

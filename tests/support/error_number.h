@@ -3,6 +3,8 @@
 
 #include "state/run_time_error.h"
 
+using namespace velmora;
+
 template <class F> int Error_Number_Of(F&& call) {
     try {
         call();

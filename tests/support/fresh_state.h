@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace velmora;
+
 class Fresh_State : public ::testing::Test {
 protected:
     void SetUp() override {

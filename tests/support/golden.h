@@ -11,6 +11,8 @@
 #include <sstream>
 #include <string>
 
+using namespace velmora;
+
 inline std::string Golden_Path(const std::string& name) {
     return std::string(VELMORA_TEST_DATA) + "/golden/" + name;
 }

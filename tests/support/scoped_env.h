@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+using namespace velmora;
+
 class Scoped_Env {
 public:
     Scoped_Env(const char* name, const std::string& value) : Name(name) {

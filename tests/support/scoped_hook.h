@@ -5,6 +5,8 @@
 
 #include <utility>
 
+using namespace velmora;
+
 template <class Hook> class Scoped_Hook {
 public:
     template <class F> Scoped_Hook(Hook& slot, F&& value) : Slot(slot), Saved(std::move(slot)) {

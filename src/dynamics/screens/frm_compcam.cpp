@@ -28,6 +28,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace velmora {
+
 namespace {
 
 const char* const Instructions[3] = {
@@ -313,3 +315,5 @@ bool frm_CompCam::eventFilter(QObject* watched, QEvent* e) {
 frm_CompCam& CompCam_Screen() {
     return Screen_Instance<frm_CompCam>();
 }
+
+} // namespace velmora

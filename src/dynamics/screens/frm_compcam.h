@@ -7,11 +7,14 @@
 
 #include <array>
 
-class Graph_Widget;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace velmora {
+
+class Graph_Widget;
 
 class frm_CompCam : public Result_Screen {
     Q_OBJECT
@@ -48,3 +51,5 @@ private:
 };
 
 frm_CompCam& CompCam_Screen();
+
+} // namespace velmora

@@ -40,6 +40,8 @@
 
 #include <functional>
 
+namespace velmora {
+
 namespace {
 
 void Positive_Value_Warning() {
@@ -131,7 +133,7 @@ frm_Dynamics::frm_Dynamics(QWidget* parent) : Result_Screen("frm_Dynamics", pare
         QLineEdit* box = Boxes[b];
         box->installEventFilter(this);
         connect(box, &QLineEdit::textEdited, this, [this, b](const QString& text) {
-            *Model_Text(static_cast<Box>(b)) = ::Model_Text(text);
+            *Model_Text(static_cast<Box>(b)) = velmora::Model_Text(text);
             Dynamics_Changed = true;
         });
         // Installed after the screen's own watch, so the rule is applied before the screen reads.
@@ -142,7 +144,7 @@ frm_Dynamics::frm_Dynamics(QWidget* parent) : Result_Screen("frm_Dynamics", pare
         Number_Rule rule = Positive_Number(names[b]);
         if (Box_Checks()[b].Capped_At_One) rule.High = 1;
         Make_Number_Box(box, rule, [this, b](const QString& text) {
-            Set_Box(static_cast<Box>(b), ::Model_Text(text));
+            Set_Box(static_cast<Box>(b), velmora::Model_Text(text));
         });
     }
 }
@@ -525,7 +527,7 @@ void frm_Dynamics::Box_LostFocus(Box box) {
         // The box's rule refuses a typed value before this; a value written here otherwise goes
         // back to the last good one, which the design still holds.
         check.Refusal();
-        Set_Box(box, ::Model_Text(Good_Text(Boxes[box])));
+        Set_Box(box, velmora::Model_Text(Good_Text(Boxes[box])));
         return;
     }
     check.Store(v);
@@ -571,3 +573,5 @@ void frm_Dynamics::Box_LostFocus(QLineEdit* box) {
 frm_Dynamics& Dynamics_Screen() {
     return Screen_Instance<frm_Dynamics>();
 }
+
+} // namespace velmora

@@ -8,7 +8,6 @@
 #include <array>
 #include <string>
 
-class Graph_Widget;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -16,6 +15,11 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QGridLayout;
+
+namespace velmora {
+
+class Graph_Widget;
 
 class frm_Dynamics : public Result_Screen {
     Q_OBJECT
@@ -69,8 +73,8 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    void Build_Inputs(class QGridLayout* grid);
-    void Build_Results(class QGridLayout* grid);
+    void Build_Inputs(QGridLayout* grid);
+    void Build_Results(QGridLayout* grid);
     void Get_DynamicsData();
     void Put_DynamicsData();
     void Show_Results();
@@ -84,3 +88,5 @@ private:
 };
 
 frm_Dynamics& Dynamics_Screen();
+
+} // namespace velmora

@@ -40,6 +40,8 @@
 
 #include <cmath>
 
+namespace velmora {
+
 namespace {
 
 constexpr int Bspline_Code = 11;
@@ -616,3 +618,5 @@ void frm_Model::closeEvent(QCloseEvent* e) {
 frm_Model& Model_Screen() {
     return Screen_Instance<frm_Model>();
 }
+
+} // namespace velmora

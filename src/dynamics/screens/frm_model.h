@@ -8,12 +8,16 @@
 #include <array>
 #include <string>
 
-class Model_Diagram;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
+
+namespace velmora {
+
+class Model_Diagram;
 class Stacked_Plots;
 
 class frm_Model : public Result_Screen {
@@ -56,9 +60,9 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    void Build_Model_Frame(class QVBoxLayout* column);
-    void Build_Solver_Frame(class QVBoxLayout* column);
-    void Build_Result_Frames(class QVBoxLayout* column);
+    void Build_Model_Frame(QVBoxLayout* column);
+    void Build_Solver_Frame(QVBoxLayout* column);
+    void Build_Result_Frames(QVBoxLayout* column);
     void Clear_Model_Plots();
     void Show_Model_Boxes();
     void Show_Labels();
@@ -69,3 +73,5 @@ private:
 };
 
 frm_Model& Model_Screen();
+
+} // namespace velmora

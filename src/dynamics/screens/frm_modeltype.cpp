@@ -20,6 +20,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace velmora {
+
 namespace {
 
 constexpr int Design_Height = 8950, Design_Width = 11850;
@@ -181,3 +183,5 @@ bool frm_ModelType::eventFilter(QObject* watched, QEvent* e) {
 frm_ModelType& Model_Type_Screen() {
     return Screen_Instance<frm_ModelType>();
 }
+
+} // namespace velmora

@@ -13,6 +13,8 @@ class QPushButton;
 class QRadioButton;
 class QWidget;
 
+namespace velmora {
+
 class frm_ModelType : public QDialog {
     Q_OBJECT
 public:
@@ -38,3 +40,5 @@ protected:
 std::string Model_Info_Text(int help_index);
 
 frm_ModelType& Model_Type_Screen();
+
+} // namespace velmora

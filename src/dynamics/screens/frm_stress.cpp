@@ -33,6 +33,8 @@
 
 #include <cmath>
 
+namespace velmora {
+
 namespace {
 
 constexpr int Cam = 1, Follower = 2;
@@ -368,3 +370,5 @@ void frm_Stress::closeEvent(QCloseEvent* e) {
 frm_Stress& Stress_Screen() {
     return Screen_Instance<frm_Stress>();
 }
+
+} // namespace velmora

@@ -12,6 +12,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+
+namespace velmora {
+
 class Stacked_Plots;
 
 class frm_Stress : public Result_Screen {
@@ -58,3 +61,5 @@ private:
 };
 
 frm_Stress& Stress_Screen();
+
+} // namespace velmora

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace velmora {
+
 namespace {
 
 // A vertical zigzag spring from y0 down to y1 at x.
@@ -102,3 +104,5 @@ void Model_Diagram::paintEvent(QPaintEvent*) {
     Ground(p, sx, 8);
     p.drawText(QPointF(sx + 10, (8 + y) / 2), "kc");
 }
+
+} // namespace velmora

@@ -6,6 +6,8 @@
 #include <QLineF>
 #include <QWidget>
 
+namespace velmora {
+
 class Model_Diagram : public QWidget {
 public:
     explicit Model_Diagram(int model_type, QWidget* parent = nullptr);
@@ -22,3 +24,5 @@ protected:
 private:
     int Type;
 };
+
+} // namespace velmora

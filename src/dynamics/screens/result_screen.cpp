@@ -18,6 +18,8 @@
 
 #include <string>
 
+namespace velmora {
+
 namespace {
 
 // The size the screens are laid out for, in twips.
@@ -78,3 +80,5 @@ void Add_Chart_Pair(std::array<Graph_Widget*, 2>& charts, QWidget* parent, QBoxL
     }
     Stack_Charts({&charts[0]->Model(), &charts[1]->Model()});
 }
+
+} // namespace velmora

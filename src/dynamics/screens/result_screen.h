@@ -9,12 +9,15 @@
 #include <array>
 #include <initializer_list>
 
-class Graph_Widget;
 class QBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
+
+namespace velmora {
+
+class Graph_Widget;
 class Status_Strip;
 
 class Result_Screen : public QDialog {
@@ -77,3 +80,5 @@ void Make_Unit_Labels(std::array<QLabel*, N>& labels, QWidget* parent, const cha
 // Two line charts grf_Plot0 and grf_Plot1 over the same angles, one above the other in column.
 void Add_Chart_Pair(std::array<Graph_Widget*, 2>& charts, QWidget* parent, QBoxLayout* column,
                     int min_height);
+
+} // namespace velmora

@@ -14,6 +14,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+namespace velmora {
+
 QString Q(const std::string& s) {
     return QString::fromStdString(s);
 }
@@ -73,3 +75,5 @@ void Numeric_Box_Event(QObject* watched, QEvent* e, const std::function<void(QLi
         if (key == Qt::Key_Return || key == Qt::Key_Enter) check(box);
     }
 }
+
+} // namespace velmora

@@ -19,6 +19,8 @@ class QObject;
 class QPushButton;
 class QWidget;
 
+namespace velmora {
+
 QString Q(const std::string& s);
 
 // A label with its object name (and its text, where it has one from the start).
@@ -37,3 +39,5 @@ QWidget* Unit_Fraction(QWidget* parent, QLabel* over, QLabel* under);
 // The numeric box events of a screen's event filter: leaving the box or Enter in it runs check,
 // getting the focus selects the whole text.
 void Numeric_Box_Event(QObject* watched, QEvent* e, const std::function<void(QLineEdit*)>& check);
+
+} // namespace velmora

@@ -8,6 +8,8 @@
 #include <QGridLayout>
 #include <QLabel>
 
+namespace velmora {
+
 namespace {
 
 QLabel* Panel(QWidget* parent, std::vector<QLabel*>& array, const char* name, int i,
@@ -71,3 +73,5 @@ void Stacked_Plots::Show_Model() {
     Show_Labels(Model);
     for (auto* c : pct_Plot) c->update();
 }
+
+} // namespace velmora

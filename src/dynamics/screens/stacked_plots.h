@@ -10,8 +10,11 @@
 
 #include <vector>
 
-class Canvas_Widget;
 class QLabel;
+
+namespace velmora {
+
+class Canvas_Widget;
 
 class Stacked_Plots : public QWidget, public Picture_Plot_Labels {
     Q_OBJECT
@@ -29,3 +32,5 @@ public:
 private:
     std::vector<std::vector<QLabel*>*> All_Panels();
 };
+
+} // namespace velmora

@@ -37,6 +37,8 @@
 
 #include <algorithm>
 
+namespace velmora {
+
 namespace {
 
 constexpr int Twips = 15;
@@ -467,3 +469,5 @@ void frm_FFT::Back() {
 frm_FFT& FFT_Screen() {
     return Screen_Instance<frm_FFT>();
 }
+
+} // namespace velmora

@@ -14,6 +14,9 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QAction;
+
+namespace velmora {
+
 class Graph_Widget;
 class Status_Strip;
 
@@ -65,3 +68,5 @@ private:
 
 // The screen's one instance, created on first use.
 frm_FFT& FFT_Screen();
+
+} // namespace velmora

@@ -41,6 +41,8 @@
 
 #include <algorithm>
 
+namespace velmora {
+
 namespace {
 
 constexpr int Twips = 15;
@@ -614,3 +616,5 @@ void frm_Import_data::Back() {
 frm_Import_data& Profile_Import_Screen() {
     return Screen_Instance<frm_Import_data>();
 }
+
+} // namespace velmora

@@ -16,6 +16,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+
+namespace velmora {
+
 class Graph_Widget;
 class Status_Strip;
 
@@ -72,3 +75,5 @@ private:
 
 // The screen's one instance, created on first use.
 frm_Import_data& Profile_Import_Screen();
+
+} // namespace velmora

@@ -6,6 +6,8 @@
 
 #include <map>
 
+namespace velmora {
+
 namespace {
 // Every line ends with a carriage return; an empty line is one more.
 std::string Lines(std::initializer_list<const char*> lines) {
@@ -120,3 +122,5 @@ const std::string& Import_Help_Text(Import_Help topic) {
 void Show_Import_Help(Import_Help topic) {
     MsgBox(Import_Help_Text(topic), vbOKOnly + vbInformation);
 }
+
+} // namespace velmora

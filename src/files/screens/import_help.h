@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace velmora {
+
 enum class Import_Help {
     Importing_Data,
     Lanzcos_Smoothing,
@@ -15,3 +17,5 @@ enum class Import_Help {
 
 const std::string& Import_Help_Text(Import_Help topic);
 void Show_Import_Help(Import_Help topic);
+
+} // namespace velmora

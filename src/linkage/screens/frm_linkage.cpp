@@ -38,6 +38,8 @@
 #include <algorithm>
 #include <map>
 
+namespace velmora {
+
 namespace {
 
 std::map<const Linkage_Screen_Input*, std::function<Canvas*()>>& Pictures() {
@@ -362,3 +364,5 @@ frm_CamSlider4& CamSlider4_Screen() {
 frm_CamSlider6& CamSlider6_Screen() {
     return Screen_Instance<frm_CamSlider6>();
 }
+
+} // namespace velmora

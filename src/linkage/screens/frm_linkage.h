@@ -12,8 +12,6 @@
 #include <string>
 #include <utility>
 
-class Canvas;
-class Canvas_Widget;
 class QAction;
 class QComboBox;
 class QGroupBox;
@@ -26,6 +24,11 @@ class QRadioButton;
 class QScrollBar;
 class QTimer;
 class QVBoxLayout;
+
+namespace velmora {
+
+class Canvas;
+class Canvas_Widget;
 class Status_Strip;
 struct Linkage_Screen_Input;
 
@@ -139,3 +142,5 @@ frm_CamSlider6& CamSlider6_Screen();
 // The picture a linkage screen's input model draws on, for the position driver's drawing.
 void Register_Link_Picture(Linkage_Screen_Input& model, std::function<Canvas*()> picture);
 void Forget_Link_Picture(const Linkage_Screen_Input& model);
+
+} // namespace velmora

@@ -29,6 +29,8 @@
 
 #include <set>
 
+namespace velmora {
+
 namespace {
 // Unit label beside each field (-1: the fixed "deg" label, -2: no field on this screen).
 constexpr int Unit_Of_Field[22] = {-1, 1, 2, 3,  9,  -1, 7,  8,  11, 12, -2,
@@ -433,3 +435,5 @@ void frm_Linkage::Wire_Menus() {
         Open_Help_Topic(std::string(Name_Of(Kind)) + ".mnu_Help_Click", path, this);
     });
 }
+
+} // namespace velmora

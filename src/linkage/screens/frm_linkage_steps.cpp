@@ -23,6 +23,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace velmora {
+
 namespace {
 // Delay after a position drawn from the scroll bar: Anim_Range x Anim_Speed counts, one count a
 // sixteen-thousandth of a millisecond, so the defaults give a tenth of a second. Formed in 64 bits
@@ -36,7 +38,7 @@ int Animation_Delay_Ms() {
 } // namespace
 
 void frm_Linkage::Draw_Step(int p) {
-    const std::string caption = ::Step_Linkage(*Picture, Model, p);
+    const std::string caption = velmora::Step_Linkage(*Picture, Model, p);
     if (!caption.empty()) lbl_theta->setText(QString::fromStdString(caption));
     pct_Cam->update();
 }
@@ -156,3 +158,5 @@ bool frm_Linkage::eventFilter(QObject* watched, QEvent* event) {
             if (watched == t) QTimer::singleShot(0, t, [t] { t->selectAll(); });
     return QDialog::eventFilter(watched, event);
 }
+
+} // namespace velmora

@@ -23,6 +23,8 @@
 
 #include <functional>
 
+namespace velmora {
+
 namespace {
 struct Kind {
     int Links;
@@ -218,3 +220,5 @@ QDialog* Linkage_Kind_Screen(int k) {
         return nullptr;
     }
 }
+
+} // namespace velmora

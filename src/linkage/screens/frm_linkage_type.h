@@ -11,6 +11,8 @@ class QPushButton;
 class QRadioButton;
 class QWidget;
 
+namespace velmora {
+
 class frm_LinkageType : public QDialog {
     Q_OBJECT
 public:
@@ -35,3 +37,5 @@ private:
 frm_LinkageType& Linkage_Type_Screen();
 // The screen that defines and analyses linkage kind k (0 to 3).
 QDialog* Linkage_Kind_Screen(int k);
+
+} // namespace velmora

@@ -24,6 +24,8 @@
 #include <array>
 #include <cmath>
 
+namespace velmora {
+
 namespace {
 constexpr int Design_H = 8950, Design_W = 11850;
 const char* const Function_Captions[6] = {"",      "Displcmt",   "Velocity",
@@ -391,3 +393,5 @@ void frm_Linkplots::cmd_Cancel_Click() {
 frm_Linkplots& Linkplots_Screen() {
     return Screen_Instance<frm_Linkplots>();
 }
+
+} // namespace velmora

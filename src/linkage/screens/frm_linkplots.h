@@ -11,13 +11,16 @@
 #include <string>
 #include <utility>
 
-class Graph_Widget;
 class QAction;
 class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
 class QWidget;
+
+namespace velmora {
+
+class Graph_Widget;
 
 class frm_Linkplots : public QDialog {
     Q_OBJECT
@@ -67,3 +70,5 @@ float Link_Plot_Value(int f, int j, int p);
 std::pair<float, float> Link_Plot_Limits(float lo, float hi);
 // The title of function f for link j (empty outside 1 to 5).
 std::string Link_Plot_Title(int f, int j);
+
+} // namespace velmora

@@ -29,6 +29,8 @@
 
 #include <optional>
 
+namespace velmora {
+
 namespace {
 constexpr int Design_H = 8950, Design_W = 11850;
 
@@ -316,3 +318,5 @@ frm_MassProp4& MassProp4_Screen() {
 frm_MassProp6& MassProp6_Screen() {
     return Screen_Instance<frm_MassProp6>();
 }
+
+} // namespace velmora

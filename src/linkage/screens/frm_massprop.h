@@ -13,6 +13,8 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+namespace velmora {
+
 class frm_MassProp : public QDialog {
     Q_OBJECT
 public:
@@ -59,3 +61,5 @@ public:
 
 frm_MassProp4& MassProp4_Screen();
 frm_MassProp6& MassProp6_Screen();
+
+} // namespace velmora

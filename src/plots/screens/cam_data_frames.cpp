@@ -6,6 +6,8 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
+namespace velmora {
+
 QString Element_Name(const char* array, int index) {
     return QString("%1(%2)").arg(array).arg(index);
 }
@@ -139,3 +141,5 @@ void Cam_Data_Frames::Show(const Cam_Data_Labels& L) {
         paint(lbl_Unit[u], L.Unit_Color, false);
     }
 }
+
+} // namespace velmora

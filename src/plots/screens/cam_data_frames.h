@@ -9,6 +9,8 @@
 
 #include <vector>
 
+namespace velmora {
+
 class Cam_Data_Frames : public QWidget {
     Q_OBJECT
 public:
@@ -24,3 +26,5 @@ public:
 
 // Names a control as the screens' arrays name their elements: "lbl_Left(3)".
 QString Element_Name(const char* array, int index);
+
+} // namespace velmora

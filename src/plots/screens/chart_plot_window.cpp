@@ -24,6 +24,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace velmora {
+
 namespace {
 
 QCheckBox* Check(QGroupBox* frame, const char* name, const char* caption) {
@@ -293,3 +295,5 @@ Chart_Plot_Window& Plot_Window(int window) {
     if (!w) w = new Chart_Plot_Window(window);
     return *w;
 }
+
+} // namespace velmora

@@ -11,13 +11,16 @@
 #include <functional>
 #include <vector>
 
-class Cam_Data_Frames;
-class Graph_Widget;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+
+namespace velmora {
+
+class Cam_Data_Frames;
+class Graph_Widget;
 
 class Chart_Plot_Window : public QDialog {
     Q_OBJECT
@@ -63,3 +66,5 @@ private:
 
 // The windows' one instance each (1 to 4), created on first use.
 Chart_Plot_Window& Plot_Window(int window);
+
+} // namespace velmora

@@ -24,6 +24,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace velmora {
+
 frm_PlotType::frm_PlotType(QWidget* parent) : QDialog(parent) {
     setObjectName("frm_PlotType");
     setWindowTitle(Screen_Caption("frm_PlotType"));
@@ -117,3 +119,5 @@ void frm_PlotType::showEvent(QShowEvent* e) {
 frm_PlotType& PlotType_Screen() {
     return Screen_Instance<frm_PlotType>();
 }
+
+} // namespace velmora

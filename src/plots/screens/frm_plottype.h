@@ -11,6 +11,8 @@ class QGroupBox;
 class QPushButton;
 class QRadioButton;
 
+namespace velmora {
+
 class frm_PlotType : public QDialog {
     Q_OBJECT
 public:
@@ -30,3 +32,5 @@ protected:
 };
 
 frm_PlotType& PlotType_Screen();
+
+} // namespace velmora

@@ -17,6 +17,8 @@
 #include <QCloseEvent>
 #include <QEvent>
 
+namespace velmora {
+
 frm_PrintData::frm_PrintData(QWidget* parent) : QDialog(parent) {
     setObjectName("frm_PrintData");
     setWindowTitle(Screen_Caption("frm_PrintData"));
@@ -70,7 +72,7 @@ frm_PrintData::frm_PrintData(QWidget* parent) : QDialog(parent) {
 }
 
 void frm_PrintData::Print_cam_data() {
-    ::Print_cam_data(Model);
+    velmora::Print_cam_data(Model);
     Show_Model();
 }
 
@@ -116,3 +118,5 @@ void frm_PrintData::closeEvent(QCloseEvent* e) {
 frm_PrintData& PrintData_Screen() {
     return Screen_Instance<frm_PrintData>();
 }
+
+} // namespace velmora

@@ -13,6 +13,8 @@
 #include <functional>
 #include <vector>
 
+namespace velmora {
+
 class Data_Grid;
 
 class frm_PrintData : public QDialog {
@@ -45,3 +47,5 @@ private:
 };
 
 frm_PrintData& PrintData_Screen();
+
+} // namespace velmora

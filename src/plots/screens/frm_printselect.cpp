@@ -33,6 +33,8 @@
 
 #include <algorithm>
 
+namespace velmora {
+
 namespace {
 
 QComboBox* Number_Box(QGroupBox* frame, const QString& name, const QStringList& items,
@@ -318,3 +320,5 @@ void frm_PrintSelect::Help_Click() {
 frm_PrintSelect& PrintSelect_Screen() {
     return Screen_Instance<frm_PrintSelect>();
 }
+
+} // namespace velmora

@@ -11,6 +11,8 @@ class QComboBox;
 class QGroupBox;
 class QRadioButton;
 
+namespace velmora {
+
 class frm_PrintSelect : public Selection_Dialog {
     Q_OBJECT
 public:
@@ -46,3 +48,5 @@ private:
 };
 
 frm_PrintSelect& PrintSelect_Screen();
+
+} // namespace velmora

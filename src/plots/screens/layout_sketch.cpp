@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+namespace velmora {
+
 Layout_Sketch::Layout_Sketch(QWidget* parent, bool polar) : QWidget(parent), Polar(polar) {
     setMinimumSize(90, 24);
     setCursor(Qt::PointingHandCursor);
@@ -53,3 +55,5 @@ void Add_Layout_Sketches(QGroupBox* frame, int layout) {
         column->addWidget(s, 1);
     }
 }
+
+} // namespace velmora

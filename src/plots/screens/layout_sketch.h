@@ -7,6 +7,8 @@
 
 class QGroupBox;
 
+namespace velmora {
+
 class Layout_Sketch : public QWidget {
     Q_OBJECT
 public:
@@ -22,3 +24,5 @@ private:
 // Fills a layout frame with the sketches of layout 1 to 4 (Plot_Style): one chart, two and four
 // charts stacked, or the polar chart.
 void Add_Layout_Sketches(QGroupBox* frame, int layout);
+
+} // namespace velmora

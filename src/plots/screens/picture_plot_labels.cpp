@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <string>
 
+namespace velmora {
+
 void Picture_Plot_Labels::Show_Labels(const Picture_Plot_Screen& model) {
     auto set = [](std::vector<QLabel*>& labels, const std::vector<std::string>& texts) {
         for (size_t i = 0; i < labels.size() && i < texts.size(); ++i)
@@ -13,3 +15,5 @@ void Picture_Plot_Labels::Show_Labels(const Picture_Plot_Screen& model) {
     set(lbl_Max, model.lbl_Max);
     set(lbl_Peak, model.lbl_Peak);
 }
+
+} // namespace velmora

@@ -9,9 +9,13 @@
 
 class QLabel;
 
+namespace velmora {
+
 struct Picture_Plot_Labels {
     std::vector<QLabel*> lbl_Min, lbl_Max, lbl_Peak;
 
     // Writes the model's panel texts into the panels (a plot without a label keeps its panel).
     void Show_Labels(const Picture_Plot_Screen& model);
 };
+
+} // namespace velmora

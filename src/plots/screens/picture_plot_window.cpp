@@ -22,6 +22,8 @@
 
 #include <algorithm>
 
+namespace velmora {
+
 Picture_Plot_Window::Picture_Plot_Window(int plots, const char* name, QWidget* parent)
     : QDialog(parent), Plots(plots) {
     setObjectName(name);
@@ -227,3 +229,5 @@ frm_Myplot2& Myplot2_Screen() {
 frm_MyPlot3& MyPlot3_Screen() {
     return Screen_Instance<frm_MyPlot3>();
 }
+
+} // namespace velmora

@@ -18,9 +18,12 @@
 #include <functional>
 #include <vector>
 
-class Canvas_Widget;
 class QBoxLayout;
 class QLayout;
+
+namespace velmora {
+
+class Canvas_Widget;
 
 class Picture_Plot_Window : public QDialog, public Picture_Plot_Labels {
     Q_OBJECT
@@ -82,3 +85,5 @@ protected:
 // The windows' one instance each, created on first use.
 frm_Myplot2& Myplot2_Screen();
 frm_MyPlot3& MyPlot3_Screen();
+
+} // namespace velmora

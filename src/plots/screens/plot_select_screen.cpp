@@ -29,6 +29,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace velmora {
+
 namespace {
 
 const char* const Layout_Captions[] = {
@@ -342,3 +344,5 @@ Plot_Select_Screen& PlotSelect_Screen(int screen) {
     if (!s) s = new Plot_Select_Screen(screen);
     return *s;
 }
+
+} // namespace velmora

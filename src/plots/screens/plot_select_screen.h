@@ -9,6 +9,8 @@
 
 class QRadioButton;
 
+namespace velmora {
+
 class Plot_Select_Screen : public Selection_Dialog {
     Q_OBJECT
 public:
@@ -46,3 +48,5 @@ private:
 };
 
 Plot_Select_Screen& PlotSelect_Screen(int screen);
+
+} // namespace velmora

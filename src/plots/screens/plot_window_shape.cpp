@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+namespace velmora {
+
 QLabel* Title_Box(QWidget* parent) {
     auto* l = new QLabel(parent);
     l->setObjectName("lbl_Header");
@@ -57,3 +59,5 @@ void Fit_Built_Screen(QWidget& screen, QSize built) {
     auto twips = [](int px) { return static_cast<int>(std::lround(px * Twips_Per_Pixel)); };
     Fit_Screen(screen, twips(built.height()), twips(built.width()));
 }
+
+} // namespace velmora

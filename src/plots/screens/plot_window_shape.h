@@ -11,6 +11,8 @@ class QLayout;
 class QPushButton;
 class QWidget;
 
+namespace velmora {
+
 // The panel of the design's title lines (user, design number, date, time, file), with room for
 // all five lines in its own font.
 QLabel* Title_Box(QWidget* parent);
@@ -31,3 +33,5 @@ QSize Build_At_Design_Size(QWidget& screen, QSize design);
 
 // Fits the screen to the monitor from the size it was built at.
 void Fit_Built_Screen(QWidget& screen, QSize built);
+
+} // namespace velmora

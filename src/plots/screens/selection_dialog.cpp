@@ -20,6 +20,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace velmora {
+
 namespace {
 
 QComboBox* Combo(QWidget* parent, const QString& name, bool editable) {
@@ -257,3 +259,5 @@ void Selection_Dialog::Push() {
     Pushing = false;
     Model_Shown();
 }
+
+} // namespace velmora

@@ -20,6 +20,9 @@ class QLabel;
 class QPoint;
 class QPushButton;
 class QRadioButton;
+
+namespace velmora {
+
 class Status_Strip;
 
 class Selection_Dialog : public QDialog {
@@ -83,3 +86,5 @@ private:
 
 // Selects a list entry of a combo box as a user's click does (tests and double-click paths).
 void Pick_Entry(QComboBox* box, const QString& text);
+
+} // namespace velmora

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace velmora {
+
 Screen_Frame::Screen_Frame(const QString& name, const QString& caption, QWidget* parent)
     : QDialog(parent) {
     setObjectName(name);
@@ -31,3 +33,5 @@ void Screen_Frame::showEvent(QShowEvent* event) {
     Pnl_Status->Refresh();
     QDialog::showEvent(event);
 }
+
+} // namespace velmora

@@ -5,6 +5,9 @@
 #include <QDialog>
 
 class QLabel;
+
+namespace velmora {
+
 class Status_Strip;
 
 class Screen_Frame : public QDialog {
@@ -17,3 +20,5 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
 };
+
+} // namespace velmora

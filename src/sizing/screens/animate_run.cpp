@@ -21,6 +21,8 @@
 #include <climits>
 #include <cmath>
 
+namespace velmora {
+
 namespace {
 // One position: hub, follower at point index, and the surface turned to its cam angle.
 void Draw_Position(frm_Animate& s, int index, int n) {
@@ -125,3 +127,5 @@ void frm_Animate::Stop_Run() {
 bool frm_Animate::Running() const {
     return Run_Timer->isActive();
 }
+
+} // namespace velmora

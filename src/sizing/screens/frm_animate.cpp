@@ -44,6 +44,8 @@
 
 #include <cmath>
 
+namespace velmora {
+
 void frm_Animate::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     Activate();
@@ -134,7 +136,7 @@ void frm_Animate::Activate() {
 }
 
 void frm_Animate::Update_Animate_Data() {
-    ::Update_Animate_Data();
+    velmora::Update_Animate_Data();
     const Animate_Input& a = DS.Animate;
     auto q = [](const std::string& t) { return QString::fromStdString(t); };
     for (int i : {0, 2, 3, 4, 5}) lbl_Left[i]->setText(q(a.lbl_Left[i]));
@@ -333,7 +335,7 @@ void frm_Animate::txt_follower_LostFocus() {
 }
 
 void frm_Animate::DrawProfile() {
-    ::DrawProfile(*Cam_Picture);
+    velmora::DrawProfile(*Cam_Picture);
     Show_Cam_Size_Data();
     pct_Cam->update();
 }
@@ -341,7 +343,7 @@ void frm_Animate::DrawProfile() {
 void frm_Animate::Draw_Cam() {
     lbl_theta[0]->setText("0");
     if (DS.Camtype != Cam_Kind::Radial)
-        ::SizeCam(*Cam_Picture);
+        velmora::SizeCam(*Cam_Picture);
     else
         CamProfile();
     DS.Calc_Cancel = false;
@@ -464,3 +466,5 @@ void frm_Animate::Build_Menus() {
 frm_Animate& Animate_Screen() {
     return Screen_Instance<frm_Animate>();
 }
+
+} // namespace velmora

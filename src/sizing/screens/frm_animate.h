@@ -15,6 +15,8 @@ class QScrollBar;
 class QTimer;
 class QVBoxLayout;
 
+namespace velmora {
+
 class frm_Animate : public QDialog {
     Q_OBJECT
 public:
@@ -110,3 +112,5 @@ private:
 };
 
 frm_Animate& Animate_Screen();
+
+} // namespace velmora

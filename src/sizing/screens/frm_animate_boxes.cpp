@@ -27,6 +27,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace velmora {
+
 namespace {
 
 QLabel* Label(QWidget* parent, const QString& name, const QString& text) {
@@ -371,3 +373,5 @@ void frm_Animate::Build_Commands(QVBoxLayout* outer) {
     connect(cmd_Back, &QPushButton::clicked, this, [this] { cmd_Back_Click(); });
     connect(cmd_Done, &QPushButton::clicked, this, [this] { cmd_Done_Click(); });
 }
+
+} // namespace velmora

@@ -29,6 +29,8 @@
 #include "platform/screen_instances.h"
 #include "state/design_state.h"
 
+namespace velmora {
+
 void Option_Array::Select(int index) {
     if (*Model == index) {
         Show();
@@ -381,3 +383,5 @@ frm_SizeCam& SizeCam_Screen() {
 bool SizeCam_Screen_Exists() {
     return Screen_Made<frm_SizeCam>();
 }
+
+} // namespace velmora

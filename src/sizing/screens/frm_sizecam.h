@@ -10,8 +10,6 @@
 #include <string>
 #include <vector>
 
-class Canvas;
-class Canvas_Widget;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -22,6 +20,11 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QVBoxLayout;
+
+namespace velmora {
+
+class Canvas;
+class Canvas_Widget;
 class Status_Strip;
 
 // An option array whose chosen index lives in the input model: selecting an index, by a click or
@@ -152,3 +155,5 @@ Number_Rule Size_Cam_Box_Rule(const std::string& name);
 
 frm_SizeCam& SizeCam_Screen();
 bool SizeCam_Screen_Exists();
+
+} // namespace velmora

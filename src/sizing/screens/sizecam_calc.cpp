@@ -37,6 +37,8 @@
 
 #include <cmath>
 
+namespace velmora {
+
 namespace {
 constexpr double Two_Pi_Box = 6.283185308;
 
@@ -275,7 +277,7 @@ void frm_SizeCam::Check_Arm_Radius(float r, float d, bool& ok) {
 }
 
 void frm_SizeCam::Read_Prime_Radius() {
-    ::Read_Prime_Radius();
+    velmora::Read_Prime_Radius();
     Set_Box(txt_Prime, *txt_Prime.Model);
 }
 
@@ -364,12 +366,12 @@ void frm_SizeCam::cmb_keyway_Click() {
 }
 
 void frm_SizeCam::SizeCam() {
-    ::SizeCam(*Cam_Picture);
+    velmora::SizeCam(*Cam_Picture);
     pct_Cam->update();
 }
 
 void frm_SizeCam::Draw_Cam() {
-    ::Draw_Cam(*Cam_Picture);
+    velmora::Draw_Cam(*Cam_Picture);
     pct_Cam->update();
 }
 
@@ -419,3 +421,5 @@ void frm_SizeCam::cmd_Done_Click() {
 void frm_SizeCam::cmd_Cancel_Click() {
     hide();
 }
+
+} // namespace velmora

@@ -20,6 +20,8 @@
 #include <QPagedPaintDevice>
 #include <QVBoxLayout>
 
+namespace velmora {
+
 namespace {
 const std::vector<std::string> Radial_Output_Lines = {
     "Your profile output parameters will be:",
@@ -232,3 +234,5 @@ void frm_SizeCam::Build_Menus() {
     });
     mnu_Replot->setObjectName("mnu_Replot");
 }
+
+} // namespace velmora

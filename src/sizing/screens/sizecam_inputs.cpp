@@ -22,6 +22,8 @@
 
 #include <cmath>
 
+namespace velmora {
+
 namespace {
 float Box_Value(const Model_Box& box) {
     return static_cast<float>(Model_Value(*box.Model, DS.Number_Format));
@@ -266,3 +268,5 @@ Number_Rule Size_Cam_Box_Rule(const std::string& name) {
     if (name == "txt_folwrangle" || name == "txt_ShiftAng") return Number_Between("", -360, 360);
     return Any_Number("");
 }
+
+} // namespace velmora

@@ -53,6 +53,12 @@ public:
     bool Printer_Dialog() override { return Inner->Printer_Dialog(); }
     void Results_Changed() override { Inner->Results_Changed(); }
     void Show_Home_Screen() override { Inner->Show_Home_Screen(); }
+    void Question_Answered(const std::string& text, int style, int answer) override {
+        Last_Text = text;
+        Last_Answer = answer;
+        Last_Was_Question = true;
+        Inner->Question_Answered(text, style, answer);
+    }
 
     Calc_Outcome Outcome(bool completed) const {
         if (completed) return {};

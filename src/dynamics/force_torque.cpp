@@ -4,6 +4,7 @@
 #include "dynamics/force_torque.h"
 
 #include "dynamics/flywheel.h"
+#include "state/calc_questions.h"
 #include "state/columns.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
@@ -183,7 +184,8 @@ std::string Separation_Text(float theta) {
 
 void Separation_Warning(float theta, int& answer) {
     if (answer == vbIgnore) return;
-    answer = MsgBox(Separation_Text(theta), vbAbortRetryIgnore + vbExclamation + vbDefaultButton3);
+    answer = Ask(Calc_Question::Follower_Separation, Separation_Text(theta),
+                 vbAbortRetryIgnore + vbExclamation + vbDefaultButton3);
 }
 
 } // namespace velmora

@@ -3,6 +3,7 @@
 // state or error stops being finite is stopped at once, since nothing downstream may receive it.
 #include "dynamics/step_doubling.h"
 
+#include "state/calc_questions.h"
 #include "state/design_state.h"
 #include "state/text_codec.h"
 #include "state/ui_port.h"
@@ -162,7 +163,8 @@ bool Step_Doubling::Run(Ode_State& ystart, double x1, double x2, double eps, dou
             return true;
         }
         if (std::fabs(hnext) < hmin) {
-            if (MsgBox(Below_Minimum_Text, vbRetryCancel + vbExclamation) == vbCancel) {
+            if (Ask(Calc_Question::Solver_Step, Below_Minimum_Text,
+                    vbRetryCancel + vbExclamation) == vbCancel) {
                 DS.Calc_Cancel = true;
                 return false;
             }
@@ -183,7 +185,7 @@ std::string Stepsize_Text(double h, double x) {
 }
 
 int Stepsize_Warning(double h, double x) {
-    return MsgBox(Stepsize_Text(h, x), vbRetryCancel + vbInformation);
+    return Ask(Calc_Question::Solver_Step, Stepsize_Text(h, x), vbRetryCancel + vbInformation);
 }
 
 void Append_Dwell_Advice(std::string& msg) {

@@ -3,6 +3,7 @@
 #include "linkage/fourbar_loop.h"
 #include "linkage/link_rows.h"
 #include "linkage/stage_solvers.h"
+#include "state/calc_questions.h"
 #include "state/constants.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
@@ -23,7 +24,8 @@ std::string Noconnect_Text(const std::string& lead, float theta2) {
 }
 
 int Ask_Noconnect(const std::string& text) {
-    return MsgBox(text, vbAbortRetryIgnore + vbExclamation + vbDefaultButton3);
+    return Ask(Calc_Question::Linkage_No_Connection, text,
+               vbAbortRetryIgnore + vbExclamation + vbDefaultButton3);
 }
 } // namespace
 

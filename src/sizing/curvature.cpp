@@ -8,6 +8,7 @@
 #include "sizing/barrel_profile.h"
 #include "sizing/cam_profile.h"
 #include "sizing/sizing_point.h"
+#include "state/calc_questions.h"
 #include "state/columns.h"
 #include "state/constants.h"
 #include "state/error_reporter.h"
@@ -106,7 +107,9 @@ bool Oscillating_Developed(bool& failed) {
         if (Barrel_Rho(i, DS.ArmX, DS.ArmY, DS.ArmRad, DS.Cam_Data(Col_Radius_Of_Curvature, i)))
             continue;
         failed = true;
-        if (MsgBox(Retry_Text, vbRetryCancel + vbInformation) != vbRetry) return false;
+        if (Ask(Calc_Question::Curvature_Point, Retry_Text, vbRetryCancel + vbInformation) !=
+            vbRetry)
+            return false;
     }
     return true;
 }
@@ -185,7 +188,7 @@ void AutoRad(int F) {
             Translating_Developed();
     });
     if (!ok) {
-        MsgBox(Retry_Text, vbRetryCancel + vbInformation);
+        Ask(Calc_Question::Curvature_Point, Retry_Text, vbRetryCancel + vbInformation);
         DS.Calc_Cancel = true;
         return;
     }

@@ -71,6 +71,9 @@ public:
     virtual void Results_Changed() = 0;
     // Shows the home screen without waiting (after an out-of-memory report).
     virtual void Show_Home_Screen() = 0;
+    // A question of a calculation that a batch policy answered (state/calc_questions.h): no box
+    // was shown, but a port watching a run takes it as the box it would have been.
+    virtual void Question_Answered(const std::string& text, int style, int answer) {}
 };
 
 // The port in use. Until one is installed, a quiet port answers every box with its first button.

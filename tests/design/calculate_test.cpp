@@ -6,6 +6,7 @@
 #include "design/initialize.h"
 #include "engine/screen_sync.h"
 #include "engine/segment_driver.h"
+#include "state/calc_questions.h"
 #include "state/columns.h"
 #include "support/fresh_state.h"
 
@@ -151,6 +152,54 @@ TEST_F(Calculate_Test, Abort_At_A_Question_Is_A_Cancel) {
     EXPECT_EQ(outcome.Status, Calc_Status::Cancelled);
     EXPECT_EQ(outcome.Message.rfind("The cam and follower have separated at Theta =", 0), 0u);
     EXPECT_FALSE(DS.Dynamicflag);
+}
+
+// A batch run of the single-dwell example with no return spring and no preload: the follower
+// leaves the cam, and the separation question is answered by the run's policy, no box shown. By
+// default the run goes on (Ignore, asked once) and the design is computed; a policy of Abort stops
+// it as a user's Abort does, the question being the outcome's message. The policy ends with its
+// scope: the next question goes to the user again.
+TEST_F(Calculate_Test, Batch_Run_Answers_The_Questions_Of_A_Calculation_By_Its_Policy) {
+    const std::string separated = "The cam and follower have separated at Theta =";
+    for (const int answer : {vbIgnore, vbAbort}) {
+        SCOPED_TRACE(answer);
+        Build(0);
+        DS.Return_Spring_Rate = 0;
+        DS.Preload = 0;
+        Batch_Answers batch;
+        batch.Answer(Calc_Question::Follower_Separation, answer);
+        const Calc_Outcome outcome = Calculate_Built_Design();
+        EXPECT_TRUE(Port->Boxes.empty());
+        ASSERT_EQ(batch.Log().size(), 1u);
+        EXPECT_EQ(batch.Log()[0].Question, Calc_Question::Follower_Separation);
+        EXPECT_EQ(batch.Log()[0].Answer, answer);
+        EXPECT_EQ(batch.Log()[0].Text.rfind(separated, 0), 0u);
+        EXPECT_TRUE(DS.Calculated && DS.Sized);
+        if (answer == vbIgnore) {
+            EXPECT_EQ(outcome.Status, Calc_Status::Done);
+            EXPECT_TRUE(DS.Dynamicflag);
+        } else {
+            EXPECT_EQ(outcome.Status, Calc_Status::Cancelled);
+            EXPECT_EQ(outcome.Message, batch.Log()[0].Text);
+            EXPECT_FALSE(DS.Dynamicflag);
+        }
+    }
+    // The default policy goes on; outside any policy the question is the user's.
+    {
+        Build(0);
+        DS.Return_Spring_Rate = 0;
+        DS.Preload = 0;
+        Batch_Answers batch;
+        EXPECT_TRUE(Calculate_Built_Design().Done());
+        EXPECT_EQ(batch.Log().size(), 1u);
+    }
+    Build(0);
+    DS.Return_Spring_Rate = 0;
+    DS.Preload = 0;
+    Port->Answers = {vbAbort};
+    EXPECT_EQ(Calculate_Built_Design().Status, Calc_Status::Cancelled);
+    ASSERT_EQ(Port->Boxes.size(), 1u);
+    EXPECT_EQ(Port->Boxes[0].Text.rfind(separated, 0), 0u);
 }
 
 // The fourbar example after its cam: every solved position closes the loop, each joint at its

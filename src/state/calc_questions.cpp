@@ -1,0 +1,29 @@
+// The one place a calculation's questions are asked, and the batch policy that answers them.
+#include "state/calc_questions.h"
+
+#include "state/ui_port.h"
+
+namespace {
+Batch_Answers* Current_Policy = nullptr;
+} // namespace
+
+Batch_Answers::Batch_Answers()
+    : Answers{{Calc_Question::Follower_Separation, vbIgnore},
+              {Calc_Question::Linkage_No_Connection, vbIgnore},
+              {Calc_Question::Curvature_Point, vbRetry},
+              {Calc_Question::Solver_Step, vbRetry}},
+      Previous(Current_Policy) {
+    Current_Policy = this;
+}
+
+Batch_Answers::~Batch_Answers() {
+    Current_Policy = Previous;
+}
+
+int Ask(Calc_Question q, const std::string& text, int style) {
+    if (!Current_Policy) return MsgBox(text, style);
+    const int answer = Current_Policy->Answers.at(q);
+    Current_Policy->Questions.push_back({q, text, answer});
+    Ui().Question_Answered(text, style, answer);
+    return answer;
+}

@@ -53,8 +53,10 @@ void Finest_Step_Design() {
     box.txt_Spring = {"1000", "400000"};
     box.txt_Zeta = {"0.05", "0.05"};
     box.txt_Preload = "200";
-    box.txt_x_start = "5";
-    box.txt_t_start = "0";
+    // One-letter texts as characters: GCC 12 at -O3 warns falsely (-Wrestrict) on a one-letter
+    // literal assigned to a string.
+    box.txt_x_start = '5';
+    box.txt_t_start = '0';
     box.txt_t_end = "0.2";
     box.txt_max_steps = "1000";
     box.txt_eps = "0.001";

@@ -118,10 +118,11 @@ std::string Number_Text(double v, Number_Format_Kind number_format) {
 // A short, clearly cut excerpt of what was typed.
 std::string Quoted(std::string_view text) {
     constexpr std::size_t limit = 40;
-    if (text.size() <= limit) return "\"" + std::string(text) + "\"";
+    // The quotes as characters: GCC 12 at -O3 warns falsely (-Wrestrict) on a one-letter literal.
+    if (text.size() <= limit) return '"' + std::string(text) + '"';
     std::size_t cut = limit;
     while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    return "\"" + std::string(text.substr(0, cut)) + "...\"";
+    return '"' + std::string(text.substr(0, cut)) + "...\"";
 }
 
 } // namespace

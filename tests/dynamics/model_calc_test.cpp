@@ -55,7 +55,7 @@ protected:
     // cancellation and leaves no result level.
     void Expect_Abort_Is_Cancelled() {
         DS.Omega = 200;
-        DS.Model.txt_t_end = "1";
+        DS.Model.txt_t_end = '1'; // a character: GCC 12 -O3 warns falsely on a one-letter literal
         Port->Answers = {vbAbort};
         EXPECT_FALSE(Model_Calc());
         ASSERT_EQ(Port->Boxes.size(), 2u);
@@ -177,7 +177,7 @@ TEST_F(Model_Test, Abort_In_The_Force_Analysis_Cancels) {
 
 // A run that runs out of steps says so and only so: the user cancelled nothing.
 TEST_F(Model_Test, Too_Few_Steps_Is_Reported_As_Not_Converging) {
-    DS.Model.txt_max_steps = "5";
+    DS.Model.txt_max_steps = '5'; // a character, as above
     EXPECT_FALSE(Model_Calc());
     ASSERT_EQ(Port->Boxes.size(), 1u);
     EXPECT_EQ(Port->Boxes[0].Text.rfind("Did not converge.", 0), 0u);

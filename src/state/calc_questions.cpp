@@ -3,6 +3,8 @@
 
 #include "state/ui_port.h"
 
+namespace velmora {
+
 namespace {
 Batch_Answers* Current_Policy = nullptr;
 } // namespace
@@ -27,3 +29,5 @@ int Ask(Calc_Question q, const std::string& text, int style) {
     Ui().Question_Answered(text, style, answer);
     return answer;
 }
+
+} // namespace velmora

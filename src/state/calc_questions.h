@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace velmora {
+
 enum class Calc_Question {
     Follower_Separation,   // Abort, Retry or Ignore
     Linkage_No_Connection, // Abort, Retry or Ignore
@@ -47,3 +49,5 @@ private:
     std::vector<Asked> Questions;
     Batch_Answers* Previous;
 };
+
+} // namespace velmora

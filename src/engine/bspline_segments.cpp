@@ -176,8 +176,8 @@ void CalcSplines(int& flag) {
         }
 
         // The basis and its derivatives at every row of the segment, bottom-up by order.
-        Get_Segment_Params();
-        const int points = To_Integer(DS.Beta_Cur / dtheta);
+        const float beta = DS.Beta_Deg[s];
+        const int points = To_Integer(beta / dtheta);
         Recursion_Table W;
         const Knot_Spans spans(T, n, k);
         float x = shift;
@@ -209,7 +209,7 @@ void CalcSplines(int& flag) {
         // Evaluation: D(d) per degree, times R^d per radian, then the table's time base.
         const Table_Factors f = Table_Factors_For(DS.Time_Base, DS.Omega);
         const double scale[5] = {1, R * f.V, R * R * f.A, R * R * R * f.J, R * R * R * R * f.P};
-        const int column[5] = {1, 2, 3, 4, 17};
+        Segment_Store store(s);
         x = shift;
         for (int p = 0; p <= points; ++p, x += dtheta) {
             const int r = Nearest_Row(x);
@@ -219,13 +219,7 @@ void CalcSplines(int& flag) {
                 for (int i = 1; i <= n; ++i) D += b(i) * work(d, i, r);
                 value[d] = To_Single(D * scale[d]);
             }
-            DS.Cam_Data(0, r) = x;
-            for (int d = 0; d <= 4; ++d) DS.Cam_Data(column[d], r) = value[d];
-            if (!DS.Motion) {
-                DS.Data_Row44(r) = value[0];
-                DS.Cam_Data(44, r) = value[0];
-                DS.Ext_Force_Calc = true;
-            }
+            store.Put_Row(r, x, {value[0], value[1], value[2], value[3], value[4]});
         }
         Segment_Results();
         DS.Splines_Calculated[s] = true;

@@ -1,6 +1,6 @@
 // The motion program record: per-segment arrays 0..20 (slot 0 unused), the polynomial and
-// B-spline fields of each segment, and the engine's shared working values of the current segment
-// and point. Part of the one design state DS (state/design_state.h).
+// B-spline fields of each segment, and the powers of the shaft speed. Part of the one design
+// state DS (state/design_state.h).
 #pragma once
 
 #include "state/vb_array.h"
@@ -26,12 +26,7 @@ struct Motion_State {
     // (segment 0..20, place 1 first row / 2 last row, quantity 0..3 = S, V, A, J as stored)
     VB_Array3<float> Firstlast{0, 20, 0, 2, 0, 3};
 
-    // The current segment, taken once per segment by Get_Segment_Params.
-    float Beta_Cur = 0;                                             // degrees
-    float Beta_Cur_Rad = 0, Beta_Cur_Rad_2 = 0, Beta_Cur_Rad_3 = 0; // radians, square, cube
     float Omega_Squared = 1.0f, Omega_Cubed = 1.0f;
-    // The current point, per radian, from a cam function or a segment writer to Store_Point.
-    float S_Cur = 0, V_Cur = 0, A_Cur = 0, J_Cur = 0, Ping_Cur = 0;
     // The end position of a polynomial segment was left open: its lift comes from the result.
     bool End_Position_Open = false;
 

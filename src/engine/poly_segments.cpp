@@ -78,7 +78,6 @@ void Poly_Bounds_Setup() {
     const int s = DS.Seg;
     const int n = DS.Num_Conds;
     DS.Base_Shift[s] = 0;
-    Get_Segment_Params();
     if (n < 2 || n > Max_Conditions) {
         MsgBox("Something wrong - Have input different number of boundary conditions than "
                "specified",
@@ -159,14 +158,13 @@ void CalPoly() {
         DS.Thetanorm(i, s) = DS.Theta_Normalized(i, s);
         DS.Equation(i, s) = DS.Eq(i, s);
     }
-    Get_Segment_Params();
-    const double b = DS.Beta_Cur_Rad;
+    Segment_Store store(s);
+    const double b = DS.Beta_Rad[s];
     const double k[5] = {1, 1 / b, 1 / (b * b), 1 / (b * b * b), 1 / (b * b * b * b)};
     const int m = To_Integer(DS.Beta_Deg[s] / DS.Deltatheta);
     double c[Max_Conditions + 1], x_power[Max_Conditions + 1];
     for (int i = 1; i <= n; ++i) c[i] = DS.Poly_RHS(i);
     float theta = 0;
-    Segment_Store store;
     for (int point = 0; point <= m; ++point) {
         const double x = theta / DS.Beta_Deg[s];
         x_power[0] = 1;
@@ -180,12 +178,8 @@ void CalPoly() {
                 d[order] += factor * x_power[p - order];
             }
         }
-        DS.S_Cur = To_Single(d[0]);
-        DS.V_Cur = To_Single(k[1] * d[1]);
-        DS.A_Cur = To_Single(k[2] * d[2]);
-        DS.J_Cur = To_Single(k[3] * d[3]);
-        DS.Ping_Cur = To_Single(k[4] * d[4]);
-        store.Put(theta, DS.S_Cur, DS.V_Cur, DS.A_Cur, DS.J_Cur, DS.Ping_Cur);
+        store.Put(theta, {To_Single(d[0]), To_Single(k[1] * d[1]), To_Single(k[2] * d[2]),
+                          To_Single(k[3] * d[3]), To_Single(k[4] * d[4])});
         theta += DS.Deltatheta;
     }
     Segment_Results();

@@ -2,6 +2,7 @@
 #include "engine/segment_driver.h"
 
 #include "engine/cam_laws.h"
+#include "engine/law_frame.h"
 #include "engine/program_codes.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
@@ -65,105 +66,44 @@ bool Calc_Segment(int seg) {
     // An open end position belongs to the polynomial segment whose conditions left it open; a law
     // always reaches its own end, so its lift must not be taken from the table.
     if (has_law) DS.End_Position_Open = false;
-    const auto halves = [&](void (*full)(), void (*first)(), void (*second)()) {
-        if (DS.Full_Half[seg] == 1)
-            full();
-        else if (DS.Full_Half[seg] == 2 && DS.Which_half[seg] == 1)
-            first();
-        else if (DS.Full_Half[seg] == 2 && DS.Which_half[seg] == 2)
-            second();
-    };
-    switch (code) {
-    case Code_SHM:
-        halves(SHM_Full, SHM_1st_Half, SHM_2nd_Half);
-        break;
-    case Code_Cycloid:
-        halves(Cycloid_Full, Cycloid_1st_Half, Cycloid_2nd_Half);
-        break;
-    case Code_Mod_Sine:
-        Mod_Sine();
-        break;
-    case Code_Mod_Trap:
-        Mod_Trap();
-        break;
-    case Code_Double_Harmonic:
-        Double_Harmonic();
-        break;
-    case Code_Dwell:
-        Dwell(DS.Lift);
-        break;
-    case Code_Poly_345:
-        Poly_345();
-        break;
-    case Code_Poly_3456:
-        Poly_3456();
-        break;
-    case Code_Poly_4567:
-        Poly_4567();
-        break;
-    case Code_Poly_11:
-        Poly_11();
-        break;
-    case Code_Berzak_D:
-        Berzak_D();
-        break;
-    case Code_Berzak_E:
-        Berzak_E();
-        break;
-    case Code_Dudley: {
-        float p = 10;
-        Dudley(p);
-        break;
-    }
-    case Code_Stoddard: {
-        float p1 = 10, p2 = 20, p3 = 30, p4 = 40;
-        Thoren(p1, p2, p3, p4);
-        break;
-    }
-    case Code_Thoren: {
-        float p1 = 14, p2 = 26, p3 = 38, p4 = 50;
-        Thoren(p1, p2, p3, p4);
-        break;
-    }
-    case Code_Freudenstein:
-        Freudenstein_1_3();
-        break;
-    case Code_Gutman:
-        GutmanF3();
-        break;
-    default:
-        break; // polynomial, B-spline or unknown: rows come from their own writers
-    }
+    // The dwell holds the lift it is run at as its record's displacement.
+    if (code == Code_Dwell) DS.Total_Displacement[seg] = DS.Lift;
+    Run_Cam_Law(code, DS.Full_Half[seg], DS.Which_half[seg], Frame_Of(seg, DS.Lift));
     Segment_Results();
     Column_Extremes(DS.Cam_Data, 1, 1, DS.Num_Points, DS.Liftmax);
     return true;
 }
 
-void Get_Segment_Params() {
-    const int s = Checked_Segment(DS.Seg);
-    DS.Beta_Cur = DS.Beta_Deg[s];
-    DS.Beta_Cur_Rad = DS.Beta_Rad[s];
-    DS.Beta_Cur_Rad_2 = DS.Beta_Cur_Rad * DS.Beta_Cur_Rad;
-    DS.Beta_Cur_Rad_3 = DS.Beta_Cur_Rad_2 * DS.Beta_Cur_Rad;
+Law_Frame Frame_Of(int seg, float lift) {
+    const int s = Checked_Segment(seg);
+    Law_Frame f;
+    f.Seg = s;
+    f.Lift = lift;
+    f.Beta = DS.Beta_Deg[s];
+    // The square and the cube as singles, as the record's working values always were.
+    const float b = DS.Beta_Rad[s], b2 = b * b, b3 = b2 * b;
+    f.b1 = b, f.b2 = b2, f.b3 = b3, f.b4 = f.b2 * f.b2;
+    f.Fall = DS.Rise_Fall_Dwell[s] == "F";
+    return f;
 }
 
-void Store_Point(float theta) {
-    Segment_Store().Put(theta, DS.S_Cur, DS.V_Cur, DS.A_Cur, DS.J_Cur, DS.Ping_Cur);
+void Store_Point(float theta, const Point_Values& point) {
+    Segment_Store(DS.Seg).Put(theta, point);
 }
 
-Segment_Store::Segment_Store(float span) {
-    const int s = Checked_Segment(DS.Seg);
+Segment_Store::Segment_Store(int seg, float span) {
+    const int s = Checked_Segment(seg);
     Shift = DS.Shift[s];
     Base_Shift = DS.Base_Shift[s];
-    Step = DS.Deltatheta;
+    Step_ = DS.Deltatheta;
     int exponent = 0;
-    if (Step > 0 && std::frexp(Step, &exponent) == 0.5f) Inverse_Step = 1.0 / Step;
+    if (Step_ > 0 && std::frexp(Step_, &exponent) == 0.5f) Inverse_Step = 1.0 / Step_;
     const Table_Factors f = Table_Factors_For(DS.Time_Base, DS.Omega);
     FV = f.V, FA = f.A, FJ = f.J, FP = f.P;
     Motion = DS.Motion;
     VB_Array2<float>& t = DS.Cam_Data;
     // Without every column, a positive step or a motion table, every point goes the checked way.
-    if (!(span >= 0) || !(Step > 0) || !Motion || t.LBound(1) > 0 || t.UBound(1) < 17) return;
+    if (!(span >= 0) || !(Step_ > 0) || !Motion || t.LBound(1) > 0 || t.UBound(1) < 17) return;
     // The rows rise with theta, so those of 0 and span bound them all.
     const double low = Quotient(0.0f + Shift), high = Quotient(span + Shift);
     First_Row = t.LBound(2);
@@ -179,38 +119,33 @@ Segment_Store::Segment_Store(float span) {
     P_Col = &t.Run(17, First_Row, Last_Row)[First_Row];
 }
 
-void Segment_Store::Checked_Put(float theta, float S, float V, float A, float J, float P) {
+void Segment_Store::Checked_Put(float theta, const Point_Values& point) {
     const float a = theta + Shift;
-    const int row = To_Integer(static_cast<double>(a) / Step);
-    const float s_value = To_Single(static_cast<double>(S) + Base_Shift);
-    const float v = To_Single(V * FV), acc = To_Single(A * FA), j = To_Single(J * FJ),
-                p = To_Single(P * FP);
+    const int row = To_Integer(static_cast<double>(a) / Step_);
+    const float s = To_Single(static_cast<double>(point.S) + Base_Shift);
+    const float v = To_Single(point.V * FV), acc = To_Single(point.A * FA),
+                j = To_Single(point.J * FJ), p = To_Single(point.P * FP);
+    Put_Row(row, a, {s, v, acc, j, p});
+}
+
+void Segment_Store::Put_Row(int row, float angle, const Point_Values& values) {
     VB_Array2<float>& t = DS.Cam_Data;
-    t(0, row) = a;
-    t(1, row) = s_value;
-    t(2, row) = v;
-    t(3, row) = acc;
-    t(4, row) = j;
-    t(17, row) = p;
+    t(0, row) = angle;
+    t(1, row) = values.S;
+    t(2, row) = values.V;
+    t(3, row) = values.A;
+    t(4, row) = values.J;
+    t(17, row) = values.P;
     if (!Motion) {
-        DS.Data_Row44(row) = s_value;
-        t(44, row) = s_value;
+        DS.Data_Row44(row) = values.S;
+        t(44, row) = values.S;
         DS.Ext_Force_Calc = true;
     }
 }
 
-void Invert_For_Fall() {
-    DS.S_Cur = DS.Lift - DS.S_Cur;
-    DS.V_Cur = -DS.V_Cur;
-    DS.A_Cur = -DS.A_Cur;
-    DS.J_Cur = -DS.J_Cur;
-    DS.Ping_Cur = -DS.Ping_Cur;
-}
-
 void Segment_Results() {
-    Get_Segment_Params();
-    const int s = DS.Seg;
-    const float end = DS.Beta_Cur + DS.Shift[s];
+    const int s = Checked_Segment(DS.Seg);
+    const float end = DS.Beta_Deg[s] + DS.Shift[s];
     int first = Nearest_Row(DS.Shift[s]), last = Nearest_Row(end);
     // A dwell's end rows belong to its neighbours too: its values are read just inside. A dwell
     // shorter than two steps has no inside rows and keeps its end rows.

@@ -1,5 +1,5 @@
 // The segment calculation driver: dispatch of a segment to its cam law, the point store with the
-// time-base scaling, fall inversion, end values, the displacement spread, start angles, shaft
+// time-base scaling, end values, the displacement spread, start angles, shaft
 // speed, clearing of result columns, rise/fall labels and the range check of typed values.
 #pragma once
 
@@ -19,31 +19,37 @@ bool Calc_Segment(int seg);
 // is not a dwell: no law can run on it.
 bool Check_Segment_Beta(int seg);
 
-void Get_Segment_Params();
-// Writes the current point (S_Cur .. Ping_Cur, per radian) at cam angle theta of segment Seg.
-// A value that is not finite or does not fit a single raises error 6: nothing is stored then.
-void Store_Point(float theta);
+// One point as the store takes it: displacement from the segment's base and its derivatives per
+// radian, in single precision.
+struct Point_Values {
+    float S, V, A, J, P;
+};
 
-// Store_Point for a loop over the points of segment Seg: the segment's shifts and the time-base
-// factors are read once, then Put stores each point exactly as Store_Point stores the current
-// point, with the same faults. span is the largest theta the loop stores (its thetas run up from
-// 0): the rows of 0..span are checked against the table once, here, and Put writes them
-// unchecked. A theta outside 0..span, or a table or design without room for them, goes through
-// the checked path, which raises the fault.
+// Writes point at cam angle theta of segment Seg, in the time base of the table. A value that is
+// not finite or does not fit a single raises error 6: nothing is stored then.
+void Store_Point(float theta, const Point_Values& point);
+
+// The one writer of a segment's rows: the segment's shifts and the time-base factors are read
+// once, then Put stores each point as Store_Point does, with the same faults. span is the
+// largest theta the loop stores (its thetas run up from 0): the rows of 0..span are checked
+// against the table once, here, and Put writes them unchecked. A theta outside 0..span, or a
+// table or design without room for them, goes through the checked path, which raises the fault.
 class Segment_Store {
 public:
-    explicit Segment_Store(float span = -1);
-    void Put(float theta, float S, float V, float A, float J, float P) {
+    explicit Segment_Store(int seg, float span = -1);
+    // The table's angle step.
+    float Step() const { return Step_; }
+    void Put(float theta, const Point_Values& point) {
         if (!(theta >= 0 && theta <= Span)) [[unlikely]] {
-            Checked_Put(theta, S, V, A, J, P);
+            Checked_Put(theta, point);
             return;
         }
         const float a = theta + Shift;
         // Rounded half to even as To_Integer rounds; the span check has put it in the table.
         const int row = static_cast<int>((Quotient(a) + 0x1.8p52) - 0x1.8p52) - First_Row;
         // Everything is converted before anything is written, so a fault leaves the row as it was.
-        const double s = static_cast<double>(S) + Base_Shift, v = V * FV, acc = A * FA, j = J * FJ,
-                     p = P * FP;
+        const double s = static_cast<double>(point.S) + Base_Shift, v = point.V * FV,
+                     acc = point.A * FA, j = point.J * FJ, p = point.P * FP;
         if (!(Fits_Single(s) & Fits_Single(v) & Fits_Single(acc) & Fits_Single(j) & Fits_Single(p)))
             [[unlikely]]
             Raise_Overflow();
@@ -54,15 +60,19 @@ public:
         J_Col[row] = static_cast<float>(j);
         P_Col[row] = static_cast<float>(p);
     }
+    // Writes a row whose values are already in the table's form (a writer that forms its own
+    // time base and angles): angle, displacement and derivatives at row, checked, and the
+    // external-force copy of the displacement when the table is not a motion's.
+    void Put_Row(int row, float angle, const Point_Values& table_values);
 
 private:
     // a / Step, the row before rounding. A step that is a power of two has an exact reciprocal,
     // so the product is the same number as the quotient, without a division per point.
     double Quotient(float a) const {
-        return Inverse_Step != 0 ? a * Inverse_Step : static_cast<double>(a) / Step;
+        return Inverse_Step != 0 ? a * Inverse_Step : static_cast<double>(a) / Step_;
     }
-    void Checked_Put(float theta, float S, float V, float A, float J, float P);
-    float Shift = 0, Base_Shift = 0, Step = 0, Span = -1;
+    void Checked_Put(float theta, const Point_Values& point);
+    float Shift = 0, Base_Shift = 0, Step_ = 0, Span = -1;
     double Inverse_Step = 0, FV = 1, FA = 1, FJ = 1, FP = 1;
     bool Motion = true;
     // Row First_Row of each of the six columns; rows of 0..Span lie at or after it.
@@ -70,7 +80,7 @@ private:
     float *Angle = nullptr, *S_Col = nullptr, *V_Col = nullptr, *A_Col = nullptr, *J_Col = nullptr,
           *P_Col = nullptr;
 };
-void Invert_For_Fall();
+// The end values of segment Seg (Firstlast) and, when its end position was left open, its lift.
 void Segment_Results();
 // result = largest - smallest of table(column, first..last); both start from row 1.
 void Column_Extremes(const VB_Array2<float>& table, int column, double first, double last,

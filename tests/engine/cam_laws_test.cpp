@@ -1,6 +1,7 @@
 // Every named cam law, rise and fall, in every time base: where it starts and ends, and its peak
 // velocity, acceleration and jerk against published coefficients or closed forms derived here.
 #include "engine/cam_laws.h"
+#include "engine/poly_laws.h"
 #include "engine_fixture.h"
 
 #include <cmath>
@@ -262,17 +263,30 @@ TEST_F(Law_Test, FourPowerAndDudleyCoefficientsMatchThePublishedValues) {
     EXPECT_DOUBLE_EQ(du[3], 1.40625);
 }
 
-TEST_F(Law_Test, DudleyRaisesAPowerBelowFourAndWritesItBack) {
-    Use_Step(1);
-    Use_Speed(3, 1);
-    Lay_Out({{"R", "DU", 90, 1}});
-    DS.Seg = 1;
-    DS.Lift = 1;
-    float p = 3;
-    Dudley(p);
-    EXPECT_EQ(p, 4);
-    EXPECT_NEAR(Cell(1, 90), 1, 1e-6);
-    EXPECT_TRUE(Port->Boxes.empty());
+TEST_F(Law_Test, DudleyLawOfAPowerBelowFourIsThePowerFourLaw) {
+    const Dudley_Law low(3);
+    EXPECT_EQ(low.Power(), 4);
+    // At power 4, F(u) = 1 - 24/7 u^2 + 30/7 u^4 - 16/7 u^6 + 3/7 u^8 (coefficients worked by
+    // hand); a rise runs u = 1 - x, so its velocity is -h F'(u) / beta.
+    const auto F = [](double u) {
+        return 1 - 24.0 / 7 * u * u + 30.0 / 7 * std::pow(u, 4) - 16.0 / 7 * std::pow(u, 6) +
+               3.0 / 7 * std::pow(u, 8);
+    };
+    const auto dF = [](double u) {
+        return -48.0 / 7 * u + 120.0 / 7 * std::pow(u, 3) - 96.0 / 7 * std::pow(u, 5) +
+               24.0 / 7 * std::pow(u, 7);
+    };
+    Law_Frame f;
+    f.Lift = 2, f.Beta = 90, f.b1 = 1.5, f.b2 = 2.25, f.b3 = 3.375, f.b4 = 5.0625;
+    for (double x : {0.0, 0.25, 0.5, 1.0}) {
+        const Law_Point q = low(f, x, static_cast<float>(90 * x));
+        EXPECT_NEAR(q.S, 2 * F(1 - x), 1e-12) << x;
+        EXPECT_NEAR(q.V, -2 * dF(1 - x) / 1.5, 1e-12) << x;
+    }
+    // A fall runs u = x: from the lift at its start down to 0.
+    f.Fall = true;
+    EXPECT_NEAR(low(f, 0, 0).S, 2, 1e-12);
+    EXPECT_NEAR(low(f, 0.25, 22.5f).V, 2 * dF(0.25) / 1.5, 1e-12);
 }
 
 TEST_F(Law_Test, ModifiedLawsPutABreakpointPointInTheLowerPiece) {

@@ -19,10 +19,7 @@ protected:
         DS.Num_Segments = 1;
         DS.Shift[1] = 0;
     }
-    void Store_Unit_Point(float theta) {
-        DS.S_Cur = DS.V_Cur = DS.A_Cur = DS.J_Cur = DS.Ping_Cur = 1;
-        Store_Point(theta);
-    }
+    void Store_Unit_Point(float theta) { Store_Point(theta, {1, 1, 1, 1, 1}); }
 };
 
 TEST_F(Driver_Test, StorePointScalesEachDerivativeOnceByTheTimeBase) {
@@ -76,12 +73,10 @@ TEST_F(Driver_Test, StorePointWritesTheExactAngleAtTheNearestRowAndNeverANonFini
     DS.Shift[1] = 30.3f;
     Store_Unit_Point(2);
     EXPECT_FLOAT_EQ(Cell(0, 32), 32.3f);
-    DS.S_Cur = std::nanf("");
-    EXPECT_THROW(Store_Point(5), Run_Time_Error);
+    EXPECT_THROW(Store_Point(5, {std::nanf(""), 0, 0, 0, 0}), Run_Time_Error);
     EXPECT_EQ(Cell(1, 35), 0);
-    DS.S_Cur = 0;
-    DS.V_Cur = std::numeric_limits<float>::infinity();
-    EXPECT_THROW(Store_Point(6), Run_Time_Error);
+    const float inf = std::numeric_limits<float>::infinity();
+    EXPECT_THROW(Store_Point(6, {0, inf, 0, 0, 0}), Run_Time_Error);
     EXPECT_EQ(Cell(0, 36), 0);
 }
 
@@ -163,10 +158,10 @@ TEST_F(Driver_Test, AZeroBetaIsRefusedForEveryLawButTheDwell) {
     ASSERT_EQ(Port->Boxes.size(), 1u);
     EXPECT_EQ(Port->Boxes[0].Text, "Something wrong - Beta is zero for this segment");
     EXPECT_EQ(Cell(1, 0), 7);
-    // A law called directly faults before it stores anything.
-    DS.Seg = 1;
-    EXPECT_THROW(Cycloid_Full(), Run_Time_Error);
-    Poly_345(); // traps and reports under its own name
+    // A law run directly faults before it stores anything.
+    const Law_Frame frame = Frame_Of(1, 1);
+    EXPECT_THROW(Run_Cam_Law(Code_Cycloid, 1, 1, frame), Run_Time_Error);
+    Run_Cam_Law(Code_Poly_345, 1, 1, frame); // traps and reports under its own name
     EXPECT_NE(Port->Boxes.back().Text.find("Poly_345"), std::string::npos);
     EXPECT_EQ(Cell(1, 0), 7);
     Lay_Out({{"D", "DW", 0, 0.25f}});

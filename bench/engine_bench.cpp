@@ -91,9 +91,7 @@ static void B_Spline_Segment_Eight_Conditions(benchmark::State& state) {
     DS.Interior_Knots[1] = 3;
     New_Spline();
     for (auto _ : state) {
-        int flag = -1;
-        CalcSplines(flag);
-        benchmark::DoNotOptimize(flag);
+        benchmark::DoNotOptimize(CalcSplines().Failing_Column);
     }
 }
 BENCHMARK(B_Spline_Segment_Eight_Conditions)->Unit(benchmark::kMicrosecond);

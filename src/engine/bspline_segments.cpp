@@ -146,7 +146,8 @@ std::string Knot_Fault(int seg) {
     return {};
 }
 
-void CalcSplines(int& flag) {
+Spline_Result CalcSplines() {
+    Spline_Result result;
     Trap("CalcSplines", [&] {
         const int s = DS.Seg;
         const std::string fault = Knot_Fault(s);
@@ -203,8 +204,10 @@ void CalcSplines(int& flag) {
         SimQ(n, A, b, err);
         for (int i = 1; err == 0 && i <= n; ++i)
             if (!std::isfinite(b(i))) err = i;
-        flag = err;
-        if (err > 0) return;
+        if (err > 0) {
+            result.Failing_Column = err;
+            return;
+        }
 
         // Evaluation: D(d) per degree, times R^d per radian, then the table's time base.
         const Table_Factors f = Table_Factors_For(DS.Time_Base, DS.Omega);
@@ -225,7 +228,10 @@ void CalcSplines(int& flag) {
         DS.Splines_Calculated[s] = true;
         DS.Calculated = true;
         DS.Units_Changed = false;
+        // Solved only once every row is stored: a fault while storing leaves it unsolved.
+        result.Failing_Column = 0;
     });
+    return result;
 }
 
 namespace {

@@ -20,10 +20,16 @@ void Even_Knots();
 // are; empty when it can: an order from 1 to the number of conditions and at most 26, at most 17
 // interior knots, and knots within 0..beta in ascending order.
 std::string Knot_Fault(int seg);
+// What a spline calculation came to: Failing_Column is 0 when the spline was solved and stored,
+// the failing column of the system when the solve failed (the table then keeps its rows), and -1
+// when the calculation was refused or stopped by a fault (reported) before it was stored whole.
+struct Spline_Result {
+    int Failing_Column = -1;
+    bool Solved() const { return Failing_Column == 0; }
+};
 // Computes the spline of Seg into the results table from Constraints (filled by
-// Poly_Bounds_Setup). flag: 0 on success, the failing column when the solve fails (the table then
-// keeps its rows); untouched when the calculation is refused or fails before the solve.
-void CalcSplines(int& flag);
+// Poly_Bounds_Setup).
+Spline_Result CalcSplines();
 
 // Value at x of basis function i of order m on the knots T (1-based), n basis functions; the
 // last one is 1 at the segment's end angle end_angle. Order 1 directly, higher orders recursively.

@@ -70,7 +70,7 @@ bool Calc_Segment(int seg) {
     if (code == Code_Dwell) DS.Total_Displacement[seg] = DS.Lift;
     Run_Cam_Law(code, DS.Full_Half[seg], DS.Which_half[seg], Frame_Of(seg, DS.Lift));
     Segment_Results();
-    Column_Extremes(DS.Cam_Data, 1, 1, DS.Num_Points, DS.Liftmax);
+    DS.Liftmax = Column_Extremes(DS.Cam_Data, 1, 1, DS.Num_Points);
     return true;
 }
 
@@ -160,8 +160,7 @@ void Segment_Results() {
         DS.Lift = DS.Cam_Data(1, last);
 }
 
-void Column_Extremes(const VB_Array2<float>& table, int column, double first, double last,
-                     float& result) {
+float Column_Extremes(const VB_Array2<float>& table, int column, double first, double last) {
     float largest = table(column, 1), smallest = largest;
     const int from = To_Integer(first), to = To_Integer(last);
     if (from <= to) {
@@ -202,7 +201,7 @@ void Column_Extremes(const VB_Array2<float>& table, int column, double first, do
         }
     }
     // Zero extremes give +0 whatever the signs of zero the lanes kept, as the single scan gives.
-    result = largest == 0 && smallest == 0 ? 0.0f : largest - smallest;
+    return largest == 0 && smallest == 0 ? 0.0f : largest - smallest;
 }
 
 void Label_Rise_Fall() {
@@ -285,11 +284,11 @@ void Fill_Cam_Angles(int n, int last) {
     Clear_Columns(n, last, 1);
 }
 
-void CheckInput(float value, float min, float max, bool& ok, const std::string& message) {
-    Trap("CheckInput", [&] {
-        ok = min <= value && value <= max;
-        if (!ok && !DS.Quiet_Input) MsgBox(message, vbOKOnly + vbExclamation);
-    });
+bool CheckInput(float value, float min, float max, const std::string& message) {
+    const bool ok = min <= value && value <= max;
+    if (!ok && !DS.Quiet_Input)
+        Trap("CheckInput", [&] { MsgBox(message, vbOKOnly + vbExclamation); });
+    return ok;
 }
 
 } // namespace velmora

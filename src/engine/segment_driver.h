@@ -82,9 +82,8 @@ private:
 };
 // The end values of segment Seg (Firstlast) and, when its end position was left open, its lift.
 void Segment_Results();
-// result = largest - smallest of table(column, first..last); both start from row 1.
-void Column_Extremes(const VB_Array2<float>& table, int column, double first, double last,
-                     float& result);
+// Largest - smallest of table(column, first..last); both start from row 1.
+float Column_Extremes(const VB_Array2<float>& table, int column, double first, double last);
 // Appends " rise" or " fall" to the descriptions of rises and falls, once: a word already there
 // is replaced, so repeated calls leave one.
 void Label_Rise_Fall();
@@ -100,8 +99,9 @@ bool Omega_Fits(double omega);
 void Omega_Powers();
 void Fill_Cam_Angles(int n, int last);
 void Clear_Columns(int n, int last, int first);
-// ok = min <= value <= max; otherwise a warning with the message unless Quiet_Input.
-void CheckInput(float value, float min, float max, bool& ok, const std::string& message);
+// True when min <= value <= max; otherwise false after a warning with the message unless
+// Quiet_Input.
+bool CheckInput(float value, float min, float max, const std::string& message);
 
 // The row of a cam angle: nearest whole number of angle / Deltatheta, halves to even.
 int Nearest_Row(double angle);

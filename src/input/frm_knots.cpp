@@ -497,10 +497,9 @@ void frm_Knots::cmd_Calc_Click() {
     Trap("cmd_Calc_Click in frm_knots", [this] {
         Calculating = true;
         if (!Order_Pending) Update_KnotData();
-        int flag = -1;
-        CalcSplines(flag);
-        if (flag != 0) {
-            if (flag > 0)
+        const Spline_Result result = CalcSplines();
+        if (!result.Solved()) {
+            if (result.Failing_Column > 0)
                 MsgBox("There has been an error in the calculation of the \r"
                        "spline data with your choice of knot locations.\r\r"
                        "Please review your data and try again.");

@@ -55,9 +55,7 @@ protected:
         DS.Number_of_Knots[Spline_Seg] = order + DS.Num_Conds;
         DS.Interior_Knots[Spline_Seg] = DS.Num_Conds - order;
         New_Spline();
-        int flag = -1;
-        CalcSplines(flag);
-        return flag;
+        return CalcSplines().Failing_Column;
     }
 
     // Four recording pictures in a plot-screen model.

@@ -71,9 +71,7 @@ TEST_F(Spline_Screen_Test, KnotLinesStandAtTheKnotsWhetherOrNotTheSplineIsComput
     ASSERT_EQ(Spline(4), 0); // two interior knots, moved from 30 and 60 to 20 and 75
     DS.Knots(5, Spline_Seg) = 20;
     DS.Knots(6, Spline_Seg) = 75;
-    int flag = -1;
-    CalcSplines(flag);
-    ASSERT_EQ(flag, 0);
+    ASSERT_TRUE(CalcSplines().Solved());
     for (const bool computed : {true, false}) {
         SCOPED_TRACE(computed);
         DS.Splines_Calculated[Spline_Seg] = computed;

@@ -39,9 +39,7 @@ protected:
         DS.Number_of_Knots[1] = order + DS.Num_Conds;
         DS.Interior_Knots[1] = DS.Num_Conds - order;
         New_Spline();
-        int flag = -1;
-        CalcSplines(flag);
-        return flag;
+        return CalcSplines().Failing_Column;
     }
 };
 
@@ -65,6 +63,16 @@ TEST_F(Spline_Test, OrderEqualToTheConditionCountIsTheSinglePolynomial) {
                     << "column " << col << " row " << r << " time base " << tb;
     }
     EXPECT_TRUE(Port->Boxes.empty());
+}
+
+TEST_F(Spline_Test, AFaultWhileStoringTheRowsIsReportedAndNotTakenForASolvedSpline) {
+    // At 10^12 rad/s the 3-4-5 ping, about 360 h / beta^4 omega^4 / 1000, is beyond a single.
+    Use_Speed(1, 1e12f);
+    Conditions(90, Rise_345);
+    EXPECT_EQ(Spline(6), -1);
+    EXPECT_FALSE(DS.Splines_Calculated[1]);
+    ASSERT_EQ(Port->Boxes.size(), 1u);
+    EXPECT_NE(Port->Boxes[0].Text.find("CalcSplines"), std::string::npos);
 }
 
 TEST_F(Spline_Test, InteriorKnotsMeetTheConditionsAndKeepTheCurveSmooth) {
@@ -122,22 +130,18 @@ TEST_F(Spline_Test, BadKnotsOrOrdersAreRefusedAndTheTableKeepsItsRows) {
     New_Spline();
     DS.Knots(5, 1) = 60;
     DS.Knots(6, 1) = 30;
-    int flag = -1;
-    CalcSplines(flag);
-    EXPECT_EQ(flag, -1);
+    EXPECT_EQ(CalcSplines().Failing_Column, -1);
     EXPECT_EQ(Port->Boxes.back().Text,
               "Knot locations must lie between 0 and 90 degrees, in ascending order from left "
               "to right");
     DS.Knots(5, 1) = 30;
     DS.Knots(6, 1) = 95;
-    CalcSplines(flag);
-    EXPECT_EQ(flag, -1);
+    EXPECT_EQ(CalcSplines().Failing_Column, -1);
     EXPECT_EQ(Cell(1, 45), 7);
     EXPECT_FALSE(DS.Splines_Calculated[1]);
     // Equal interior knots are accepted.
     DS.Knots(6, 1) = 30;
-    CalcSplines(flag);
-    EXPECT_EQ(flag, 0);
+    EXPECT_TRUE(CalcSplines().Solved());
     // 40 conditions need an order of at least 23.
     DS.Num_Conds = 40;
     DS.Orders[1] = 22;

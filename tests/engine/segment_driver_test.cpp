@@ -200,9 +200,8 @@ TEST_F(Driver_Test, CalcSegmentRefreshesLiftmaxAndLeavesPolynomialAndSplineRowsA
     Calc(2);
     EXPECT_EQ(Cell(1, 200), 9);
     EXPECT_NEAR(DS.Liftmax, 9.5f, 1e-5);
-    float spread = 0;
-    Column_Extremes(DS.Cam_Data, 1, 170, 180, spread); // both extremes start from row 1
-    EXPECT_NEAR(spread, 2, 1e-5);
+    // Both extremes start from row 1.
+    EXPECT_NEAR(Column_Extremes(DS.Cam_Data, 1, 170, 180), 2, 1e-5);
 }
 
 TEST_F(Driver_Test, HalfLawsNeedAKnownHalf) {
@@ -264,18 +263,13 @@ TEST_F(Driver_Test, ClearingKeepsTheExternalForceCurveAndTheAccumulatedTorque) {
 }
 
 TEST_F(Driver_Test, CheckInputIncludesItsEndsAndIsQuietWhileAFileIsRead) {
-    bool ok = false;
-    CheckInput(0, 0, 360, ok, "Beta cannot be > 360 or < 0");
-    EXPECT_TRUE(ok);
-    CheckInput(360, 0, 360, ok, "Beta cannot be > 360 or < 0");
-    EXPECT_TRUE(ok);
-    CheckInput(360.5f, 0, 360, ok, "Beta cannot be > 360 or < 0");
-    EXPECT_FALSE(ok);
+    EXPECT_TRUE(CheckInput(0, 0, 360, "Beta cannot be > 360 or < 0"));
+    EXPECT_TRUE(CheckInput(360, 0, 360, "Beta cannot be > 360 or < 0"));
+    EXPECT_FALSE(CheckInput(360.5f, 0, 360, "Beta cannot be > 360 or < 0"));
     ASSERT_EQ(Port->Boxes.size(), 1u);
     EXPECT_EQ(Port->Boxes[0].Text, "Beta cannot be > 360 or < 0");
     DS.Quiet_Input = true;
-    CheckInput(-1, 0, 360, ok, "Beta cannot be > 360 or < 0");
-    EXPECT_FALSE(ok);
+    EXPECT_FALSE(CheckInput(-1, 0, 360, "Beta cannot be > 360 or < 0"));
     EXPECT_EQ(Port->Boxes.size(), 1u);
 }
 

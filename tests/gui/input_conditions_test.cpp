@@ -100,9 +100,7 @@ TEST_F(Input_Conditions_Test, Polynomial_And_Spline_Segments_From_Their_Screens)
     DS.Seg = 4;
     DS.Num_Conds = 6;
     Poly_Bounds_Setup();
-    int flag = -1;
-    CalcSplines(flag);
-    ASSERT_EQ(flag, 0);
+    ASSERT_TRUE(CalcSplines().Solved());
     for (int p = 180; p <= 270; ++p) EXPECT_EQ(shown[p - 180], DS.Cam_Data(1, p)) << p;
 
     // Next goes through the continuity report, whose leaving check accepts the program.

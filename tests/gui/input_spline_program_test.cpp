@@ -203,9 +203,7 @@ TEST_F(Spline_Program_Test, TypedProgramWithDraggedKnotsMatchesTheEngine) {
     Boundary_Knots();
     DS.Knots(5, 4) = static_cast<float>(knot_1);
     DS.Knots(6, 4) = static_cast<float>(knot_2);
-    int flag = -1;
-    CalcSplines(flag);
-    ASSERT_EQ(flag, 0);
+    ASSERT_TRUE(CalcSplines().Solved());
     ASSERT_TRUE(Calc(5));
     for (size_t c = 0; c < std::size(Columns); ++c)
         for (int r = 0; r <= points; ++r)

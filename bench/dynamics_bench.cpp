@@ -47,7 +47,7 @@ void Finest_Step_Design() {
     DS.Return_Spring_Rate = 1000;
     DS.Preload = 200;
     DS.Zeta_Initial = 0.05f;
-    DS.Model_Type = 3;
+    DS.Model_Type = Model_Kind::One_Mass_Follower_Spring;
     Model_Input& box = DS.Model;
     box.txt_Mass = {"2", "3"};
     box.txt_Spring = {"1000", "400000"};

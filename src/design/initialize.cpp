@@ -60,7 +60,7 @@ void Initialize() {
         DS.N_Cycles = 1;
         DS.Anim_Range = 10;
         DS.Zoom_Factor = 1.0f;
-        DS.Model_Type = 3;
+        DS.Model_Type = Model_Kind::One_Mass_Follower_Spring;
         DS.Link_Step_Mode = 1;
         DS.Drive_End_Effector = false;
         DS.Link_Calculated = false;

@@ -82,7 +82,8 @@ bool Stress(int roller_type, const std::array<float, 3>& E, const std::array<flo
                 Checked_Div(t(force_col, p), std::cos(t(Col_Pressure_Angle, p) * Deg_To_Rad));
             if (DS.Closure == Closure_Kind::Form) fn = std::fabs(fn);
             if (add_ext) fn += DS.Data_Row44(p);
-            if (DS.Closure == Closure_Kind::Force && DS.Model_Type != 1 && fn <= 0) {
+            if (DS.Closure == Closure_Kind::Force && DS.Model_Type != Model_Kind::Form_Closed &&
+                fn <= 0) {
                 Warn("Something is wrong. - The follower force is zero at cam angle " +
                      Angle_Text(p) +
                      " deg.  Stresses will be larger than theoretical due to impact.");

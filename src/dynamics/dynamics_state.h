@@ -3,6 +3,7 @@
 // models of the dynamics and vibration-model screens (the screens show and edit these texts).
 #pragma once
 
+#include "state/design_kinds.h"
 #include "state/vb_array.h"
 
 #include <array>
@@ -73,7 +74,7 @@ struct Dynamics_State {
     int Roller_Type = 1; // 1 cylindrical, 2 crowned
 
     // The vibration model.
-    int Model_Type = 3;
+    Model_Kind Model_Type = Model_Kind::One_Mass_Follower_Spring;
     std::array<float, 3> Omega_N{}, Omega_N_Sq{}, Crit_Damp{}, Damp_Coef{};
     float Freq_Ratio = 0, Gamma_Ratio = 0;
     float Cam_Period = 0, Motion_Period = 0, Natural_Freq = 0, Natural_Period = 0;

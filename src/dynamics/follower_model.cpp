@@ -21,11 +21,8 @@ namespace velmora {
 const char* const No_Progress_Text =
     "Something is wrong with the solution. - Cannot continue.\r The solution has not advanced "
     "beyond time zero";
-const char* const Root_Clamped_Text =
-    "The energy of the first-order model became negative during the run; the follower velocity "
-    "was held at 0 there.";
 
-void Follower_Model::Lookup(double t, double& S, double& V, double* T, double* W) const {
+void Follower_Model::Lookup(double t, double& S, double& V) const {
     const float raw = static_cast<float>(Omega * t * Rad_To_Deg);
     const float theta = FN_Modulo(raw, 360.0f);
     const int i1 = std::clamp(static_cast<int>(std::floor(theta / Deltatheta)), 0, Num_Points);
@@ -36,42 +33,26 @@ void Follower_Model::Lookup(double t, double& S, double& V, double* T, double* W
     auto lerp = [&](int col) { return tab(col, i1) + (tab(col, i2) - tab(col, i1)) * f; };
     S = lerp(Col_S);
     V = Table_To_Per_Second(lerp(Col_V), 1, Time_Base, Omega);
-    if (T && W) {
-        *T = *W = 0;
-        if (!Polydyne) {
-            *T = lerp(Col_Torque);
-            *W = Torque_Integral_Max - lerp(Col_Torque_Integral);
-        }
-    }
 }
 
 double Follower_Model::Accel(double x, double xdot, double S, double V) const {
     switch (Type) {
-    case 1:
-    case 3:
-    case 4:
-    case 5:
+    case Model_Kind::Form_Closed:
+    case Model_Kind::One_Mass_Follower_Spring:
+    case Model_Kind::Two_Mass_Follower_Spring:
+    case Model_Kind::Two_Mass_End_Spring:
         return 2 * Zeta_2 * Wn_2 * (V - xdot) + Wn_2_Sq * (S - x);
-    case 2:
+    case Model_Kind::One_Mass_End_Spring:
         return 2 * Zeta_1 * Wn_1 * V + Wn_1_Sq * S - 2 * Zeta_2 * Wn_2 * xdot - Wn_2_Sq * x;
-    default:
-        return 0;
     }
+    return 0;
 }
 
 void Follower_Model::Derivs(double t, const Ode_State& y, Ode_State& dydx) const {
-    if (Type >= 1 && Type <= 5) {
-        double S = 0, V = 0;
-        Lookup(t, S, V);
-        dydx[1] = y[2];
-        dydx[2] = Accel(y[1], y[2], S, V);
-    } else if (Type == 6) {
-        double S = 0, V = 0, T = 0, W = 0;
-        Lookup(t, S, V, &T, &W);
-        const double energy = (2 * Omega * W - K_1 * S * S - 2 * Preload * S) / Mass;
-        if (energy < 0) Root_Clamped = true;
-        dydx[1] = std::sqrt(std::max(0.0, energy));
-    }
+    double S = 0, V = 0;
+    Lookup(t, S, V);
+    dydx[1] = y[2];
+    dydx[2] = Accel(y[1], y[2], S, V);
 }
 
 Follower_Model Follower_Model_From_Design() {
@@ -88,8 +69,6 @@ Follower_Model Follower_Model_From_Design() {
     m.Zeta_1 = DS.Zeta[1], m.Zeta_2 = DS.Zeta[2];
     m.Wn_1 = DS.Omega_N[1], m.Wn_2 = DS.Omega_N[2];
     m.Wn_1_Sq = DS.Omega_N_Sq[1], m.Wn_2_Sq = DS.Omega_N_Sq[2];
-    m.K_1 = DS.Kspring[1], m.Preload = DS.Preload, m.Mass = DS.Mass;
-    m.Torque_Integral_Max = DS.Torque_Integral_Max;
     return m;
 }
 
@@ -117,25 +96,25 @@ namespace {
 
 // The dynamic force of a row from the follower state and the cam motion, all per second and in
 // the force formulas' length unit.
-double Dynamic_Force(int type, double x, double xdot, double xddot, double S, double V, double A) {
+double Dynamic_Force(Model_Kind type, double x, double xdot, double xddot, double S, double V,
+                     double A) {
     const auto& m = DS.Mass_m;
     const auto& c = DS.Damp_Coef;
     const auto& k = DS.Kspring;
     const double P = DS.Preload;
     switch (type) {
-    case 1:
+    case Model_Kind::Form_Closed:
         return m[1] * xddot;
-    case 2:
+    case Model_Kind::One_Mass_End_Spring:
         return m[1] * xddot + c[2] * xdot + k[2] * x + P;
-    case 3:
+    case Model_Kind::One_Mass_Follower_Spring:
         return m[1] * xddot + c[1] * xdot + k[1] * x + P;
-    case 4:
+    case Model_Kind::Two_Mass_Follower_Spring:
         return m[1] * A + (c[1] + c[2]) * V + (k[1] + k[2]) * S - c[2] * xdot - k[2] * x + P;
-    case 5:
+    case Model_Kind::Two_Mass_End_Spring:
         return m[2] * xddot + m[1] * A + c[2] * xdot + k[2] * x + P;
-    default:
-        return 0;
     }
+    return 0;
 }
 
 void No_Progress() {
@@ -148,7 +127,8 @@ bool Resample() {
     bool done = false;
     Trap("Resample", [&] {
         auto& t = DS.Cam_Data;
-        const int n = DS.Num_Points, kount = DS.Kount, type = DS.Model_Type, tb = DS.Time_Base;
+        const int n = DS.Num_Points, kount = DS.Kount, tb = DS.Time_Base;
+        const Model_Kind type = DS.Model_Type;
         const double om = DS.Omega, rate = om * Rad_To_Deg; // degrees per second
         if (kount < 2 || rate == 0) return No_Progress();
         const auto& time = DS.Time_Array;
@@ -195,13 +175,13 @@ bool Resample() {
             const double A = Table_To_Per_Second(t(ca, p) * scale, 2, tb, om);
             const double F = Dynamic_Force(type, (state[1] - smin) * scale, state[2] * scale,
                                            state[3] * scale, S, V, A);
-            const bool tested = type >= 2 && type <= 5;
+            const bool tested = type != Model_Kind::Form_Closed;
             if (!tested || F > 0) {
                 t(Col_Force_Dyn, p) = To_Single(F);
                 continue;
             }
             DS.Jump_Flag = true;
-            t(Col_Force_Dyn, p) = type <= 3 ? To_Single(F) : 0.0f;
+            t(Col_Force_Dyn, p) = Two_Masses(type) ? 0.0f : To_Single(F);
             if (DS.Separation_Answer == vbRetry)
                 Separation_Warning(t(Col_Cam_Angle, p), DS.Separation_Answer);
             if (DS.Separation_Answer == vbAbort) {

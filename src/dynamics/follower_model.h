@@ -5,6 +5,7 @@
 #pragma once
 
 #include "dynamics/rk_integrator.h"
+#include "state/design_kinds.h"
 #include "state/vb_array.h"
 
 namespace velmora {
@@ -12,7 +13,7 @@ namespace velmora {
 // What the equations read, taken from the design once per run so the right-hand side has no
 // side effect and no repeated look-ups.
 struct Follower_Model {
-    int Type = 0;
+    Model_Kind Type = Model_Kind::One_Mass_Follower_Spring;
     double Omega = 0;
     float Deltatheta = 1;
     int Num_Points = 0, Time_Base = 1;
@@ -20,16 +21,12 @@ struct Follower_Model {
     int Col_S = 1, Col_V = 2; // the cam input: the polydyne columns while a polydyne cam holds
     bool Polydyne = false;
     double Zeta_1 = 0, Zeta_2 = 0, Wn_1 = 0, Wn_2 = 0, Wn_1_Sq = 0, Wn_2_Sq = 0;
-    double K_1 = 0, Preload = 0, Mass = 0, Torque_Integral_Max = 0;
-    // Set when the first-order model's energy went negative and its root was held at 0.
-    mutable bool Root_Clamped = false;
 
-    // Cam displacement and velocity (per second) at time t; T and W of the first-order model
-    // when asked for.
-    void Lookup(double t, double& S, double& V, double* T = nullptr, double* W = nullptr) const;
-    // The acceleration of the responding mass for model types 1 to 5 (0 for others).
+    // Cam displacement and velocity (per second) at time t.
+    void Lookup(double t, double& S, double& V) const;
+    // The acceleration of the responding mass for the model type.
     double Accel(double x, double xdot, double S, double V) const;
-    // The rates of the state for the model type; rates of other types stay as they were.
+    // The rates of the state for the model type.
     void Derivs(double t, const Ode_State& y, Ode_State& dydx) const;
 };
 
@@ -45,7 +42,5 @@ bool Resample();
 
 // The message of a solution that never left its start.
 extern const char* const No_Progress_Text;
-// The message of a first-order model whose energy went negative.
-extern const char* const Root_Clamped_Text;
 
 } // namespace velmora

@@ -65,12 +65,11 @@ bool Solve_Model() {
     const Ode_Rhs rhs = [&model](double t, const Ode_State& y, Ode_State& dydx) {
         model.Derivs(t, y, dydx);
     };
-    const int nvar = DS.Model_Type == 6 ? 1 : 2;
+    const int nvar = 2; // position and velocity of the responding mass
     Ode_State y = DS.Model_Ystart;
     int nok = 0, nbad = 0;
     const bool reached = ODE_Int(y, nvar, DS.Model_T_Start, DS.Model_T_End, DS.Model_Eps,
                                  DS.Model_Start_Step, DS.Model_Min_Step, nok, nbad, rhs);
-    if (model.Root_Clamped) MsgBox(Root_Clamped_Text, vbOKOnly + vbExclamation);
     return reached;
 }
 

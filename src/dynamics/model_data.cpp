@@ -35,14 +35,15 @@ struct Model_Values {
     double eps = 0, start_step = 0, t_start = 0, t_end = 0, x_start = 0;
 };
 
-std::optional<std::string> Check(const Model_Values& v, int type) {
-    const bool two_mass = type == 4 || type == 5, spring_closed = type != 1;
+std::optional<std::string> Check(const Model_Values& v, Model_Kind type) {
+    const bool two_mass = Two_Masses(type), spring_closed = type != Model_Kind::Form_Closed;
     if (!(v.m1 > 0) || (two_mass && !(v.m2 > 0)))
         return "Every mass must be positive.  Please redo.";
     if (!(v.k1 > 0) || (spring_closed && !(v.k2 > 0)))
         return "Every spring rate must be positive.  Please redo.";
     auto ratio_ok = [](float z) { return z >= 0 && z <= 1; };
-    if (!ratio_ok(type == 1 ? v.z2 : v.z1) || (spring_closed && !ratio_ok(v.z2)))
+    if (!ratio_ok(type == Model_Kind::Form_Closed ? v.z2 : v.z1) ||
+        (spring_closed && !ratio_ok(v.z2)))
         return "Zeta must be between 0 and 1.  Please redo";
     if (spring_closed && !(v.preload > 0)) return "Preload must be > 0.  Please redo";
     if (v.steps < 1 || v.steps > 1000000)
@@ -61,50 +62,40 @@ std::optional<std::string> Check(const Model_Values& v, int type) {
 } // namespace
 
 void Set_Eff_Stiffness() {
-    switch (DS.Model_Type) {
-    case 1:
-    case 2:
-    case 5:
-        DS.Eff_Stiffness = DS.Kspring[1];
-        break;
-    case 3:
-    case 4:
-        DS.Eff_Stiffness = DS.Kspring[2];
-        break;
-    default:
-        break;
-    }
+    DS.Eff_Stiffness = DS.Kspring[Train_Spring_Index(DS.Model_Type)];
 }
 
 void Put_ModelData() {
     Trap("Put_ModelData", [] {
         Model_Input& box = DS.Model;
-        const int type = DS.Model_Type;
-        if (type < 1 || type > 5) return;
+        const Model_Kind type = DS.Model_Type;
         const std::string stiffness = Text(FNRound(DS.Eff_Stiffness, 0));
         const std::string mass_rounded = Text(FNRound(DS.Mass, DS.Mass_Decimals));
         switch (type) {
-        case 1:
+        case Model_Kind::Form_Closed:
             box.txt_Mass[0] = Text(DS.Mass_m[1]);
             box.txt_Spring[0] = stiffness;
             box.txt_Zeta[0] = Text(DS.Zeta[2]);
             break;
-        case 2:
-        case 5:
-            box.txt_Mass[0] = type == 2 ? Text(DS.Mass) : Text(DS.Mass_m[1]);
-            if (type == 5) box.txt_Mass[1] = Text(DS.Mass_m[2]);
+        case Model_Kind::One_Mass_End_Spring:
+        case Model_Kind::Two_Mass_End_Spring:
+            box.txt_Mass[0] =
+                type == Model_Kind::One_Mass_End_Spring ? Text(DS.Mass) : Text(DS.Mass_m[1]);
+            if (type == Model_Kind::Two_Mass_End_Spring) box.txt_Mass[1] = Text(DS.Mass_m[2]);
             box.txt_Spring = {stiffness, Text(DS.Return_Spring_Rate)};
             box.txt_Zeta = {Text(DS.Zeta[1]), Text(DS.Zeta_Initial)};
             break;
         default: // 3 and 4: the return spring at the follower is the first element
-            box.txt_Mass[0] =
-                type == 3 ? mass_rounded : Text(FNRound(DS.Mass_m[1], DS.Mass_Decimals));
-            if (type == 4) box.txt_Mass[1] = Text(FNRound(DS.Mass_m[2], DS.Mass_Decimals));
+            box.txt_Mass[0] = type == Model_Kind::One_Mass_Follower_Spring
+                                  ? mass_rounded
+                                  : Text(FNRound(DS.Mass_m[1], DS.Mass_Decimals));
+            if (type == Model_Kind::Two_Mass_Follower_Spring)
+                box.txt_Mass[1] = Text(FNRound(DS.Mass_m[2], DS.Mass_Decimals));
             box.txt_Spring = {Text(DS.Return_Spring_Rate), stiffness};
             box.txt_Zeta = {Text(DS.Zeta_Initial), Text(DS.Zeta[2])};
             break;
         }
-        if (type != 1) box.txt_Preload = Text(DS.Preload);
+        if (type != Model_Kind::Form_Closed) box.txt_Preload = Text(DS.Preload);
     });
 }
 
@@ -112,20 +103,20 @@ bool Get_ModelData() {
     bool stored = false;
     Trap("Get_ModelData", [&] {
         const Model_Input& box = DS.Model;
-        const int type = DS.Model_Type;
+        const Model_Kind type = DS.Model_Type;
         Model_Values v;
         v.m1 = To_Single(Read(box.txt_Mass[0]));
-        v.m2 = type == 4 || type == 5 ? To_Single(Read(box.txt_Mass[1])) : DS.Mass_m[2];
+        v.m2 = Two_Masses(type) ? To_Single(Read(box.txt_Mass[1])) : DS.Mass_m[2];
         v.k1 = To_Single(Read(box.txt_Spring[0]));
-        v.k2 = type == 1 ? DS.Kspring[2] : To_Single(Read(box.txt_Spring[1]));
-        if (type == 1) {
+        v.k2 = type == Model_Kind::Form_Closed ? DS.Kspring[2] : To_Single(Read(box.txt_Spring[1]));
+        if (type == Model_Kind::Form_Closed) {
             v.z1 = DS.Zeta[1];
             v.z2 = To_Single(Read(box.txt_Zeta[0]));
         } else {
             v.z1 = To_Single(Read(box.txt_Zeta[0]));
             v.z2 = To_Single(Read(box.txt_Zeta[1]));
         }
-        v.preload = type == 1 ? DS.Preload : To_Single(Read(box.txt_Preload));
+        v.preload = type == Model_Kind::Form_Closed ? DS.Preload : To_Single(Read(box.txt_Preload));
         const double steps = Read(box.txt_max_steps);
         v.steps = steps >= 1 && steps <= 1000000 ? CInt(steps) : 0;
         v.eps = Read(box.txt_eps);
@@ -175,7 +166,7 @@ void Calc_Model_Frequencies() {
         if (wn1 != 0) DS.Freq_Ratio = To_Single(om / wn1);
     };
     switch (DS.Model_Type) {
-    case 1:
+    case Model_Kind::Form_Closed:
         w2sq = Checked_Div(k1, m1);
         roots();
         cc[1] = c[1] = 0;
@@ -184,7 +175,7 @@ void Calc_Model_Frequencies() {
         DS.Natural_Freq = To_Single(DS.Omega_N[2] / Two_Pi);
         DS.Freq_Ratio = To_Single(Checked_Div(om, DS.Omega_N[2]));
         break;
-    case 2:
+    case Model_Kind::One_Mass_End_Spring:
         w1sq = Checked_Div(k1, m1), w2sq = Checked_Div(k2 + k1, m1);
         roots();
         c[2] = To_Single(2 * m1 * z1 * DS.Omega_N[1]);
@@ -192,21 +183,22 @@ void Calc_Model_Frequencies() {
         DS.Natural_Freq = To_Single(DS.Omega_N[1] / Two_Pi);
         DS.Freq_Ratio = To_Single(Checked_Div(om, std::sqrt(Checked_Div(k2, m1))));
         break;
-    case 3:
-    case 4:
-        if (DS.Model_Type == 3)
+    case Model_Kind::One_Mass_Follower_Spring:
+    case Model_Kind::Two_Mass_Follower_Spring:
+        if (DS.Model_Type == Model_Kind::One_Mass_Follower_Spring)
             w1sq = Checked_Div(Checked_Div(k1 * k2, k1 + k2), m1), w2sq = Checked_Div(k2, m1);
         else
             w1sq = Checked_Div(k1, m1), w2sq = Checked_Div(k2, m2);
         roots();
         cc[1] = To_Single(2 * m1 * DS.Omega_N[1]);
         c[1] = To_Single(z1 * cc[1]);
-        cc[2] = To_Single(2 * (DS.Model_Type == 3 ? m1 : m2) * DS.Omega_N[2]);
+        cc[2] = To_Single(2 * (DS.Model_Type == Model_Kind::One_Mass_Follower_Spring ? m1 : m2) *
+                          DS.Omega_N[2]);
         c[2] = To_Single(z2 * cc[2]);
         DS.Natural_Freq = To_Single(DS.Omega_N[2] / Two_Pi);
         ratio_if(DS.Omega_N[1]);
         break;
-    case 5:
+    case Model_Kind::Two_Mass_End_Spring:
         w1sq = Checked_Div(k2, m2), w2sq = Checked_Div(k2 + k1, m2);
         roots();
         c[1] = To_Single(2 * m2 * z1 * DS.Omega_N[1]);

@@ -25,13 +25,13 @@ Polydyne_Factors Factors_For_Model() {
     const double m1 = DS.Mass_m[1], m2 = DS.Mass_m[2], k1 = DS.Kspring[1], k2 = DS.Kspring[2];
     const double w2 = static_cast<double>(DS.Omega) * DS.Omega;
     switch (DS.Model_Type) {
-    case 2:
+    case Model_Kind::One_Mass_End_Spring:
         return {Checked_Div(k1 + k2, k1), Checked_Div(w2 * m1, k1)};
-    case 3:
+    case Model_Kind::One_Mass_Follower_Spring:
         return {1, Checked_Div(w2 * m1, k2)};
-    case 4:
+    case Model_Kind::Two_Mass_Follower_Spring:
         return {1, Checked_Div(w2 * m2, k2)};
-    case 5:
+    case Model_Kind::Two_Mass_End_Spring:
         return {1, Checked_Div(w2 * m2, k1 + k2)};
     default:
         return {0, 0};
@@ -41,7 +41,7 @@ Polydyne_Factors Factors_For_Model() {
 } // namespace
 
 bool Calc_Polydyne() {
-    if (DS.Model_Type < 2 || DS.Model_Type > 5) {
+    if (DS.Model_Type == Model_Kind::Form_Closed) {
         MsgBox("A polydyne cam needs a spring-closed follower model (types 2 to 5).  The form-"
                "closed model has no train spring to correct for.",
                vbOKOnly + vbExclamation);

@@ -81,15 +81,15 @@ void Model_Override(bool old_type_1) {
         DS.Zeta_Initial = zeta;
     };
     switch (DS.Model_Type) {
-    case 1:
+    case Model_Kind::Form_Closed:
         set(DS.Mass_m[1], 0, old_type_1 ? DS.Kspring[2] : DS.Kspring[1], DS.Zeta[2]);
         break;
-    case 2:
-    case 5:
+    case Model_Kind::One_Mass_End_Spring:
+    case Model_Kind::Two_Mass_End_Spring:
         set(DS.Mass_m[1], DS.Kspring[2], DS.Kspring[1], DS.Zeta[2]);
         break;
-    case 3:
-    case 4:
+    case Model_Kind::One_Mass_Follower_Spring:
+    case Model_Kind::Two_Mass_Follower_Spring:
         set(DS.Mass_m[1], DS.Kspring[1], DS.Kspring[2], DS.Zeta[1]);
         break;
     default:
@@ -259,7 +259,13 @@ void Block_I(Record_Channel& ch) {
 }
 
 void Block_J1(Record_Channel& ch) {
-    ch.Rec("Model_Type", DS.Model_Type);
+    int number = Kind_Number(DS.Model_Type);
+    ch.Rec("Model_Type", number);
+    if (ch.Reading()) {
+        const auto kind = Model_Kind_Of(number);
+        if (!kind) Bad_Data("Model_Type");
+        DS.Model_Type = *kind;
+    }
 }
 
 void Block_J2_J21(Record_Channel& ch) {

@@ -222,7 +222,7 @@ void frm_HomeScreen::Vibration_Clicked() {
         return;
     }
     if (DS.Closure == Closure_Kind::Form) {
-        DS.Model_Type = 1;
+        DS.Model_Type = Model_Kind::Form_Closed;
         Open_Screen("frm_Model");
     } else {
         Open_Screen("frm_ModelType");

@@ -3,6 +3,7 @@
 // texts appear. A text no kind owns reads as no kind, so a reader can refuse it.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -58,6 +59,39 @@ constexpr std::optional<Number_Format_Kind> Number_Format_Kind_Of(std::string_vi
     for (Number_Format_Kind k : {Number_Format_Kind::USA, Number_Format_Kind::Europe})
         if (text == Kind_Text(k)) return k;
     return std::nullopt;
+}
+
+// The lumped model of the follower train the vibration analysis solves. The design file keeps
+// its number (1 to 5); a form-closed joint has no return spring and takes the one-mass model
+// without one.
+enum class Model_Kind {
+    Form_Closed = 1,
+    One_Mass_End_Spring = 2,      // the closing spring acts at the end of the train
+    One_Mass_Follower_Spring = 3, // the closing spring acts at the roller follower
+    Two_Mass_Follower_Spring = 4,
+    Two_Mass_End_Spring = 5,
+};
+
+constexpr int Kind_Number(Model_Kind k) {
+    return static_cast<int>(k);
+}
+
+constexpr std::optional<Model_Kind> Model_Kind_Of(int number) {
+    if (number < 1 || number > 5) return std::nullopt;
+    return static_cast<Model_Kind>(number);
+}
+
+// A mass at the follower and one at the end of the train.
+constexpr bool Two_Masses(Model_Kind k) {
+    return k == Model_Kind::Two_Mass_Follower_Spring || k == Model_Kind::Two_Mass_End_Spring;
+}
+
+// Which of the two spring rates (Kspring 1 or 2) is the follower train's own stiffness: the
+// other is the closing spring's.
+constexpr std::size_t Train_Spring_Index(Model_Kind k) {
+    return k == Model_Kind::One_Mass_Follower_Spring || k == Model_Kind::Two_Mass_Follower_Spring
+               ? 2
+               : 1;
 }
 
 } // namespace velmora

@@ -20,7 +20,7 @@ protected:
         DS.Followtype = 1;
         DS.Follow_Rad = 1;
         DS.Closure = Closure_Kind::Force;
-        DS.Model_Type = 3;
+        DS.Model_Type = Model_Kind::One_Mass_Follower_Spring;
         DS.Dynamicflag = true;
         DS.Modelflag = false;
         Rows(1000, 3);

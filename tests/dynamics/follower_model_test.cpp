@@ -25,7 +25,7 @@ protected:
     }
     // A one-spring model (types 1, 3, 4, 5 share the element-2 equation).
     void One_Spring(int type, double wn, double zeta) {
-        DS.Model_Type = type;
+        DS.Model_Type = *Model_Kind_Of(type);
         DS.Omega_N[2] = static_cast<float>(wn);
         DS.Omega_N_Sq[2] = static_cast<float>(wn * wn);
         DS.Zeta[2] = static_cast<float>(zeta);
@@ -74,7 +74,7 @@ TEST_F(Follower_Test, Free_Vibration_Of_The_One_Spring_Types) {
 // Model 2 at a constant cam lift settles at wn1^2 / wn2^2 of it.
 TEST_F(Follower_Test, Two_Spring_Model_Has_Its_Static_Gain) {
     for (int p = 0; p <= DS.Num_Points; ++p) DS.Cam_Data(Col_Displacement, p) = 2;
-    DS.Model_Type = 2;
+    DS.Model_Type = Model_Kind::One_Mass_End_Spring;
     DS.Omega_N_Sq = {0, 900, 2500};
     DS.Omega_N = {0, 30, 50};
     DS.Zeta = {0, 0.3f, 0.3f};
@@ -159,7 +159,7 @@ TEST_F(Resample_Test, Linear_Solution_Resamples_Exactly_With_Each_Force) {
     for (int type : {1, 2, 3, 4, 5}) {
         for (int tb : {1, 2, 3}) {
             SCOPED_TRACE(type * 10 + tb);
-            DS.Model_Type = type;
+            DS.Model_Type = *Model_Kind_Of(type);
             DS.Time_Base = tb;
             ASSERT_TRUE(Resample());
             for (int p : {0, 90, 359, 360}) {
@@ -191,7 +191,7 @@ TEST_F(Resample_Test, Linear_Solution_Resamples_Exactly_With_Each_Force) {
 // Rows past the last saved time take its state; nothing is left unwritten.
 TEST_F(Resample_Test, Rows_Past_The_Last_Saved_Point_Take_Its_State) {
     DS.Kount = 30; // ends well before 720 degrees
-    DS.Model_Type = 3;
+    DS.Model_Type = Model_Kind::One_Mass_Follower_Spring;
     ASSERT_TRUE(Resample());
     EXPECT_FLOAT_EQ(DS.Cam_Data(Col_X, 360), DS.Y_Array(1, 30));
     EXPECT_TRUE(Port->Boxes.empty());
@@ -220,7 +220,7 @@ TEST_F(Resample_Test, Separation_By_Type_And_Answer) {
         SCOPED_TRACE(c.Type);
         Port->Boxes.clear();
         Port->Answers = {c.Answer};
-        DS.Model_Type = c.Type;
+        DS.Model_Type = *Model_Kind_Of(c.Type);
         DS.Separation_Answer = vbRetry;
         DS.Jump_Flag = false;
         DS.Calc_Cancel = false;

@@ -38,7 +38,7 @@ protected:
         DS.Return_Spring_Rate = 1000;
         DS.Preload = 100;
         DS.Zeta_Initial = 0.05f;
-        DS.Model_Type = 3;
+        DS.Model_Type = Model_Kind::One_Mass_Follower_Spring;
         Model_Input& box = DS.Model;
         box.txt_Mass = {"2", "3"};
         box.txt_Spring = {"1000", "400000"};
@@ -78,19 +78,19 @@ TEST_F(Model_Test, Natural_Frequencies_By_Type) {
          {Case{1, 0, 447.2136}, Case{2, 447.2136, 632.4555}, Case{3, 316.2278, 447.2136},
           Case{4, 447.2136, 365.1484}, Case{5, 365.1484, 516.3978}}) {
         SCOPED_TRACE(c.Type);
-        DS.Model_Type = c.Type;
+        DS.Model_Type = *Model_Kind_Of(c.Type);
         Calc_Model_Frequencies();
         EXPECT_NEAR(DS.Omega_N[1], c.Wn1, 1e-3);
         EXPECT_NEAR(DS.Omega_N[2], c.Wn2, 1e-3);
     }
     // Model 3: f = wn2 / 2 pi = 71.176 Hz; its single reference period and frequency ratio.
-    DS.Model_Type = 3;
+    DS.Model_Type = Model_Kind::One_Mass_Follower_Spring;
     Calc_Model_Frequencies();
     EXPECT_NEAR(DS.Natural_Freq, 71.176, 1e-3);
     EXPECT_NEAR(DS.Freq_Ratio, 2 * Pi / 316.2278, 1e-6);
     EXPECT_EQ(DS.Model.lbl_OmegaN[0], "316.23");
     // The form-closed model's one damper is element 2, the one its equation uses.
-    DS.Model_Type = 1;
+    DS.Model_Type = Model_Kind::Form_Closed;
     Calc_Model_Frequencies();
     EXPECT_EQ(DS.Damp_Coef[1], 0);
     EXPECT_NEAR(DS.Damp_Coef[2], 0.1 * 2 * 2 * 447.2136, 1e-3);
@@ -98,7 +98,7 @@ TEST_F(Model_Test, Natural_Frequencies_By_Type) {
 }
 
 TEST_F(Model_Test, Form_Closed_Model_Keeps_Its_Damper_In_Element_2) {
-    DS.Model_Type = 1;
+    DS.Model_Type = Model_Kind::Form_Closed;
     DS.Zeta = {0, 0.3f, 0.07f};
     Put_ModelData();
     EXPECT_EQ(DS.Model.txt_Zeta[0], "0.07");

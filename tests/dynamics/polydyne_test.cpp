@@ -60,7 +60,7 @@ protected:
 TEST_F(Polydyne_Test, Simulated_Follower_Keeps_The_Designed_Motion) {
     for (int type : {2, 3, 4, 5}) {
         SCOPED_TRACE(type);
-        DS.Model_Type = type;
+        DS.Model_Type = *Model_Kind_Of(type);
         DS.Polydyne_Calc = false;
         const double plain = Follower_Error();
         ASSERT_TRUE(Calc_Polydyne());
@@ -74,7 +74,7 @@ TEST_F(Polydyne_Test, Simulated_Follower_Keeps_The_Designed_Motion) {
 // Model 3: Sp = S + C A' with C = omega^2 m1 / k2 (omega squared, not 36 f^2), and the velocity
 // and acceleration back in the table's convention.
 TEST_F(Polydyne_Test, Factors_Use_Omega_Squared_In_Every_Time_Base) {
-    DS.Model_Type = 3;
+    DS.Model_Type = Model_Kind::One_Mass_Follower_Spring;
     const double C = 50.0 * 50.0 * 2 / 4e5;
     for (int tb : {1, 2, 3}) {
         SCOPED_TRACE(tb);
@@ -102,12 +102,12 @@ TEST_F(Polydyne_Test, Factors_Use_Omega_Squared_In_Every_Time_Base) {
 }
 
 TEST_F(Polydyne_Test, Refused_For_The_Form_Closed_Model_And_Bad_Data) {
-    DS.Model_Type = 1;
+    DS.Model_Type = Model_Kind::Form_Closed;
     DS.Cam_Data(Col_Polydyne_S, 5) = 7;
     EXPECT_FALSE(Calc_Polydyne());
     ASSERT_EQ(Port->Boxes.size(), 1u);
     EXPECT_EQ(Port->Boxes[0].Text.find("A polydyne cam needs a spring-closed follower model"), 0u);
-    DS.Model_Type = 4;
+    DS.Model_Type = Model_Kind::Two_Mass_Follower_Spring;
     DS.Kspring[2] = 0;
     EXPECT_FALSE(Calc_Polydyne());
     EXPECT_EQ(Port->Boxes.size(), 2u);

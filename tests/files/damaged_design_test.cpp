@@ -57,6 +57,8 @@ TEST_F(Design_File_Test, FilesThatCannotBeWorkedWithAreRefusedWhole) {
         {"camtype_conical.cam", "Bad data in the file: Camtype$"},
         // A closure neither by a spring nor by the cam's shape.
         {"closure_spring.cam", "Bad data in the file: Closure$"},
+        // A vibration model past the five lumped models the analysis knows.
+        {"model_type_six.cam", "Bad data in the file: Model_Type"},
     };
     Fill_Design(2);
     DS.Data_Path = Path("kept.cam");

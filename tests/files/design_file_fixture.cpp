@@ -75,7 +75,7 @@ void Fill_Design(int segments) {
     DS.Poissons_Ratio[1] = 0.28f;
     DS.Ext_Force_On = true;
     DS.Closure = Closure_Kind::Form;
-    DS.Model_Type = 4;
+    DS.Model_Type = Model_Kind::Two_Mass_Follower_Spring;
     DS.Links = 6;
     DS.Link_4a = Awkward(seed);
     DS.Mass_of_link[6] = Awkward(seed);

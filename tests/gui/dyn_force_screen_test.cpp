@@ -243,7 +243,7 @@ TEST_F(Dyn_Screen, Form_Closure_Drops_The_Spring) {
     Port->Boxes.clear();
     QTest::mouseClick(screen->opt_Closure[1], Qt::LeftButton);
     EXPECT_EQ(DS.Closure, Closure_Kind::Form);
-    EXPECT_EQ(DS.Model_Type, 1);
+    EXPECT_EQ(DS.Model_Type, Model_Kind::Form_Closed);
     EXPECT_FLOAT_EQ(DS.Return_Spring_Rate, 0);
     EXPECT_FLOAT_EQ(DS.Preload, 0);
     EXPECT_FLOAT_EQ(DS.Damping, 0);

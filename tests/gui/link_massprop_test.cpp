@@ -53,7 +53,7 @@ TEST_F(Link_MassProp, LinkTwoTurnsWithTheArmSoItsInertiaAboutThePivotReachesTheR
     EXPECT_FALSE(Props().cmd_Done->isEnabled());
     EXPECT_EQ(Props().lbl_InertiaUnit->text().toStdString(),
               Units_Of(DS.WhichUnit).Mass + "-" + DS.Unit_Labels[6] + "^2");
-    DS.Model_Type = 3;
+    DS.Model_Type = Model_Kind::One_Mass_Follower_Spring;
     const float spring1 = DS.Kspring[1];
     Only_Link_Two(0.5, 0.2, 3);
     Props().cmd_Calc->click();

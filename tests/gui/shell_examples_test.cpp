@@ -166,7 +166,7 @@ TEST_F(Shell_Examples, VibrationModelSolvesEveryExampleWithItsDefaults) {
         for (int type : {5, 2, 3, 4, 1}) {
             Run(index);
             SCOPED_TRACE(std::to_string(index) + " type " + std::to_string(type));
-            DS.Model_Type = type;
+            DS.Model_Type = *Model_Kind_Of(type);
             Port->Boxes.clear();
             Port->Answers = {vbIgnore}; // a follower leaving the cam is a result, not a fault
             frm_Model& model = Model_Screen();

@@ -172,7 +172,7 @@ TEST_F(Shell, VibrationAndLinkageRefusals) {
     DS.Closure = Closure_Kind::Form;
     Home().cmd_Model->click();
     EXPECT_EQ(Opened, std::vector<std::string>{"frm_Model"});
-    EXPECT_EQ(DS.Model_Type, 1);
+    EXPECT_EQ(DS.Model_Type, Model_Kind::Form_Closed);
 }
 
 TEST_F(Shell, ClosingTheWindowLeadsToTheQuitDialog) {

@@ -37,7 +37,7 @@ protected:
         DS.Followtype = 1;
         DS.Follow_Rad = 0.0125f;
         DS.Closure = Closure_Kind::Force;
-        DS.Model_Type = 3;
+        DS.Model_Type = Model_Kind::One_Mass_Follower_Spring;
         DS.Roller_Type = 1;
         DS.Roller_Length = 0.01f;
         DS.Follower_Weight = 0;

@@ -65,7 +65,7 @@ protected:
         DS.Mass_m = {0, 2, 3};
         DS.Kspring = {0, 1000, 400000};
         DS.Zeta = {0, 0.05f, 0.05f};
-        DS.Model_Type = 3;
+        DS.Model_Type = Model_Kind::One_Mass_Follower_Spring;
         DS.Calculated = DS.Sized = DS.Dynamicflag = true;
         screen = std::make_unique<frm_Model>();
         screen->show();

@@ -42,7 +42,7 @@ TEST_F(Vib_Model_Type, Next_Stores_The_Chosen_Model) {
         QTest::mouseClick(picker->opt_PickPlot[i], Qt::LeftButton);
         for (int j = 0; j < 4; ++j) EXPECT_EQ(picker->opt_PickPlot[j]->isChecked(), i == j);
         QTest::mouseClick(picker->cmd_Done, Qt::LeftButton);
-        EXPECT_EQ(DS.Model_Type, model_of_option[i]);
+        EXPECT_EQ(Kind_Number(DS.Model_Type), model_of_option[i]);
         EXPECT_TRUE(picker->isHidden());
         ASSERT_FALSE(Opened.empty());
         EXPECT_EQ(Opened.back(), "frm_Model");
@@ -50,9 +50,9 @@ TEST_F(Vib_Model_Type, Next_Stores_The_Chosen_Model) {
 }
 
 TEST_F(Vib_Model_Type, Next_Without_A_Choice_Keeps_The_Model) {
-    DS.Model_Type = 3;
+    DS.Model_Type = Model_Kind::One_Mass_Follower_Spring;
     QTest::mouseClick(picker->cmd_Done, Qt::LeftButton);
-    EXPECT_EQ(DS.Model_Type, 3);
+    EXPECT_EQ(DS.Model_Type, Model_Kind::One_Mass_Follower_Spring);
     EXPECT_EQ(Opened, std::vector<std::string>{"frm_Model"});
     picker->show();
     QTest::mouseClick(picker->cmd_Back, Qt::LeftButton);
@@ -61,14 +61,14 @@ TEST_F(Vib_Model_Type, Next_Without_A_Choice_Keeps_The_Model) {
 }
 
 TEST_F(Vib_Model_Type, Diagram_Click_Selects_Double_Click_Goes_On) {
-    DS.Model_Type = 3;
+    DS.Model_Type = Model_Kind::One_Mass_Follower_Spring;
     QTest::mouseClick(picker->Picture[3], Qt::LeftButton);
     EXPECT_TRUE(picker->opt_PickPlot[3]->isChecked());
     EXPECT_TRUE(Opened.empty());
-    EXPECT_EQ(DS.Model_Type, 3);
+    EXPECT_EQ(DS.Model_Type, Model_Kind::One_Mass_Follower_Spring);
     QTest::mouseDClick(picker->Picture[0], Qt::LeftButton);
     EXPECT_TRUE(picker->opt_PickPlot[0]->isChecked());
-    EXPECT_EQ(DS.Model_Type, 5);
+    EXPECT_EQ(DS.Model_Type, Model_Kind::Two_Mass_End_Spring);
     EXPECT_EQ(Opened, std::vector<std::string>{"frm_Model"});
 }
 
@@ -109,13 +109,13 @@ TEST_F(Vib_Model_Type, Info_Texts_Follow_Their_Frames) {
 // every model picture (the one-mass, end-of-train picture had its joining line through the
 // label's top).
 TEST(Model_Diagram_Picture, SpringLabelClearOfTheClosingSpringsLine) {
-    Model_Diagram picture(2);
+    Model_Diagram picture(Model_Kind::One_Mass_End_Spring);
     const QFontMetricsF metrics(picture.font());
     for (int type = 2; type <= 5; ++type) {
         SCOPED_TRACE(type);
-        const QRectF label =
-            metrics.tightBoundingRect("k").translated(Model_Diagram::Spring_Label_At(type));
-        const QLineF join = Model_Diagram::Closing_Line(type);
+        const QRectF label = metrics.tightBoundingRect("k").translated(
+            Model_Diagram::Spring_Label_At(*Model_Kind_Of(type)));
+        const QLineF join = Model_Diagram::Closing_Line(*Model_Kind_Of(type));
         ASSERT_FALSE(join.isNull());
         // The pen is 1.5 wide; a further 2 of white either side keeps the label readable.
         const QRectF line = QRectF(join.p1(), join.p2()).normalized().adjusted(0, -3, 0, 3);

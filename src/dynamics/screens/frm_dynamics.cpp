@@ -474,7 +474,7 @@ void frm_Dynamics::opt_Closure_Click(int index) {
         Show_Spring_Frames(true);
     } else {
         DS.Closure = Closure_Kind::Form;
-        DS.Model_Type = 1;
+        DS.Model_Type = Model_Kind::Form_Closed;
         Show_Spring_Frames(false);
     }
     Get_DynamicsData();

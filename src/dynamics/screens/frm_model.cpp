@@ -307,10 +307,9 @@ void frm_Model::Show_Labels() {
 
 // The rows, captions and picture of the model type.
 void frm_Model::Show_Rows() {
-    const int type = DS.Model_Type;
-    if (type < 1 || type > 5) return;
+    const Model_Kind type = DS.Model_Type;
     pct_Pict1->Set_Model_Type(type);
-    const bool one_row = type == 1, two_masses = type == 4 || type == 5;
+    const bool one_row = type == Model_Kind::Form_Closed, two_masses = Two_Masses(type);
     lbl_mass[0]->setText(two_masses ? "m1" : "m");
     lbl_spring[0]->setText(one_row ? "k" : "k1");
     lbl_zeta[0]->setText(one_row ? "z" : "z1");
@@ -496,7 +495,7 @@ void frm_Model::Box_LostFocus(QLineEdit* box) {
     std::string& text = *Text_Of(box);
     float v = Read(text);
     const int i = box == txt_Mass[1] || box == txt_Spring[1] || box == txt_Zeta[1] ? 1 : 0;
-    const int type = DS.Model_Type;
+    const Model_Kind type = DS.Model_Type;
     // The refusal's message; an empty message accepts the value.
     std::string message;
     if (box == txt_Mass[i]) {
@@ -541,15 +540,15 @@ void frm_Model::Box_LostFocus(QLineEdit* box) {
         DS.Kspring[i + 1] = v;
         const float first = Read(DS.Model.txt_Spring[0]), second = Read(DS.Model.txt_Spring[1]);
         switch (type) {
-        case 1:
+        case Model_Kind::Form_Closed:
             DS.Return_Spring_Rate = 0, DS.Eff_Stiffness = first;
             break;
-        case 2:
-        case 5:
+        case Model_Kind::One_Mass_End_Spring:
+        case Model_Kind::Two_Mass_End_Spring:
             DS.Return_Spring_Rate = DS.Kspring[2], DS.Eff_Stiffness = first;
             break;
-        case 3:
-        case 4:
+        case Model_Kind::One_Mass_Follower_Spring:
+        case Model_Kind::Two_Mass_Follower_Spring:
             DS.Return_Spring_Rate = DS.Kspring[1], DS.Eff_Stiffness = second;
             break;
         default:
@@ -557,7 +556,7 @@ void frm_Model::Box_LostFocus(QLineEdit* box) {
         }
     } else if (box == txt_Zeta[i]) {
         // The one damper of the form-closed model is element 2.
-        DS.Zeta[type == 1 ? 2 : i + 1] = v;
+        DS.Zeta[type == Model_Kind::Form_Closed ? 2 : i + 1] = v;
     } else if (box == txt_Preload) {
         DS.Preload = v;
     } else if (box == txt_x_start) {

@@ -30,14 +30,14 @@ struct Choice {
     const char* Caption;
     int Row, Column; // place in the two-by-two grid
     int Help_Index;
-    int Model_Type;
+    Model_Kind Model_Type;
 };
 // By option index.
 constexpr Choice Choices[4] = {
-    {"Two-Mass SDOF Model - Spring at end effector", 1, 1, 3, 5},
-    {"One-Mass SDOF Model - Spring at end effector", 1, 0, 2, 2},
-    {"One-Mass SDOF Model - Spring at cam follower", 0, 0, 0, 3},
-    {"Two-Mass SDOF Model - Spring at cam follower", 0, 1, 1, 4},
+    {"Two-Mass SDOF Model - Spring at end effector", 1, 1, 3, Model_Kind::Two_Mass_End_Spring},
+    {"One-Mass SDOF Model - Spring at end effector", 1, 0, 2, Model_Kind::One_Mass_End_Spring},
+    {"One-Mass SDOF Model - Spring at cam follower", 0, 0, 0, Model_Kind::One_Mass_Follower_Spring},
+    {"Two-Mass SDOF Model - Spring at cam follower", 0, 1, 1, Model_Kind::Two_Mass_Follower_Spring},
 };
 
 const char* const Line_Closure = "This model is for systems that have the joint-closure 'spring'";

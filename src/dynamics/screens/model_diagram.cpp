@@ -36,35 +36,34 @@ void Mass(QPainter& p, double x, double top, const char* name) {
 
 const double Train_X = 70; // the follower's line: cam, roller, masses and train spring
 
-bool Two_Masses(int type) {
-    return type == 4 || type == 5;
-}
-double Follower_Mass_Top(int type) {
+double Follower_Mass_Top(Model_Kind type) {
     return Two_Masses(type) ? 92 : 62;
 }
 
 } // namespace
 
-QPointF Model_Diagram::Spring_Label_At(int model_type) {
+QPointF Model_Diagram::Spring_Label_At(Model_Kind model_type) {
     if (Two_Masses(model_type)) return {Train_X + 14, 76};
     // With one mass and the closing spring at the end of the train, the joining line runs just
     // below the ground: the label stands lower on the spring, clear of it.
-    return {Train_X + 14, model_type == 2 ? 58.0 : 48.0};
+    return {Train_X + 14, model_type == Model_Kind::One_Mass_End_Spring ? 58.0 : 48.0};
 }
 
-QLineF Model_Diagram::Closing_Line(int model_type) {
-    if (model_type < 2 || model_type > 5) return {};
-    const bool at_end = model_type == 2 || model_type == 5;
+QLineF Model_Diagram::Closing_Line(Model_Kind model_type) {
+    if (model_type == Model_Kind::Form_Closed) return {};
+    const bool at_end = model_type == Model_Kind::One_Mass_End_Spring ||
+                        model_type == Model_Kind::Two_Mass_End_Spring;
     const double top = Two_Masses(model_type) ? 34 : 30;
     const double y = at_end ? top + 9 : Follower_Mass_Top(model_type) + 9;
     return {Train_X + 12, y, Train_X + 45, y};
 }
 
-Model_Diagram::Model_Diagram(int model_type, QWidget* parent) : QWidget(parent), Type(model_type) {
+Model_Diagram::Model_Diagram(Model_Kind model_type, QWidget* parent)
+    : QWidget(parent), Type(model_type) {
     setFixedSize(162, 154);
 }
 
-void Model_Diagram::Set_Model_Type(int model_type) {
+void Model_Diagram::Set_Model_Type(Model_Kind model_type) {
     Type = model_type;
     update();
 }

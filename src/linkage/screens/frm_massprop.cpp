@@ -270,9 +270,7 @@ void frm_MassProp::Calculate() {
             Link_Spring_Properties(Max_Avg_Mode, s.Stiffness_of_link, s.Eff_Stiffness);
         lbl_Effective[1]->setText(Screen_Number(FNRound(s.Eff_Stiffness, 0)));
         if (stiffness) {
-            if (s.Model_Type == 1 || s.Model_Type == 2 || s.Model_Type == 5)
-                s.Kspring[1] = s.Eff_Stiffness;
-            if (s.Model_Type == 3 || s.Model_Type == 4) s.Kspring[2] = s.Eff_Stiffness;
+            s.Kspring[Train_Spring_Index(s.Model_Type)] = s.Eff_Stiffness;
             cmd_Done->setEnabled(true);
             cmd_Done->setFocus();
         }

@@ -30,7 +30,7 @@ double Rise_345(int d, double x) {
 
 } // namespace
 
-TEST_F(Spline_Screen_Test, CurvesAreTheSplineOfTheConditionsWithTheirCaptions) {
+TEST_F(Spline_Screen_Test, Curves_Are_The_Spline_Of_The_Conditions_With_Their_Captions) {
     // Order 6 on six conditions: no interior knot, the spline is the single 3-4-5 polynomial.
     ASSERT_EQ(Spline(6), 0);
     Recorded_Plots plots;
@@ -67,7 +67,7 @@ TEST_F(Spline_Screen_Test, CurvesAreTheSplineOfTheConditionsWithTheirCaptions) {
     EXPECT_EQ(plots.Screen.lbl_Peak[3], "23.22");
 }
 
-TEST_F(Spline_Screen_Test, KnotLinesStandAtTheKnotsWhetherOrNotTheSplineIsComputed) {
+TEST_F(Spline_Screen_Test, Knot_Lines_Stand_At_The_Knots_Whether_Or_Not_The_Spline_Is_Computed) {
     ASSERT_EQ(Spline(4), 0); // two interior knots, moved from 30 and 60 to 20 and 75
     DS.Knots(5, Spline_Seg) = 20;
     DS.Knots(6, Spline_Seg) = 75;
@@ -97,7 +97,7 @@ TEST_F(Spline_Screen_Test, KnotLinesStandAtTheKnotsWhetherOrNotTheSplineIsComput
     }
 }
 
-TEST_F(Spline_Screen_Test, BasisFunctionsSumToOneInTheirColoursOverTheSegment) {
+TEST_F(Spline_Screen_Test, Basis_Functions_Sum_To_One_In_Their_Colours_Over_The_Segment) {
     ASSERT_EQ(Spline(4), 0);
     DS.Plot_Start_Angle = 0, DS.Plot_End_Angle = 360; // the plot range of another screen
     Recorded_Plots plots;
@@ -128,7 +128,7 @@ TEST_F(Spline_Screen_Test, BasisFunctionsSumToOneInTheirColoursOverTheSegment) {
     EXPECT_NEAR(DS.Spline_Work(1, 1, 90), -3.0 / 30, 1e-6);
 }
 
-TEST(Spline_Plot, BasisColourIsDecidedByTheLastDivisor) {
+TEST(Spline_Plot, Basis_Colour_Is_Decided_By_The_Last_Divisor) {
     Set_Colors();
     const std::vector<std::pair<int, int32_t>> cases = {
         {1, DS.BLUE},  {2, DS.RED},     {3, DS.GREEN},   {4, DS.MAGENTA}, {5, DS.PURPLE},

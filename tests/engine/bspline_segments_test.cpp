@@ -46,7 +46,7 @@ protected:
 const std::vector<std::tuple<int, int, std::string>> Rise_345 = {
     {0, 0, "0"}, {0, 1, "0"}, {0, 2, "0"}, {9, 0, "2"}, {9, 1, "0"}, {9, 2, "0"}};
 
-TEST_F(Spline_Test, OrderEqualToTheConditionCountIsTheSinglePolynomial) {
+TEST_F(Spline_Test, Order_Equal_To_The_Condition_Count_Is_The_Single_Polynomial) {
     for (int tb = 1; tb <= 3; ++tb) {
         Use_Speed(tb, 6);
         Conditions(90, Rise_345);
@@ -65,7 +65,7 @@ TEST_F(Spline_Test, OrderEqualToTheConditionCountIsTheSinglePolynomial) {
     EXPECT_TRUE(Port->Boxes.empty());
 }
 
-TEST_F(Spline_Test, AFaultWhileStoringTheRowsIsReportedAndNotTakenForASolvedSpline) {
+TEST_F(Spline_Test, A_Fault_While_Storing_The_Rows_Is_Reported_And_Not_Taken_For_A_Solved_Spline) {
     // At 10^12 rad/s the 3-4-5 ping, about 360 h / beta^4 omega^4 / 1000, is beyond a single.
     Use_Speed(1, 1e12f);
     Conditions(90, Rise_345);
@@ -75,7 +75,7 @@ TEST_F(Spline_Test, AFaultWhileStoringTheRowsIsReportedAndNotTakenForASolvedSpli
     EXPECT_NE(Port->Boxes[0].Text.find("CalcSplines"), std::string::npos);
 }
 
-TEST_F(Spline_Test, InteriorKnotsMeetTheConditionsAndKeepTheCurveSmooth) {
+TEST_F(Spline_Test, Interior_Knots_Meet_The_Conditions_And_Keep_The_Curve_Smooth) {
     // Eight conditions, order 5: three interior knots, continuous through the jerk.
     Conditions(120,
                {{0, 0, "0"},
@@ -105,7 +105,7 @@ TEST_F(Spline_Test, InteriorKnotsMeetTheConditionsAndKeepTheCurveSmooth) {
     }
 }
 
-TEST_F(Spline_Test, APerSecondVelocityConditionShowsAgainInTheTable) {
+TEST_F(Spline_Test, A_Per_Second_Velocity_Condition_Shows_Again_In_The_Table) {
     Use_Speed(1, 12);
     Conditions(90, {{0, 0, "0"}, {0, 1, "5"}, {9, 0, "1"}, {9, 1, "0"}});
     ASSERT_EQ(Spline(4), 0);
@@ -117,7 +117,7 @@ TEST_F(Spline_Test, APerSecondVelocityConditionShowsAgainInTheTable) {
     EXPECT_NEAR(Cell(2, 0), 0.01, 1e-7);
 }
 
-TEST_F(Spline_Test, BadKnotsOrOrdersAreRefusedAndTheTableKeepsItsRows) {
+TEST_F(Spline_Test, Bad_Knots_Or_Orders_Are_Refused_And_The_Table_Keeps_Its_Rows) {
     Conditions(90, Rise_345);
     DS.Cam_Data(1, 45) = 7;
     EXPECT_EQ(Spline(7), -1);
@@ -149,7 +149,7 @@ TEST_F(Spline_Test, BadKnotsOrOrdersAreRefusedAndTheTableKeepsItsRows) {
               "Order must be at least 23 for this design: at most 17 interior knots are allowed");
 }
 
-TEST_F(Spline_Test, ASingularCollocationReportsTheColumnAndKeepsTheTable) {
+TEST_F(Spline_Test, A_Singular_Collocation_Reports_The_Column_And_Keeps_The_Table) {
     Conditions(90, {{0, 0, "0"}, {0, 1, "0"}, {9, 0, "1"}, {9, 1, "0"}, {3, 0, "0.5"}},
                {{3, "0.2"}}); // the interior position lands on the start row
     DS.Cam_Data(1, 45) = 7;
@@ -161,7 +161,7 @@ TEST_F(Spline_Test, ASingularCollocationReportsTheColumnAndKeepsTheTable) {
     EXPECT_FALSE(DS.Splines_Calculated[1]);
 }
 
-TEST_F(Spline_Test, AnExternalForceSplineFillsColumn44) {
+TEST_F(Spline_Test, An_External_Force_Spline_Fills_Column44) {
     DS.Motion = false;
     Conditions(90, Rise_345);
     ASSERT_EQ(Spline(6), 0);
@@ -172,7 +172,7 @@ TEST_F(Spline_Test, AnExternalForceSplineFillsColumn44) {
 } // namespace
 
 namespace {
-TEST_F(Spline_Test, TheOrderHelpNamesTheConditionCount) {
+TEST_F(Spline_Test, The_Order_Help_Names_The_Condition_Count) {
     DS.Num_Conds = 7;
     Order_Help();
     ASSERT_EQ(Port->Boxes.size(), 1u);
@@ -184,7 +184,7 @@ TEST_F(Spline_Test, TheOrderHelpNamesTheConditionCount) {
 }
 } // namespace
 
-TEST_F(Spline_Test, TheWorkTableExistsOnlyWhileASplineNeedsIt) {
+TEST_F(Spline_Test, The_Work_Table_Exists_Only_While_A_Spline_Needs_It) {
     // A new table size drops the work table (2.4 MB at the finest step); the first spline makes
     // it again for the current point count, and the basis values it holds sum to 1 at a row.
     Dimension_Arrays(DS.Max_Cols, DS.Num_Points);

@@ -191,15 +191,16 @@ void Law_Test::Check_Laws(const std::vector<Law_Case>& cases) {
             }
 }
 
-TEST_F(Law_Test, TrigonometricLawsStartEndAndPeakAsPublishedInEveryTimeBaseRiseAndFall) {
+TEST_F(Law_Test,
+       Trigonometric_Laws_Start_End_And_Peak_As_Published_In_Every_Time_Base_Rise_And_Fall) {
     Check_Laws(Trigonometric_Laws());
 }
 
-TEST_F(Law_Test, PolynomialLawsStartEndAndPeakAsPublishedInEveryTimeBaseRiseAndFall) {
+TEST_F(Law_Test, Polynomial_Laws_Start_End_And_Peak_As_Published_In_Every_Time_Base_Rise_And_Fall) {
     Check_Laws(Polynomial_Laws());
 }
 
-TEST_F(Law_Test, FiveElevenPolynomialRestsToPingAtBothEnds) {
+TEST_F(Law_Test, Five_Eleven_Polynomial_Rests_To_Ping_At_Both_Ends) {
     Use_Step(1);
     Use_Speed(3, 1);
     Lay_Out({{"R", "11", 90, 1}});
@@ -210,7 +211,7 @@ TEST_F(Law_Test, FiveElevenPolynomialRestsToPingAtBothEnds) {
     }
 }
 
-TEST_F(Law_Test, DoubleHarmonicFallStartsWithTheRiseEndAccelerationAndEndsAtRest) {
+TEST_F(Law_Test, Double_Harmonic_Fall_Starts_With_The_Rise_End_Acceleration_And_Ends_At_Rest) {
     Use_Step(1);
     Use_Speed(3, 1);
     Lay_Out({{"R", "DH", 90, 1}, {"F", "DH", 90, 1}});
@@ -221,7 +222,7 @@ TEST_F(Law_Test, DoubleHarmonicFallStartsWithTheRiseEndAccelerationAndEndsAtRest
     for (int col : {2, 3, 4}) EXPECT_NEAR(Cell(col, 180), 0, 1e-5) << col;
 }
 
-TEST_F(Law_Test, ShmHalvesJoinWithEqualVelocity) {
+TEST_F(Law_Test, Shm_Halves_Join_With_Equal_Velocity) {
     Use_Step(1);
     Use_Speed(3, 1);
     Lay_Out({{"R", "S1", 60, 1}, {"R", "S2", 60, 1, 1}});
@@ -234,7 +235,7 @@ TEST_F(Law_Test, ShmHalvesJoinWithEqualVelocity) {
     EXPECT_NEAR(Cell(1, 120), 2, 1e-6);
 }
 
-TEST_F(Law_Test, DwellHoldsItsLevelWithZeroDerivativesInEveryTimeBase) {
+TEST_F(Law_Test, Dwell_Holds_Its_Level_With_Zero_Derivatives_In_Every_Time_Base) {
     Use_Step(1);
     for (int tb = 1; tb <= 3; ++tb) {
         Use_Speed(tb, 5);
@@ -247,7 +248,7 @@ TEST_F(Law_Test, DwellHoldsItsLevelWithZeroDerivativesInEveryTimeBase) {
     }
 }
 
-TEST_F(Law_Test, FourPowerAndDudleyCoefficientsMatchThePublishedValues) {
+TEST_F(Law_Test, Four_Power_And_Dudley_Coefficients_Match_The_Published_Values) {
     const auto st = Four_Power_Coefficients({10, 20, 30, 40});
     const double st_ref[] = {-1.566416, 1.0, -0.666667, 0.285714, -0.052632};
     const auto th = Four_Power_Coefficients({14, 26, 38, 50});
@@ -263,7 +264,7 @@ TEST_F(Law_Test, FourPowerAndDudleyCoefficientsMatchThePublishedValues) {
     EXPECT_DOUBLE_EQ(du[3], 1.40625);
 }
 
-TEST_F(Law_Test, DudleyLawOfAPowerBelowFourIsThePowerFourLaw) {
+TEST_F(Law_Test, Dudley_Law_Of_A_Power_Below_Four_Is_The_Power_Four_Law) {
     const Dudley_Law low(3);
     EXPECT_EQ(low.Power(), 4);
     // At power 4, F(u) = 1 - 24/7 u^2 + 30/7 u^4 - 16/7 u^6 + 3/7 u^8 (coefficients worked by
@@ -289,7 +290,7 @@ TEST_F(Law_Test, DudleyLawOfAPowerBelowFourIsThePowerFourLaw) {
     EXPECT_NEAR(low(f, 0.25, 22.5f).V, 2 * dF(0.25) / 1.5, 1e-12);
 }
 
-TEST_F(Law_Test, ModifiedLawsPutABreakpointPointInTheLowerPiece) {
+TEST_F(Law_Test, Modified_Laws_Put_A_Breakpoint_Point_In_The_Lower_Piece) {
     // At beta 80 and a step of 1, theta 10 is the last point of the first piece: its jerk is
     // the first piece's cosine (positive), theta 11 already the second piece's (negative).
     Use_Step(1);
@@ -309,7 +310,7 @@ TEST_F(Law_Test, ModifiedLawsPutABreakpointPointInTheLowerPiece) {
 // Ping of the modified laws from their acceleration pieces, each a sine of 4 pi x (or 4 pi x / 3)
 // or a constant, with the exact peak coefficients Ca = 4 pi^2 / (4 + pi) (modified sine) and
 // 8 pi / (2 + pi) (modified trapezoid), differentiated twice by hand; per radian, rise and fall.
-TEST_F(Law_Test, ModifiedLawsPingIsTheSecondSlopeOfTheirAccelerationPieces) {
+TEST_F(Law_Test, Modified_Laws_Ping_Is_The_Second_Slope_Of_Their_Acceleration_Pieces) {
     const double ms = 4 * PI * PI / (4 + PI), mt = 8 * PI / (2 + PI), w = 4 * PI;
     // d2/dx2 of the unit-lift acceleration at x.
     const auto ms_ping = [&](double x) {

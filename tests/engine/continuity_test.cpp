@@ -20,7 +20,7 @@ protected:
     std::array<float, 3> jump{9, 9, 9};
 };
 
-TEST_F(Continuity_Test, ASmoothRiseDwellFallDwellProgramPasses) {
+TEST_F(Continuity_Test, A_Smooth_Rise_Dwell_Fall_Dwell_Program_Passes) {
     Lay_Out({{"R", "CF", 90, 1}, {"D", "DW", 90, 1}, {"F", "MS", 90, 1}, {"D", "DW", 90, 0}});
     Calc_All();
     Check();
@@ -28,7 +28,7 @@ TEST_F(Continuity_Test, ASmoothRiseDwellFallDwellProgramPasses) {
     for (float j : jump) EXPECT_LT(j, 1e-3);
 }
 
-TEST_F(Continuity_Test, AJumpInAccelerationIsFoundAtItsJoint) {
+TEST_F(Continuity_Test, A_Jump_In_Acceleration_Is_Found_At_Its_Joint) {
     // The harmonic fall starts and ends with acceleration pi^2 h / (2 beta^2); the cycloid and
     // the dwell around it have none. With beta pi/2 and omega 10: a jump of 200 per second^2.
     Lay_Out({{"R", "CF", 90, 1}, {"F", "SF", 90, 1}, {"D", "DW", 180, 0}});
@@ -40,7 +40,7 @@ TEST_F(Continuity_Test, AJumpInAccelerationIsFoundAtItsJoint) {
     EXPECT_LT(jump[1], 1e-3);
 }
 
-TEST_F(Continuity_Test, TheClosingJointCountsAndJerkDoesNot) {
+TEST_F(Continuity_Test, The_Closing_Joint_Counts_And_Jerk_Does_Not) {
     DS.Num_Segments = 2;
     DS.Firstlast.Clear();
     DS.Firstlast(1, 2, 0) = DS.Firstlast(2, 1, 0) = 1; // the segments meet
@@ -59,7 +59,7 @@ TEST_F(Continuity_Test, TheClosingJointCountsAndJerkDoesNot) {
     EXPECT_FLOAT_EQ(jump[2], 0.002f);
 }
 
-TEST_F(Continuity_Test, OneSegmentIsComparedWithItself) {
+TEST_F(Continuity_Test, One_Segment_Is_Compared_With_Itself) {
     DS.Num_Segments = 1;
     DS.Firstlast.Clear();
     DS.Firstlast(1, 2, 1) = 0.25f;

@@ -38,7 +38,7 @@ protected:
     }
 };
 
-TEST_F(Poly_Test, SixConditionsGiveTheThreeFourFivePolynomialInEveryTimeBase) {
+TEST_F(Poly_Test, Six_Conditions_Give_The_Three_Four_Five_Polynomial_In_Every_Time_Base) {
     for (int tb = 1; tb <= 3; ++tb) {
         Use_Speed(tb, 9);
         Conditions(90, 6,
@@ -60,7 +60,7 @@ TEST_F(Poly_Test, SixConditionsGiveTheThreeFourFivePolynomialInEveryTimeBase) {
     }
 }
 
-TEST_F(Poly_Test, TwoPositionsGiveAStraightLine) {
+TEST_F(Poly_Test, Two_Positions_Give_A_Straight_Line) {
     Conditions(60, 2, {{0, 0, "0.5"}, {9, 0, "1.5"}});
     ASSERT_TRUE(Solve_Polynomial_Segment(1));
     const double b = 60 / 57.29577950560105;
@@ -73,7 +73,7 @@ TEST_F(Poly_Test, TwoPositionsGiveAStraightLine) {
     EXPECT_TRUE(Port->Boxes.empty());
 }
 
-TEST_F(Poly_Test, TypedDerivativesAreScaledByTheTimeBase) {
+TEST_F(Poly_Test, Typed_Derivatives_Are_Scaled_By_The_Time_Base) {
     // Per second with omega 2 and beta 1 rad a velocity of 10 enters as 5; per radian as 10;
     // per degree the table's convention: 10 per degree-unit is 10 * 180/pi per radian.
     const float beta = static_cast<float>(57.29577950560105);
@@ -99,7 +99,7 @@ TEST_F(Poly_Test, TypedDerivativesAreScaledByTheTimeBase) {
     EXPECT_NEAR(Cell(2, 0), 10, 1e-4);
 }
 
-TEST_F(Poly_Test, InteriorConditionsAreTakenAtTheirAnglesOnlyWhenTheAngleIsGiven) {
+TEST_F(Poly_Test, Interior_Conditions_Are_Taken_At_Their_Angles_Only_When_The_Angle_Is_Given) {
     Conditions(90, 3, {{0, 0, "0"}, {9, 0, "0"}, {4, 0, "1"}, {5, 0, "7"}}, {{4, "45"}});
     ASSERT_TRUE(Solve_Polynomial_Segment(1));
     EXPECT_FLOAT_EQ(DS.Theta_Normalized(3, 1), 0.5f);
@@ -111,7 +111,7 @@ TEST_F(Poly_Test, InteriorConditionsAreTakenAtTheirAnglesOnlyWhenTheAngleIsGiven
     EXPECT_FLOAT_EQ(DS.BC(3, 1), 1);
 }
 
-TEST_F(Poly_Test, ACountMismatchIsReportedAndNothingIsComputed) {
+TEST_F(Poly_Test, A_Count_Mismatch_Is_Reported_And_Nothing_Is_Computed) {
     Conditions(90, 6, {{0, 0, "0"}, {0, 1, "0"}, {0, 2, "0"}, {9, 0, "1"}, {9, 1, "0"}});
     DS.Cam_Data(1, 45) = 3;
     EXPECT_FALSE(Solve_Polynomial_Segment(1));
@@ -125,7 +125,7 @@ TEST_F(Poly_Test, ACountMismatchIsReportedAndNothingIsComputed) {
     EXPECT_EQ(Cell(1, 45), 3);
 }
 
-TEST_F(Poly_Test, ASingularSystemGivesBothSolverMessagesAndKeepsTheOldResult) {
+TEST_F(Poly_Test, A_Singular_System_Gives_Both_Solver_Messages_And_Keeps_The_Old_Result) {
     Conditions(90, 6,
                {{0, 0, "0"}, {0, 1, "0"}, {0, 2, "0"}, {9, 0, "2"}, {9, 1, "0"}, {9, 2, "0"}});
     ASSERT_TRUE(Solve_Polynomial_Segment(1));
@@ -144,7 +144,7 @@ TEST_F(Poly_Test, ASingularSystemGivesBothSolverMessagesAndKeepsTheOldResult) {
     EXPECT_EQ(DS.Coefficient(4, 1), c4);
 }
 
-TEST_F(Poly_Test, AZeroBetaIsRefusedBeforeAnythingIsStored) {
+TEST_F(Poly_Test, A_Zero_Beta_Is_Refused_Before_Anything_Is_Stored) {
     Conditions(0, 3, {{0, 0, "0"}, {9, 0, "1"}, {3, 1, "1"}}, {{3, "10"}});
     DS.Cam_Data(1, 0) = 5;
     EXPECT_FALSE(Solve_Polynomial_Segment(1));
@@ -154,7 +154,7 @@ TEST_F(Poly_Test, AZeroBetaIsRefusedBeforeAnythingIsStored) {
     EXPECT_EQ(Cell(1, 0), 5);
 }
 
-TEST_F(Poly_Test, AHalfDegreeStepEvaluatesEveryPointAndTheDegreeIsAppendedOnce) {
+TEST_F(Poly_Test, A_Half_Degree_Step_Evaluates_Every_Point_And_The_Degree_Is_Appended_Once) {
     Use_Step(0.5f);
     Conditions(25, 6,
                {{0, 0, "0"}, {0, 1, "0"}, {0, 2, "0"}, {9, 0, "1"}, {9, 1, "0"}, {9, 2, "0"}});

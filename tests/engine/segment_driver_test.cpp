@@ -22,7 +22,7 @@ protected:
     void Store_Unit_Point(float theta) { Store_Point(theta, {1, 1, 1, 1, 1}); }
 };
 
-TEST_F(Driver_Test, StorePointScalesEachDerivativeOnceByTheTimeBase) {
+TEST_F(Driver_Test, Store_Point_Scales_Each_Derivative_Once_By_The_Time_Base) {
     struct Case {
         int Time_Base;
         float Omega;
@@ -48,7 +48,7 @@ TEST_F(Driver_Test, StorePointScalesEachDerivativeOnceByTheTimeBase) {
     EXPECT_NEAR(Cell(4, 10), 1.14838, 1e-5);
 }
 
-TEST_F(Driver_Test, TimeBaseInversesUndoTheTableFactors) {
+TEST_F(Driver_Test, Time_Base_Inverses_Undo_The_Table_Factors) {
     const double w = 12.5;
     for (int tb = 1; tb <= 3; ++tb)
         for (int order = 1; order <= 4; ++order) {
@@ -67,7 +67,8 @@ TEST_F(Driver_Test, TimeBaseInversesUndoTheTableFactors) {
     EXPECT_EQ(Typed_To_Per_Radian(10, 2, 3, 2), 10);
 }
 
-TEST_F(Driver_Test, StorePointWritesTheExactAngleAtTheNearestRowAndNeverANonFiniteValue) {
+TEST_F(Driver_Test,
+       Store_Point_Writes_The_Exact_Angle_At_The_Nearest_Row_And_Never_A_Non_Finite_Value) {
     Use_Step(1);
     Use_Speed(3, 1);
     DS.Shift[1] = 30.3f;
@@ -80,7 +81,7 @@ TEST_F(Driver_Test, StorePointWritesTheExactAngleAtTheNearestRowAndNeverANonFini
     EXPECT_EQ(Cell(0, 36), 0);
 }
 
-TEST_F(Driver_Test, ALawLandsEachPointOnItsNearestRowAtAnyStep) {
+TEST_F(Driver_Test, A_Law_Lands_Each_Point_On_Its_Nearest_Row_At_Any_Step) {
     // Steps that are powers of two and steps that are not, after a start angle of 30.3 degrees.
     for (float step : {0.125f, 0.3f, 0.7f, 1.0f}) {
         SCOPED_TRACE(step);
@@ -98,7 +99,7 @@ TEST_F(Driver_Test, ALawLandsEachPointOnItsNearestRowAtAnyStep) {
     }
 }
 
-TEST_F(Driver_Test, ALawThatOverflowsASingleOrTheTableStopsThereWithItsRowUntouched) {
+TEST_F(Driver_Test, A_Law_That_Overflows_A_Single_Or_The_Table_Stops_There_With_Its_Row_Untouched) {
     Use_Step(1);
     Use_Speed(3, 1);
     // The cycloid's jerk at its first point, 4 pi^2 h / beta^3, is beyond a single for this lift.
@@ -114,7 +115,8 @@ TEST_F(Driver_Test, ALawThatOverflowsASingleOrTheTableStopsThereWithItsRowUntouc
     EXPECT_EQ(Cell(0, last), static_cast<float>(last));
 }
 
-TEST_F(Driver_Test, AnUnevenBetaStopsAtTheLastStepBelowItAndTheNextSegmentStartsThere) {
+TEST_F(Driver_Test,
+       An_Uneven_Beta_Stops_At_The_Last_Step_Below_It_And_The_Next_Segment_Starts_There) {
     Use_Step(1);
     Use_Speed(3, 1);
     Lay_Out({{"R", "CF", 30.3f, 1}, {"D", "DW", 329.7f, 1}});
@@ -127,7 +129,7 @@ TEST_F(Driver_Test, AnUnevenBetaStopsAtTheLastStepBelowItAndTheNextSegmentStarts
     EXPECT_FLOAT_EQ(Cell(0, 31), 31.3f);
 }
 
-TEST_F(Driver_Test, AFallMirrorsTheRiseDownToItsBase) {
+TEST_F(Driver_Test, A_Fall_Mirrors_The_Rise_Down_To_Its_Base) {
     Use_Step(1);
     Use_Speed(3, 1);
     Lay_Out({{"R", "45", 90, 0.5f, 1}, {"F", "45", 90, 0.5f, 1}});
@@ -149,7 +151,7 @@ TEST_F(Driver_Test, AFallMirrorsTheRiseDownToItsBase) {
     EXPECT_FLOAT_EQ(Cell(1, 90), 2.0f);
 }
 
-TEST_F(Driver_Test, AZeroBetaIsRefusedForEveryLawButTheDwell) {
+TEST_F(Driver_Test, A_Zero_Beta_Is_Refused_For_Every_Law_But_The_Dwell) {
     Use_Step(1);
     Use_Speed(3, 1);
     Lay_Out({{"R", "CF", 0, 1}});
@@ -169,7 +171,7 @@ TEST_F(Driver_Test, AZeroBetaIsRefusedForEveryLawButTheDwell) {
     EXPECT_FLOAT_EQ(Cell(1, 0), 0.25f);
 }
 
-TEST_F(Driver_Test, EndValuesComeFromTheEndRowsOrFromJustInsideADwell) {
+TEST_F(Driver_Test, End_Values_Come_From_The_End_Rows_Or_From_Just_Inside_A_Dwell) {
     Use_Step(1);
     Use_Speed(3, 1);
     Lay_Out({{"R", "CF", 90, 1}, {"D", "DW", 2, 1}, {"F", "CF", 268, 1}});
@@ -189,7 +191,7 @@ TEST_F(Driver_Test, EndValuesComeFromTheEndRowsOrFromJustInsideADwell) {
     EXPECT_FLOAT_EQ(DS.Lift, 1.25f);
 }
 
-TEST_F(Driver_Test, CalcSegmentRefreshesLiftmaxAndLeavesPolynomialAndSplineRowsAlone) {
+TEST_F(Driver_Test, Calc_Segment_Refreshes_Liftmax_And_Leaves_Polynomial_And_Spline_Rows_Alone) {
     Use_Step(1);
     Use_Speed(3, 1);
     Lay_Out({{"R", "CF", 180, 2, -0.5f}, {"P", "PO", 180, 0}});
@@ -204,7 +206,7 @@ TEST_F(Driver_Test, CalcSegmentRefreshesLiftmaxAndLeavesPolynomialAndSplineRowsA
     EXPECT_NEAR(Column_Extremes(DS.Cam_Data, 1, 170, 180), 2, 1e-5);
 }
 
-TEST_F(Driver_Test, HalfLawsNeedAKnownHalf) {
+TEST_F(Driver_Test, Half_Laws_Need_A_Known_Half) {
     Use_Step(1);
     Use_Speed(3, 1);
     Lay_Out({{"R", "C1", 90, 1}});
@@ -224,7 +226,7 @@ TEST_F(Driver_Test, HalfLawsNeedAKnownHalf) {
     EXPECT_EQ(DS.Seg_Description[1], "SF - SHM Full");
 }
 
-TEST_F(Driver_Test, ShaftSpeedComesFromTheTypedRpmAndZeroIsReplaced) {
+TEST_F(Driver_Test, Shaft_Speed_Comes_From_The_Typed_Rpm_And_Zero_Is_Replaced) {
     DS.InputData.txt_Omega = "100";
     Check_Omega();
     EXPECT_NEAR(DS.Omega, 10.47197551, 1e-5);
@@ -240,7 +242,7 @@ TEST_F(Driver_Test, ShaftSpeedComesFromTheTypedRpmAndZeroIsReplaced) {
     }
 }
 
-TEST_F(Driver_Test, ClearingKeepsTheExternalForceCurveAndTheAccumulatedTorque) {
+TEST_F(Driver_Test, Clearing_Keeps_The_External_Force_Curve_And_The_Accumulated_Torque) {
     Use_Step(1);
     Use_Speed(3, 1);
     DS.Motion = false;
@@ -262,7 +264,7 @@ TEST_F(Driver_Test, ClearingKeepsTheExternalForceCurveAndTheAccumulatedTorque) {
     EXPECT_FLOAT_EQ(Cell(44, 180), DS.Data_Row44(180));
 }
 
-TEST_F(Driver_Test, CheckInputIncludesItsEndsAndIsQuietWhileAFileIsRead) {
+TEST_F(Driver_Test, Check_Input_Includes_Its_Ends_And_Is_Quiet_While_A_File_Is_Read) {
     EXPECT_TRUE(CheckInput(0, 0, 360, "Beta cannot be > 360 or < 0"));
     EXPECT_TRUE(CheckInput(360, 0, 360, "Beta cannot be > 360 or < 0"));
     EXPECT_FALSE(CheckInput(360.5f, 0, 360, "Beta cannot be > 360 or < 0"));
@@ -273,7 +275,7 @@ TEST_F(Driver_Test, CheckInputIncludesItsEndsAndIsQuietWhileAFileIsRead) {
     EXPECT_EQ(Port->Boxes.size(), 1u);
 }
 
-TEST_F(Driver_Test, DescriptionsTakeTheirRiseFallWordAndLawNumberOnce) {
+TEST_F(Driver_Test, Descriptions_Take_Their_Rise_Fall_Word_And_Law_Number_Once) {
     Use_Step(1);
     Use_Speed(3, 1);
     Lay_Out({{"R", "45", 90, 1}, {"F", "DU", 90, 1}, {"D", "DW", 180, 0}});
@@ -288,7 +290,7 @@ TEST_F(Driver_Test, DescriptionsTakeTheirRiseFallWordAndLawNumberOnce) {
 } // namespace
 
 namespace {
-TEST_F(Driver_Test, AnOpenPolynomialEndDoesNotLeakIntoTheNextLawSegment) {
+TEST_F(Driver_Test, An_Open_Polynomial_End_Does_Not_Leak_Into_The_Next_Law_Segment) {
     Use_Step(1);
     Use_Speed(3, 1);
     Lay_Out({{"R", "CF", 90, 1}, {"D", "DW", 270, 1}});

@@ -41,7 +41,7 @@ bool Any_Box_Holds(const std::vector<Scripted_Ui::Box>& boxes, const std::string
 
 } // namespace
 
-TEST_F(Design_File_Test, FilesThatCannotBeWorkedWithAreRefusedWhole) {
+TEST_F(Design_File_Test, Files_That_Cannot_Be_Worked_With_Are_Refused_Whole) {
     const struct {
         const char* file;
         const char* reason; // what the failure message names
@@ -72,7 +72,7 @@ TEST_F(Design_File_Test, FilesThatCannotBeWorkedWithAreRefusedWhole) {
     }
 }
 
-TEST_F(Design_File_Test, EveryDesignThatOpensSavesAndReopensTheSame) {
+TEST_F(Design_File_Test, Every_Design_That_Opens_Saves_And_Reopens_The_Same) {
     // The unchanged fixtures of the same layouts: they open, save in the current layout and read
     // back to the very same file.
     for (const char* name : {"v72.cam", "v60.cam", "v71.cam", "current9.cam"}) {
@@ -86,7 +86,7 @@ TEST_F(Design_File_Test, EveryDesignThatOpensSavesAndReopensTheSame) {
     }
 }
 
-TEST_F(Design_File_Test, ATypedShaftSpeedWhosePowersDoNotFitIsRefused) {
+TEST_F(Design_File_Test, A_Typed_Shaft_Speed_Whose_Powers_Do_Not_Fit_Is_Refused) {
     // Omega cubed must fit a Single: |Omega| <= cbrt(3.4028235E+38) = 6.98E+12 rad/s, that is
     // 6.67E+13 rpm.
     const struct {
@@ -114,7 +114,7 @@ TEST_F(Design_File_Test, ATypedShaftSpeedWhosePowersDoNotFitIsRefused) {
     }
 }
 
-TEST_F(Design_File_Test, AnExportThatFailsInsideIsReportedAndTheProgramGoesOn) {
+TEST_F(Design_File_Test, An_Export_That_Fails_Inside_Is_Reported_And_The_Program_Goes_On) {
     // A link count past the link tables, as a damaged file once gave: the export indexes the mass
     // table past its end. The trap reports it as error 9; nothing is written, no temporary stays.
     Fill_Design(2);
@@ -132,7 +132,7 @@ TEST_F(Design_File_Test, AnExportThatFailsInsideIsReportedAndTheProgramGoesOn) {
     EXPECT_TRUE(std::filesystem::is_empty(Folder));
 }
 
-TEST_F(Design_File_Test, AHugeOrEndlessFileIsRefusedAtItsFirstLine) {
+TEST_F(Design_File_Test, A_Huge_Or_Endless_File_Is_Refused_At_Its_First_Line) {
     Fill_Design(2);
     const Design_State before = DS;
     // A first line of digits longer than any line of a design, then more of them.
@@ -149,7 +149,7 @@ TEST_F(Design_File_Test, AHugeOrEndlessFileIsRefusedAtItsFirstLine) {
     }
 }
 
-TEST_F(Design_File_Test, TheNewerVersionQuestionQuotesAShortPieceOfTheVersion) {
+TEST_F(Design_File_Test, The_Newer_Version_Question_Quotes_A_Short_Piece_Of_The_Version) {
     // A version text of half a million characters whose number is newer than this program's.
     std::string text = Text_Of(Design("current9.cam"));
     text.replace(text.find("\"9\""), 3, "\"99" + std::string(500000, 'x') + "\"");

@@ -69,7 +69,7 @@ bool Table_Is_Finite() {
     return true;
 }
 
-TEST_F(Design_File_Test, DamagedFilesNeverHalfApply) {
+TEST_F(Design_File_Test, Damaged_Files_Never_Half_Apply) {
     std::vector<std::string> sources;
     for (const char* name : {"current9.cam", "version8.cam", "v72.cam", "v72_setup_only.cam",
                              "v71.cam", "v70_late.cam", "v70_early.cam", "v60.cam"})

@@ -65,7 +65,7 @@ struct Layouts_Test : Design_File_Test {
     }
 };
 
-TEST_F(Layouts_Test, CurrentLayoutWithLabelledLinkMasses) {
+TEST_F(Layouts_Test, Current_Layout_With_Labelled_Link_Masses) {
     Open("current9.cam");
     Expect_Identity_And_Table(3);
     Expect_Segment_1(40);
@@ -104,7 +104,7 @@ TEST_F(Layouts_Test, CurrentLayoutWithLabelledLinkMasses) {
     EXPECT_FALSE(DS.InputData.Field_Changed);
 }
 
-TEST_F(Layouts_Test, VersionEightReadsTheBareLinkMasses) {
+TEST_F(Layouts_Test, Version_Eight_Reads_The_Bare_Link_Masses) {
     Open("version8.cam");
     EXPECT_EQ(DS.File_Version, 8.0f);
     EXPECT_EQ(DS.Mass_of_link[2], 0.2f);
@@ -113,7 +113,7 @@ TEST_F(Layouts_Test, VersionEightReadsTheBareLinkMasses) {
     Expect_Identity_And_Table(3);
 }
 
-TEST_F(Layouts_Test, SevenTwoWithAndWithoutResults) {
+TEST_F(Layouts_Test, Seven_Two_With_And_Without_Results) {
     Open("v72.cam");
     EXPECT_TRUE(DS.V72_Variant);
     Expect_Identity_And_Table(3);
@@ -132,7 +132,7 @@ TEST_F(Layouts_Test, SevenTwoWithAndWithoutResults) {
     EXPECT_EQ(DS.Cam_Data(1, 360), 0.0f);
 }
 
-TEST_F(Layouts_Test, SevenOneReadsNoConditionsAndSkipsTheTail) {
+TEST_F(Layouts_Test, Seven_One_Reads_No_Conditions_And_Skips_The_Tail) {
     Open("v71.cam");
     Expect_Identity_And_Table(3);
     Expect_Segment_1(3);
@@ -148,7 +148,7 @@ TEST_F(Layouts_Test, SevenOneReadsNoConditionsAndSkipsTheTail) {
     EXPECT_EQ(DS.MaxLift, 1.5f);
 }
 
-TEST_F(Layouts_Test, SevenZeroByRelease) {
+TEST_F(Layouts_Test, Seven_Zero_By_Release) {
     Open("v70_late.cam"); // release 1.8: the 7.0/7.1 reader with the P7 conditions
     Expect_Identity_And_Table(3);
     EXPECT_EQ(DS.T_boundary_cond(1, 8), "T1.8");
@@ -162,7 +162,7 @@ TEST_F(Layouts_Test, SevenZeroByRelease) {
     EXPECT_EQ(DS.Eff_Stiffness, 500000.0f);
 }
 
-TEST_F(Layouts_Test, SixZeroReadsConditionsAndCodes) {
+TEST_F(Layouts_Test, Six_Zero_Reads_Conditions_And_Codes) {
     Open("v60.cam");
     Expect_Identity_And_Table(3);
     Expect_Segment_1(2);
@@ -173,7 +173,7 @@ TEST_F(Layouts_Test, SixZeroReadsConditionsAndCodes) {
     EXPECT_EQ(DS.Seg_Program[1], 2);
 }
 
-TEST_F(Layouts_Test, ThreeLineHeaderIsTooOldAndChangesNothing) {
+TEST_F(Layouts_Test, Three_Line_Header_Is_Too_Old_And_Changes_Nothing) {
     Fill_Design(1);
     const std::string before = Saved_Text("x");
     EXPECT_FALSE(Open_Design_File(Fixture("v60_three_line.cam")));
@@ -190,7 +190,7 @@ struct Header_Case {
     bool Aborted;
 };
 
-TEST_F(Layouts_Test, HeaderChecks) {
+TEST_F(Layouts_Test, Header_Checks) {
     const Header_Case cases[] = {
         {"\"VELMAR\"\r\n\"9\"\r\n", "This data file is not compatible with VELMORA. ", true},
         {"\"velmora\"\r\n\"9\"\r\n", "This data file is not compatible with VELMORA. ", true},
@@ -213,7 +213,7 @@ TEST_F(Layouts_Test, HeaderChecks) {
     }
 }
 
-TEST_F(Layouts_Test, NewerVersionAsksFirst) {
+TEST_F(Layouts_Test, Newer_Version_Asks_First) {
     std::string text = Text_Of(Fixture("current9.cam"));
     text.replace(text.find("\"9\""), 3, "\"9.5\"");
     Write_Text(Path("newer.cam"), text);

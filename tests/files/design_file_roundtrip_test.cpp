@@ -22,7 +22,7 @@ struct Layout_Case {
 
 struct Round_Trip : Design_File_Test, ::testing::WithParamInterface<Layout_Case> {};
 
-TEST_P(Round_Trip, OpensBackToTheSameDesignAndBytes) {
+TEST_P(Round_Trip, Opens_Back_To_The_Same_Design_And_Bytes) {
     const Layout_Case c = GetParam();
     DS.Deltatheta = c.Step;
     DS.Num_Points = static_cast<int>(360 / c.Step);
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Layouts, Round_Trip,
                          ::testing::Values(Layout_Case{"9", 1, 1.0f}, Layout_Case{"9", 20, 0.5f},
                                            Layout_Case{"8", 3, 0.125f}));
 
-TEST_F(Design_File_Test, VersionEightWritesTheLinkMassesBare) {
+TEST_F(Design_File_Test, Version_Eight_Writes_The_Link_Masses_Bare) {
     Fill_Design(2);
     auto text_for = [&](const char* release) {
         DS.Release = release;
@@ -81,7 +81,7 @@ TEST_F(Design_File_Test, VersionEightWritesTheLinkMassesBare) {
     EXPECT_EQ(Lines(nine), Lines(eight));
 }
 
-TEST_F(Design_File_Test, TheSevenTwoLayoutDropsTheLinkageAndKeepsTheTable) {
+TEST_F(Design_File_Test, The_Seven_Two_Layout_Drops_The_Linkage_And_Keeps_The_Table) {
     Fill_Design(4);
     DS.Release = "7.2";
     const std::string path = Path("old.cam");
@@ -115,7 +115,7 @@ TEST_F(Design_File_Test, TheSevenTwoLayoutDropsTheLinkageAndKeepsTheTable) {
     EXPECT_EQ(DS.Eff_Stiffness, DS.Kspring[2]);
 }
 
-TEST_F(Design_File_Test, SaveAsCancelChangesNothing) {
+TEST_F(Design_File_Test, Save_As_Cancel_Changes_Nothing) {
     Fill_Design(1);
     DS.Data_Path = "/somewhere/else.cam";
     Port->Paths = {std::nullopt};
@@ -130,7 +130,7 @@ TEST_F(Design_File_Test, SaveAsCancelChangesNothing) {
     EXPECT_TRUE(Port->Dialogs[0].Overwrite_Prompt);
 }
 
-TEST_F(Design_File_Test, SaveAsThenFileSaveWriteTheChosenFile) {
+TEST_F(Design_File_Test, Save_As_Then_File_Save_Write_The_Chosen_File) {
     Fill_Design(1);
     const std::string path = Path("chosen.cam");
     Port->Paths = {path};
@@ -145,7 +145,7 @@ TEST_F(Design_File_Test, SaveAsThenFileSaveWriteTheChosenFile) {
 }
 
 // A write that fails keeps the old file, the path, the name and the saved mark.
-TEST_F(Design_File_Test, AFailedSaveKeepsTheOldFileAndTheSavedMark) {
+TEST_F(Design_File_Test, A_Failed_Save_Keeps_The_Old_File_And_The_Saved_Mark) {
     Fill_Design(1);
     const std::string path = Path("kept.cam");
     Write_Text(path, "old contents\r\n");
@@ -166,7 +166,7 @@ TEST_F(Design_File_Test, AFailedSaveKeepsTheOldFileAndTheSavedMark) {
     EXPECT_EQ(entries, 1);
 }
 
-TEST_F(Design_File_Test, AQuoteInATextIsSavedAsASingleQuote) {
+TEST_F(Design_File_Test, A_Quote_In_A_Text_Is_Saved_As_A_Single_Quote) {
     Fill_Design(1);
     DS.User = "O\"Brien";
     DS.Seg_Description[1] = "a \"quoted\" name";

@@ -29,7 +29,7 @@ struct Export_Test : Design_File_Test {
     }
 };
 
-TEST_F(Export_Test, AllDataMatchesItsGolden) {
+TEST_F(Export_Test, All_Data_Matches_Its_Golden) {
     Seq_Writer out;
     Export_All_to_File(out, Out_Path, Stamp);
     Expect_Golden(out.Text(), "export_all.txt");
@@ -38,7 +38,7 @@ TEST_F(Export_Test, AllDataMatchesItsGolden) {
     EXPECT_EQ(Lines(out.Text()), 6 + 5);
 }
 
-TEST_F(Export_Test, AllDataRowsFollowThePrintStep) {
+TEST_F(Export_Test, All_Data_Rows_Follow_The_Print_Step) {
     struct Case {
         int Step, Rows;
     };
@@ -50,7 +50,7 @@ TEST_F(Export_Test, AllDataRowsFollowThePrintStep) {
     }
 }
 
-TEST_F(Export_Test, ProfilesMatchTheirGoldens) {
+TEST_F(Export_Test, Profiles_Match_Their_Goldens) {
     struct Case {
         Cam_Kind Camtype;
         int Kind;
@@ -70,7 +70,7 @@ TEST_F(Export_Test, ProfilesMatchTheirGoldens) {
     EXPECT_THROW(Export_Profile_to_File(out, Out_Path, 6, Stamp), Run_Time_Error);
 }
 
-TEST_F(Export_Test, LinkageDataMatchesItsGolden) {
+TEST_F(Export_Test, Linkage_Data_Matches_Its_Golden) {
     DS.Links = 4;
     DS.Link_Step_Mode = 72;
     DS.Link_Steps = 5;
@@ -105,7 +105,7 @@ TEST_F(Export_Test, LinkageDataMatchesItsGolden) {
     EXPECT_EQ(line.substr(42), " .564788556671756 \r\n");
 }
 
-TEST_F(Export_Test, EuropeWritesDecimalCommas) {
+TEST_F(Export_Test, Europe_Writes_Decimal_Commas) {
     DS.Number_Format = Number_Format_Kind::Europe;
     DS.Printstep = 360;
     Seq_Writer out;
@@ -113,7 +113,7 @@ TEST_F(Export_Test, EuropeWritesDecimalCommas) {
     EXPECT_NE(out.Text().find("\t-1,36 \t"), std::string::npos);
 }
 
-TEST_F(Export_Test, CommandsKeepThePathAndFailCleanly) {
+TEST_F(Export_Test, Commands_Keep_The_Path_And_Fail_Cleanly) {
     DS.Data_Path = Path("design.cam");
     DS.Model_Name = "design";
     const std::string target = Path("all.txt");

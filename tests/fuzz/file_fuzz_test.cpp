@@ -120,7 +120,7 @@ void Recalculate() {
 
 class Design_Fuzz : public File_Fuzz, public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(Design_Fuzz, DamagedDesignsAreRefusedWholeOrWorkFully) {
+TEST_P(Design_Fuzz, Damaged_Designs_Are_Refused_Whole_Or_Work_Fully) {
     const std::string source = Text_Of(Data(std::string("designs/") + GetParam()));
     ASSERT_FALSE(source.empty());
     const fs::path path = Folder / "damaged.cam", saved = Folder / "saved.cam";
@@ -200,7 +200,7 @@ struct Profile_Source {
 
 class Profile_Fuzz : public File_Fuzz, public ::testing::WithParamInterface<Profile_Source> {};
 
-TEST_P(Profile_Fuzz, DamagedProfilesAreRefusedWholeOrFitFinite) {
+TEST_P(Profile_Fuzz, Damaged_Profiles_Are_Refused_Whole_Or_Fit_Finite) {
     const std::string source = Text_Of(Data(std::string("profiles/") + GetParam().File));
     ASSERT_FALSE(source.empty());
     const fs::path path = Folder / "profile.txt";
@@ -257,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(EveryForm, Profile_Fuzz,
 // ---------------------------------------------------------------------------------------------
 // Preferences and settings
 
-TEST_F(File_Fuzz, DamagedPreferencesKeepSoundValuesAndAreNotRewritten) {
+TEST_F(File_Fuzz, Damaged_Preferences_Keep_Sound_Values_And_Are_Not_Rewritten) {
     const char* old = std::getenv("XDG_DOCUMENTS_DIR");
     const std::string saved_env = old ? old : "";
     ::setenv("XDG_DOCUMENTS_DIR", Folder.c_str(), 1);
@@ -291,7 +291,7 @@ TEST_F(File_Fuzz, DamagedPreferencesKeepSoundValuesAndAreNotRewritten) {
         ::unsetenv("XDG_DOCUMENTS_DIR");
 }
 
-TEST_F(File_Fuzz, DamagedSettingsAreRefusedOrSaveAndReloadTheSame) {
+TEST_F(File_Fuzz, Damaged_Settings_Are_Refused_Or_Save_And_Reload_The_Same) {
     const fs::path path = Folder / "registry.ini", saved = Folder / "saved.ini";
     {
         Registry_Store store(path.string());

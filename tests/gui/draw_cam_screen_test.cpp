@@ -61,7 +61,7 @@ protected:
     Recording_Canvas Pic{460, 460};
 };
 
-TEST_F(Draw_Cam_Screen, OpensOnTheExampleAndDrawsTheCamOutline) {
+TEST_F(Draw_Cam_Screen, Opens_On_The_Example_And_Draws_The_Cam_Outline) {
     EXPECT_EQ(Shown.back(), &Screen());
     ASSERT_GT(DS.Num_Points, 0);
     const float dcy = DS.Draw_Center_Y;
@@ -87,7 +87,7 @@ TEST_F(Draw_Cam_Screen, OpensOnTheExampleAndDrawsTheCamOutline) {
     EXPECT_TRUE(Port->Boxes.empty());
 }
 
-TEST_F(Draw_Cam_Screen, StepTurnsTheSurfaceToTheAngleOfEachPoint) {
+TEST_F(Draw_Cam_Screen, Step_Turns_The_Surface_To_The_Angle_Of_Each_Point) {
     DS.Step_Index = 0;
     Screen().cmd_Step->click();
     // The angle reads as at activation: "0", "1", ... "360", no leading blank.
@@ -125,7 +125,7 @@ TEST_F(Draw_Cam_Screen, StepTurnsTheSurfaceToTheAngleOfEachPoint) {
     EXPECT_TRUE(Port->Boxes.empty());
 }
 
-TEST_F(Draw_Cam_Screen, RunGoesRoundOnATimerAndStopsOnASecondPress) {
+TEST_F(Draw_Cam_Screen, Run_Goes_Round_On_A_Timer_And_Stops_On_A_Second_Press) {
     DS.Anim_Range = 1000, DS.Anim_Speed = 16383;
     Screen().cmd_Run->click();
     EXPECT_TRUE(Screen().Running());
@@ -146,7 +146,7 @@ TEST_F(Draw_Cam_Screen, RunGoesRoundOnATimerAndStopsOnASecondPress) {
     EXPECT_TRUE(Port->Boxes.empty());
 }
 
-TEST_F(Draw_Cam_Screen, APauseBeyondTheLongRangeEndsTheRunAfterOneFrame) {
+TEST_F(Draw_Cam_Screen, A_Pause_Beyond_The_Long_Range_Ends_The_Run_After_One_Frame) {
     DS.Anim_Range = 100000, DS.Anim_Speed = 21475;
     Screen().cmd_Run->click();
     EXPECT_FALSE(Screen().Running());
@@ -156,14 +156,14 @@ TEST_F(Draw_Cam_Screen, APauseBeyondTheLongRangeEndsTheRunAfterOneFrame) {
     EXPECT_EQ(Screen().lbl_theta[0]->text(), "1");
 }
 
-TEST_F(Draw_Cam_Screen, TheRangeListSetsTheRange) {
+TEST_F(Draw_Cam_Screen, The_Range_List_Sets_The_Range) {
     Screen().cmb_wait->setCurrentText("1000");
     EXPECT_EQ(DS.Anim_Range, 1000);
     Screen().cmb_wait->setCurrentText("fast");
     EXPECT_EQ(DS.Anim_Range, 0);
 }
 
-TEST_F(Draw_Cam_Screen, NextLeavesWithTheExportHintOnceAndBackReturnsToSizing) {
+TEST_F(Draw_Cam_Screen, Next_Leaves_With_The_Export_Hint_Once_And_Back_Returns_To_Sizing) {
     Port->Answers = {vbCancel};
     Screen().cmd_Done->click();
     ASSERT_EQ(Port->Boxes.size(), 1u);
@@ -180,7 +180,7 @@ TEST_F(Draw_Cam_Screen, NextLeavesWithTheExportHintOnceAndBackReturnsToSizing) {
 
 // The data frames beside the drawing show the design: speed in rpm, rotation, step, start and
 // follower angles, keyway, length units, and the pressure-angle and curvature extremes.
-TEST_F(Draw_Cam_Screen, DataFramesShowTheDesign) {
+TEST_F(Draw_Cam_Screen, Data_Frames_Show_The_Design) {
     frm_Animate& s = Screen();
     // 15 rad/s is 15 x 30 / pi = 143.24 rpm.
     ASSERT_FLOAT_EQ(DS.Omega, 15.0f);
@@ -206,7 +206,7 @@ TEST_F(Draw_Cam_Screen, DataFramesShowTheDesign) {
 
 // Summary hides the cam and shows the two summary pictures; Conjugate negates the offset and
 // turns the follower by 180 degrees from the values saved at activation; Cam puts them back.
-TEST_F(Draw_Cam_Screen, SummaryAndConjugateViews) {
+TEST_F(Draw_Cam_Screen, Summary_And_Conjugate_Views) {
     frm_Animate& s = Screen();
     const float e = DS.Offset, a = DS.Follower_Angle;
     s.opt_Show.Buttons[1]->click();
@@ -235,7 +235,7 @@ TEST_F(Draw_Cam_Screen, SummaryAndConjugateViews) {
 
 // At most one of the three path boxes is ticked; Cam vs Machine Zero alone draws the cam referred
 // to the keyway; a surface option clears all three.
-TEST_F(Draw_Cam_Screen, SurfaceAndPathOptions) {
+TEST_F(Draw_Cam_Screen, Surface_And_Path_Options) {
     frm_Animate& s = Screen();
     struct Step {
         QCheckBox* Box;
@@ -276,7 +276,7 @@ TEST_F(Draw_Cam_Screen, SurfaceAndPathOptions) {
 
 // The three radius boxes: refusals keep the design's value, accepted values reach the size-cam
 // screen and the drawing at once.
-TEST_F(Draw_Cam_Screen, RadiusBoxes) {
+TEST_F(Draw_Cam_Screen, Radius_Boxes) {
     frm_Animate& s = Screen();
     auto type = [](QLineEdit* box, const QString& text) {
         box->setText(text);
@@ -325,7 +325,7 @@ TEST_F(Draw_Cam_Screen, RadiusBoxes) {
 
 // Zoom In twice enlarges by 1.21, Normal gives exactly 1; Print answered No or cancelled in the
 // printer dialog prints nothing and says nothing.
-TEST_F(Draw_Cam_Screen, ZoomAndPrint) {
+TEST_F(Draw_Cam_Screen, Zoom_And_Print) {
     frm_Animate& s = Screen();
     DS.Zoom_Factor = 1;
     s.Draw_Cam();
@@ -353,7 +353,7 @@ TEST_F(Draw_Cam_Screen, ZoomAndPrint) {
 }
 
 // A Step pressed while the cam runs ends the run, then shows the next point.
-TEST_F(Draw_Cam_Screen, StepDuringARunStopsItFirst) {
+TEST_F(Draw_Cam_Screen, Step_During_A_Run_Stops_It_First) {
     DS.Anim_Range = 1000, DS.Anim_Speed = 16383;
     DS.Step_Index = 10;
     Screen().cmd_Run->click();
@@ -376,7 +376,7 @@ int Ink(const QImage& image) {
     return ink;
 }
 
-TEST_F(Draw_Cam_Shown, PictureIsDrawnAfterTheExampleAtEveryWindowShape) {
+TEST_F(Draw_Cam_Shown, Picture_Is_Drawn_After_The_Example_At_Every_Window_Shape) {
     Home().Run_Example(0);
     ASSERT_EQ(Opened.back(), "frm_Animate");
     frm_Animate& s = Animate_Screen();
@@ -396,7 +396,7 @@ TEST_F(Draw_Cam_Shown, PictureIsDrawnAfterTheExampleAtEveryWindowShape) {
 
 // The cam's core figure on a picture of any shape, painted in device pixels: the magenta base
 // circle is as many pixels high as wide.
-TEST_F(Draw_Cam_Shown, BaseCircleIsRoundInDevicePixels) {
+TEST_F(Draw_Cam_Shown, Base_Circle_Is_Round_In_Device_Pixels) {
     Home().Run_Example(0);
     for (const QSize size : {QSize(800, 400), QSize(300, 700), QSize(640, 641)}) {
         SCOPED_TRACE(size.width());

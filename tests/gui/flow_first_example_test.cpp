@@ -77,7 +77,7 @@ protected:
 
 } // namespace
 
-TEST_P(First_Example, EveryScreenFromHomeOpensReady) {
+TEST_P(First_Example, Every_Screen_From_Home_Opens_Ready) {
     Home().Run_Example(GetParam());
     ASSERT_TRUE(DS.Calculated && DS.Sized && DS.Dynamicflag);
     std::vector<QPushButton*> buttons = {Home().cmd_Input, Home().cmd_Size,  Home().cmd_Draw,

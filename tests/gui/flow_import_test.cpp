@@ -58,7 +58,7 @@ const char* const Compcam_Question = "You currently have a compensating cam calc
 
 } // namespace
 
-TEST_F(Import_Flow, AnUnsavedDesignIsOfferedForSavingBeforeTheProfileReplacesIt) {
+TEST_F(Import_Flow, An_Unsaved_Design_Is_Offered_For_Saving_Before_The_Profile_Replaces_It) {
     S90 = DS.Cam_Data(1, 90);
     // Yes, then Cancel in the save dialog: no profile is asked for and the design stays.
     Port->Answers = {vbYes};
@@ -101,7 +101,7 @@ TEST_F(Import_Flow, AnUnsavedDesignIsOfferedForSavingBeforeTheProfileReplacesIt)
     EXPECT_GT(std::filesystem::file_size(saved), 10000u);
 }
 
-TEST_F(Import_Flow, AnUnsavedCompensatingCamIsAskedAboutFirst) {
+TEST_F(Import_Flow, An_Unsaved_Compensating_Cam_Is_Asked_About_First) {
     S90 = DS.Cam_Data(1, 90);
     DS.CompCam_Calc = true;
     Port->Answers = {vbCancel};
@@ -135,7 +135,7 @@ void Pick_Units(frm_Import_data& s, const char* entry) {
 // The Units list names the design's unit system. Another system converts the design and the
 // profile read for it, as the home screen's unit change does, and asks first when results would
 // go. The circle's radii run from 18 to 22 mm: 0.708661 to 0.866142 in, a lift of 0.157480 in.
-TEST_F(Import_Flow, TheUnitsListConvertsTheDesignAndTheProfile) {
+TEST_F(Import_Flow, The_Units_List_Converts_The_Design_And_The_Profile) {
     S90 = DS.Cam_Data(1, 90);
     EXPECT_EQ(Screen->cmb_Units->currentText(), "mm-Kg-s");
     EXPECT_EQ(Screen->lbl_Length[0]->text(), " mm");

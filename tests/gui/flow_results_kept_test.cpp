@@ -27,7 +27,7 @@ std::vector<float> Kept_Columns() {
 }
 } // namespace
 
-TEST_F(Shell, DynamicsOpenedAndLeftWithoutCalculatingKeepsItsResults) {
+TEST_F(Shell, Dynamics_Opened_And_Left_Without_Calculating_Keeps_Its_Results) {
     enum class Leave { Back, Escape, Close };
     for (Leave leave : {Leave::Back, Leave::Escape, Leave::Close}) {
         SCOPED_TRACE(static_cast<int>(leave));
@@ -59,7 +59,7 @@ TEST_F(Shell, DynamicsOpenedAndLeftWithoutCalculatingKeepsItsResults) {
     }
 }
 
-TEST_F(Shell, LookingAtTheMotionProgramOfAnOpenedDesignKeepsItsResults) {
+TEST_F(Shell, Looking_At_The_Motion_Program_Of_An_Opened_Design_Keeps_Its_Results) {
     Home().Run_Example(0);
     std::filesystem::create_directories(Docs);
     const std::string path = (Docs / "look.cam").string();
@@ -103,7 +103,7 @@ TEST_F(Shell, LookingAtTheMotionProgramOfAnOpenedDesignKeepsItsResults) {
 
 // A unit change converts the design and clears its results: a design with results is offered
 // for saving and the change confirmed first; backing out of either keeps the design as it was.
-TEST_F(Shell, AUnitChangeAsksBeforeItClearsResults) {
+TEST_F(Shell, A_Unit_Change_Asks_Before_It_Clears_Results) {
     Home().Run_Example(0);
     ASSERT_FLOAT_EQ(DS.Prime_Rad, 76.2f); // 3 in
     const char* const confirm = "Changing the unit system converts the design into the new units "
@@ -154,7 +154,7 @@ TEST_F(Shell, AUnitChangeAsksBeforeItClearsResults) {
 }
 
 // Picking the time base already in force is no change: the results stay; another one clears them.
-TEST_F(Shell, PickingTheTimeBaseInForceKeepsTheResults) {
+TEST_F(Shell, Picking_The_Time_Base_In_Force_Keeps_The_Results) {
     Home().Run_Example(0);
     ASSERT_EQ(DS.Time_Base, 1);
     const std::vector<float> before = Kept_Columns();

@@ -21,7 +21,7 @@ QStringList Clipboard_Lines() {
 }
 } // namespace
 
-TEST_F(Input_Screen_Test, CopyPutsTheSegmentGridAsTextUnderOneLineOfHeadings) {
+TEST_F(Input_Screen_Test, Copy_Puts_The_Segment_Grid_As_Text_Under_One_Line_Of_Headings) {
     Enter_Rise_Dwell_Fall();
     QApplication::clipboard()->clear();
     QTest::mouseClick(screen->cmd_Copy, Qt::LeftButton);
@@ -63,7 +63,7 @@ TEST_F(Input_Screen_Test, CopyPutsTheSegmentGridAsTextUnderOneLineOfHeadings) {
 
 class Grid_Copy_Bounds : public Engine_Test {};
 
-TEST_F(Grid_Copy_Bounds, CopyPutsTheConditionsGridWithItsHeadingsAndOnlyRowsInUse) {
+TEST_F(Grid_Copy_Bounds, Copy_Puts_The_Conditions_Grid_With_Its_Headings_And_Only_Rows_In_Use) {
     // A 90-degree polynomial rise 0 to 2 after a start at 30 degrees, as the motion program
     // screen hands it over, with one interior condition S = 1 at 45 degrees into the segment.
     Lay_Out({{"D", "DW", 30, 0}, {"P", "PO", 90, 0}, {"D", "DW", 240, 2}});
@@ -104,7 +104,7 @@ protected:
     }
 };
 
-TEST_F(Grid_Copy_MassProp, CopyPutsOneColumnPerLinkAndTheResults) {
+TEST_F(Grid_Copy_MassProp, Copy_Puts_One_Column_Per_Link_And_The_Results) {
     Open_Fourbar();
     Screen().cmd_MassProp->click();
     frm_MassProp4& props = MassProp4_Screen();

@@ -68,7 +68,7 @@ protected:
 
 } // namespace
 
-TEST_F(Help_Pages, EveryTopicHasItsPageInTheProgramsFolder) {
+TEST_F(Help_Pages, Every_Topic_Has_Its_Page_In_The_Programs_Folder) {
     std::set<std::string> paths = Paths_In_Sources();
     EXPECT_GT(paths.size(), 10u); // the scan itself found the screens' topics
     for (const std::string& path : All_Help_Paths()) paths.insert(path);
@@ -82,7 +82,7 @@ TEST_F(Help_Pages, EveryTopicHasItsPageInTheProgramsFolder) {
     }
 }
 
-TEST_F(Help_Pages, ViewerShowsThePageItselfAndFollowsItsLinks) {
+TEST_F(Help_Pages, Viewer_Shows_The_Page_Itself_And_Follows_Its_Links) {
     Home().findChild<QAction*>("mnu_Plothelp")->trigger();
     frm_Help& viewer = Help_Screen();
     EXPECT_TRUE(viewer.isVisible());
@@ -105,7 +105,7 @@ TEST_F(Help_Pages, ViewerShowsThePageItselfAndFollowsItsLinks) {
 
 // Opened with no topic (the window itself), the viewer shows the contents page with its way to
 // getting started, not an empty page, and hands nothing to the desktop.
-TEST_F(Help_Pages, OpenedWithoutATopicShowsTheContents) {
+TEST_F(Help_Pages, Opened_Without_A_Topic_Shows_The_Contents) {
     frm_Help& viewer = Help_Screen();
     viewer.hide();
     viewer.WebBrowser1->clear();
@@ -115,7 +115,7 @@ TEST_F(Help_Pages, OpenedWithoutATopicShowsTheContents) {
     EXPECT_NE(viewer.WebBrowser1->toPlainText().indexOf("Getting started"), -1);
 }
 
-TEST_F(Help_Pages, EveryLinkAndPictureLeadsSomewhere) {
+TEST_F(Help_Pages, Every_Link_And_Picture_Leads_Somewhere) {
     const QDir folder(QString::fromStdString((Source / "help").string()));
     const QStringList pages = folder.entryList({"*.html"}, QDir::Files);
     ASSERT_FALSE(pages.isEmpty());
@@ -162,7 +162,7 @@ TEST_F(Help_Pages, EveryLinkAndPictureLeadsSomewhere) {
 
 // The peak coefficients the cam laws page gives, against closed forms worked out here: a typo in
 // the table would send a user's hand check astray.
-TEST_F(Help_Pages, CamLawCoefficientsMatchTheirClosedForms) {
+TEST_F(Help_Pages, Cam_Law_Coefficients_Match_Their_Closed_Forms) {
     const double pi = 3.14159265358979323846, p2 = pi * pi, p3 = p2 * pi;
     // Double harmonic: V = (pi/2)(sin pi x - sin 2 pi x / 2) peaks at x = 2/3; J extreme where
     // 16c^2 - 2c - 8 = 0 with c = cos pi x.

@@ -76,7 +76,7 @@ protected:
     std::unique_ptr<frm_Knots> screen;
 };
 
-TEST_F(Knot_Editor_Test, TypedOrdersAreCheckedAgainstFourTheConditionsAndTheKnotRows) {
+TEST_F(Knot_Editor_Test, Typed_Orders_Are_Checked_Against_Four_The_Conditions_And_The_Knot_Rows) {
     struct Case {
         int Conditions;
         std::vector<QString> Typed;
@@ -133,7 +133,7 @@ TEST_F(Knot_Editor_Test, TypedOrdersAreCheckedAgainstFourTheConditionsAndTheKnot
 // Min and Max show the orders the segment allows, never Max below Min: up to the conditions, at
 // most 26; with fewer than four conditions (two, as a segment without conditions counts) no
 // order exists, so the order box is closed and the screen says four conditions are needed.
-TEST_F(Knot_Editor_Test, OrderRangeShownIsOneTheSegmentAllows) {
+TEST_F(Knot_Editor_Test, Order_Range_Shown_Is_One_The_Segment_Allows) {
     const struct {
         int Conditions;
         const char* Max;
@@ -159,7 +159,7 @@ TEST_F(Knot_Editor_Test, OrderRangeShownIsOneTheSegmentAllows) {
     }
 }
 
-TEST_F(Knot_Editor_Test, TypedKnotsThatAreRefusedKeepTheLastGoodValue) {
+TEST_F(Knot_Editor_Test, Typed_Knots_That_Are_Refused_Keep_The_Last_Good_Value) {
     Type(screen->txt_Order, "4");
     ASSERT_EQ(screen->txt_Knot[0]->text(), "30");
     ASSERT_EQ(screen->txt_Knot[1]->text(), "60");
@@ -205,7 +205,7 @@ TEST_F(Knot_Editor_Test, TypedKnotsThatAreRefusedKeepTheLastGoodValue) {
     EXPECT_TRUE(DS.EvenKnots[Spline_Seg]);
 }
 
-TEST_F(Knot_Editor_Test, SingleInteriorKnotMustStayWithinTheSegment) {
+TEST_F(Knot_Editor_Test, Single_Interior_Knot_Must_Stay_Within_The_Segment) {
     Collect({{0, 0, "0"}, {0, 1, "0"}, {0, 2, "0"}, {9, 0, "1"}, {9, 1, "0"}});
     Open();
     Type(screen->txt_Order, "4");
@@ -221,7 +221,7 @@ TEST_F(Knot_Editor_Test, SingleInteriorKnotMustStayWithinTheSegment) {
     EXPECT_TRUE(DS.Splines_Calculated[Spline_Seg]);
 }
 
-TEST_F(Knot_Editor_Test, PlainClicksMoveTheSelectedKnotWithinTheSegment) {
+TEST_F(Knot_Editor_Test, Plain_Clicks_Move_The_Selected_Knot_Within_The_Segment) {
     Type(screen->txt_Order, "4");
     QTest::mouseClick(screen->cmd_Calc, Qt::LeftButton);
     ASSERT_TRUE(screen->cmd_Done->isEnabled());
@@ -248,7 +248,7 @@ TEST_F(Knot_Editor_Test, PlainClicksMoveTheSelectedKnotWithinTheSegment) {
     EXPECT_TRUE(Port->Boxes.empty());
 }
 
-TEST_F(Knot_Editor_Test, ShiftClickSelectsTheKnotWithinOneStepOfItsLine) {
+TEST_F(Knot_Editor_Test, Shift_Click_Selects_The_Knot_Within_One_Step_Of_Its_Line) {
     Type(screen->txt_Order, "4");
     QTest::mouseClick(screen->cmd_Calc, Qt::LeftButton);
     QWidget* pict = screen->pct_Plot[2];
@@ -272,7 +272,7 @@ TEST_F(Knot_Editor_Test, ShiftClickSelectsTheKnotWithinOneStepOfItsLine) {
     EXPECT_EQ(screen->Selected_Knot, 1);
 }
 
-TEST_F(Knot_Editor_Test, DraggingAKnotLineMovesTheKnotWhereItIsLetGo) {
+TEST_F(Knot_Editor_Test, Dragging_A_Knot_Line_Moves_The_Knot_Where_It_Is_Let_Go) {
     Type(screen->txt_Order, "4");
     screen->chk_Autocalc->click(); // calculates at once, and after every accepted change
     ASSERT_TRUE(DS.Splines_Calculated[Spline_Seg]);
@@ -302,7 +302,7 @@ TEST_F(Knot_Editor_Test, DraggingAKnotLineMovesTheKnotWhereItIsLetGo) {
     EXPECT_EQ(Box_Texts(), std::vector<std::string>{Not_Ascending});
 }
 
-TEST_F(Knot_Editor_Test, ButtonsFollowTheStateOfTheSpline) {
+TEST_F(Knot_Editor_Test, Buttons_Follow_The_State_Of_The_Spline) {
     // A new spline: nothing to calculate, plot or show until an order is accepted.
     for (QPushButton* b : {screen->cmd_Calc, screen->cmd_Plot, screen->cmd_Show, screen->cmd_Done})
         EXPECT_FALSE(b->isEnabled());
@@ -338,7 +338,7 @@ TEST_F(Knot_Editor_Test, ButtonsFollowTheStateOfTheSpline) {
 
 // The plots and the spline's pictures of its basis functions are drawn again whenever the screen
 // changes size, smaller or larger, and when the screen is shown at the size it is built at.
-TEST_F(Knot_Editor_Test, PicturesAreDrawnAgainAtEverySize) {
+TEST_F(Knot_Editor_Test, Pictures_Are_Drawn_Again_At_Every_Size) {
     Type(screen->txt_Order, "4");
     QTest::mouseClick(screen->cmd_Calc, Qt::LeftButton);
     const QSize built(800, 648);
@@ -355,7 +355,7 @@ TEST_F(Knot_Editor_Test, PicturesAreDrawnAgainAtEverySize) {
     }
 }
 
-TEST_F(Knot_Editor_Test, FailedSolveClearsThePlotsAndDisablesWhatNeedsThem) {
+TEST_F(Knot_Editor_Test, Failed_Solve_Clears_The_Plots_And_Disables_What_Needs_Them) {
     // Position conditions at 10, 20, 30 and 40 degrees cannot be met with both interior knots
     // near the end: the collocation is singular.
     Collect({{0, 0, "0"}, {1, 0, "0.1"}, {2, 0, "0.2"}, {3, 0, "0.3"}, {4, 0, "0.4"}, {9, 0, "1"}},
@@ -377,7 +377,7 @@ TEST_F(Knot_Editor_Test, FailedSolveClearsThePlotsAndDisablesWhatNeedsThem) {
     EXPECT_TRUE(screen->Model.pnl_Ymax[0].empty());
 }
 
-TEST_F(Knot_Editor_Test, HelpBoxesAndTheirTexts) {
+TEST_F(Knot_Editor_Test, Help_Boxes_And_Their_Texts) {
     DS.Num_Conds = 6;
     screen->mnu_Orderhelp->trigger();
     screen->mnu_Knothelp->trigger();
@@ -387,7 +387,7 @@ TEST_F(Knot_Editor_Test, HelpBoxesAndTheirTexts) {
     for (const auto& box : Port->Boxes) EXPECT_EQ(box.Style, vbOKOnly + vbQuestion);
 }
 
-TEST_F(Knot_Editor_Test, NumberBoxesSelectTheirTextOnFocus) {
+TEST_F(Knot_Editor_Test, Number_Boxes_Select_Their_Text_On_Focus) {
     Type(screen->txt_Order, "4");
     screen->activateWindow();
     QLineEdit* box = screen->txt_Knot[1];

@@ -67,7 +67,7 @@ protected:
     std::optional<Scoped_Print_To_Pdf> Pdf;
 };
 
-TEST_F(Input_Reports_Test, PolynomialTableShowsTheConditionsAndTheClosedFormCoefficients) {
+TEST_F(Input_Reports_Test, Polynomial_Table_Shows_The_Conditions_And_The_Closed_Form_Coefficients) {
     Rise_Polynomial();
     frm_Poly screen;
     Recording_Canvas conditions(430, 380), coefficients(320, 380);
@@ -131,7 +131,7 @@ TEST_F(Input_Reports_Test, PolynomialTableShowsTheConditionsAndTheClosedFormCoef
     EXPECT_TRUE(Port->Boxes.empty());
 }
 
-TEST_F(Input_Reports_Test, FailedSolveShowsNoTableAndChangesNothing) {
+TEST_F(Input_Reports_Test, Failed_Solve_Shows_No_Table_And_Changes_Nothing) {
     Rise_Polynomial();
     DS.No_of_Conditions[1].clear();
     frm_Bounds screen;
@@ -162,7 +162,7 @@ TEST_F(Input_Reports_Test, FailedSolveShowsNoTableAndChangesNothing) {
     EXPECT_EQ(DS.Coefficient(4, 1), c4_before);
 }
 
-TEST_F(Input_Reports_Test, ClosingTheConditionScreenByItsWindowIsBack) {
+TEST_F(Input_Reports_Test, Closing_The_Condition_Screen_By_Its_Window_Is_Back) {
     Lay_Out({{"P", "PO", 90, 0}, {"D", "DW", 270, 2}});
     DS.Seg = 1;
     DS.S_boundary_cond(1, 9) = "2";
@@ -190,7 +190,7 @@ TEST_F(Input_Reports_Test, ClosingTheConditionScreenByItsWindowIsBack) {
     for (const auto& box : Port->Boxes) EXPECT_EQ(box.Style, vbOKCancel + vbInformation);
 }
 
-TEST_F(Input_Reports_Test, PrintFormAsksFirstThenPrintsTheScreen) {
+TEST_F(Input_Reports_Test, Print_Form_Asks_First_Then_Prints_The_Screen) {
     Lay_Out({{"P", "PO", 90, 0}, {"D", "DW", 270, 2}});
     DS.Seg = 1;
     frm_Bounds bounds;
@@ -247,7 +247,7 @@ protected:
     }
 };
 
-TEST_F(Continuity_Report_Test, ReportShowsEachSegmentsFirstAndLastValues) {
+TEST_F(Continuity_Report_Test, Report_Shows_Each_Segments_First_And_Last_Values) {
     Joints(0.25f, 0, 0);
     DS.Firstlast(1, 2, 1) = 1.23456f;
     frm_Continuity screen;
@@ -279,7 +279,7 @@ TEST_F(Continuity_Report_Test, ReportShowsEachSegmentsFirstAndLastValues) {
     EXPECT_TRUE(Has_Line(Texts(picture), "12"));
 }
 
-TEST_F(Continuity_Report_Test, NextReportsOnlyJumpsThatSurviveTheRounding) {
+TEST_F(Continuity_Report_Test, Next_Reports_Only_Jumps_That_Survive_The_Rounding) {
     const std::string crlf = "\r\n";
     const std::string roundoff = "The small discontinuities seen in S, V, and A" + crlf +
                                  "are due to computational roundoff error" + crlf +

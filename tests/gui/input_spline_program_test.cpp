@@ -59,7 +59,7 @@ constexpr int Columns[] = {0, 1, 2, 3, 4, 17};
 
 class Spline_Program_Test : public Program_Screen_Test {};
 
-TEST_F(Spline_Program_Test, TypedProgramWithDraggedKnotsMatchesTheEngine) {
+TEST_F(Spline_Program_Test, Typed_Program_With_Dragged_Knots_Matches_The_Engine) {
     frm_InputData& s = *screen;
     Type_Five_Segment_Program(s);
 

@@ -13,7 +13,7 @@ using namespace velmora;
 
 using Link_Drawing = Fresh_State;
 
-TEST_F(Link_Drawing, WindowHoldsTheJointsWithAFifthToSpareAndZoomsAboutTheCamCentre) {
+TEST_F(Link_Drawing, Window_Holds_The_Joints_With_A_Fifth_To_Spare_And_Zooms_About_The_Cam_Centre) {
     Dimension_Link_Arrays(2);
     DS.Theta1 = 0;
     DS.ArmX = 1, DS.ArmY = 2;
@@ -56,7 +56,7 @@ TEST_F(Link_Drawing, WindowHoldsTheJointsWithAFifthToSpareAndZoomsAboutTheCamCen
     EXPECT_NEAR(Link_Window().Link_Pivot_Radius, 0.03 * 6, 1e-6);
 }
 
-TEST_F(Link_Drawing, TranslatingFollowerSitsOnTheProfileAndItsStemEndsAtTheSameX) {
+TEST_F(Link_Drawing, Translating_Follower_Sits_On_The_Profile_And_Its_Stem_Ends_At_The_Same_X) {
     DS.Translating = true;
     DS.Followtype = 1;
     DS.Follow_Rad = 1, DS.Roller_Start_Radius = 4, DS.Liftmax = 2, DS.Draw_Radius = 5;
@@ -86,7 +86,7 @@ TEST_F(Link_Drawing, TranslatingFollowerSitsOnTheProfileAndItsStemEndsAtTheSameX
     }
 }
 
-TEST_F(Link_Drawing, FlatFaceIsAsWideAsTheContactPointTravels) {
+TEST_F(Link_Drawing, Flat_Face_Is_As_Wide_As_The_Contact_Point_Travels) {
     DS.Translating = true;
     DS.Followtype = 2;
     DS.Omega = 2;

@@ -48,7 +48,8 @@ protected:
     }
 };
 
-TEST_F(Link_MassProp, LinkTwoTurnsWithTheArmSoItsInertiaAboutThePivotReachesTheRoller) {
+TEST_F(Link_MassProp,
+       Link_Two_Turns_With_The_Arm_So_Its_Inertia_About_The_Pivot_Reaches_The_Roller) {
     Open();
     EXPECT_FALSE(Props().cmd_Done->isEnabled());
     EXPECT_EQ(Props().lbl_InertiaUnit->text().toStdString(),
@@ -83,7 +84,7 @@ TEST_F(Link_MassProp, LinkTwoTurnsWithTheArmSoItsInertiaAboutThePivotReachesTheR
     EXPECT_TRUE(DS.Position_Solved);
 }
 
-TEST_F(Link_MassProp, RefusedEntriesChangeNothingAndAZeroStiffnessAppliesNone) {
+TEST_F(Link_MassProp, Refused_Entries_Change_Nothing_And_A_Zero_Stiffness_Applies_None) {
     Open();
     Only_Link_Two(0.5, 0.2, 3);
     Props().cmd_Calc->click();
@@ -110,7 +111,7 @@ TEST_F(Link_MassProp, RefusedEntriesChangeNothingAndAZeroStiffnessAppliesNone) {
     EXPECT_FALSE(Props().cmd_Done->isEnabled());
 }
 
-TEST_F(Link_MassProp, AScreenOfTheOtherLinkCountRefusesToReturn) {
+TEST_F(Link_MassProp, A_Screen_Of_The_Other_Link_Count_Refuses_To_Return) {
     Open();
     DS.Linkage_Type = 1; // a sixbar's data on the four-link screen
     Props().cmd_Cancel->click();

@@ -16,7 +16,7 @@ frm_Linkplots& Plots() {
 }
 } // namespace
 
-TEST_F(Link_Screens, PlotsShowLinkTwoTurningWithTheArmAndTheRatioCurves) {
+TEST_F(Link_Screens, Plots_Show_Link_Two_Turning_With_The_Arm_And_The_Ratio_Curves) {
     Open_Fourbar();
     ASSERT_TRUE(DS.Position_Solved);
     Screen().cmd_Plot->click();
@@ -70,7 +70,7 @@ TEST_F(Link_Screens, PlotsShowLinkTwoTurningWithTheArmAndTheRatioCurves) {
     EXPECT_TRUE(DS.Position_Solved);
 }
 
-TEST(Link_Plot_Values, AnglesWrapOnceAboveOneTurnAndTitlesFollowTheKind) {
+TEST(Link_Plot_Values, Angles_Wrap_Once_Above_One_Turn_And_Titles_Follow_The_Kind) {
     Reset_Design_State_For_Test();
     Dimension_Link_Arrays(2);
     DS.Theta1 = 30;

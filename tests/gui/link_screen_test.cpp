@@ -43,7 +43,7 @@ Saved_Cycle Save_Cycle() {
 }
 } // namespace
 
-TEST_F(Link_Screens, PickedFourbarWithTypedLinksMatchesTheCoreAndTheClosedForm) {
+TEST_F(Link_Screens, Picked_Fourbar_With_Typed_Links_Matches_The_Core_And_The_Closed_Form) {
     Open_Fourbar();
     EXPECT_EQ(DS.Links, 4);
     EXPECT_EQ(DS.Linkage_Type, 0);
@@ -92,7 +92,8 @@ TEST_F(Link_Screens, PickedFourbarWithTypedLinksMatchesTheCoreAndTheClosedForm) 
     }
 }
 
-TEST_F(Link_Screens, DrawingShowsTheLinksWhereTheClosedFormPutsThemAndSteppingMovesThem) {
+TEST_F(Link_Screens,
+       Drawing_Shows_The_Links_Where_The_Closed_Form_Puts_Them_And_Stepping_Moves_Them) {
     Open_Fourbar();
     ASSERT_TRUE(DS.Position_Solved);
     const Link_XY O4{DS.O4x, DS.O4y};
@@ -132,7 +133,7 @@ TEST_F(Link_Screens, DrawingShowsTheLinksWhereTheClosedFormPutsThemAndSteppingMo
     EXPECT_EQ(Screen().Step_Index, 200);
 }
 
-TEST_F(Link_Screens, CrossedBranchRecalculatesAtOnce) {
+TEST_F(Link_Screens, Crossed_Branch_Recalculates_At_Once) {
     Open_Fourbar();
     Screen().opt_OpenCross1[1]->click();
     EXPECT_EQ(DS.Open_Cross_1, 2);
@@ -148,7 +149,7 @@ TEST_F(Link_Screens, CrossedBranchRecalculatesAtOnce) {
     }
 }
 
-TEST_F(Link_Screens, ALinkageThatCannotConnectIsReportedAtItsCrankAngleAndAbortStops) {
+TEST_F(Link_Screens, A_Linkage_That_Cannot_Connect_Is_Reported_At_Its_Crank_Angle_And_Abort_Stops) {
     Open_Fourbar();
     // A coupler of 1 cannot bridge a crank pin 9 from O2 and a rocker of 6 about O4.
     Type_Field(2, "1");
@@ -178,7 +179,7 @@ TEST_F(Link_Screens, ALinkageThatCannotConnectIsReportedAtItsCrankAngleAndAbortS
     EXPECT_TRUE(DS.Position_Solved);
 }
 
-TEST_F(Link_Screens, StepEveryRefusesOtherTextsAndEmptiesThePositions) {
+TEST_F(Link_Screens, Step_Every_Refuses_Other_Texts_And_Empties_The_Positions) {
     Open_Fourbar();
     QComboBox* box = Screen().cmb_Steps;
     box->setEditText("5");
@@ -205,7 +206,7 @@ TEST_F(Link_Screens, StepEveryRefusesOtherTextsAndEmptiesThePositions) {
     emit box->lineEdit()->editingFinished();
 }
 
-TEST_F(Link_Screens, PointOfApplicationChangeLeadsBackToSizingWithItsMessage) {
+TEST_F(Link_Screens, Point_Of_Application_Change_Leads_Back_To_Sizing_With_Its_Message) {
     Open_Fourbar();
     Screen().Opt_SVAJ[1]->click();
     EXPECT_TRUE(DS.Drive_End_Effector);
@@ -227,7 +228,7 @@ TEST_F(Link_Screens, PointOfApplicationChangeLeadsBackToSizingWithItsMessage) {
     EXPECT_FALSE(Screen().isVisible());
 }
 
-TEST_F(Link_Screens, ZoomScalesTheWindowAboutTheCamCentre) {
+TEST_F(Link_Screens, Zoom_Scales_The_Window_About_The_Cam_Centre) {
     Open_Fourbar();
     const float hi = Link_Window().Link_Scale_Max, lo = Link_Window().Link_Scale_Min;
     for (int i = 0; i < 3; ++i) Screen().mnu_ZoomIn->trigger();
@@ -239,7 +240,7 @@ TEST_F(Link_Screens, ZoomScalesTheWindowAboutTheCamCentre) {
     EXPECT_FLOAT_EQ(Link_Window().Link_Scale_Max, hi);
 }
 
-TEST_F(Link_Screens, ShiftDragPutsLinkTwoOnThePointer) {
+TEST_F(Link_Screens, Shift_Drag_Puts_Link_Two_On_The_Pointer) {
     Open_Fourbar();
     // A pointer 2.5 from the arm pivot, at 30 degrees from the arm at rest.
     const double rest = DS.Link_Input_Angle, turn = 30 * M_PI / 180;
@@ -252,7 +253,7 @@ TEST_F(Link_Screens, ShiftDragPutsLinkTwoOnThePointer) {
     EXPECT_FLOAT_EQ(DS.Delta2, 30.0f);
 }
 
-TEST_F(Link_Screens, PickerInfoPicturesAndBack) {
+TEST_F(Link_Screens, Picker_Info_Pictures_And_Back) {
     auto& picker = Linkage_Type_Screen();
     DS.Linkage_Type = 0;
     picker.Help[2]->click();
@@ -274,7 +275,7 @@ TEST_F(Link_Screens, PickerInfoPicturesAndBack) {
     EXPECT_EQ(Opened.back(), "frm_Linkage");
 }
 
-TEST_F(Link_Screens, AShaftAtRestStopsCalculateWithAMessageAndNoCycleTime) {
+TEST_F(Link_Screens, A_Shaft_At_Rest_Stops_Calculate_With_A_Message_And_No_Cycle_Time) {
     Open_Fourbar();
     const float cycle = DS.Link_Cycle_Time;
     DS.Linkageflag = false;
@@ -288,7 +289,7 @@ TEST_F(Link_Screens, AShaftAtRestStopsCalculateWithAMessageAndNoCycleTime) {
     EXPECT_FLOAT_EQ(DS.Link_Cycle_Time, cycle);
 }
 
-TEST_F(Link_Screens, WattSixbarExampleClosesBothLoopsAndShowsTheSecondStage) {
+TEST_F(Link_Screens, Watt_Sixbar_Example_Closes_Both_Loops_And_Shows_The_Second_Stage) {
     DS.File_Saved = true;
     Home().Run_Example(7); // "6-bar Linkage"
     DS.File_Saved = false;

@@ -32,7 +32,7 @@ protected:
     }
 };
 
-TEST_F(Link_Sliders, FourbarSliderCalculatesAfterShowingAndKeepsThePinOnItsLine) {
+TEST_F(Link_Sliders, Fourbar_Slider_Calculates_After_Showing_And_Keeps_The_Pin_On_Its_Line) {
     Load(6); // "4-bar Slider"
     auto& picker = Linkage_Type_Screen();
     picker.Picture_Click(2, true); // double click on the fourbar slider's diagram
@@ -95,7 +95,7 @@ TEST_F(Link_Sliders, FourbarSliderCalculatesAfterShowingAndKeepsThePinOnItsLine)
     screen.hide();
 }
 
-TEST_F(Link_Sliders, SixbarSliderSecondBranchRecalculatesAtOnce) {
+TEST_F(Link_Sliders, Sixbar_Slider_Second_Branch_Recalculates_At_Once) {
     Load(8); // "6-bar Slider"
     auto& picker = Linkage_Type_Screen();
     picker.opt_PickPlot[3]->click();

@@ -60,7 +60,7 @@ protected:
 
 } // namespace
 
-TEST_F(Print_Copy_Test, EveryKindOfPrintLandsInTheChosenPdf) {
+TEST_F(Print_Copy_Test, Every_Kind_Of_Print_Lands_In_The_Chosen_Pdf) {
     frm_PrintData grid;
     DS.OutputDest = 1; // fill without the modal show
     grid.Print_cam_data();
@@ -119,7 +119,7 @@ TEST_F(Print_Copy_Test, EveryKindOfPrintLandsInTheChosenPdf) {
     }
 }
 
-TEST_F(Print_Copy_Test, APrinterThatCannotStartSaysWhyAndPrintsNothing) {
+TEST_F(Print_Copy_Test, A_Printer_That_Cannot_Start_Says_Why_And_Prints_Nothing) {
     QWidget screen;
     screen.resize(300, 200);
     struct Case {
@@ -153,7 +153,7 @@ TEST_F(Print_Copy_Test, APrinterThatCannotStartSaysWhyAndPrintsNothing) {
 
 // The dialog the user sees edits the printer that prints: choosing "Print to File (PDF)" and a
 // file name there is what makes the PDF.
-TEST_F(Print_Copy_Test, ThePrintDialogsPdfChoiceIsWhereThePrintGoes) {
+TEST_F(Print_Copy_Test, The_Print_Dialogs_Pdf_Choice_Is_Where_The_Print_Goes) {
     const QString pdf = Pdf("from_dialog.pdf");
     Scoped_Print_To_Pdf keep(""); // puts the printer back afterwards
     Chosen_Printer().setOutputFileName("");
@@ -188,7 +188,7 @@ TEST_F(Print_Copy_Test, ThePrintDialogsPdfChoiceIsWhereThePrintGoes) {
     EXPECT_GT(Pdf_Ink(pdf), 0.05);
 }
 
-TEST_F(Print_Copy_Test, CopyPutsThePictureAndTheTableOnTheClipboard) {
+TEST_F(Print_Copy_Test, Copy_Puts_The_Picture_And_The_Table_On_The_Clipboard) {
     frm_PrintData grid;
     DS.OutputDest = 1;
     grid.Print_cam_data();

@@ -94,7 +94,7 @@ protected:
 
 } // namespace
 
-TEST_F(Modal_Flow, ScreenAskedForWhileUnwindingIsShownAgainAfterwards) {
+TEST_F(Modal_Flow, Screen_Asked_For_While_Unwinding_Is_Shown_Again_Afterwards) {
     Scoped_Warnings warnings;
     QDialog first, second;
     first.setObjectName("first");
@@ -134,7 +134,7 @@ TEST_F(Modal_Flow, ScreenAskedForWhileUnwindingIsShownAgainAfterwards) {
     EXPECT_FALSE(Recursive_Run_Refused());
 }
 
-TEST_F(Modal_Flow, SizeCamNextReachedFromDrawCamBackLandsOnDrawCam) {
+TEST_F(Modal_Flow, Size_Cam_Next_Reached_From_Draw_Cam_Back_Lands_On_Draw_Cam) {
     Scoped_Warnings warnings;
     DS.File_Saved = true;
     {

@@ -308,7 +308,7 @@ protected:
 
 } // namespace
 
-TEST_F(Screen_Walk, RadialTranslatingExample) {
+TEST_F(Screen_Walk, Radial_Translating_Example) {
     Example = "radial";
     On_Each_Monitor([&] {
         Load_Example(0); // single dwell, offset translating roller
@@ -320,7 +320,7 @@ TEST_F(Screen_Walk, RadialTranslatingExample) {
         EXPECT_TRUE(Visited.count(name)) << name << " was not reached";
 }
 
-TEST_F(Screen_Walk, OscillatingExample) {
+TEST_F(Screen_Walk, Oscillating_Example) {
     Example = "oscillating";
     On_Each_Monitor([&] {
         Load_Example(4); // double dwell, oscillating roller
@@ -328,7 +328,7 @@ TEST_F(Screen_Walk, OscillatingExample) {
     });
 }
 
-TEST_F(Screen_Walk, LinkageExamples) {
+TEST_F(Screen_Walk, Linkage_Examples) {
     Example = "linkage";
     On_Each_Monitor([&] {
         Load_Example(5); // fourbar
@@ -337,7 +337,7 @@ TEST_F(Screen_Walk, LinkageExamples) {
 }
 
 // The caption each screen shows the user: the title line, then the screen's name.
-TEST_F(Screen_Walk, EveryWindowTitleIsTheTitleLineAndTheScreenName) {
+TEST_F(Screen_Walk, Every_Window_Title_Is_The_Title_Line_And_The_Screen_Name) {
     Plus_or_Minus();
     const std::string title = "VELMORA Release 9  Rev 9.0   11/30/08          ";
     ASSERT_EQ(DS.Program_Title, title);

@@ -40,7 +40,7 @@ protected:
 
 } // namespace
 
-TEST_F(Shell_Examples, SingleDwellInMillimetres) {
+TEST_F(Shell_Examples, Single_Dwell_In_Millimetres) {
     Run(0);
     EXPECT_EQ(DS.Num_Segments, 3);
     EXPECT_FLOAT_EQ(DS.Lift, 25.0f);
@@ -64,7 +64,7 @@ TEST_F(Shell_Examples, SingleDwellInMillimetres) {
     EXPECT_EQ(Opened, std::vector<std::string>{"frm_Animate"});
 }
 
-TEST_F(Shell_Examples, FlatFollowerPrimeRadiusByUnitSystem) {
+TEST_F(Shell_Examples, Flat_Follower_Prime_Radius_By_Unit_System) {
     const struct {
         int Unit;
         float Prime;
@@ -82,7 +82,7 @@ TEST_F(Shell_Examples, FlatFollowerPrimeRadiusByUnitSystem) {
     }
 }
 
-TEST_F(Shell_Examples, DwellForcesOfTheTranslatingExamples) {
+TEST_F(Shell_Examples, Dwell_Forces_Of_The_Translating_Examples) {
     // Preload 100 N plus 1000 N/m times the lift in metres on the top dwell.
     const struct {
         int Index, Top_Row, Bottom_Row, Segments;
@@ -104,7 +104,7 @@ TEST_F(Shell_Examples, DwellForcesOfTheTranslatingExamples) {
     }
 }
 
-TEST_F(Shell_Examples, OscillatingFamilySwitchesToInches) {
+TEST_F(Shell_Examples, Oscillating_Family_Switches_To_Inches) {
     const struct {
         int Index;
         bool Linkage;
@@ -143,7 +143,7 @@ TEST_F(Shell_Examples, OscillatingFamilySwitchesToInches) {
 // World_X and World_Y are the cam profile turned to the follower's place: each point keeps its
 // distance from the cam centre. For a translating roller that distance is the pitch radius by
 // hand, sqrt(e^2 + (sqrt(Rp^2 - e^2) + S)^2); the other examples keep their profile radius.
-TEST_F(Shell_Examples, WorldCoordinatesAreTheProfileOfEveryExample) {
+TEST_F(Shell_Examples, World_Coordinates_Are_The_Profile_Of_Every_Example) {
     for (int index = 0; index < Num_Examples; ++index) {
         Run(index);
         SCOPED_TRACE(index);
@@ -161,7 +161,7 @@ TEST_F(Shell_Examples, WorldCoordinatesAreTheProfileOfEveryExample) {
 
 // The vibration model runs on every example, in every model type, with the defaults it opens
 // with: no "Did not converge", and no cancel the user did not ask for.
-TEST_F(Shell_Examples, VibrationModelSolvesEveryExampleWithItsDefaults) {
+TEST_F(Shell_Examples, Vibration_Model_Solves_Every_Example_With_Its_Defaults) {
     for (int index = 0; index < Num_Examples; ++index)
         for (int type : {5, 2, 3, 4, 1}) {
             Run(index);
@@ -183,7 +183,7 @@ TEST_F(Shell_Examples, VibrationModelSolvesEveryExampleWithItsDefaults) {
         }
 }
 
-TEST_F(Shell_Examples, CancelledSaveQuestionKeepsTheDesign) {
+TEST_F(Shell_Examples, Cancelled_Save_Question_Keeps_The_Design) {
     Run(0);
     DS.Omega = 99.0f;
     Port->Answers = {vbYes};
@@ -192,7 +192,7 @@ TEST_F(Shell_Examples, CancelledSaveQuestionKeepsTheDesign) {
     EXPECT_EQ(DS.Num_Segments, 3);
 }
 
-TEST_F(Shell_Examples, SavedFirstWhenAskedThenBuilt) {
+TEST_F(Shell_Examples, Saved_First_When_Asked_Then_Built) {
     Run(0);
     const std::filesystem::path file = Docs / "kept.cam";
     std::filesystem::create_directories(Docs);

@@ -27,7 +27,7 @@ std::vector<std::vector<double>> Rows_After(const std::vector<std::string>& line
 
 } // namespace
 
-TEST_F(Shell_File, RollerCentreProfileLiesOnTheFollowerPath) {
+TEST_F(Shell_File, Roller_Centre_Profile_Lies_On_The_Follower_Path) {
     Example(0); // rise 25 mm, prime radius 76.2 mm, offset 18.75 mm
     // An example leaves the profile to the drawing screen; the size-cam run computes it.
     DS.Example_Loaded = false;
@@ -62,7 +62,7 @@ TEST_F(Shell_File, RollerCentreProfileLiesOnTheFollowerPath) {
     EXPECT_TRUE(Any_Box_Contains("The profile data for this cam has been written to " + path));
 }
 
-TEST_F(Shell_File, SpreadsheetHoldsEveryRowOfTheMotion) {
+TEST_F(Shell_File, Spreadsheet_Holds_Every_Row_Of_The_Motion) {
     Example(0);
     const std::string path = Path("all.txt");
     Port->Paths = {path};
@@ -78,7 +78,7 @@ TEST_F(Shell_File, SpreadsheetHoldsEveryRowOfTheMotion) {
     }
 }
 
-TEST_F(Shell_File, LinkageExportsTheArmMotion) {
+TEST_F(Shell_File, Linkage_Exports_The_Arm_Motion) {
     Example(5); // four-bar on an oscillating arm: 5 degrees of arm rotation at 21 rad/s
     const std::string path = Path("arm.sva");
     Port->Paths = {path};
@@ -114,7 +114,7 @@ TEST_F(Shell_File, LinkageExportsTheArmMotion) {
     EXPECT_TRUE(std::filesystem::exists(Path("arm6.sva")));
 }
 
-TEST_F(Shell_File, ExportsRefusedWithoutADialog) {
+TEST_F(Shell_File, Exports_Refused_Without_A_Dialog) {
     struct Refusal_Case {
         const char* Action;
         Cam_Kind Camtype; // with a start angle, so the machine-zero entries are offered
@@ -158,7 +158,7 @@ TEST_F(Shell_File, ExportsRefusedWithoutADialog) {
     }
 }
 
-TEST_F(Shell_File, ProfileEntriesFollowCamAndFollower) {
+TEST_F(Shell_File, Profile_Entries_Follow_Cam_And_Follower) {
     // Entries in menu order: profile, Cutter, Surface, Profile_mach, Cutter_mach, Surface_mach,
     // Barrel, Barrel_Ctr, Barrel_Surf, Barrel_mach, Barrel_Ctr_mach, Barrel_Surf_mach, Linear,
     // Linear_surf.
@@ -191,7 +191,7 @@ TEST_F(Shell_File, ProfileEntriesFollowCamAndFollower) {
     }
 }
 
-TEST_F(Shell_File, ExportMenusFollowTheResultLevels) {
+TEST_F(Shell_File, Export_Menus_Follow_The_Result_Levels) {
     frm_HomeScreen& h = Home();
     DS.Calculated = DS.Sized = DS.Linkageflag = false;
     h.Refresh();

@@ -56,7 +56,7 @@ struct Layout_Case {
 
 } // namespace
 
-TEST_F(Shell_File, EachLayoutSavesAndOpensBackToTheSameDesign) {
+TEST_F(Shell_File, Each_Layout_Saves_And_Opens_Back_To_The_Same_Design) {
     const Layout_Case cases[] = {
         {"mnu_plus", "\"VELMORA\"\r\n\"9\"\r\n", false},
         {"mnu_V8", "\"VELMORA\"\r\n\"8\"\r\n", true},
@@ -106,7 +106,7 @@ TEST_F(Shell_File, EachLayoutSavesAndOpensBackToTheSameDesign) {
     }
 }
 
-TEST_F(Shell_File, OlderLayoutAnsweredNoWritesNothing) {
+TEST_F(Shell_File, Older_Layout_Answered_No_Writes_Nothing) {
     Example(0);
     Port->Answers = {vbNo};
     Trigger("mnu_V8");
@@ -120,7 +120,7 @@ TEST_F(Shell_File, OlderLayoutAnsweredNoWritesNothing) {
     EXPECT_FALSE(DS.File_Saved);
 }
 
-TEST_F(Shell_File, SaveWritesTheDesignsOwnFileAndNeverAnExport) {
+TEST_F(Shell_File, Save_Writes_The_Designs_Own_File_And_Never_An_Export) {
     Example(0);
     // Unsaved: Save is Save As.
     const std::string design = Path("mine.cam"), sheet = Path("mine.txt");
@@ -147,7 +147,7 @@ TEST_F(Shell_File, SaveWritesTheDesignsOwnFileAndNeverAnExport) {
     EXPECT_EQ(DS.Omega, 33.0f);
 }
 
-TEST_F(Shell_File, OpenCancelledKeepsTheDesign) {
+TEST_F(Shell_File, Open_Cancelled_Keeps_The_Design) {
     Example(0);
     DS.File_Saved = true;
     const Snapshot before = Take();
@@ -158,7 +158,7 @@ TEST_F(Shell_File, OpenCancelledKeepsTheDesign) {
     EXPECT_TRUE(Port->Boxes.empty());
 }
 
-TEST_F(Shell_File, DamagedFilesAreReportedAndTheDesignStays) {
+TEST_F(Shell_File, Damaged_Files_Are_Reported_And_The_Design_Stays) {
     // A good file to damage.
     Example(1);
     const std::string good = Path("good.cam");
@@ -200,7 +200,7 @@ TEST_F(Shell_File, DamagedFilesAreReportedAndTheDesignStays) {
     }
 }
 
-TEST_F(Shell_File, ResultsThatCannotBeReadLeaveTheSetUpUncalculated) {
+TEST_F(Shell_File, Results_That_Cannot_Be_Read_Leave_The_Set_Up_Uncalculated) {
     Example(0);
     const std::string path = Path("cut.cam");
     ASSERT_TRUE(Write_Design_File(path, "9"));
@@ -223,7 +223,7 @@ TEST_F(Shell_File, ResultsThatCannotBeReadLeaveTheSetUpUncalculated) {
     EXPECT_FALSE(Home().cmd_Plot->isEnabled());
 }
 
-TEST_F(Shell_File, DesignNamedOnTheCommandLineOpensAtStart) {
+TEST_F(Shell_File, Design_Named_On_The_Command_Line_Opens_At_Start) {
     Example(0);
     const Snapshot saved = Take();
     const std::string path = Path("start.cam");
@@ -276,7 +276,7 @@ TEST_F(Shell_File, DesignNamedOnTheCommandLineOpensAtStart) {
     EXPECT_EQ(DS.Model_Name, "Model1");
 }
 
-TEST_F(Shell_File, SaveOfferedBeforeNewWritesOrKeepsTheDesign) {
+TEST_F(Shell_File, Save_Offered_Before_New_Writes_Or_Keeps_The_Design) {
     Example(0);
     const std::string path = Path("before_new.cam");
     // Yes, then Cancel in the save dialog: the design stays and nothing is reset.
@@ -298,7 +298,7 @@ TEST_F(Shell_File, SaveOfferedBeforeNewWritesOrKeepsTheDesign) {
     EXPECT_EQ(DS.Data_Path, DS.Data_Folder);
 }
 
-TEST_F(Shell_File, CompensatingCamIsSavedBeforeANewMotion) {
+TEST_F(Shell_File, Compensating_Cam_Is_Saved_Before_A_New_Motion) {
     Example(0);
     DS.CompCam_Calc = true;
     Home().Refresh();
@@ -321,7 +321,7 @@ TEST_F(Shell_File, CompensatingCamIsSavedBeforeANewMotion) {
 
 // Quit asks first whether to quit at all; only a Yes leads to the save question, whose dialog
 // opens in the folder of the design's own file. Nothing unsaved is lost on the way out.
-TEST_F(Shell_File, QuitAsksFirstThenOffersToSaveInTheDesignsFolder) {
+TEST_F(Shell_File, Quit_Asks_First_Then_Offers_To_Save_In_The_Designs_Folder) {
     int ended = 0;
     frm_HomeScreen::Terminate = [&ended] { ++ended; };
     struct Restore {

@@ -39,7 +39,7 @@ protected:
 
 } // namespace
 
-TEST_F(Shell_Help, TopicsShowTheirDocumentOrSayItIsMissing) {
+TEST_F(Shell_Help, Topics_Show_Their_Document_Or_Say_It_Is_Missing) {
     Trigger("mnu_Plothelp");
     const std::string plot = (Folder / "helpfiles" / "velmora" / "Plot_Help.pdf").string();
     EXPECT_EQ(Shown, std::vector<std::string>{plot});
@@ -61,7 +61,7 @@ TEST_F(Shell_Help, TopicsShowTheirDocumentOrSayItIsMissing) {
     EXPECT_FALSE(viewer.isVisible());
 }
 
-TEST_F(Shell_Help, OnlyFilesInsideTheHelpFolderAreHandedOn) {
+TEST_F(Shell_Help, Only_Files_Inside_The_Help_Folder_Are_Handed_On) {
     const std::filesystem::path outside = Docs / "outside.pdf";
     std::ofstream(outside) << "%PDF";
     std::filesystem::create_symlink(outside, Folder / "helpfiles" / "velmora" / "FFT_Help.pdf");
@@ -72,7 +72,7 @@ TEST_F(Shell_Help, OnlyFilesInsideTheHelpFolderAreHandedOn) {
     EXPECT_TRUE(Help_File_Of("/../outside.pdf").isEmpty());
 }
 
-TEST_F(Shell_Help, MenuStructureAndTextAnswers) {
+TEST_F(Shell_Help, Menu_Structure_And_Text_Answers) {
     const char* topics[] = {"mnu_CopyHelp",    "mnu_FileGeneral",     "mnu_Importhelp",
                             "mnu_ExportHelp",  "mnu_Spreadsheethelp", "mnu_SVAhelp",
                             "mnu_UnitsHelp",   "mnu_ExamplesHelp",    "mnu_FFTHelp",
@@ -104,7 +104,7 @@ TEST_F(Shell_Help, MenuStructureAndTextAnswers) {
     EXPECT_FALSE(Help_Screen().isVisible());
 }
 
-TEST_F(Shell_Help, VideoGoesToTheBrowserOnlyAndTutorialKeepsTheHomeScreen) {
+TEST_F(Shell_Help, Video_Goes_To_The_Browser_Only_And_Tutorial_Keeps_The_Home_Screen) {
     std::ofstream(Folder / "helpfiles" / "velmora" / "SVAJ_Video6.wmv") << "video";
     Trigger("mnu_SVAJ_Video");
     EXPECT_FALSE(Help_Screen().isVisible());
@@ -118,7 +118,7 @@ TEST_F(Shell_Help, VideoGoesToTheBrowserOnlyAndTutorialKeepsTheHomeScreen) {
     Home().hide();
 }
 
-TEST_F(Shell_Help, TopicTableForOtherScreens) {
+TEST_F(Shell_Help, Topic_Table_For_Other_Screens) {
     const struct {
         const char* Opener;
         const char* Path;
@@ -146,7 +146,7 @@ TEST_F(Shell_Help, TopicTableForOtherScreens) {
     EXPECT_EQ(Help_Screen().Current_Path, "/helpfiles/velmora/Prime_Help.pdf");
 }
 
-TEST_F(Shell_Help, EnlargeAndShrink) {
+TEST_F(Shell_Help, Enlarge_And_Shrink) {
     frm_Help& viewer = Help_Screen();
     viewer.Enlarge();
     const Monitor_Twips m = Current_Monitor();

@@ -44,7 +44,7 @@ struct Level_Case {
 
 } // namespace
 
-TEST_F(Shell, ButtonsFollowTheResultLevels) {
+TEST_F(Shell, Buttons_Follow_The_Result_Levels) {
     const Level_Case cases[] = {
         {false, false, false, false, Cam_Kind::Radial, {1, 0, 0, 0, 0, 0, 0, 0, 0}},
         {true, false, false, false, Cam_Kind::Radial, {1, 1, 0, 0, 0, 0, 0, 1, 1}},
@@ -80,7 +80,7 @@ TEST_F(Shell, ButtonsFollowTheResultLevels) {
     }
 }
 
-TEST_F(Shell, StatusStripShowsLevelsAndUnitSystem) {
+TEST_F(Shell, Status_Strip_Shows_Levels_And_Unit_System) {
     Status_Strip strip;
     strip.Refresh();
     for (int i = 0; i < 10; ++i) EXPECT_TRUE(strip.lbl_Status(i)->isHidden()) << i;
@@ -107,7 +107,7 @@ TEST_F(Shell, StatusStripShowsLevelsAndUnitSystem) {
     EXPECT_EQ(strip.lbl_Status(0)->text().toStdString(), "S-V-A-J");
 }
 
-TEST_F(Shell, ButtonsOpenTheirScreensWithCaptions) {
+TEST_F(Shell, Buttons_Open_Their_Screens_With_Captions) {
     DS.Calculated = DS.Sized = DS.Dynamicflag = true;
     DS.Translating = false;
     DS.Rise_Fall_Dwell[1] = "R";
@@ -122,7 +122,7 @@ TEST_F(Shell, ButtonsOpenTheirScreensWithCaptions) {
     EXPECT_TRUE(Port->Boxes.empty());
 }
 
-TEST_F(Shell, BuiltScreensOpenInPlaceOfTheirFrames) {
+TEST_F(Shell, Built_Screens_Open_In_Place_Of_Their_Frames) {
     Home().cmd_Input->click();
     Home().cmd_Size->setEnabled(true);
     Home().cmd_Size->click();
@@ -135,7 +135,7 @@ TEST_F(Shell, BuiltScreensOpenInPlaceOfTheirFrames) {
     EXPECT_EQ(Shown[2], &Animate_Screen());
 }
 
-TEST_F(Shell, CaptionsCarryTheScreenNamesBehindTheTitleLine) {
+TEST_F(Shell, Captions_Carry_The_Screen_Names_Behind_The_Title_Line) {
     const std::pair<const char*, const char*> cases[] = {
         {"frm_HomeScreen", "Home Screen"},
         {"frm_PlotSelect3", "Select Plot Data"},
@@ -152,7 +152,7 @@ TEST_F(Shell, CaptionsCarryTheScreenNamesBehindTheTitleLine) {
         EXPECT_EQ(Screen_Caption(name).toStdString(), DS.Program_Title + tail) << name;
 }
 
-TEST_F(Shell, VibrationAndLinkageRefusals) {
+TEST_F(Shell, Vibration_And_Linkage_Refusals) {
     DS.Calculated = DS.Sized = DS.Dynamicflag = true;
     DS.Rise_Fall_Dwell[1] = "D";
     DS.Translating = true;
@@ -175,7 +175,7 @@ TEST_F(Shell, VibrationAndLinkageRefusals) {
     EXPECT_EQ(DS.Model_Type, Model_Kind::Form_Closed);
 }
 
-TEST_F(Shell, ClosingTheWindowLeadsToTheQuitDialog) {
+TEST_F(Shell, Closing_The_Window_Leads_To_The_Quit_Dialog) {
     QCloseEvent close;
     QApplication::sendEvent(&Home(), &close);
     EXPECT_FALSE(close.isAccepted());
@@ -191,7 +191,7 @@ TEST_F(Shell, ClosingTheWindowLeadsToTheQuitDialog) {
     EXPECT_TRUE(Port->Boxes.empty());
 }
 
-TEST_F(Shell, FirstActivationShowsThePathNoticeOnlyToNonAdministrators) {
+TEST_F(Shell, First_Activation_Shows_The_Path_Notice_Only_To_Non_Administrators) {
     DS.Data_Path = "/home/someone/Documents/VELMORA/";
     DS.Starting_Up = true;
     DS.Is_Administrator = false;
@@ -210,7 +210,7 @@ TEST_F(Shell, FirstActivationShowsThePathNoticeOnlyToNonAdministrators) {
     EXPECT_TRUE(Port->Boxes.empty());
 }
 
-TEST_F(Shell, EveryExampleEndsCalculatedSizedWithDynamics) {
+TEST_F(Shell, Every_Example_Ends_Calculated_Sized_With_Dynamics) {
     struct Example_Case {
         int List_Index;
         int Segments;
@@ -255,7 +255,7 @@ TEST_F(Shell, EveryExampleEndsCalculatedSizedWithDynamics) {
     EXPECT_TRUE(Port->Boxes.empty()) << Port->Boxes[0].Text;
 }
 
-TEST_F(Shell, ExampleOverAnUnsavedDesignAsksFirst) {
+TEST_F(Shell, Example_Over_An_Unsaved_Design_Asks_First) {
     Home().Run_Example(0);
     Port->Boxes.clear();
     DS.Omega = 99.0f;
@@ -272,7 +272,7 @@ TEST_F(Shell, ExampleOverAnUnsavedDesignAsksFirst) {
     EXPECT_EQ(DS.Num_Segments, 4);
 }
 
-TEST_F(Shell, NewAsksAndResetsToTheDataFolder) {
+TEST_F(Shell, New_Asks_And_Resets_To_The_Data_Folder) {
     Home().Run_Example(0);
     DS.Data_Folder = "/tmp/VELMORA/";
     DS.Data_Path = "/tmp/elsewhere/old.cam";
@@ -288,7 +288,7 @@ TEST_F(Shell, NewAsksAndResetsToTheDataFolder) {
     EXPECT_FALSE(Home().cmd_Size->isEnabled());
 }
 
-TEST_F(Shell, StartUpAsANewUser) {
+TEST_F(Shell, Start_Up_As_A_New_User) {
     Reset_Design_State_For_Test();
     char name[] = "velmora";
     char* argv[] = {name};
@@ -350,7 +350,7 @@ TEST_F(Shell, StartUpAsANewUser) {
     EXPECT_FALSE(Home().isVisible());
 }
 
-TEST_F(Shell, UnitsAndTimeBaseMenus) {
+TEST_F(Shell, Units_And_Time_Base_Menus) {
     Home().Run_Example(0);
     const float prime_mm = DS.Prime_Rad;
     Port->Answers = {vbNo, vbOK}; // not saved first; the conversion confirmed
@@ -371,7 +371,7 @@ TEST_F(Shell, UnitsAndTimeBaseMenus) {
     EXPECT_FALSE(Home().cmd_Plot->isEnabled());
 }
 
-TEST_F(Shell, AbortThenYesEndsTheProgramAndClosingTheTitleAsksToo) {
+TEST_F(Shell, Abort_Then_Yes_Ends_The_Program_And_Closing_The_Title_Asks_Too) {
     frm_Title& title = Title_Screen();
     title.show();
     QCloseEvent close;
@@ -384,7 +384,7 @@ TEST_F(Shell, AbortThenYesEndsTheProgramAndClosingTheTitleAsksToo) {
     title.hide();
 }
 
-TEST_F(Shell, ScreenSizeEntries) {
+TEST_F(Shell, Screen_Size_Entries) {
     Home().findChild<QAction*>("mnu_StandardSize")->trigger();
     EXPECT_FALSE(DS.Full_Screen);
     Home().findChild<QAction*>("mnu_FullScreen")->trigger();
@@ -393,7 +393,7 @@ TEST_F(Shell, ScreenSizeEntries) {
     EXPECT_FALSE(std::filesystem::exists(Docs / "config" / "velmora" / "Preferences.txt"));
 }
 
-TEST_F(Shell, LinkageExportAndCompensationNoticeFollowTheDesign) {
+TEST_F(Shell, Linkage_Export_And_Compensation_Notice_Follow_The_Design) {
     DS.Calculated = DS.Sized = true;
     DS.Linkageflag = false;
     Home().Activate();

@@ -35,7 +35,7 @@ void Expect_Box(const Twips_Box& b, double left, double top, double width, doubl
 
 } // namespace
 
-TEST_F(Shell_Placement, HomeScreenFillsTheMonitorInItsProportion) {
+TEST_F(Shell_Placement, Home_Screen_Fills_The_Monitor_In_Its_Proportion) {
     // 1600 x 1000 pixels: proportion 1.6, so the correction leaves the scale at 1.
     DS.Aspect_Ratio_Correction = true;
     DS.Screen_Aspect = 1.6f;
@@ -57,7 +57,7 @@ TEST_F(Shell_Placement, HomeScreenFillsTheMonitorInItsProportion) {
     Expect_Box(Maximize_Box(true, 9480, 11850, wide), 2875, 200, 18250, 14600);
 }
 
-TEST_F(Shell_Placement, AspectCorrectionScalesHeights) {
+TEST_F(Shell_Placement, Aspect_Correction_Scales_Heights) {
     DS.Aspect_Ratio_Correction = true;
     DS.Screen_Aspect = 2.0f;
     const Monitor_Twips m{30000, 15000};
@@ -77,7 +77,7 @@ TEST_F(Shell_Placement, AspectCorrectionScalesHeights) {
     EXPECT_FLOAT_EQ(DS.Screen_Scale, 0.8f);
 }
 
-TEST_F(Shell_Placement, DesignSizeAndReferenceWidth) {
+TEST_F(Shell_Placement, Design_Size_And_Reference_Width) {
     const Monitor_Twips m{24000, 15000};
     Placement.Form_Top_Min = 300;
     // The home screen at its design size becomes the reference.
@@ -94,7 +94,7 @@ TEST_F(Shell_Placement, DesignSizeAndReferenceWidth) {
     Expect_Box(Reset_Box(true, 9480, 11850, low, {}), (12000 - 10750) / 2.0, 0, 10750, 8600);
 }
 
-TEST_F(Shell_Placement, CentringAndTheLowMonitorRule) {
+TEST_F(Shell_Placement, Centring_And_The_Low_Monitor_Rule) {
     const Monitor_Twips m{12000, 9000};
     Placement.Form_Top_Min = -120;
     Expect_Box(Center_Box({5, 7, 4000, 3000}, m), 4000, 0, 4000, 3000);
@@ -112,7 +112,7 @@ TEST_F(Shell_Placement, CentringAndTheLowMonitorRule) {
     EXPECT_GT(Low_Monitor_Box(8950, 11850, {15360, 9349}).Width, 0);
 }
 
-TEST_F(Shell_Placement, FittedBoxesStayInsideTheMonitor) {
+TEST_F(Shell_Placement, Fitted_Boxes_Stay_Inside_The_Monitor) {
     // 1600 x 1000 pixels. A screen designed taller than wide in proportion to the home screen
     // takes the reference width and a height past the monitor: it shrinks in its proportion.
     const Monitor_Twips m{24000, 15000};
@@ -135,7 +135,7 @@ TEST_F(Shell_Placement, FittedBoxesStayInsideTheMonitor) {
     }
 }
 
-TEST_F(Shell_Placement, UnitCheckMarkAndIndexBelowOne) {
+TEST_F(Shell_Placement, Unit_Check_Mark_And_Index_Below_One) {
     std::array<QAction*, 6> items{};
     std::vector<std::unique_ptr<QAction>> owned;
     for (int i = 1; i <= 5; ++i) {
@@ -153,7 +153,7 @@ TEST_F(Shell_Placement, UnitCheckMarkAndIndexBelowOne) {
     for (int i = 1; i <= 5; ++i) EXPECT_EQ(items[i]->isChecked(), i == 4) << i;
 }
 
-TEST_F(Shell_Placement, HelpViewerSizes) {
+TEST_F(Shell_Placement, Help_Viewer_Sizes) {
     // 15360 x 11520 twips: 11520 x 0.97 x 0.97 = 10839.2, 15360 x 0.97 = 14899.2.
     const Help_Sizes big = Help_Enlarged(11520, 15360);
     EXPECT_EQ(big.Viewer_Height, 10839);

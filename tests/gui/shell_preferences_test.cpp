@@ -43,7 +43,7 @@ protected:
 
 } // namespace
 
-TEST_F(Preferences_Screen, BarrelAndLinearTakeOnlyRollers) {
+TEST_F(Preferences_Screen, Barrel_And_Linear_Take_Only_Rollers) {
     Screen.opt_Foltype->button(1)->click();
     EXPECT_EQ(DS.Followtype, 2);
     Screen.opt_Camtype->button(1)->click();
@@ -56,7 +56,7 @@ TEST_F(Preferences_Screen, BarrelAndLinearTakeOnlyRollers) {
     EXPECT_TRUE(Screen.opt_Foltype->button(0)->isChecked());
 }
 
-TEST_F(Preferences_Screen, UnitChoiceIsForTheNextDesignOnly) {
+TEST_F(Preferences_Screen, Unit_Choice_Is_For_The_Next_Design_Only) {
     DS.Prime_Rad = 76.2f;
     Screen.opt_Unitdefault->button(0)->click();
     Screen.cmd_UseNow->click();
@@ -66,7 +66,7 @@ TEST_F(Preferences_Screen, UnitChoiceIsForTheNextDesignOnly) {
     EXPECT_FALSE(std::filesystem::exists(File));
 }
 
-TEST_F(Preferences_Screen, SaveWritesTheFileAndExitPutsBack) {
+TEST_F(Preferences_Screen, Save_Writes_The_File_And_Exit_Puts_Back) {
     Screen.opt_US->button(1)->click();
     Screen.opt_Unitdefault->button(2)->click();
     Screen.cmd_Save->click();

@@ -47,7 +47,7 @@ const char* const Europe_Question =
 
 } // namespace
 
-TEST_F(Shell_Settings, EuropeanFormatStartsANewMillimetreDesign) {
+TEST_F(Shell_Settings, European_Format_Starts_A_New_Millimetre_Design) {
     DS.WhichUnit = 1;
     Home().Run_Example(0);
     Port->Boxes.clear();
@@ -83,7 +83,7 @@ TEST_F(Shell_Settings, EuropeanFormatStartsANewMillimetreDesign) {
     EXPECT_EQ(screen.txt_Omega->text().toStdString(), "143,24");
 }
 
-TEST_F(Shell_Settings, UsaFormatStartsAnInchDesign) {
+TEST_F(Shell_Settings, Usa_Format_Starts_An_Inch_Design) {
     DS.Number_Format = Number_Format_Kind::Europe;
     Port->Answers = {vbYes};
     Trigger("mnu_USA");
@@ -104,7 +104,7 @@ TEST_F(Shell_Settings, UsaFormatStartsAnInchDesign) {
     EXPECT_EQ(Home().Pnl_Status->lbl_Status(10)->text().toStdString(), "in-lb-bl-s");
 }
 
-TEST_F(Shell_Settings, AspectRatioBox) {
+TEST_F(Shell_Settings, Aspect_Ratio_Box) {
     std::filesystem::create_directories(Docs / "VELMORA");
     DS.Pref_File = (Docs / "VELMORA" / "Preferences.txt").string();
     DS.Screen_Aspect = 1.6f;
@@ -147,7 +147,7 @@ TEST_F(Shell_Settings, AspectRatioBox) {
     EXPECT_TRUE(DS.Aspect_Ratio_Correction);
 }
 
-TEST_F(Shell_Settings, UserAndPathEntries) {
+TEST_F(Shell_Settings, User_And_Path_Entries) {
     DS.Data_Path = "/home/someone/Documents/VELMORA/design.cam";
     Trigger("mnu_UserName");
     Trigger("mnu_FilePath");
@@ -163,7 +163,7 @@ TEST_F(Shell_Settings, UserAndPathEntries) {
     for (const auto& box : Port->Boxes) EXPECT_EQ(box.Style, vbOKOnly + vbInformation);
 }
 
-TEST_F(Shell_Settings, UserScreenTakesNameNumberAndTitle) {
+TEST_F(Shell_Settings, User_Screen_Takes_Name_Number_And_Title) {
     DS.User = "ann";
     DS.Design_No = 7;
     DS.Model_Name = "Model1";
@@ -201,7 +201,7 @@ TEST_F(Shell_Settings, UserScreenTakesNameNumberAndTitle) {
     Home().hide();
 }
 
-TEST_F(Shell_Settings, AboutBoxShowsItsVersionLine) {
+TEST_F(Shell_Settings, About_Box_Shows_Its_Version_Line) {
     Trigger("mnu_About");
     EXPECT_EQ(Opened, std::vector<std::string>{"frm_About"});
     frm_About& about = About_Screen();
@@ -215,7 +215,7 @@ TEST_F(Shell_Settings, AboutBoxShowsItsVersionLine) {
     EXPECT_FALSE(about.isVisible());
 }
 
-TEST_F(Shell_Settings, PreferencesSurviveARestart) {
+TEST_F(Shell_Settings, Preferences_Survive_A_Restart) {
     Start();
     EXPECT_TRUE(DS.Full_Screen);
     EXPECT_TRUE(DS.Open_Clicked_File_Flag);
@@ -245,7 +245,7 @@ TEST_F(Shell_Settings, PreferencesSurviveARestart) {
     EXPECT_FALSE(std::filesystem::exists(Docs / "data" / "mime" / "packages" / "velmora.xml"));
 }
 
-TEST_F(Shell_Settings, DamagedPreferencesFallBackWithAMessage) {
+TEST_F(Shell_Settings, Damaged_Preferences_Fall_Back_With_A_Message) {
     std::filesystem::create_directories(Docs / "config" / "velmora");
     {
         std::ofstream file(Docs / "config" / "velmora" / "Preferences.txt");
@@ -271,7 +271,7 @@ TEST_F(Shell_Settings, DamagedPreferencesFallBackWithAMessage) {
     EXPECT_EQ(DS.WhichUnit, 5);
 }
 
-TEST_F(Shell_Settings, TimeBaseZeroInThePreferencesStartsPerSecond) {
+TEST_F(Shell_Settings, Time_Base_Zero_In_The_Preferences_Starts_Per_Second) {
     Start();
     DS.Time_Base = 0;
     std::string err;

@@ -78,7 +78,7 @@ protected:
 
 // Show Data puts the two data panels where the cam picture was, its captions gone with it; Show
 // Cam brings the picture back.
-TEST_F(Size_Cam_Screen, DataPanelsTakeThePlaceOfThePictureAndItsCaptions) {
+TEST_F(Size_Cam_Screen, Data_Panels_Take_The_Place_Of_The_Picture_And_Its_Captions) {
     frm_SizeCam& s = Screen();
     s.cmd_Calc->click();
     const std::vector<QWidget*> picture = {s.pct_Cam,    s.pnl_Xaxis,   s.pnl_Yaxis,
@@ -93,7 +93,7 @@ TEST_F(Size_Cam_Screen, DataPanelsTakeThePlaceOfThePictureAndItsCaptions) {
     s.cmd_ShowCam->click();
 }
 
-TEST_F(Size_Cam_Screen, TypedDesignSizesLikeTheChainItself) {
+TEST_F(Size_Cam_Screen, Typed_Design_Sizes_Like_The_Chain_Itself) {
     frm_SizeCam& s = Screen();
     s.opt_Rotate.Buttons[1]->click(); // Cw
     Type(s.txt_Prime, "3");
@@ -125,7 +125,7 @@ TEST_F(Size_Cam_Screen, TypedDesignSizesLikeTheChainItself) {
     EXPECT_NEAR(std::fabs(rho[330]), 3, 1e-3);
 }
 
-TEST_F(Size_Cam_Screen, RefusedEntriesKeepTheDesignValue) {
+TEST_F(Size_Cam_Screen, Refused_Entries_Keep_The_Design_Value) {
     frm_SizeCam& s = Screen();
     Type(s.txt_Offset, "0.5");
     ASSERT_FLOAT_EQ(DS.Offset, 0.5f);
@@ -160,7 +160,7 @@ TEST_F(Size_Cam_Screen, RefusedEntriesKeepTheDesignValue) {
     EXPECT_EQ(DS.Cutter_Radius, 0.0f);
 }
 
-TEST_F(Size_Cam_Screen, ArmRadiusLimitsAndArmThatMissesTheCam) {
+TEST_F(Size_Cam_Screen, Arm_Radius_Limits_And_Arm_That_Misses_The_Cam) {
     frm_SizeCam& s = Screen();
     s.opt_Folmotion.Buttons[1]->click();
     ASSERT_FALSE(DS.Translating);
@@ -192,7 +192,7 @@ TEST_F(Size_Cam_Screen, ArmRadiusLimitsAndArmThatMissesTheCam) {
     EXPECT_TRUE(DS.Sized) << (Port->Boxes.empty() ? "" : Port->Boxes[0].Text);
 }
 
-TEST_F(Size_Cam_Screen, DrawingAtTheCamScale) {
+TEST_F(Size_Cam_Screen, Drawing_At_The_Cam_Scale) {
     frm_SizeCam& s = Screen();
     Type(s.txt_Prime, "3");
     Type(s.txt_Follower, "0.5");
@@ -224,7 +224,7 @@ TEST_F(Size_Cam_Screen, DrawingAtTheCamScale) {
     EXPECT_NEAR(follower[0].Y, 0, 1e-5);
 }
 
-TEST_F(Size_Cam_Screen, OptionsEndNeedingCalculationAndZoomSteps) {
+TEST_F(Size_Cam_Screen, Options_End_Needing_Calculation_And_Zoom_Steps) {
     frm_SizeCam& s = Screen();
     s.cmd_Calc->click();
     ASSERT_TRUE(s.cmd_Done->isEnabled());
@@ -257,7 +257,7 @@ TEST_F(Size_Cam_Screen, OptionsEndNeedingCalculationAndZoomSteps) {
     EXPECT_FLOAT_EQ(DS.Follow_Rad, 0.25f); // re-read from its box
 }
 
-TEST_F(Size_Cam_Screen, LinearCamReadsTheBoxAsCamLength) {
+TEST_F(Size_Cam_Screen, Linear_Cam_Reads_The_Box_As_Cam_Length) {
     frm_SizeCam& s = Screen();
     Type(s.txt_Prime, "6.283185308");
     Port->Boxes.clear();

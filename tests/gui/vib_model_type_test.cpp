@@ -108,7 +108,7 @@ TEST_F(Vib_Model_Type, Info_Texts_Follow_Their_Frames) {
 // The train spring's "k" stands clear of the line joining the closing spring to the train, on
 // every model picture (the one-mass, end-of-train picture had its joining line through the
 // label's top).
-TEST(Model_Diagram_Picture, SpringLabelClearOfTheClosingSpringsLine) {
+TEST(Model_Diagram_Picture, Spring_Label_Clear_Of_The_Closing_Springs_Line) {
     Model_Diagram picture(Model_Kind::One_Mass_End_Spring);
     const QFontMetricsF metrics(picture.font());
     for (int type = 2; type <= 5; ++type) {

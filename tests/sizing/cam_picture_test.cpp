@@ -20,7 +20,7 @@ protected:
     Recording_Canvas Pic{600, 600};
 };
 
-TEST_F(Cam_Picture_Test, SizescaleByCamTypeAndMotion) {
+TEST_F(Cam_Picture_Test, Sizescale_By_Cam_Type_And_Motion) {
     const struct {
         Cam_Kind Camtype;
         bool Translating;
@@ -56,7 +56,7 @@ TEST_F(Cam_Picture_Test, SizescaleByCamTypeAndMotion) {
     }
 }
 
-TEST_F(Cam_Picture_Test, AutoscaleSpansTheProfileWithAMargin) {
+TEST_F(Cam_Picture_Test, Autoscale_Spans_The_Profile_With_A_Margin) {
     for (int i = 0; i <= DS.Num_Points; ++i) {
         DS.Cam_Data(9, i) = 1 + 2 * float(i) / DS.Num_Points;  // 1 .. 3
         DS.Cam_Data(10, i) = 2 + 3 * float(i) / DS.Num_Points; // 2 .. 5
@@ -71,7 +71,7 @@ TEST_F(Cam_Picture_Test, AutoscaleSpansTheProfileWithAMargin) {
     EXPECT_NEAR(DS.Draw_Center_Y, (1 - m) + (5 + m), 1e-5);
 }
 
-TEST_F(Cam_Picture_Test, FlatFaceWidthAndOffsetUnderEveryTimeBase) {
+TEST_F(Cam_Picture_Test, Flat_Face_Width_And_Offset_Under_Every_Time_Base) {
     DS.Followtype = 2;
     DS.Rotflag = -1;
     for (int tb : {1, 2, 3}) {
@@ -96,7 +96,7 @@ TEST_F(Cam_Picture_Test, FlatFaceWidthAndOffsetUnderEveryTimeBase) {
     }
 }
 
-TEST_F(Cam_Picture_Test, BaseCircleGoneWarnsForRadialNotLinear) {
+TEST_F(Cam_Picture_Test, Base_Circle_Gone_Warns_For_Radial_Not_Linear) {
     DS.Follow_Rad = DS.Prime_Rad;
     DS.Follower_Reach = 42;
     Get_Cam_Radii();
@@ -111,7 +111,7 @@ TEST_F(Cam_Picture_Test, BaseCircleGoneWarnsForRadialNotLinear) {
     EXPECT_TRUE(Port->Boxes.empty());
 }
 
-TEST_F(Cam_Picture_Test, TranslatingSizingFrameWithOffsetAndClockwiseCam) {
+TEST_F(Cam_Picture_Test, Translating_Sizing_Frame_With_Offset_And_Clockwise_Cam) {
     DS.Prime_Rad = 2, DS.Offset = 0.5f, DS.Follow_Rad = 0.5f, DS.Rotflag = -1;
     SizeCam(Pic);
     const double fx = std::sqrt(3.75);
@@ -139,7 +139,7 @@ TEST_F(Cam_Picture_Test, TranslatingSizingFrameWithOffsetAndClockwiseCam) {
     EXPECT_NEAR(rim[0].X, fx, 1e-5);
 }
 
-TEST_F(Cam_Picture_Test, OscillatingArmThatMissesTheCamHasNoRoller) {
+TEST_F(Cam_Picture_Test, Oscillating_Arm_That_Misses_The_Cam_Has_No_Roller) {
     DS.Translating = false;
     DS.Prime_Rad = 2, DS.Follow_Rad = 0.5f;
     DS.ArmX = 5, DS.ArmY = 0, DS.ArmRad = 2; // pivot distance - Rp = 3 > arm
@@ -151,7 +151,7 @@ TEST_F(Cam_Picture_Test, OscillatingArmThatMissesTheCamHasNoRoller) {
     EXPECT_EQ(Plain_Lines(Pic.Prims, DS.GREEN).size(), 1u);
 }
 
-TEST_F(Cam_Picture_Test, RollerOfZeroRadiusIsOnlyItsRim) {
+TEST_F(Cam_Picture_Test, Roller_Of_Zero_Radius_Is_Only_Its_Rim) {
     Pic.Scale(-1, -1, 1, 1);
     Pic.Cls();
     Draw_Initial_Roller(Pic, 0, 0, 0, DS.BLUE);
@@ -160,7 +160,7 @@ TEST_F(Cam_Picture_Test, RollerOfZeroRadiusIsOnlyItsRim) {
     EXPECT_EQ(all[0].Color, DS.BLACK);
 }
 
-TEST_F(Cam_Picture_Test, SizeCamDrawingFollowsTheSurfaceColumnsEveryThirdDegree) {
+TEST_F(Cam_Picture_Test, Size_Cam_Drawing_Follows_The_Surface_Columns_Every_Third_Degree) {
     DS.Prime_Rad = 3, DS.Follow_Rad = 0.5f, DS.Offset = 0;
     SizeCam(Pic);
     Draw_Cam(Pic);
@@ -189,7 +189,7 @@ TEST_F(Cam_Picture_Test, SizeCamDrawingFollowsTheSurfaceColumnsEveryThirdDegree)
     EXPECT_NEAR(red[0].Y, -DS.Cam_Data(10, 0), 1e-5);
 }
 
-TEST_F(Cam_Picture_Test, DrawProfileStepsSpokesAndArrowHead) {
+TEST_F(Cam_Picture_Test, Draw_Profile_Steps_Spokes_And_Arrow_Head) {
     DS.Prime_Rad = 3, DS.Follow_Rad = 0.5f;
     DS.Num_Segments = 4;
     const float starts[] = {0, 0, 120, 180, 300};
@@ -219,7 +219,7 @@ TEST_F(Cam_Picture_Test, DrawProfileStepsSpokesAndArrowHead) {
     EXPECT_TRUE(Plain_Lines(Pic.Prims, DS.MAGENTA).empty());
 }
 
-TEST_F(Cam_Picture_Test, NothingDrawnForBarrelOrWhileActivating) {
+TEST_F(Cam_Picture_Test, Nothing_Drawn_For_Barrel_Or_While_Activating) {
     DS.Camtype = Cam_Kind::Barrel;
     Pic.Cls();
     DrawProfile(Pic);
@@ -247,7 +247,7 @@ class Cam_Picture_Shape_Test : public Sizing_Test {};
 
 // Circles (base circle, hub, rollers, pivot marks) come out round in device pixels whatever the
 // picture's shape: one user unit is as many pixels across as down.
-TEST_F(Cam_Picture_Shape_Test, CirclesAreRoundOnPicturesOfEveryShape) {
+TEST_F(Cam_Picture_Shape_Test, Circles_Are_Round_On_Pictures_Of_Every_Shape) {
     DS.Prime_Rad = 3, DS.Follow_Rad = 0.5f, DS.Offset = 0.4f;
     DS.Show_Follower_Path = true, DS.Show_Cam_Only = false;
     CamProfile();
@@ -283,7 +283,7 @@ TEST_F(Cam_Picture_Shape_Test, CirclesAreRoundOnPicturesOfEveryShape) {
 
 // A lift three times the prime radius: the whole cam stays inside the size-cam picture and fills
 // most of it, at Normal zoom and at any shape.
-TEST_F(Cam_Picture_Shape_Test, LargeLiftStaysInsideTheSizingPicture) {
+TEST_F(Cam_Picture_Shape_Test, Large_Lift_Stays_Inside_The_Sizing_Picture) {
     DS.Prime_Rad = 1, DS.Follow_Rad = 0.25f, DS.Offset = 0;
     Load_Motion(3.0, 3, 1.0f);
     for (const auto& [w, h] : {std::pair{600, 600}, {800, 450}, {350, 700}}) {

@@ -42,7 +42,7 @@ struct Translating_Case {
 class Translating_Roller : public Sizing_Test,
                            public ::testing::WithParamInterface<Translating_Case> {};
 
-TEST_P(Translating_Roller, AgreesWithThePitchCurveGeometry) {
+TEST_P(Translating_Roller, Agrees_With_The_Pitch_Curve_Geometry) {
     const auto p = GetParam();
     DS.Rotflag = p.Rotflag;
     DS.Offset = p.Offset;
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Translating_Roller,
                                            Translating_Case{-1, 0.4f, 1},
                                            Translating_Case{1, -0.4f, 2}));
 
-TEST_F(Sizing_Test, TranslatingFlatFaceHasRadiusBasePlusSPlusA) {
+TEST_F(Sizing_Test, Translating_Flat_Face_Has_Radius_Base_Plus_S_Plus_A) {
     DS.Followtype = 2;
     DS.Follow_Rad = 0;
     DS.Prime_Rad = 2;
@@ -117,7 +117,7 @@ struct Oscillating_Case {
 class Oscillating_Roller : public Sizing_Test,
                            public ::testing::WithParamInterface<Oscillating_Case> {};
 
-TEST_P(Oscillating_Roller, AgreesWithTheArmGeometry) {
+TEST_P(Oscillating_Roller, Agrees_With_The_Arm_Geometry) {
     const auto p = GetParam();
     DS.Translating = false;
     DS.Rotflag = p.Rotflag;
@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Oscillating_Roller,
 
 class Developed_Track : public Sizing_Test, public ::testing::WithParamInterface<Cam_Kind> {};
 
-TEST_P(Developed_Track, FollowsTheSlopeAndCurvatureOfTheTrack) {
+TEST_P(Developed_Track, Follows_The_Slope_And_Curvature_Of_The_Track) {
     DS.Camtype = GetParam();
     DS.Prime_Rad = 2;
     Load_Motion(0.8, 1, 30.0f);
@@ -193,7 +193,7 @@ TEST_P(Developed_Track, FollowsTheSlopeAndCurvatureOfTheTrack) {
 INSTANTIATE_TEST_SUITE_P(Cams, Developed_Track,
                          ::testing::Values(Cam_Kind::Barrel, Cam_Kind::Linear));
 
-TEST_F(Sizing_Test, ExtremesStartFromTheFirstPointAndTiesNameTheEarlierAngle) {
+TEST_F(Sizing_Test, Extremes_Start_From_The_First_Point_And_Ties_Name_The_Earlier_Angle) {
     DS.Num_Points = 4;
     Dimension_Arrays(DS.Max_Cols, 4);
     const float phi[] = {-3, -1, -5, -1, -5};
@@ -229,7 +229,7 @@ TEST_F(Sizing_Test, ExtremesStartFromTheFirstPointAndTiesNameTheEarlierAngle) {
     EXPECT_EQ(DS.Rho_Pos_Min_Text, "+ Infinity");
 }
 
-TEST_F(Sizing_Test, FollowerRadiusChecksAndMinimumBaseCircle) {
+TEST_F(Sizing_Test, Follower_Radius_Checks_And_Minimum_Base_Circle) {
     struct Case {
         float Radius;
         bool Ok;
@@ -296,7 +296,7 @@ class Oscillating_Flat : public Sizing_Test,
 
 // The cam surface of a flat-faced arm is the envelope of the face lines: each line through the
 // pivot turned lambda = start + S off the line to the cam centre, seen from the turning cam.
-TEST_P(Oscillating_Flat, SurfaceIsTheEnvelopeOfTheFaceLines) {
+TEST_P(Oscillating_Flat, Surface_Is_The_Envelope_Of_The_Face_Lines) {
     const auto p = GetParam();
     DS.Translating = false;
     DS.Followtype = 2;

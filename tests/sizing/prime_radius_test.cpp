@@ -8,7 +8,7 @@
 using namespace velmora;
 
 namespace {
-TEST_F(Sizing_Test, PrimeRadiusMustLieBeyondTheOffsetMagnitude) {
+TEST_F(Sizing_Test, Prime_Radius_Must_Lie_Beyond_The_Offset_Magnitude) {
     DS.Prime_Rad = 3;
     DS.Offset = -0.5f;
     struct Case {

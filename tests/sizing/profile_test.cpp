@@ -29,7 +29,7 @@ struct Radial_Case {
 
 class Radial_Profile : public Sizing_Test, public ::testing::WithParamInterface<Radial_Case> {};
 
-TEST_P(Radial_Profile, ClosesAndKeepsRollerAndCutterDistances) {
+TEST_P(Radial_Profile, Closes_And_Keeps_Roller_And_Cutter_Distances) {
     const auto p = GetParam();
     DS.Rotflag = p.Rotflag;
     DS.In_Out = p.In_Out;
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Radial_Profile,
                                            Radial_Case{false, 1, -1, 0},
                                            Radial_Case{false, -1, 1, 45}));
 
-TEST_F(Sizing_Test, CutterOfRollerSizeFollowsThePitchCurve) {
+TEST_F(Sizing_Test, Cutter_Of_Roller_Size_Follows_The_Pitch_Curve) {
     DS.Cutter_Radius = DS.Follow_Rad;
     ASSERT_TRUE(Calculate_Sizing(1));
     for (int i = 0; i <= DS.Num_Points; i += 7) {
@@ -90,7 +90,7 @@ TEST_F(Sizing_Test, CutterOfRollerSizeFollowsThePitchCurve) {
     }
 }
 
-TEST_F(Sizing_Test, WorldCoordinatesKeepTheFollowerOnItsLine) {
+TEST_F(Sizing_Test, World_Coordinates_Keep_The_Follower_On_Its_Line) {
     // Turned back into the machine frame, the roller centre of a translating follower stays on
     // its line of motion: x = sqrt(Rp^2 - e^2) + S, y = -Rotflag * e (negative here, and kept).
     DS.Offset = 0.4f;
@@ -116,7 +116,7 @@ struct Columns_Case {
 
 class Written_Columns : public Sizing_Test, public ::testing::WithParamInterface<Columns_Case> {};
 
-TEST_P(Written_Columns, OnlyTheSizingColumnsChange) {
+TEST_P(Written_Columns, Only_The_Sizing_Columns_Change) {
     const auto p = GetParam();
     DS.Camtype = p.Camtype;
     DS.Translating = p.Translating;
@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Cams, Written_Columns,
                                            Columns_Case{Cam_Kind::Barrel, false, 1},
                                            Columns_Case{Cam_Kind::Linear, true, 1}));
 
-TEST_F(Sizing_Test, DevelopedTrackCoordinates) {
+TEST_F(Sizing_Test, Developed_Track_Coordinates) {
     DS.Prime_Rad = 2;
     DS.Follow_Rad = 0;
     for (Cam_Kind cam : {Cam_Kind::Barrel, Cam_Kind::Linear}) {
@@ -195,7 +195,7 @@ TEST_F(Sizing_Test, DevelopedTrackCoordinates) {
     }
 }
 
-TEST_F(Sizing_Test, NothingIsWrittenWhileStartingUp) {
+TEST_F(Sizing_Test, Nothing_Is_Written_While_Starting_Up) {
     DS.Starting_Up = true;
     DS.Cam_Data(9, 10) = 7;
     CamProfile();

@@ -28,7 +28,7 @@ std::string Failure(int number, const char* procedure) {
 
 class Bad_Geometry : public Sizing_Test {};
 
-TEST_F(Bad_Geometry, StopsTheRunWithItsMessageAndKeepsTheDesign) {
+TEST_F(Bad_Geometry, Stops_The_Run_With_Its_Message_And_Keeps_The_Design) {
     const std::string zero_prime =
         " Your prime circle radius is zero - Please provide a positive value.";
     const Bad_Case cases[] = {
@@ -67,7 +67,7 @@ TEST_F(Bad_Geometry, StopsTheRunWithItsMessageAndKeepsTheDesign) {
     }
 }
 
-TEST_F(Bad_Geometry, RollerLargerThanTheSharpestConvexRadius) {
+TEST_F(Bad_Geometry, Roller_Larger_Than_The_Sharpest_Convex_Radius) {
     // The sharpest convex stretch lies near the top of the rise (about 2.85 for a 3 prime circle).
     DS.Follow_Rad = 0.05f;
     ASSERT_TRUE(Calculate_Sizing(1));
@@ -98,7 +98,7 @@ TEST_F(Bad_Geometry, RollerLargerThanTheSharpestConvexRadius) {
     EXPECT_TRUE(DS.Sized);
 }
 
-TEST_F(Bad_Geometry, ArmOffTheCamAndZeroArmStopTheRun) {
+TEST_F(Bad_Geometry, Arm_Off_The_Cam_And_Zero_Arm_Stop_The_Run) {
     DS.Translating = false;
     DS.ArmX = 10, DS.ArmY = 0, DS.ArmRad = 2, DS.Prime_Rad = 2;
     EXPECT_FALSE(Calculate_Sizing(1));
@@ -116,7 +116,7 @@ TEST_F(Bad_Geometry, ArmOffTheCamAndZeroArmStopTheRun) {
     EXPECT_TRUE(Port->Boxes.empty());
 }
 
-TEST_F(Bad_Geometry, OscillatingBarrelRetryGoesOnCancelStops) {
+TEST_F(Bad_Geometry, Oscillating_Barrel_Retry_Goes_On_Cancel_Stops) {
     DS.Camtype = Cam_Kind::Barrel;
     DS.Translating = false;
     DS.ArmX = -3, DS.ArmY = 1, DS.ArmRad = 3.5f;

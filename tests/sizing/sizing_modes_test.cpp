@@ -15,7 +15,7 @@ using namespace velmora;
 namespace {
 constexpr double K = 57.29577950560105;
 
-TEST_F(Sizing_Test, ConjugateCamUsesTheMirroredMotion) {
+TEST_F(Sizing_Test, Conjugate_Cam_Uses_The_Mirrored_Motion) {
     DS.Show_Option = true;
     DS.Show_Sign = -1;
     DS.Offset = 0.25f;
@@ -35,7 +35,7 @@ TEST_F(Sizing_Test, ConjugateCamUsesTheMirroredMotion) {
     }
 }
 
-TEST_F(Sizing_Test, PolydyneMotionComesFromItsOwnColumns) {
+TEST_F(Sizing_Test, Polydyne_Motion_Comes_From_Its_Own_Columns) {
     for (int i = 0; i <= DS.Num_Points; ++i)
         for (int k = 0; k < 3; ++k) {
             DS.Cam_Data(22 + k, i) = DS.Cam_Data(1 + k, i);
@@ -50,7 +50,7 @@ TEST_F(Sizing_Test, PolydyneMotionComesFromItsOwnColumns) {
     EXPECT_NEAR(DS.Cam_Data(11, 60), 3 + m.S, 1e-5);
 }
 
-TEST_F(Sizing_Test, ExampleLoadKeepsTheProfileAndUnknownTimeBaseKeepsTheAngles) {
+TEST_F(Sizing_Test, Example_Load_Keeps_The_Profile_And_Unknown_Time_Base_Keeps_The_Angles) {
     DS.Cam_Data(9, 30) = 42;
     DS.Example_Loaded = true;
     Autopress(1);
@@ -66,7 +66,7 @@ TEST_F(Sizing_Test, ExampleLoadKeepsTheProfileAndUnknownTimeBaseKeepsTheAngles) 
     EXPECT_EQ(DS.Cam_Data(5, 30), -7.0f);
 }
 
-TEST_F(Sizing_Test, FlatFaceOnARadialCamHasNoPressureAngle) {
+TEST_F(Sizing_Test, Flat_Face_On_A_Radial_Cam_Has_No_Pressure_Angle) {
     for (bool translating : {true, false}) {
         DS.Translating = translating;
         DS.ArmX = 4, DS.ArmY = 1, DS.ArmRad = 3.5f;

@@ -76,7 +76,7 @@ protected:
 
 } // namespace
 
-TEST(Desktop_Entry_Exec, PathsAreQuotedAndEscapedForTheExecLine) {
+TEST(Desktop_Entry_Exec, Paths_Are_Quoted_And_Escaped_For_The_Exec_Line) {
     struct Case {
         std::string Path, Exec;
     } cases[] = {
@@ -98,7 +98,7 @@ TEST(Desktop_Entry_Exec, PathsAreQuotedAndEscapedForTheExecLine) {
     EXPECT_EQ(entry.rfind("[Desktop Entry]\n", 0), 0u);
 }
 
-TEST_F(Desktop_Association, SetRegistersAndClearRemovesEveryFile) {
+TEST_F(Desktop_Association, Set_Registers_And_Clear_Removes_Every_File) {
     ASSERT_TRUE(CreateAssociation("Velmora", "cam"));
     const std::string program = fs::read_symlink("/proc/self/exe").string();
     EXPECT_EQ(Slurp(Desktop_File()), Desktop_Entry(program));
@@ -134,7 +134,7 @@ TEST_F(Desktop_Association, SetRegistersAndClearRemovesEveryFile) {
     EXPECT_TRUE(Port->Boxes.empty());
 }
 
-TEST_F(Desktop_Association, UnwritableDataFolderIsReported) {
+TEST_F(Desktop_Association, Unwritable_Data_Folder_Is_Reported) {
     fs::create_directories(Root);
     // A plain file where the data folder should be: nothing can be made under it.
     std::ofstream(Root / "data") << "x";

@@ -18,7 +18,7 @@ using Numeric = Fresh_State;
 
 } // namespace
 
-TEST_F(Numeric, ArcFunctionsAtTheEndsOfTheirDomain) {
+TEST_F(Numeric, Arc_Functions_At_The_Ends_Of_Their_Domain) {
     EXPECT_EQ(FNArcCos(1), 0.0);
     EXPECT_EQ(FNArcCos(-1), 3.141592654);
     EXPECT_EQ(FNArcSin(1), 1.570796327);
@@ -37,7 +37,7 @@ TEST_F(Numeric, ArcFunctionsAtTheEndsOfTheirDomain) {
     EXPECT_TRUE(Port->Boxes.empty());
 }
 
-TEST_F(Numeric, PolarAngleRunsFromMinusAQuarterToThreeQuartersOfATurn) {
+TEST_F(Numeric, Polar_Angle_Runs_From_Minus_A_Quarter_To_Three_Quarters_Of_A_Turn) {
     struct Case {
         float x, y;
         double degrees;
@@ -55,7 +55,7 @@ TEST_F(Numeric, PolarAngleRunsFromMinusAQuarterToThreeQuartersOfATurn) {
     EXPECT_NEAR(theta, 126.869897645844, 1e-5); // 180 - atan(4/3), the radians held single
 }
 
-TEST_F(Numeric, TrianglesAndRotation) {
+TEST_F(Numeric, Triangles_And_Rotation) {
     double c = 0;
     CosineLaw_Side(3, 4, Half_Pi, c);
     EXPECT_NEAR(c, 5, 1e-6);
@@ -80,7 +80,7 @@ TEST_F(Numeric, TrianglesAndRotation) {
     EXPECT_NEAR(yr, 2, 1e-6);
 }
 
-TEST_F(Numeric, ModuloForms) {
+TEST_F(Numeric, Modulo_Forms) {
     float r = 0;
     Modulo(370, 360, r);
     EXPECT_EQ(r, 10);
@@ -118,7 +118,7 @@ struct System {
 };
 } // namespace
 
-TEST_F(Numeric, SimQSolvesWithRowPivoting) {
+TEST_F(Numeric, SimQ_Solves_With_Row_Pivoting) {
     // 2x + y - z = 8, -3x - y + 2z = -11, -2x + y + 2z = -3: x = 2, y = 3, z = -1.
     System s({{2, 1, -1}, {-3, -1, 2}, {-2, 1, 2}}, {8, -11, -3});
     int ierr = 99;
@@ -142,7 +142,7 @@ TEST_F(Numeric, SimQSolvesWithRowPivoting) {
     EXPECT_TRUE(Port->Boxes.empty());
 }
 
-TEST_F(Numeric, SimQReportsEveryZeroPivotTheLastIncluded) {
+TEST_F(Numeric, SimQ_Reports_Every_Zero_Pivot_The_Last_Included) {
     struct Case {
         System s;
         int column;
@@ -166,7 +166,7 @@ TEST_F(Numeric, SimQReportsEveryZeroPivotTheLastIncluded) {
     }
 }
 
-TEST_F(Numeric, FNRoundTakesHalvesUpward) {
+TEST_F(Numeric, FNRound_Takes_Halves_Upward) {
     struct Case {
         double x, d, rounded;
     };
@@ -182,7 +182,7 @@ TEST_F(Numeric, FNRoundTakesHalvesUpward) {
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(FNRound(c.x, c.d), c.rounded) << c.x << "," << c.d;
 }
 
-TEST_F(Numeric, FNRoundStrGroupsUnderEitherNumberFormat) {
+TEST_F(Numeric, FNRoundStr_Groups_Under_Either_Number_Format) {
     struct Case {
         double x;
         int d;
@@ -209,7 +209,7 @@ TEST_F(Numeric, FNRoundStrGroupsUnderEitherNumberFormat) {
     }
 }
 
-TEST_F(Numeric, ExtremesAndMeans) {
+TEST_F(Numeric, Extremes_And_Means) {
     VB_Array2<float> Y(0, 2, 0, 4);
     const float column[] = {9, 1, 5, 9, -3};
     for (int i = 0; i <= 4; ++i) Y(1, i) = column[i];
@@ -234,7 +234,7 @@ TEST_F(Numeric, ExtremesAndMeans) {
     EXPECT_EQ(avg, 0.0f);
 }
 
-TEST_F(Numeric, TrapezoidIsExactForAStraightLine) {
+TEST_F(Numeric, Trapezoid_Is_Exact_For_A_Straight_Line) {
     // Y(i) = 2i with step h gives out(i) = h (i^2 - 1).
     VB_Array1<float> Y(1, 6), out(1, 6);
     for (int i = 1; i <= 6; ++i) Y(i) = 2.0f * i;
@@ -242,7 +242,7 @@ TEST_F(Numeric, TrapezoidIsExactForAStraightLine) {
     for (int i = 1; i <= 6; ++i) EXPECT_FLOAT_EQ(out(i), 0.5f * (i * i - 1)) << i;
 }
 
-TEST_F(Numeric, FlywheelCreditsEachStepToTheRegionOfItsEnd) {
+TEST_F(Numeric, Flywheel_Credits_Each_Step_To_The_Region_Of_Its_End) {
     // Mean 5; around it the curve is +1 +1 -1 -1 +1 +1 +1 at points 1 to 7, step 1.
     const float around[] = {1, 1, -1, -1, 1, 1, 1};
     VB_Array1<float> T(1, 7);
@@ -263,7 +263,7 @@ TEST_F(Numeric, FlywheelCreditsEachStepToTheRegionOfItsEnd) {
     }
 }
 
-TEST_F(Numeric, ShortAndFileTitles) {
+TEST_F(Numeric, Short_And_File_Titles) {
     EXPECT_EQ(Short("abc", 1), "c");
     EXPECT_EQ(Short("abcdef", 2), "cdef");
     EXPECT_EQ(Short("", 1), "");
@@ -286,7 +286,7 @@ TEST_F(Numeric, ShortAndFileTitles) {
     EXPECT_EQ(Error_Number_Of([] { Short("abcd", 9); }), Err_Invalid_Call);
 }
 
-TEST_F(Numeric, CheckPositiveTurnsTheSignAndSaysSo) {
+TEST_F(Numeric, Check_Positive_Turns_The_Sign_And_Says_So) {
     double v = -3;
     Check_Positive(v);
     EXPECT_EQ(v, 3);

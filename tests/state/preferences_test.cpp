@@ -71,7 +71,7 @@ const char* const Default_File = "\"Unit Code =  \",5\r\n"
 
 } // namespace
 
-TEST_F(Preferences, FirstStartCreatesFolderAndWritesDefaults) {
+TEST_F(Preferences, First_Start_Creates_Folder_And_Writes_Defaults) {
     std::string path;
     Read_Pref_File(path);
     // Settings under the config folder; the data folder for designs, empty, under the documents.
@@ -83,7 +83,7 @@ TEST_F(Preferences, FirstStartCreatesFolderAndWritesDefaults) {
     EXPECT_TRUE(Port->Boxes.empty());
 }
 
-TEST_F(Preferences, AFileLeftInTheDataFolderIsTakenOverOnce) {
+TEST_F(Preferences, A_File_Left_In_The_Data_Folder_Is_Taken_Over_Once) {
     std::filesystem::create_directories(Docs / "VELMORA");
     const std::string earlier = (Docs / "VELMORA" / "Preferences.txt").string();
     std::string text = Default_File;
@@ -106,7 +106,7 @@ TEST_F(Preferences, AFileLeftInTheDataFolderIsTakenOverOnce) {
     EXPECT_TRUE(Port->Boxes.empty());
 }
 
-TEST_F(Preferences, ValuesSurviveARestart) {
+TEST_F(Preferences, Values_Survive_A_Restart) {
     std::string path;
     Read_Pref_File(path);
     DS.Preferred_Unit = 1;
@@ -138,7 +138,7 @@ TEST_F(Preferences, ValuesSurviveARestart) {
     EXPECT_TRUE(Port->Boxes.empty());
 }
 
-TEST_F(Preferences, MissingTailLinesKeepTheirValuesQuietly) {
+TEST_F(Preferences, Missing_Tail_Lines_Keep_Their_Values_Quietly) {
     Put_Fixture("seven_lines.txt");
     std::string path;
     Read_Pref_File(path);
@@ -154,7 +154,7 @@ TEST_F(Preferences, MissingTailLinesKeepTheirValuesQuietly) {
     EXPECT_TRUE(Port->Boxes.empty());
 }
 
-TEST_F(Preferences, DamagedValuesFallBackAloneAndTheFileWaitsForTheNextSave) {
+TEST_F(Preferences, Damaged_Values_Fall_Back_Alone_And_The_File_Waits_For_The_Next_Save) {
     // Each damaged or out-of-range value takes its default; every value that reads stays. The
     // file is left as it is until the preferences are next saved.
     const struct {
@@ -204,7 +204,7 @@ TEST_F(Preferences, DamagedValuesFallBackAloneAndTheFileWaitsForTheNextSave) {
     }
 }
 
-TEST_F(Preferences, APipeInPlaceOfTheFileIsReportedAndLeftAlone) {
+TEST_F(Preferences, A_Pipe_In_Place_Of_The_File_Is_Reported_And_Left_Alone) {
     std::filesystem::create_directories(Settings());
     const auto pipe = Settings() / "Preferences.txt";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);

@@ -34,7 +34,7 @@ protected:
 
 } // namespace
 
-TEST_F(Registry, KeysValuesAndReload) {
+TEST_F(Registry, Keys_Values_And_Reload) {
     EXPECT_EQ(Registry_Store::Default_Path(), (Config / "velmora" / "registry.ini").string());
     Registry_Store store;
     EXPECT_FALSE(store.Key_Exists("Software\\Velmora"));
@@ -62,7 +62,7 @@ static bool Store_Setting() {
     });
 }
 
-TEST_F(Registry, APipeOrADamagedStoreIsRefusedAndLeftAsItIs) {
+TEST_F(Registry, A_Pipe_Or_A_Damaged_Store_Is_Refused_And_Left_As_It_Is) {
     std::filesystem::create_directories(Config / "velmora");
     const auto store = Config / "velmora" / "registry.ini";
     ASSERT_EQ(mkfifo(store.c_str(), 0600), 0);

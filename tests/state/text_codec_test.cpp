@@ -53,7 +53,7 @@ protected:
 // ---------------------------------------------------------------------------------------------
 // Str, CStr
 
-TEST(Str, SinglesKeepSevenDigitsAndSwitchToExponentOutsideTheFixedRange) {
+TEST(Str, Singles_Keep_Seven_Digits_And_Switch_To_Exponent_Outside_The_Fixed_Range) {
     struct Case {
         float value;
         const char* text;
@@ -78,7 +78,7 @@ TEST(Str, SinglesKeepSevenDigitsAndSwitchToExponentOutsideTheFixedRange) {
     for (const Case& c : cases) EXPECT_EQ(Str(c.value), c.text) << c.value;
 }
 
-TEST(Str, DoublesKeepFifteenDigits) {
+TEST(Str, Doubles_Keep_Fifteen_Digits) {
     EXPECT_EQ(Str(1.0 / 3.0), " .333333333333333");
     EXPECT_EQ(Str(123456789012345.0), " 123456789012345");
     EXPECT_EQ(Str(1e15), " 1E+15");
@@ -89,7 +89,7 @@ TEST(Str, DoublesKeepFifteenDigits) {
     EXPECT_EQ(Str(-7), "-7");
 }
 
-TEST(Str, CStrHasNoBlankAndKeepsTheLeadingZero) {
+TEST(Str, CStr_Has_No_Blank_And_Keeps_The_Leading_Zero) {
     EXPECT_EQ(CStr(0.025f), "0.025");
     EXPECT_EQ(CStr(-0.5), "-0.5");
     EXPECT_EQ(CStr(12), "12");
@@ -100,7 +100,7 @@ TEST(Str, CStrHasNoBlankAndKeepsTheLeadingZero) {
 // ---------------------------------------------------------------------------------------------
 // Val, CInt
 
-TEST(Val, ReadsTheLeadingNumber) {
+TEST(Val, Reads_The_Leading_Number) {
     struct Case {
         const char* text;
         double value;
@@ -118,7 +118,7 @@ TEST(Val, ReadsTheLeadingNumber) {
     EXPECT_EQ(Val("1E-400"), 0.0);
 }
 
-TEST(Val, GroupedAndFormattedTextsReadBackWhatFNRoundStrWrites) {
+TEST(Val, Grouped_And_Formatted_Texts_Read_Back_What_FNRoundStr_Writes) {
     EXPECT_DOUBLE_EQ(Val_Grouped("1,234,567.891"), 1234567.891);
     EXPECT_DOUBLE_EQ(Val_Grouped("12,34"), 12); // not a thousands group
     EXPECT_DOUBLE_EQ(Val_Format("1.234,5", Number_Format_Kind::Europe), 1234.5);
@@ -134,7 +134,7 @@ TEST(Val, GroupedAndFormattedTextsReadBackWhatFNRoundStrWrites) {
     EXPECT_EQ(Number_Length("1.234,5", Number_Format_Kind::Europe), 7u);
 }
 
-TEST(CInt, RoundsHalvesToEvenAndRefusesWhatAnIntCannotHold) {
+TEST(CInt, Rounds_Halves_To_Even_And_Refuses_What_An_Int_Cannot_Hold) {
     const std::pair<double, int> cases[] = {{2.5, 2},
                                             {3.5, 4},
                                             {-2.5, -2},
@@ -158,7 +158,7 @@ TEST(CInt, RoundsHalvesToEvenAndRefusesWhatAnIntCannotHold) {
 // ---------------------------------------------------------------------------------------------
 // Format
 
-TEST(Format, PatternsOfTheProgram) {
+TEST(Format, Patterns_Of_The_Program) {
     struct Case {
         double value;
         const char* pattern;
@@ -199,7 +199,7 @@ TEST(Format, PatternsOfTheProgram) {
     for (const Case& c : cases) EXPECT_EQ(Format(c.value, c.pattern), c.text) << c.pattern;
 }
 
-TEST(Format, SinglesRoundOnTheirSevenDigitsAndSymbolsFollowTheNumberFormat) {
+TEST(Format, Singles_Round_On_Their_Seven_Digits_And_Symbols_Follow_The_Number_Format) {
     EXPECT_EQ(Format(2.675f, "0.00"), "2.68");
     EXPECT_EQ(Format(0.1f, "0.000000000"), "0.100000000");
     EXPECT_EQ(Format(1234.5, "#,##0.00", Symbols_Of(Number_Format_Kind::Europe)), "1.234,50");
@@ -210,7 +210,7 @@ TEST(Format, SinglesRoundOnTheirSevenDigitsAndSymbolsFollowTheNumberFormat) {
 // ---------------------------------------------------------------------------------------------
 // Write #
 
-TEST(Write, RecordsAsTheFilesCarryThem) {
+TEST(Write, Records_As_The_Files_Carry_Them) {
     Seq_Writer w;
     w.Write("Unit Code =  ", 5);
     w.Write("Translating   ", true);
@@ -230,14 +230,14 @@ TEST(Write, RecordsAsTheFilesCarryThem) {
                         ".1,.3333333333333333\r\n");
 }
 
-TEST(Write, SinglesTakeMoreDigitsOnlyWhenSevenDoNotReadBack) {
+TEST(Write, Singles_Take_More_Digits_Only_When_Seven_Do_Not_Read_Back) {
     Seq_Writer w;
     // 1 + 2^-23: seven digits give "1", eight are needed.
     w.Write(std::nextafter(1.0f, 2.0f), 0.1f, 16777216.0f, 12345678.0f);
     EXPECT_EQ(w.Text(), "1.0000001,.1,16777216,12345678\r\n");
 }
 
-TEST(Write, EveryFiniteSingleAndDoubleReadsBackBitForBit) {
+TEST(Write, Every_Finite_Single_And_Double_Reads_Back_Bit_For_Bit) {
     std::mt19937 gen(20260917);
     std::uniform_int_distribution<uint32_t> bits32;
     std::uniform_int_distribution<uint64_t> bits64;
@@ -271,7 +271,7 @@ TEST(Write, EveryFiniteSingleAndDoubleReadsBackBitForBit) {
     EXPECT_TRUE(r.Eof());
 }
 
-TEST(Write, NonFiniteNumbersAreRefused) {
+TEST(Write, Non_Finite_Numbers_Are_Refused) {
     Seq_Writer w;
     EXPECT_EQ(Error_Number_Of([&] { w.Write(std::nanf("")); }), Err_Overflow);
     EXPECT_EQ(Error_Number_Of([&] { w.Print(std::numeric_limits<double>::infinity()); }),
@@ -281,7 +281,7 @@ TEST(Write, NonFiniteNumbersAreRefused) {
 // ---------------------------------------------------------------------------------------------
 // Print #
 
-TEST(Print, ZonesTabsAndNumbersInPrintForm) {
+TEST(Print, Zones_Tabs_And_Numbers_In_Print_Form) {
     Seq_Writer w;
     const std::string path = "/data/VELMORA/a1.txt"; // 20 characters
     w.Print_Line("File: ", path, Zone, Zone, "Design #", 1);
@@ -304,7 +304,7 @@ TEST(Print, ZonesTabsAndNumbersInPrintForm) {
     EXPECT_EQ(expected.find("Design #"), 42u);
 }
 
-TEST(Print, ColumnsCountCharactersNotBytes) {
+TEST(Print, Columns_Count_Characters_Not_Bytes) {
     Seq_Writer w;
     w.Print("Müller", Zone);
     EXPECT_EQ(w.Column(), 15);
@@ -313,7 +313,7 @@ TEST(Print, ColumnsCountCharactersNotBytes) {
 // ---------------------------------------------------------------------------------------------
 // Input #, Line Input #
 
-TEST(Input, ItemsSplitByCommasAndLineEnds) {
+TEST(Input, Items_Split_By_Commas_And_Line_Ends) {
     Seq_Reader r = Seq_Reader::From_Text("\"Unit Code =  \",5\r\n\"Format  \",\"USA\"\n"
                                          "\"a,b\" , 3 ,  hello world  \r"
                                          "1,,3\r\n\r\n\r\n#TRUE#,#FALSE#,-2.5D+3,\".5\"\r\n");
@@ -346,7 +346,7 @@ TEST(Input, ItemsSplitByCommasAndLineEnds) {
     EXPECT_EQ(f, 7.0f);
 }
 
-TEST(Input, TypedReadsRefuseWhatTheTargetCannotTake) {
+TEST(Input, Typed_Reads_Refuse_What_The_Target_Cannot_Take) {
     struct Case {
         const char* item;
         int number; // for an int target
@@ -379,7 +379,7 @@ TEST(Input, TypedReadsRefuseWhatTheTargetCannotTake) {
     EXPECT_TRUE(b);
 }
 
-TEST(Input, NumbersReadTheSameInEveryFormAndAtEveryDelimiter) {
+TEST(Input, Numbers_Read_The_Same_In_Every_Form_And_At_Every_Delimiter) {
     // Each item as a Single and as a Double, followed by each delimiter and at the very end.
     struct Case {
         const char* item;
@@ -427,7 +427,7 @@ TEST(Input, NumbersReadTheSameInEveryFormAndAtEveryDelimiter) {
     EXPECT_EQ(big, 4.0f);
 }
 
-TEST(Input, TextsOfAnOlderCodePageBecomeUtf8) {
+TEST(Input, Texts_Of_An_Older_Code_Page_Become_Utf8) {
     // "M\xfcller" and the euro sign in the Windows Latin-1 code page; UTF-8 stays as it is.
     std::string user, price, same;
     Seq_Reader::From_Text("\"M\xfcller\",\"5 \x80\"").Input(user, price);
@@ -437,7 +437,7 @@ TEST(Input, TextsOfAnOlderCodePageBecomeUtf8) {
     EXPECT_EQ(same, "Müller €");
 }
 
-TEST(Input, LineInputAndEndOfFile) {
+TEST(Input, Line_Input_And_End_Of_File) {
     Seq_Reader r = Seq_Reader::From_Text("abc, \"def\"\r\n\r\nxyz\n12,13");
     std::string line;
     int n = 0;
@@ -456,7 +456,7 @@ TEST(Input, LineInputAndEndOfFile) {
     EXPECT_TRUE(Seq_Reader::From_Text("").Eof());
 }
 
-TEST(Excerpt, QuotesAShortClearlyCutPieceOfAText) {
+TEST(Excerpt, Quotes_A_Short_Clearly_Cut_Piece_Of_A_Text) {
     const struct {
         std::string text;
         std::size_t max;
@@ -477,7 +477,7 @@ TEST(Excerpt, QuotesAShortClearlyCutPieceOfAText) {
 
 using Seq_Files = Temp_Folder;
 
-TEST_F(Seq_Files, CloseWritesTheFileWholeAndLeavesNoTemporary) {
+TEST_F(Seq_Files, Close_Writes_The_File_Whole_And_Leaves_No_Temporary) {
     const fs::path target = dir / "design.cam";
     {
         Seq_Writer w(target.string());
@@ -503,7 +503,7 @@ TEST_F(Seq_Files, CloseWritesTheFileWholeAndLeavesNoTemporary) {
     EXPECT_EQ(Read_Whole(target).substr(0, 11), "\"VELMORA\"\r\n");
 }
 
-TEST_F(Seq_Files, AnUnfinishedOrFailedSaveKeepsTheOldFile) {
+TEST_F(Seq_Files, An_Unfinished_Or_Failed_Save_Keeps_The_Old_File) {
     const fs::path target = dir / "design.cam";
     std::ofstream(target, std::ios::binary) << "old design\r\n";
     fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
@@ -532,7 +532,7 @@ TEST_F(Seq_Files, AnUnfinishedOrFailedSaveKeepsTheOldFile) {
     EXPECT_EQ(Entries(), 1u);
 }
 
-TEST_F(Seq_Files, ADiskThatFillsUpDuringTheSaveKeepsTheOldFile) {
+TEST_F(Seq_Files, A_Disk_That_Fills_Up_During_The_Save_Keeps_The_Old_File) {
     const fs::path target = dir / "design.cam";
     std::ofstream(target, std::ios::binary) << "old design\r\n";
     // A file-size limit makes the writes fail part-way, as a full disk would.
@@ -554,7 +554,7 @@ TEST_F(Seq_Files, ADiskThatFillsUpDuringTheSaveKeepsTheOldFile) {
     EXPECT_EQ(Entries(), 1u);
 }
 
-TEST_F(Seq_Files, OpeningFailuresCarryTheOldNumbers) {
+TEST_F(Seq_Files, Opening_Failures_Carry_The_Old_Numbers) {
     EXPECT_EQ(Error_Number_Of([&] { Seq_Writer w((dir / "no/such/folder/a.cam").string()); }),
               Err_Path_Not_Found);
     EXPECT_EQ(Error_Number_Of([&] { Seq_Writer w(dir.string()); }), Err_Path_File_Access);
@@ -572,7 +572,7 @@ TEST_F(Seq_Files, OpeningFailuresCarryTheOldNumbers) {
     EXPECT_EQ(Entries(), 0u);
 }
 
-TEST_F(Seq_Files, AReadOnlyFileIsRefusedAndALinkSurvivesTheSave) {
+TEST_F(Seq_Files, A_Read_Only_File_Is_Refused_And_A_Link_Survives_The_Save) {
     const fs::path locked = dir / "locked.cam";
     std::ofstream(locked, std::ios::binary) << "kept\r\n";
     fs::permissions(locked, fs::perms::owner_read | fs::perms::group_read);
@@ -590,7 +590,7 @@ TEST_F(Seq_Files, AReadOnlyFileIsRefusedAndALinkSurvivesTheSave) {
     EXPECT_EQ(Entries(), 3u);
 }
 
-TEST_F(Seq_Files, ALinkToAFileNotYetMadeIsWrittenThroughOrRefused) {
+TEST_F(Seq_Files, A_Link_To_A_File_Not_Yet_Made_Is_Written_Through_Or_Refused) {
     // The link names a file that has gone: the save makes that file and the link stays a link.
     const fs::path gone = dir / "gone.cam", link = dir / "link.cam";
     fs::create_symlink("gone.cam", link); // relative, as links usually are
@@ -614,7 +614,7 @@ TEST_F(Seq_Files, ALinkToAFileNotYetMadeIsWrittenThroughOrRefused) {
     EXPECT_EQ(Entries(), 5u);
 }
 
-TEST_F(Seq_Files, TheLongestNameAFolderTakesCanBeSaved) {
+TEST_F(Seq_Files, The_Longest_Name_A_Folder_Takes_Can_Be_Saved) {
     // 255 bytes is the longest name a Linux folder takes; the temporary must not add to it.
     for (const std::size_t length : {245u, 255u}) {
         const fs::path target = dir / (std::string(length - 4, 'n') + ".cam");
@@ -626,7 +626,7 @@ TEST_F(Seq_Files, TheLongestNameAFolderTakesCanBeSaved) {
     EXPECT_EQ(Entries(), 2u);
 }
 
-TEST_F(Seq_Files, OnlyRegularFilesAreReadOrReplaced) {
+TEST_F(Seq_Files, Only_Regular_Files_Are_Read_Or_Replaced) {
     const fs::path pipe = dir / "pipe.cam";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     // No writer ever opens the pipe: waiting on it would never end.
@@ -637,7 +637,7 @@ TEST_F(Seq_Files, OnlyRegularFilesAreReadOrReplaced) {
     EXPECT_EQ(Entries(), 1u);
 }
 
-TEST_F(Seq_Files, ALineLongerThanAnyFileHasIsRefusedWhereItStands) {
+TEST_F(Seq_Files, A_Line_Longer_Than_Any_File_Has_Is_Refused_Where_It_Stands) {
     const std::string huge(Seq_Reader::Max_Line + 1, '7');
     const fs::path target = dir / "long.cam";
     std::ofstream(target, std::ios::binary) << "\"VELMORA\",12\r\n" << huge << "\r\n1,2\r\n";
@@ -666,7 +666,7 @@ TEST_F(Seq_Files, ALineLongerThanAnyFileHasIsRefusedWhereItStands) {
     EXPECT_TRUE(again.Eof());
 }
 
-TEST(Seq_Files_Errors, SystemFailuresMapToTheOldNumbers) {
+TEST(Seq_Files_Errors, System_Failures_Map_To_The_Old_Numbers) {
     const std::pair<int, int> cases[] = {{ENOSPC, 61},      {EDQUOT, 61}, {EIO, 57},
                                          {ENOENT, 76},      {EACCES, 75}, {EROFS, 75},
                                          {ENAMETOOLONG, 52}};

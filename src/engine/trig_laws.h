@@ -5,16 +5,17 @@
 #pragma once
 
 #include "engine/law_frame.h"
+#include "state/constants.h"
 
 #include <cmath>
 
 namespace velmora {
 
 namespace trig_law {
-constexpr double PI = 3.141592654;
-constexpr double TWO_PI = 6.283185308;
+constexpr double PI = Pi;
+constexpr double TWO_PI = Two_Pi;
 constexpr double FOUR_PI = 12.566370616;
-constexpr double HALF_PI = 1.570796327;
+constexpr double HALF_PI = Half_Pi;
 constexpr double PI_SQ = 9.869604403666765;
 constexpr double PI_SQ_HALF = 4.934802201833382;
 constexpr double PI_CUBE_HALF = 15.50313834622278;

@@ -12,15 +12,6 @@
 
 namespace velmora {
 
-void Set_Chart_Fonts(Graph& g, int all_size) {
-    g.FontUse = 4;
-    g.Set_FontSize(all_size);
-    g.Font_Style = 2;
-    g.Font_Family = 1;
-    g.FontUse = 0;
-    g.Set_FontSize(120);
-}
-
 void Plot_Import_Setup(Chart_Screen& screen, int graph, int First, int Last) {
     Trap("PlotSetup", [&] {
         SetGridstyle(screen, 1);

@@ -6,9 +6,6 @@
 
 namespace velmora {
 
-// The chart texts: all in bold-style family 1 at all_size percent, the title at 120 percent.
-void Set_Chart_Fonts(Graph& g, int all_size);
-
 // Prepares chart graph for the points First .. Last; grid and style come from the screen's boxes
 // and go to chart 0. Failures are reported as "PlotSetup".
 void Plot_Import_Setup(Chart_Screen& screen, int graph, int First, int Last);

@@ -101,14 +101,18 @@ void CamPlotsubs_PlotSetup(Chart_Screen& screen, int charts, float first, float 
             else if (DS.Followtype == 2)
                 g.BottomTitle = "Cam Surface Profile";
             Update_Form_Data(screen.Data);
-            g.FontUse = 4;
-            g.Set_FontSize(80);
-            g.Font_Style = 2;
-            g.Font_Family = 1;
-            g.FontUse = 0;
-            g.Set_FontSize(120);
+            Set_Chart_Fonts(g, 80);
         }
     });
+}
+
+void Set_Chart_Fonts(Graph& g, int all_size) {
+    g.FontUse = 4;
+    g.Set_FontSize(all_size);
+    g.Font_Style = 2;
+    g.Font_Family = 1;
+    g.FontUse = 0;
+    g.Set_FontSize(120);
 }
 
 void CamPlotsubs_Plot(Chart_Screen& screen, int charts, float first, float last) {

@@ -22,6 +22,9 @@ struct Chart_Screen {
     Cam_Data_Labels Data;
 };
 
+// The chart texts: all in bold-style family 1 at all_size percent, the title at 120 percent.
+void Set_Chart_Fonts(Graph& g, int all_size);
+
 void CamPlotsubs_PlotSetup(Chart_Screen& screen, int charts, float first, float last);
 void CamPlotsubs_Plot(Chart_Screen& screen, int charts, float first, float last);
 void MultiPlot(Chart_Screen& screen);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 
@@ -25,10 +26,17 @@ constexpr const char* Kind_Text(Cam_Kind k) {
     return "Radial";
 }
 
-constexpr std::optional<Cam_Kind> Cam_Kind_Of(std::string_view text) {
-    for (Cam_Kind k : {Cam_Kind::Radial, Cam_Kind::Barrel, Cam_Kind::Linear})
+// The kind among all whose text (Kind_Text) is text; none when no kind has it.
+template <class Kind>
+constexpr std::optional<Kind> Kind_With_Text(std::string_view text,
+                                             std::initializer_list<Kind> all) {
+    for (Kind k : all)
         if (text == Kind_Text(k)) return k;
     return std::nullopt;
+}
+
+constexpr std::optional<Cam_Kind> Cam_Kind_Of(std::string_view text) {
+    return Kind_With_Text(text, {Cam_Kind::Radial, Cam_Kind::Barrel, Cam_Kind::Linear});
 }
 
 // How the follower is held against the cam: by a spring (force closed) or by the cam's own
@@ -41,9 +49,7 @@ constexpr const char* Kind_Text(Closure_Kind k) {
 }
 
 constexpr std::optional<Closure_Kind> Closure_Kind_Of(std::string_view text) {
-    for (Closure_Kind k : {Closure_Kind::Force, Closure_Kind::Form})
-        if (text == Kind_Text(k)) return k;
-    return std::nullopt;
+    return Kind_With_Text(text, {Closure_Kind::Force, Closure_Kind::Form});
 }
 
 // How the screens and exports write numbers: a decimal point and grouping commas (USA) or a
@@ -56,9 +62,7 @@ constexpr const char* Kind_Text(Number_Format_Kind k) {
 }
 
 constexpr std::optional<Number_Format_Kind> Number_Format_Kind_Of(std::string_view text) {
-    for (Number_Format_Kind k : {Number_Format_Kind::USA, Number_Format_Kind::Europe})
-        if (text == Kind_Text(k)) return k;
-    return std::nullopt;
+    return Kind_With_Text(text, {Number_Format_Kind::USA, Number_Format_Kind::Europe});
 }
 
 // The lumped model of the follower train the vibration analysis solves. The design file keeps

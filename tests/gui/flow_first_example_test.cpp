@@ -31,18 +31,7 @@ struct Seen_Screen {
 class First_Example : public Shell, public ::testing::WithParamInterface<int> {
 protected:
     // A screen's deferred drawing is done before it is looked at.
-    static void Settle() {
-        QElapsedTimer clock;
-        clock.start();
-        auto pending = [] {
-            for (QWidget* top : QApplication::topLevelWidgets())
-                for (QTimer* t : top->findChildren<QTimer*>("Timer1"))
-                    if (t->isActive()) return true;
-            return false;
-        };
-        do QApplication::processEvents(QEventLoop::AllEvents, 50);
-        while (pending() && clock.elapsed() < 5000);
-    }
+    static void Settle() { Settle_Screens(); }
     // Each screen the home screen opens is shown as the program shows it, looked at, and left.
     Scoped_Hook<std::function<void(QDialog&)>> Look_Hook{
         Show_Screen_Modal, [this](QDialog& d) {

@@ -1,8 +1,8 @@
 // Velmora: cam-follower design. Starts the design state and the screens and runs until the user
 // quits from the home screen.
 #include "platform/qt_ui_port.h"
+#include "platform/screen_placement.h"
 #include "shell/frm_home_screen.h"
-#include "shell/screen_placement.h"
 #include "shell/shell_start.h"
 #include "state/ui_port.h"
 

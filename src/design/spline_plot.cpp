@@ -7,6 +7,7 @@
 #include "plots/picture_plots.h"
 #include "plots/picture_primitives.h"
 #include "state/checked_index.h"
+#include "state/columns.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/numeric.h"
@@ -131,11 +132,11 @@ void SplinePlot(Picture_Plot_Screen& screen, int count, float x0, float x1) {
             if (!calculated) continue;
             Canvas& pict = screen.Plot(m);
             const int r0 = Nearest_Row(DS.Shift[s]);
-            pict.PSet(DS.Cam_Data(0, r0), DS.Cam_Data(c, r0));
+            pict.PSet(DS.Cam_Data(Col_Cam_Angle, r0), DS.Cam_Data(c, r0));
             float x = DS.Shift[s];
             for (int p = 0; p <= points; ++p, x += dtheta) {
                 const int r = Nearest_Row(x);
-                pict.Line_To(DS.Cam_Data(0, r), DS.Cam_Data(c, r), DS.BLUE);
+                pict.Line_To(DS.Cam_Data(Col_Cam_Angle, r), DS.Cam_Data(c, r), DS.BLUE);
             }
             screen.lbl_Min[m] = FNRoundStr(bottom[c], d);
             screen.lbl_Max[m] = FNRoundStr(top[c], d);

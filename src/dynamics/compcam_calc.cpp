@@ -4,6 +4,7 @@
 #include "dynamics/compcam_calc.h"
 
 #include "dynamics/compcam_integrator.h"
+#include "state/columns.h"
 #include "state/constants.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
@@ -92,9 +93,9 @@ struct Primary_Torque {
 
 Primary_Torque Primary_Torque_Of(int np) {
     Primary_Torque pt;
-    float smin = DS.Cam_Data(1, 0), smax = DS.Cam_Data(1, 0);
+    float smin = DS.Cam_Data(Col_Displacement, 0), smax = DS.Cam_Data(Col_Displacement, 0);
     for (int p = 1; p <= np; ++p) {
-        const float s = DS.Cam_Data(1, p);
+        const float s = DS.Cam_Data(Col_Displacement, p);
         if (s > smax) smax = s, pt.Start = p;
         if (s < smin) smin = s;
     }
@@ -102,9 +103,11 @@ Primary_Torque Primary_Torque_Of(int np) {
     const double scale = Length_Scale();
     pt.Torque.resize(np + 1);
     for (int p = 0; p <= np; ++p) {
-        const auto s = static_cast<float>((DS.Cam_Data(1, p) - smin) * arm / scale);
-        const auto v = static_cast<float>(Rate_Per_Second(DS.Cam_Data(2, p) * arm / scale, 1));
-        const auto a = static_cast<float>(Rate_Per_Second(DS.Cam_Data(3, p) * arm / scale, 2));
+        const auto s = static_cast<float>((DS.Cam_Data(Col_Displacement, p) - smin) * arm / scale);
+        const auto v =
+            static_cast<float>(Rate_Per_Second(DS.Cam_Data(Col_Velocity, p) * arm / scale, 1));
+        const auto a =
+            static_cast<float>(Rate_Per_Second(DS.Cam_Data(Col_Acceleration, p) * arm / scale, 2));
         const float force = DS.Return_Spring_Rate * s + DS.Preload + DS.Mass * a;
         pt.Torque[p] = v * force / DS.Omega;
         if (!std::isfinite(pt.Torque[p])) throw Run_Time_Error(6);
@@ -404,8 +407,9 @@ bool Calculate_Comp_Cam() {
     put(DS.Comp_Tp, res.Tp), put(DS.Comp_Tc, res.Tc), put(DS.Comp_Tnet, res.Tnet);
     put(DS.Comp_Force, res.Force);
     for (int r = 0; r <= np; ++r) {
-        DS.Cam_Data(48, r) = static_cast<float>(res.Tc[r]);
-        DS.Cam_Data(49, r) = DS.Cam_Data(8, r) + static_cast<float>(res.Tc[r]);
+        DS.Cam_Data(Col_Comp_Cam_Torque, r) = static_cast<float>(res.Tc[r]);
+        DS.Cam_Data(Col_Net_Comp_Torque, r) =
+            DS.Cam_Data(Col_Torque, r) + static_cast<float>(res.Tc[r]);
     }
     DS.Comp_Start_Index = res.Start_Index;
     DS.Num_Comp_Segments = res.Segments;

@@ -3,6 +3,7 @@
 #include "dynamics/compcam_inputs.h"
 
 #include "dynamics/compcam_calc.h"
+#include "state/columns.h"
 #include "state/constants.h"
 #include "state/design_state.h"
 #include "state/text_codec.h"
@@ -136,11 +137,11 @@ bool Comp_Box_LostFocus(Comp_Box box) {
 
 void Copy_Comp_Motion() {
     for (int r = 0; r <= DS.Num_Points; ++r) {
-        DS.Cam_Data(1, r) = static_cast<float>(DS.Comp_S(r));
-        DS.Cam_Data(2, r) = static_cast<float>(Table_Rate(DS.Comp_V(r), 1));
-        DS.Cam_Data(3, r) = static_cast<float>(Table_Rate(DS.Comp_A(r), 2));
-        DS.Cam_Data(4, r) = 0;
-        DS.Cam_Data(7, r) = static_cast<float>(DS.Comp_Force(r));
+        DS.Cam_Data(Col_Displacement, r) = static_cast<float>(DS.Comp_S(r));
+        DS.Cam_Data(Col_Velocity, r) = static_cast<float>(Table_Rate(DS.Comp_V(r), 1));
+        DS.Cam_Data(Col_Acceleration, r) = static_cast<float>(Table_Rate(DS.Comp_A(r), 2));
+        DS.Cam_Data(Col_Jerk, r) = 0;
+        DS.Cam_Data(Col_Force_Kin, r) = static_cast<float>(DS.Comp_Force(r));
     }
 }
 

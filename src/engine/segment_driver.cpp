@@ -4,6 +4,7 @@
 #include "engine/cam_laws.h"
 #include "engine/law_frame.h"
 #include "engine/program_codes.h"
+#include "state/columns.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/text_codec.h"
@@ -157,7 +158,7 @@ void Segment_Results() {
         DS.Firstlast(s, 2, k) = DS.Cam_Data(k + 1, last);
     }
     if (DS.Rise_Fall_Dwell[s] != "D" && DS.Rise_Fall_Dwell[s] != "d" && DS.End_Position_Open)
-        DS.Lift = DS.Cam_Data(1, last);
+        DS.Lift = DS.Cam_Data(Col_Displacement, last);
 }
 
 float Column_Extremes(const VB_Array2<float>& table, int column, double first, double last) {
@@ -278,7 +279,7 @@ void Clear_Columns(int n, int last, int first) {
 void Fill_Cam_Angles(int n, int last) {
     float a = 0;
     for (int row = 0; row <= n; ++row) {
-        DS.Cam_Data(0, row) = a;
+        DS.Cam_Data(Col_Cam_Angle, row) = a;
         a += DS.Deltatheta;
     }
     Clear_Columns(n, last, 1);

@@ -3,6 +3,7 @@
 #include "files/import_plots.h"
 
 #include "plots/plot_math.h"
+#include "state/columns.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/numeric.h"
@@ -38,7 +39,7 @@ void Plot_Import(Chart_Screen& screen, int graph, int Col, int First, int Last, 
         for (int p = First; Stp > 0 ? p <= Last : p >= Last; p += Stp, ++c) {
             g.ThisPoint = c;
             g.Set_GraphData(s.Import_Work(Col, p));
-            const float x = Col == 0 ? s.Import_Angle_Deg(p) : DS.Cam_Data(0, p);
+            const float x = Col == 0 ? s.Import_Angle_Deg(p) : DS.Cam_Data(Col_Cam_Angle, p);
             g.Set_LabelText(FNRoundStr(x, 1));
         }
         g.Set_DrawMode(2);

@@ -3,6 +3,7 @@
 // arithmetic runs in double and is stored back as single.
 #include "files/periodic_spline.h"
 
+#include "state/columns.h"
 #include "state/constants.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
@@ -183,7 +184,7 @@ bool Interpolate(int n, const VB_Array1<float>& X, const VB_Array1<float>& Y,
             if (i < 0) throw Run_Time_Error(Err_Subscript);
             const double u = static_cast<float>(t - X(i));
             const double b = w.B(i), c = w.C(i), d = w.D(i);
-            DS.Cam_Data(0, p) = p * DS.Deltatheta;
+            DS.Cam_Data(Col_Cam_Angle, p) = p * DS.Deltatheta;
             Out(1, p) = static_cast<float>(((d * u + c) * u + b) * u + Y(i));
             Out(2, p) = static_cast<float>((2 * c + 3 * u * d) * u + b);
             Out(3, p) = static_cast<float>(2 * c + 6 * u * d);

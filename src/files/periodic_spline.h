@@ -25,8 +25,9 @@ enum Spline_Mark : int {
 
 // Fits the spline through (X(i), Y(i)), i = 0..n (X in radians from 0 to one revolution, Y(n) equal
 // to Y(0)), and fills Out(1..4, p) with S, V, A, J per radian at p * Deltatheta degrees for
-// p = 0..Num_Points, and Cam_Data(0, p) with that angle. Returns true when the spline was solved;
-// otherwise the user has been told why and Out holds the samples as steps with zero derivatives.
+// p = 0..Num_Points, and Cam_Data(Col_Cam_Angle, p) with that angle. Returns true when the spline
+// was solved; otherwise the user has been told why and Out holds the samples as steps with zero
+// derivatives.
 bool Interpolate(int n, const VB_Array1<float>& X, const VB_Array1<float>& Y,
                  VB_Array2<float>& Out);
 

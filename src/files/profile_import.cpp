@@ -9,6 +9,7 @@
 #include "files/periodic_spline.h"
 #include "files/profile_reader.h"
 #include "files/smoothing.h"
+#include "state/columns.h"
 #include "state/constants.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
@@ -166,7 +167,7 @@ bool Fit(int method) {
     if (method == 2) {
         if (s.Num_Data % 2 == 0 && !Fourier_Input_Ready(s.Num_Data)) return false;
         if (!Fourier_Interpolate(s.Num_Data, s.Import_Disp_Raw, work)) return false;
-        for (int p = 0; p <= NP; ++p) DS.Cam_Data(0, p) = p * DS.Deltatheta;
+        for (int p = 0; p <= NP; ++p) DS.Cam_Data(Col_Cam_Angle, p) = p * DS.Deltatheta;
         return true;
     }
     if (method != 1 && method != 3) return false;

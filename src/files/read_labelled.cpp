@@ -6,6 +6,7 @@
 #include "files/design_file_internal.h"
 #include "files/design_file_records.h"
 #include "files/design_file_sync.h"
+#include "state/columns.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/initialize.h"
@@ -69,7 +70,7 @@ void Read_Calculated_Data(Seq_Reader& in) {
             const auto column = DS.Cam_Data.Run(v, 0, DS.Num_Points);
             for (int p = 0; p <= DS.Num_Points; ++p) in.Input(column[p]);
         }
-        for (int p = 0; p <= DS.Num_Points; ++p) DS.Data_Row44(p) = DS.Cam_Data(44, p);
+        for (int p = 0; p <= DS.Num_Points; ++p) DS.Data_Row44(p) = DS.Cam_Data(Col_Ext_Force, p);
     } catch (const Run_Time_Error&) {
         // The set-up is whole; the table is not, so neither it nor any result level stands.
         DS.Read_Partial = true;

@@ -6,6 +6,7 @@
 #include "files/design_file_internal.h"
 #include "files/design_file_records.h"
 #include "files/design_file_sync.h"
+#include "state/columns.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/initialize.h"
@@ -115,7 +116,7 @@ void ReadFile71(Seq_Reader& in) {
         const bool early = DS.File_Version == 7.0f && DS.File_Release < 1.7f;
         DS.File_Data_Rows = DS.File_Max_Variables - (early ? 2 : 6);
         Old_Results(in, 0, DS.File_Data_Rows);
-        for (int p = 0; p <= DS.Num_Points; ++p) DS.Data_Row44(p) = DS.Cam_Data(44, p);
+        for (int p = 0; p <= DS.Num_Points; ++p) DS.Data_Row44(p) = DS.Cam_Data(Col_Ext_Force, p);
         DS.File_Loaded = true;
         DS.Input_Changed = false;
         Block_C(ch, false);

@@ -5,7 +5,7 @@
 
 #include "design/calculate.h"
 #include "platform/screen_caption.h"
-#include "shell/screen_placement.h"
+#include "platform/screen_placement.h"
 
 #include "engine/clear_segments.h"
 #include "engine/program_codes.h"
@@ -14,7 +14,7 @@
 #include "input/select_on_focus.h"
 #include "platform/clipboard.h"
 #include "platform/screen_instances.h"
-#include "shell/status_strip.h"
+#include "platform/status_strip.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/initialize.h"

@@ -15,7 +15,7 @@
 #include "platform/help_topics.h"
 #include "platform/number_box.h"
 #include "platform/shell_requests.h"
-#include "shell/status_strip.h"
+#include "platform/status_strip.h"
 #include "sizing/sizing_chain.h"
 #include "state/columns.h"
 #include "state/design_state.h"

@@ -59,7 +59,8 @@ void Block(Canvas& pict, const XY (&k)[4], int32_t c) {
 
 // The follower arm at point p as the rigid triangle pivot - crank pin - roller centre.
 void Draw_Arm(Canvas& pict, int p, XY pin, int32_t c) {
-    const double a = DS.ArmDirect * DS.Cam_Data(1, p) * Deg_To_Rad + DS.Link_Input_Angle;
+    const double a =
+        DS.ArmDirect * DS.Cam_Data(Col_Displacement, p) * Deg_To_Rad + DS.Link_Input_Angle;
     const XY t{static_cast<float>(DS.ArmRad * std::cos(a) + DS.ArmX),
                static_cast<float>(DS.ArmRad * std::sin(a) + DS.ArmY)};
     const XY o2{DS.ArmX, DS.ArmY};
@@ -254,9 +255,10 @@ void Rotate_About(float x, float y, float cx, float cy, float angle, float& xo, 
 void DrawFollower(Canvas& pict, int point, int32_t colour, float draw_center_y) {
     auto& s = DS;
     Check_Point(point);
-    const float S = s.Cam_Data(1, point), r = s.Follow_Rad;
+    const float S = s.Cam_Data(Col_Displacement, point), r = s.Follow_Rad;
     if (s.Translating) {
-        const float x0 = s.Cam_Data(9, 0), yP = draw_center_y - s.Cam_Data(10, 0);
+        const float x0 = s.Cam_Data(Col_X_coord, 0),
+                    yP = draw_center_y - s.Cam_Data(Col_Y_coord, 0);
         const float xF = s.Show_Option ? x0 - S : x0 + S;
         const float xEnd = 1.2f * (s.Follow_Rad + s.Roller_Start_Radius + s.Liftmax);
         if (s.Followtype == 1) {

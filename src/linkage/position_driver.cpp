@@ -3,6 +3,7 @@
 
 #include "linkage/ratio_curves.h"
 #include "linkage/stage_solvers.h"
+#include "state/columns.h"
 #include "state/constants.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
@@ -61,7 +62,8 @@ void Set_Crank_Frame(bool with_theta1) {
 
 bool Set_Crank_Motion(int p) {
     auto& s = DS;
-    const float S = s.Cam_Data(1, p), V = s.Cam_Data(2, p), A = s.Cam_Data(3, p);
+    const float S = s.Cam_Data(Col_Displacement, p), V = s.Cam_Data(Col_Velocity, p),
+                A = s.Cam_Data(Col_Acceleration, p);
     s.Theta2 = s.ArmDirect * S + (s.Link_Input_Angle_Deg - s.Delta2 - s.Theta1);
     s.Theta2_Rad = static_cast<float>(s.Theta2 * Deg_To_Rad);
     // One conversion for every time base: a per-degree table is per-radian times pi/180 once.

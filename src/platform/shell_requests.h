@@ -7,7 +7,12 @@
 
 #include <string>
 
+class QDialog;
+
 namespace velmora {
+
+// The built screen of that name, created on first use; nullptr when only its frame exists.
+QDialog* Built_Screen(const QString& name);
 
 // Opens a screen of the work flow by its name, as the home screen's buttons do.
 void Open_Work_Screen(const QString& name);

@@ -4,6 +4,7 @@
 #include "plots/chart_plots.h"
 
 #include "plots/plot_math.h"
+#include "state/columns.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/numeric.h"
@@ -36,7 +37,7 @@ Rows Angle_Rows(float first, float last) {
 
 std::string Row_Label(int p) {
     if (DS.FFT_Mode) return std::to_string(p);
-    return Plain_Number(FNRound(DS.Cam_Data(0, p), 2));
+    return Plain_Number(FNRound(DS.Cam_Data(Col_Cam_Angle, p), 2));
 }
 
 int Set_Color(int set) {
@@ -177,9 +178,9 @@ void PolarPlot(Chart_Screen& screen) {
         int point = 1;
         for (int p = rows.First; p <= rows.Last; p += rows.Step, ++point) {
             g.ThisPoint = point;
-            g.Set_GraphData(DS.Cam_Data(11, p));
-            g.Set_XPosData(DS.Cam_Data(12, p));
-            g.Set_LabelText(FNRoundStr(DS.Cam_Data(0, p), 1));
+            g.Set_GraphData(DS.Cam_Data(Col_Radius, p));
+            g.Set_XPosData(DS.Cam_Data(Col_Theta, p));
+            g.Set_LabelText(FNRoundStr(DS.Cam_Data(Col_Cam_Angle, p), 1));
         }
     });
 }
@@ -202,7 +203,7 @@ void MultiPolarPlot(Chart_Screen& screen, float first, float last) {
                 g.ThisPoint = point;
                 g.Set_GraphData(DS.Cam_Data(xc, p));
                 g.Set_XPosData(DS.Cam_Data(yc, p));
-                g.Set_LabelText(Plain_Number(FNRound(DS.Cam_Data(0, p), 2)));
+                g.Set_LabelText(Plain_Number(FNRound(DS.Cam_Data(Col_Cam_Angle, p), 2)));
             }
         }
         DS.This_Set = DS.Num_Sets;

@@ -4,6 +4,7 @@
 
 #include "plots/picture_primitives.h"
 #include "plots/plot_math.h"
+#include "state/columns.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/numeric.h"
@@ -197,7 +198,9 @@ void Myplots_Plot(Picture_Plot_Screen& screen, int plots, float first, float las
             if (DS.Seg_Choice == "All" && DS.Plot_Circles) Mark_Extremes(screen, i);
             Canvas& pict = screen.Plot(i);
             const int32_t color = DS.Color_Plots ? DS.BLUE : DS.BLACK;
-            auto x_of = [&](int r) { return DS.FFT_Mode ? float(r) : DS.Cam_Data(0, r); };
+            auto x_of = [&](int r) {
+                return DS.FFT_Mode ? float(r) : DS.Cam_Data(Col_Cam_Angle, r);
+            };
             pict.PSet(x_of(r0), DS.Cam_Data(c, r0));
             for (int r = r0; r <= r1; r += step) pict.Line_To(x_of(r), DS.Cam_Data(c, r), color);
             Extreme_Labels(screen, plots, i, max, min, decimals);

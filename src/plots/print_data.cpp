@@ -4,6 +4,7 @@
 
 #include "plots/plot_math.h"
 #include "plots/printed_table.h"
+#include "state/columns.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/numeric.h"
@@ -104,7 +105,7 @@ void Print_to_Form(Print_Data_Screen& frm) {
             else if (DS.Time_Mode)
                 grid.Set_Text(g, 0, FNRoundStr(DS.Time_Array(r), 3));
             else
-                grid.Set_Text(g, 0, FNRoundStr(DS.Cam_Data(0, r), 3));
+                grid.Set_Text(g, 0, FNRoundStr(DS.Cam_Data(Col_Cam_Angle, r), 3));
             for (int j = 1; j <= n; ++j)
                 grid.Set_Text(
                     g, j, FNRoundStr(value(j, r), DS.Print_Decimals[static_cast<size_t>(j - 1)]));

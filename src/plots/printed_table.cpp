@@ -4,6 +4,7 @@
 
 #include "plots/plot_math.h"
 #include "plots/print_lines.h"
+#include "state/columns.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/initialize.h"
@@ -116,7 +117,7 @@ void Print_to_Printer(Text_Printer& printer) {
             else if (DS.Time_Mode)
                 c.Text(Format_Number(DS.Time_Array(r), "##0.000")).Zone();
             else
-                c.Text(Format_Number(DS.Cam_Data(0, r), "##0.00")).Zone();
+                c.Text(Format_Number(DS.Cam_Data(Col_Cam_Angle, r), "##0.00")).Zone();
             for (int j = 1; j <= n; ++j) c.Text(Format_Number(Value(j, r), patterns[j - 1])).Zone();
             c.End_Line();
             Flush(c, printer);
@@ -169,7 +170,7 @@ bool Print_to_File(std::string& out) {
             else if (DS.Time_Mode)
                 c.Number(FNRound(DS.Time_Array(r), 6));
             else
-                c.Number(FNRound(DS.Cam_Data(0, r), 3));
+                c.Number(FNRound(DS.Cam_Data(Col_Cam_Angle, r), 3));
             c.Text("\t");
             for (int j = 1; j <= n; ++j)
                 c.Number(FNRound(Value(j, r), DS.Print_Decimals[static_cast<size_t>(j - 1)]))

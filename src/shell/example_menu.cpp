@@ -7,7 +7,7 @@
 #include "design/examples.h"
 #include "design/initialize.h"
 #include "engine/screen_sync.h"
-#include "shell/screen_placement.h"
+#include "platform/screen_placement.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/ui_port.h"

@@ -3,6 +3,7 @@
 // screen created later than start-up shows the same caption.
 #include "shell/form_captions.h"
 
+#include "design/home_gating.h"
 #include "dynamics/screens/frm_compcam.h"
 #include "dynamics/screens/frm_dynamics.h"
 #include "dynamics/screens/frm_model.h"
@@ -28,7 +29,6 @@
 #include "shell/frm_help.h"
 #include "shell/frm_home_screen.h"
 #include "shell/frm_user.h"
-#include "shell/home_gating.h"
 #include "shell/small_screens.h"
 #include "sizing/screens/frm_animate.h"
 #include "sizing/screens/frm_sizecam.h"

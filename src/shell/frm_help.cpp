@@ -4,7 +4,7 @@
 
 #include "platform/help_topics.h"
 #include "platform/screen_instances.h"
-#include "shell/screen_placement.h"
+#include "platform/screen_placement.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 

@@ -2,9 +2,9 @@
 // result levels, the status strip, the compensating-cam notice and the menu bar.
 #pragma once
 
+#include "design/home_gating.h"
 #include "platform/screen_caption.h"
 #include "platform/shell_requests.h"
-#include "shell/home_gating.h"
 
 #include <QMainWindow>
 #include <array>

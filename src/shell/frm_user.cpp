@@ -3,8 +3,8 @@
 
 #include "platform/number_box.h"
 #include "platform/screen_instances.h"
+#include "platform/screen_placement.h"
 #include "shell/frm_home_screen.h"
-#include "shell/screen_placement.h"
 #include "shell/small_screens.h"
 #include "state/design_state.h"
 #include "state/text_codec.h"

@@ -2,16 +2,14 @@
 // A name not in the table opens its frame (src/shell/frames) until its screen is built.
 #pragma once
 
+#include "platform/shell_requests.h"
+
 #include <QString>
 
 #include <vector>
 
-class QDialog;
-
 namespace velmora {
 
-// The built screen of that name, created on first use; nullptr when only its frame exists.
-QDialog* Built_Screen(const QString& name);
 // The names of every built screen in the table, in order: what walks over all screens (the
 // checks of their number boxes) start from.
 std::vector<QString> Built_Screen_Names();

@@ -3,15 +3,15 @@
 // shown last.
 #include "shell/shell_start.h"
 
+#include "design/home_gating.h"
 #include "design/initialize.h"
 #include "platform/qt_ui_port.h"
+#include "platform/screen_placement.h"
 #include "shell/file_menu.h"
 #include "shell/form_captions.h"
 #include "shell/frm_help.h"
 #include "shell/frm_home_screen.h"
 #include "shell/frm_user.h"
-#include "shell/home_gating.h"
-#include "shell/screen_placement.h"
 #include "shell/small_screens.h"
 #include "state/design_state.h"
 #include "state/desktop_association.h"

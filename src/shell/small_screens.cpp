@@ -4,8 +4,8 @@
 
 #include "platform/run_modal.h"
 #include "platform/screen_instances.h"
+#include "platform/screen_placement.h"
 #include "shell/frm_home_screen.h"
-#include "shell/screen_placement.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 

@@ -7,10 +7,10 @@
 #include "platform/graph_widget.h"
 #include "platform/page_printer.h"
 #include "platform/screen_caption.h"
+#include "platform/screen_placement.h"
+#include "platform/status_strip.h"
 #include "plots/graph.h"
 #include "plots/screens/cam_data_frames.h"
-#include "shell/screen_placement.h"
-#include "shell/status_strip.h"
 
 #include <QBoxLayout>
 #include <QLabel>

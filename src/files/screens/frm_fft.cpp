@@ -3,7 +3,7 @@
 // results do not have. Positions are the design's twips at 15 twips a pixel.
 #include "files/screens/frm_fft.h"
 #include "platform/screen_caption.h"
-#include "shell/screen_placement.h"
+#include "platform/screen_placement.h"
 
 #include "files/fourier_dft.h"
 #include "files/import_plots.h"
@@ -14,10 +14,10 @@
 #include "platform/page_printer.h"
 #include "platform/redraw_timer.h"
 #include "platform/screen_instances.h"
+#include "platform/status_strip.h"
 #include "plots/plot_math.h"
 #include "plots/presets.h"
 #include "plots/screens/cam_data_frames.h"
-#include "shell/status_strip.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/numeric.h"

@@ -3,8 +3,8 @@
 // therefore waits for the next import instead of clearing the results table at once.
 #include "files/screens/frm_import_data.h"
 #include "platform/screen_caption.h"
+#include "platform/screen_placement.h"
 #include "platform/shell_requests.h"
-#include "shell/screen_placement.h"
 
 #include "design/units.h"
 #include "engine/screen_sync.h"
@@ -18,8 +18,8 @@
 #include "platform/number_box.h"
 #include "platform/page_printer.h"
 #include "platform/screen_instances.h"
+#include "platform/status_strip.h"
 #include "plots/screens/cam_data_frames.h"
-#include "shell/status_strip.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/numeric.h"

@@ -6,7 +6,7 @@
 #include "platform/run_modal.h"
 #include "platform/screen_caption.h"
 #include "platform/screen_instances.h"
-#include "shell/screen_placement.h"
+#include "platform/screen_placement.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/ui_port.h"

@@ -6,7 +6,8 @@
 #include "platform/help_topics.h"
 #include "platform/page_printer.h"
 #include "platform/screen_instances.h"
-#include "shell/screen_placement.h"
+#include "platform/screen_placement.h"
+#include "state/columns.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/numeric.h"
@@ -362,7 +363,7 @@ void frm_Linkplots::Load_Charts() {
             for (int p = 0; p <= n; ++p) {
                 g.ThisPoint = p + 1;
                 g.Set_GraphData(Plot_Values(k, p));
-                g.Set_LabelText(CStr(FNRound(DS.Cam_Data(0, p), 0)));
+                g.Set_LabelText(CStr(FNRound(DS.Cam_Data(Col_Cam_Angle, p), 0)));
             }
             g.Set_DrawMode(2);
         }

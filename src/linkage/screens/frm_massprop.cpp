@@ -8,7 +8,7 @@
 #include "platform/number_box.h"
 #include "platform/page_printer.h"
 #include "platform/screen_instances.h"
-#include "shell/screen_placement.h"
+#include "platform/screen_placement.h"
 #include "state/constants.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"

@@ -6,10 +6,10 @@
 #include "platform/run_modal.h"
 #include "platform/screen_caption.h"
 #include "platform/screen_instances.h"
+#include "platform/screen_placement.h"
 #include "plots/screens/cam_data_frames.h"
 #include "plots/screens/layout_sketch.h"
 #include "plots/screens/plot_select_screen.h"
-#include "shell/screen_placement.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 

@@ -1,8 +1,8 @@
 // The picture plot windows, laid out by their content; the numbers and titles of each plot are
 // drawn in its own margins by the plot routines, again whenever the plots change size.
 #include "plots/screens/picture_plot_window.h"
+#include "platform/screen_placement.h"
 #include "plots/screens/plot_window_shape.h"
-#include "shell/screen_placement.h"
 
 #include "platform/canvas_widget.h"
 #include "platform/clipboard.h"

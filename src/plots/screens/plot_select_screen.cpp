@@ -6,6 +6,8 @@
 #include "plots/screens/layout_sketch.h"
 
 #include "platform/help_topics.h"
+#include "platform/screen_placement.h"
+#include "platform/status_strip.h"
 #include "plots/chart_plots.h"
 #include "plots/picture_plots.h"
 #include "plots/presets.h"
@@ -14,8 +16,6 @@
 #include "plots/screens/frm_plottype.h"
 #include "plots/screens/picture_plot_window.h"
 #include "plots/selection_steps.h"
-#include "shell/screen_placement.h"
-#include "shell/status_strip.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/ui_port.h"

@@ -1,7 +1,7 @@
 // The shared shape of the plot and output windows: columns, the title box and the design size.
 #include "plots/screens/plot_window_shape.h"
 
-#include "shell/screen_placement.h"
+#include "platform/screen_placement.h"
 
 #include <QBoxLayout>
 #include <QLabel>

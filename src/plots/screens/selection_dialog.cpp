@@ -3,8 +3,8 @@
 // screen's own frames and the buttons.
 #include "plots/screens/selection_dialog.h"
 
+#include "platform/status_strip.h"
 #include "plots/screens/cam_data_frames.h"
-#include "shell/status_strip.h"
 
 #include <QAbstractItemView>
 #include <QAction>

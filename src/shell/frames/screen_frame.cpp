@@ -1,7 +1,7 @@
 // Frame screens: each refreshes its header and status strip whenever it is shown.
 #include "shell/frames/screen_frame.h"
 
-#include "shell/status_strip.h"
+#include "platform/status_strip.h"
 #include "state/error_reporter.h"
 
 #include <QLabel>

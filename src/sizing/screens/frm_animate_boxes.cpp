@@ -9,7 +9,7 @@
 #include "platform/number_box.h"
 #include "platform/row_button.h"
 #include "platform/screen_caption.h"
-#include "shell/status_strip.h"
+#include "platform/status_strip.h"
 #include "state/design_state.h"
 #include "state/typed_number.h"
 

@@ -10,7 +10,7 @@
 #include "platform/clipboard.h"
 #include "platform/row_button.h"
 #include "platform/screen_caption.h"
-#include "shell/status_strip.h"
+#include "platform/status_strip.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

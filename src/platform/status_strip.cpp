@@ -1,7 +1,7 @@
 // Status strip widget; its captions and visibility come from the headless gating rules.
-#include "shell/status_strip.h"
+#include "platform/status_strip.h"
 
-#include "shell/home_gating.h"
+#include "design/home_gating.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -1,5 +1,5 @@
 // Screen fitting and placement: the formulas in twips, then the Qt geometry at 15 twips a pixel.
-#include "shell/screen_placement.h"
+#include "platform/screen_placement.h"
 
 #include "platform/design_scaler.h"
 #include "state/design_state.h"

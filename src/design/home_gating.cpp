@@ -1,6 +1,6 @@
 // Gating of the home screen's buttons and menus and the status strip's labels from the result
 // levels; applied in the order the work flow defines, later levels only adding to earlier ones.
-#include "shell/home_gating.h"
+#include "design/home_gating.h"
 
 #include "state/design_state.h"
 #include "state/units.h"

@@ -2,7 +2,6 @@
 #include "design/examples.h"
 
 #include "dynamics/mass_prop.h"
-#include "engine/cam_laws.h"
 #include "engine/program_codes.h"
 #include "engine/segment_driver.h"
 #include "linkage/link_arrays.h"

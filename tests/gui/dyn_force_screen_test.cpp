@@ -9,7 +9,7 @@
 #include "dynamics/force_torque.h"
 #include "dynamics/screens/frm_dynamics.h"
 #include "platform/graph_widget.h"
-#include "shell/status_strip.h"
+#include "platform/status_strip.h"
 #include "sizing/cam_profile.h"
 #include "sizing/sizing_chain.h"
 #include "state/columns.h"

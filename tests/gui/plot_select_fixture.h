@@ -7,9 +7,9 @@
 #include "support/scoped_hook.h"
 
 #include "design/examples.h"
+#include "design/home_gating.h"
 #include "plots/screens/selection_dialog.h"
 #include "shell/frm_home_screen.h"
-#include "shell/home_gating.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -6,7 +6,7 @@
 #include "design/initialize.h"
 #include "dynamics/model_calc.h"
 #include "dynamics/screens/frm_model.h"
-#include "shell/status_strip.h"
+#include "platform/status_strip.h"
 #include "sizing/sizing_state.h"
 #include "state/columns.h"
 #include "state/constants.h"

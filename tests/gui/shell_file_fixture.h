@@ -3,9 +3,9 @@
 // read back what was written.
 #pragma once
 
+#include "design/home_gating.h"
 #include "platform/run_modal.h"
 #include "shell/frm_home_screen.h"
-#include "shell/home_gating.h"
 #include "support/fresh_state.h"
 #include "support/scoped_hook.h"
 

@@ -2,9 +2,9 @@
 // modal screens recorded instead of shown, and the program's end counted instead of taken.
 #pragma once
 
+#include "design/home_gating.h"
 #include "platform/run_modal.h"
 #include "shell/frm_home_screen.h"
-#include "shell/home_gating.h"
 #include "support/fresh_state.h"
 #include "support/scoped_hook.h"
 

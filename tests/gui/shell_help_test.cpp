@@ -4,8 +4,8 @@
 #include "shell_fixture.h"
 
 #include "platform/help_topics.h"
+#include "platform/screen_placement.h"
 #include "shell/frm_help.h"
-#include "shell/screen_placement.h"
 
 #include <QAction>
 #include <QTextBrowser>

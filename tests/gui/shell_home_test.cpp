@@ -1,14 +1,14 @@
 // The home screen as a new user meets it: start-up, the gating of buttons and menus by result
 // level, the status strip, the checks before vibration and linkage, the title screen, the
 // start-up notice and the quit dialog.
+#include "design/home_gating.h"
 #include "design/initialize.h"
 #include "input/frm_inputdata.h"
+#include "platform/screen_placement.h"
+#include "platform/status_strip.h"
 #include "shell/frm_home_screen.h"
-#include "shell/home_gating.h"
-#include "shell/screen_placement.h"
 #include "shell/shell_start.h"
 #include "shell/small_screens.h"
-#include "shell/status_strip.h"
 #include "shell_fixture.h"
 #include "sizing/screens/frm_animate.h"
 #include "sizing/screens/frm_sizecam.h"

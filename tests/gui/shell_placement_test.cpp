@@ -1,8 +1,8 @@
 // Screen fitting in twips: full-screen and design-size boxes of the home screen and of the
 // screens that follow its width, centring, the low-monitor rule of the small screens, the unit
 // check marks, and the help viewer's two sizes.
+#include "platform/screen_placement.h"
 #include "shell/frm_help.h"
-#include "shell/screen_placement.h"
 #include "support/fresh_state.h"
 
 #include <QAction>

@@ -4,11 +4,11 @@
 
 #include "dynamics/dynamics_state.h"
 #include "input/frm_inputdata.h"
+#include "platform/status_strip.h"
 #include "shell/frm_preferences.h"
 #include "shell/frm_user.h"
 #include "shell/shell_start.h"
 #include "shell/small_screens.h"
-#include "shell/status_strip.h"
 #include "state/identity.h"
 #include "state/preferences.h"
 

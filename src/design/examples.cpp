@@ -206,9 +206,7 @@ void Example_Oscillating_Dwell() {
     DS.SizeCam.txt_CLy = CStr(DS.ArmY);
     DS.ArmDirect = 1;
     DS.Rotflag = 1;
-    Arm_Geometry(DS.Pivot_Distance, DS.Arm_Start_Angle, DS.Pivot_Roller_Angle, DS.Pivot_Angle,
-                 DS.Roller_Start_Radius, DS.Roller_Start_Angle, DS.Roller_Start_X,
-                 DS.Roller_Start_Y);
+    Store_Arm_Geometry();
 
     float high = 0, low = 0;
     int high_row = 0, low_row = 0;

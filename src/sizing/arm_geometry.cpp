@@ -54,41 +54,42 @@ void Make_Keyway_Angle() {
     });
 }
 
-void Arm_Geometry(float& pivot_distance, float& arm_start_angle, float& centre_angle,
-                  float& pivot_angle, float& roller_radius, float& roller_angle, float& roller_x,
-                  float& roller_y) {
+Arm_Start Arm_Geometry() {
+    Arm_Start start;
     try {
         const double x = DS.ArmX, y = DS.ArmY, arm = DS.ArmRad, rp = DS.Prime_Rad;
-        pivot_distance = To_Single(std::sqrt(x * x + y * y));
-        pivot_angle = static_cast<float>(Atan2D(DS.ArmX, DS.ArmY));
-        const double pivot_rad = pivot_angle / Rad_To_Deg;
-        const double pd = pivot_distance;
+        const Arm_Pivot& pivot = start.Pivot.emplace(Arm_Pivot{
+            To_Single(std::sqrt(x * x + y * y)), static_cast<float>(Atan2D(DS.ArmX, DS.ArmY))});
+        const double pivot_rad = pivot.Angle / Rad_To_Deg;
+        const double pd = pivot.Distance;
         if (static_cast<float>(arm * pd) == 0.0f) {
             DS.Calc_Cancel = true;
-            return;
+            return start;
         }
-        // Tested before anything is written, so a design whose roller cannot reach the prime
+        // Tested before anything is formed, so a design whose roller cannot reach the prime
         // circle keeps its last good roller position instead of one computed from angle 0.
         const bool centre_defined = static_cast<float>(2 * pd * rp) != 0.0f;
         if (!Closes(Triangle_Cosine(pd, arm, rp)) ||
             (centre_defined && !Closes(Triangle_Cosine(pd, rp, arm))))
             throw Run_Time_Error(Err_Invalid_Call);
 
-        double start_rad = 0, start_deg = arm_start_angle;
+        Arm_Roller_Start roller;
+        double start_rad = 0, start_deg = 0;
         CosineLaw_Angle(rp, pd, arm, start_rad, start_deg);
-        arm_start_angle = static_cast<float>(start_deg);
+        roller.Arm_Start_Angle = static_cast<float>(start_deg);
 
         const double delta = centre_defined ? FNArcCos(Triangle_Cosine(pd, rp, arm)) : 0.0;
-        centre_angle = static_cast<float>(delta * Rad_To_Deg);
+        roller.Pivot_Roller_Angle = static_cast<float>(delta * Rad_To_Deg);
 
         const int k = DS.ArmDirect * DS.Show_Sign;
         const double roller_rad = pivot_rad - k * delta;
-        DS.Roller_Start_Angle_Rad = static_cast<float>(roller_rad);
-        roller_angle = static_cast<float>(roller_rad * Rad_To_Deg);
-        roller_x = static_cast<float>(rp * std::cos(roller_rad));
-        roller_y = static_cast<float>(rp * std::sin(roller_rad));
-        roller_radius = static_cast<float>(
-            std::sqrt(double(roller_x) * roller_x + double(roller_y) * roller_y));
+        roller.Angle_Rad = static_cast<float>(roller_rad);
+        roller.Angle = static_cast<float>(roller_rad * Rad_To_Deg);
+        roller.X = static_cast<float>(rp * std::cos(roller_rad));
+        roller.Y = static_cast<float>(rp * std::sin(roller_rad));
+        roller.Radius = static_cast<float>(
+            std::sqrt(double(roller.X) * roller.X + double(roller.Y) * roller.Y));
+        start.Roller = roller;
     } catch (const Run_Time_Error& e) {
         DS.Calc_Cancel = true;
         if (e.Number == Err_Invalid_Call)
@@ -97,32 +98,47 @@ void Arm_Geometry(float& pivot_distance, float& arm_start_angle, float& centre_a
         else
             Error(e.Number, "Arm_Geometry", e.Description());
     }
+    return start;
 }
 
-void Arm_Contour(float arm_angle_deg, float pivot_angle_deg, float& centre_angle,
-                 float& roller_radius, float& roller_angle, float& pivot_x, float& pivot_y,
-                 float& roller_x, float& roller_y) {
+void Store_Arm_Geometry() {
+    const Arm_Start start = Arm_Geometry();
+    if (start.Pivot) DS.Pivot_Distance = start.Pivot->Distance, DS.Pivot_Angle = start.Pivot->Angle;
+    if (!start.Roller) return;
+    const Arm_Roller_Start& r = *start.Roller;
+    DS.Arm_Start_Angle = r.Arm_Start_Angle;
+    DS.Pivot_Roller_Angle = r.Pivot_Roller_Angle;
+    DS.Roller_Start_Radius = r.Radius;
+    DS.Roller_Start_Angle = r.Angle;
+    DS.Roller_Start_Angle_Rad = r.Angle_Rad;
+    DS.Roller_Start_X = r.X;
+    DS.Roller_Start_Y = r.Y;
+}
+
+Arm_Position Arm_Contour(float arm_angle_deg, float pivot_angle_deg) {
+    Arm_Position at;
     Trap_Sizing("Arm_Contour", [&] {
         const double pd = DS.Pivot_Distance, arm = DS.ArmRad;
         const double pivot_rad = pivot_angle_deg * Deg_To_Rad;
-        pivot_x = static_cast<float>(pd * std::cos(pivot_rad));
-        pivot_y = static_cast<float>(pd * std::sin(pivot_rad));
+        at.Pivot_X = static_cast<float>(pd * std::cos(pivot_rad));
+        at.Pivot_Y = static_cast<float>(pd * std::sin(pivot_rad));
 
-        double r = roller_radius;
+        double r = 0;
         CosineLaw_Side(pd, arm, arm_angle_deg * Deg_To_Rad, r);
-        roller_radius = static_cast<float>(r);
-        r = roller_radius;
+        at.Roller_Radius = static_cast<float>(r);
+        r = at.Roller_Radius;
 
         const double delta =
             static_cast<float>(2 * pd * r) == 0.0f ? 0.0 : FNArcCos(Triangle_Cosine(pd, r, arm));
-        centre_angle = static_cast<float>(delta * Rad_To_Deg);
+        at.Centre_Angle = static_cast<float>(delta * Rad_To_Deg);
 
         const double roller_rad = pivot_rad - (DS.ArmDirect * DS.Show_Sign) * delta;
         DS.Roller_Start_Angle_Rad = static_cast<float>(roller_rad);
-        roller_angle = FN_Modulo(static_cast<float>(roller_rad * Rad_To_Deg), 360.0f);
-        roller_x = static_cast<float>(r * std::cos(roller_rad));
-        roller_y = static_cast<float>(r * std::sin(roller_rad));
+        at.Roller_Angle = FN_Modulo(static_cast<float>(roller_rad * Rad_To_Deg), 360.0f);
+        at.Roller_X = static_cast<float>(r * std::cos(roller_rad));
+        at.Roller_Y = static_cast<float>(r * std::sin(roller_rad));
     });
+    return at;
 }
 
 } // namespace velmora

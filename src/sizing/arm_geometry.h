@@ -3,6 +3,8 @@
 // any arm angle, and the picture angles of the cam's keyway and of its zero line.
 #pragma once
 
+#include <optional>
+
 namespace velmora {
 
 // Keyway_Clockangle from the clock position Keyway_Location ("3 O'clock" ...); any other text
@@ -12,21 +14,40 @@ void Get_Keyway_Location();
 // rotation sense.
 void Make_Keyway_Angle();
 
-// The start geometry of an oscillating follower from the pivot (ArmX, ArmY), the arm ArmRad and
-// the prime radius; the callers pass Pivot_Distance, Arm_Start_Angle, Pivot_Roller_Angle,
-// Pivot_Angle, Roller_Start_Radius, Roller_Start_Angle, Roller_Start_X, Roller_Start_Y.
-// A zero pivot distance or arm sets Calc_Cancel silently. An arm that cannot put the roller on
-// the prime circle shows "Your arm geometry is such that the roller cannot contact the cam" and
-// sets Calc_Cancel. In both cases only the pivot distance and pivot angle are written.
-void Arm_Geometry(float& pivot_distance, float& arm_start_angle, float& centre_angle,
-                  float& pivot_angle, float& roller_radius, float& roller_angle, float& roller_x,
-                  float& roller_y);
+// The pivot of an oscillating follower's arm seen from the cam centre.
+struct Arm_Pivot {
+    float Distance = 0, Angle = 0; // Angle: polar, degrees
+};
+// The arm triangle at the start of the cycle, the roller centre on the prime circle.
+struct Arm_Roller_Start {
+    float Arm_Start_Angle = 0;    // at the pivot, from the line to the cam centre to the arm
+    float Pivot_Roller_Angle = 0; // at the cam centre, from the pivot to the roller
+    float Radius = 0, Angle = 0, Angle_Rad = 0, X = 0, Y = 0; // the roller centre
+};
+struct Arm_Start {
+    std::optional<Arm_Pivot> Pivot;         // empty only when its distance does not fit a single
+    std::optional<Arm_Roller_Start> Roller; // empty when the arm cannot reach the prime circle
+};
 
-// The roller centre for an arm angle (degrees, at the pivot between the line to the cam centre
-// and the arm) with the pivot at polar angle pivot_angle_deg and distance Pivot_Distance (so
-// Arm_Geometry runs first). The roller angle is wrapped to [0, 360).
-void Arm_Contour(float arm_angle_deg, float pivot_angle_deg, float& centre_angle,
-                 float& roller_radius, float& roller_angle, float& pivot_x, float& pivot_y,
-                 float& roller_x, float& roller_y);
+// The start geometry of an oscillating follower from the pivot (ArmX, ArmY), the arm ArmRad and
+// the prime radius. A zero pivot distance or arm sets Calc_Cancel silently. An arm that cannot put
+// the roller on the prime circle shows "Your arm geometry is such that the roller cannot contact
+// the cam" and sets Calc_Cancel. In both cases only the pivot is given.
+Arm_Start Arm_Geometry();
+// Arm_Geometry kept in the design state (Pivot_Distance, Pivot_Angle, Arm_Start_Angle,
+// Pivot_Roller_Angle, Roller_Start_Radius, Roller_Start_Angle(_Rad), Roller_Start_X, _Y); what it
+// does not give keeps its last good value.
+void Store_Arm_Geometry();
+
+// The arm triangle for one arm angle: the pivot, the roller centre (its polar angle wrapped to
+// [0, 360)) and the angle at the cam centre between them (degrees).
+struct Arm_Position {
+    float Centre_Angle = 0, Roller_Radius = 0, Roller_Angle = 0;
+    float Pivot_X = 0, Pivot_Y = 0, Roller_X = 0, Roller_Y = 0;
+};
+// The arm at arm_angle_deg (at the pivot, between the line to the cam centre and the arm) with the
+// pivot at polar angle pivot_angle_deg and distance Pivot_Distance (so Arm_Geometry runs first).
+// A failure is reported and sets Calc_Cancel; what was formed before it is given, the rest 0.
+Arm_Position Arm_Contour(float arm_angle_deg, float pivot_angle_deg);
 
 } // namespace velmora

@@ -45,72 +45,78 @@ void Developed_Profile() {
     const bool linear = DS.Camtype == Cam_Kind::Linear;
     const float to_length = To_Single(Two_Pi * DS.Prime_Rad / 360.0);
     for (int i = 0; i <= DS.Num_Points; ++i) {
-        float& z = DS.Cam_Data(Col_Radius, i);
-        float& t = DS.Cam_Data(Col_Theta, i);
-        float& zs = DS.Cam_Data(Col_X_Surface, i);
-        float& ts = DS.Cam_Data(Col_Y_Surface, i);
         const float phi = DS.Cam_Data(Col_Pressure_Angle, i);
+        Track_Point pitch;
+        std::optional<Track_Point> surface;
         if (!DS.Translating) {
-            float A = 0;
-            if (!Barrel(i, DS.Prime_Rad, DS.ArmX, DS.ArmY, DS.ArmRad, A, z, t)) return;
+            const std::optional<Barrel_Pitch> arm =
+                Barrel(i, DS.Prime_Rad, DS.ArmX, DS.ArmY, DS.ArmRad);
+            if (!arm) return;
+            pitch = arm->P;
             const int side = -((DS.ArmX > 0) - (DS.ArmX < 0)) * DS.Top_Bot;
-            if (!Barrel_Surface(side, i, z, t, A + phi - 180.0f, DS.Follow_Rad, zs, ts)) return;
+            surface = Barrel_Surface(side, i, pitch, arm->A + phi - 180.0f, DS.Follow_Rad);
         } else {
-            z = DS.Cam_Data(Col_Displacement, i);
-            t = DS.Cam_Data(Col_Cam_Angle, i);
-            if (!Barrel_Surface(DS.Top_Bot, i, z, t, phi, DS.Follow_Rad, zs, ts)) return;
+            pitch = {DS.Cam_Data(Col_Displacement, i), DS.Cam_Data(Col_Cam_Angle, i)};
+            surface = Barrel_Surface(DS.Top_Bot, i, pitch, phi, DS.Follow_Rad);
         }
+        DS.Cam_Data(Col_Radius, i) = pitch.Z;
+        DS.Cam_Data(Col_Theta, i) = pitch.T;
+        if (!surface) return;
         if (linear) {
-            t *= to_length;
-            ts *= to_length;
+            pitch.T *= to_length;
+            surface->T *= to_length;
         }
+        DS.Cam_Data(Col_Theta, i) = pitch.T;
+        DS.Cam_Data(Col_X_Surface, i) = surface->Z;
+        DS.Cam_Data(Col_Y_Surface, i) = surface->T;
         Zero_Planar_Columns(i);
     }
 }
 
-bool Barrel(int i, float Rp, float x, float y, float L, float& A, float& z, float& t) {
+std::optional<Barrel_Pitch> Barrel(int i, float Rp, float x, float y, float L) {
     if (L == 0.0f) {
         DS.Calc_Cancel = true;
-        return false;
+        return std::nullopt;
     }
-    return Sizing_Trap("Barrel",
-                       [&] {
-                           const Barrel_Arm g = Barrel_Arm_At(i, x, y, L, Rp);
-                           if (DS.Calc_Cancel) return;
-                           A = g.A;
-                           const float delta =
-                               To_Single(Checked_Div(L, g.R) * std::cos(g.a) * Rad_To_Deg);
-                           z = To_Single(DS.ArmDirect * static_cast<double>(L) * std::sin(g.a));
-                           t = DS.Camtype == Cam_Kind::Linear
-                                   ? DS.Cam_Data(Col_Cam_Angle, i)
-                                   : DS.Rotflag * delta + DS.Cam_Data(Col_Cam_Angle, i);
-                           if (t > 360.0f) t -= 360.0f;
-                       }) &&
-           !DS.Calc_Cancel;
+    std::optional<Barrel_Pitch> out;
+    Sizing_Trap("Barrel", [&] {
+        const Barrel_Arm g = Barrel_Arm_At(i, x, y, L, Rp);
+        if (DS.Calc_Cancel) return;
+        const float delta = To_Single(Checked_Div(L, g.R) * std::cos(g.a) * Rad_To_Deg);
+        Barrel_Pitch b{g.A,
+                       {To_Single(DS.ArmDirect * static_cast<double>(L) * std::sin(g.a)),
+                        DS.Camtype == Cam_Kind::Linear
+                            ? DS.Cam_Data(Col_Cam_Angle, i)
+                            : DS.Rotflag * delta + DS.Cam_Data(Col_Cam_Angle, i)}};
+        if (b.P.T > 360.0f) b.P.T -= 360.0f;
+        out = b;
+    });
+    if (DS.Calc_Cancel) return std::nullopt;
+    return out;
 }
 
-bool Barrel_Surface(int side, int i, float z, float t, float n, float rr, float& zs, float& ts) {
-    if (DS.Starting_Up) return true;
-    return Sizing_Trap("Barrel_Surface",
-                       [&] {
-                           const double tr = t * Deg_To_Rad;
-                           double m = n * Deg_To_Rad;
-                           if (!DS.Translating) {
-                               float phi = 0, beta0 = 0, A = 0;
-                               Barrel_Phi(i, DS.ArmX, DS.ArmY, DS.ArmRad, phi, beta0, A);
-                               m = -DS.Rotflag * phi * Deg_To_Rad + (A * Deg_To_Rad - Pi);
-                           }
-                           zs = To_Single(DS.Rotflag * side * rr * std::cos(m) + z);
-                           if (DS.Prime_Rad == 0.0f) {
-                               MsgBox(Zero_Prime_Text, vbOKOnly + vbInformation);
-                               DS.Calc_Cancel = true;
-                               return;
-                           }
-                           ts = To_Single(
-                               (DS.Prime_Rad * tr - DS.Rotflag * side * rr * std::sin(m)) /
-                               DS.Prime_Rad * Rad_To_Deg);
-                       }) &&
-           !DS.Calc_Cancel;
+std::optional<Track_Point> Barrel_Surface(int side, int i, Track_Point p, float n, float rr) {
+    std::optional<Track_Point> out;
+    Sizing_Trap("Barrel_Surface", [&] {
+        const double tr = p.T * Deg_To_Rad;
+        double m = n * Deg_To_Rad;
+        if (!DS.Translating) {
+            float phi = 0, A = 0;
+            if (const auto angles = Barrel_Phi(i, DS.ArmX, DS.ArmY, DS.ArmRad))
+                phi = angles->Phi, A = angles->A;
+            m = -DS.Rotflag * phi * Deg_To_Rad + (A * Deg_To_Rad - Pi);
+        }
+        const float zs = To_Single(DS.Rotflag * side * rr * std::cos(m) + p.Z);
+        if (DS.Prime_Rad == 0.0f) {
+            MsgBox(Zero_Prime_Text, vbOKOnly + vbInformation);
+            DS.Calc_Cancel = true;
+            return;
+        }
+        out = Track_Point{zs, To_Single((DS.Prime_Rad * tr - DS.Rotflag * side * rr * std::sin(m)) /
+                                        DS.Prime_Rad * Rad_To_Deg)};
+    });
+    if (DS.Calc_Cancel) return std::nullopt;
+    return out;
 }
 
 } // namespace velmora

@@ -3,6 +3,8 @@
 // pressure angle and the curvature share.
 #pragma once
 
+#include <optional>
+
 namespace velmora {
 
 // The arm over the cylinder at point i, pivot (x, y), arm length L > 0, cylinder radius Rp:
@@ -17,11 +19,19 @@ Barrel_Arm Barrel_Arm_At(int i, float x, float y, float L, float Rp);
 // The barrel and linear branch of CamProfile: columns 11, 12, 36, 37 developed, the planar
 // profile columns 0.
 void Developed_Profile();
-// Pitch point (z, t) of an oscillating follower and its arm angle A; false on failure
-// (Calc_Cancel set).
-bool Barrel(int i, float Rp, float x, float y, float L, float& A, float& z, float& t);
-// Surface point (zs, ts) at roller radius rr from the pitch point (z, t) along the normal n
-// (degrees; an oscillating follower takes its own normal from Barrel_Phi).
-bool Barrel_Surface(int side, int i, float z, float t, float n, float rr, float& zs, float& ts);
+// A point of the developed track: axial coordinate Z, circumferential T (degrees).
+struct Track_Point {
+    float Z = 0, T = 0;
+};
+// The pitch point of an oscillating follower at point i and its arm angle A (degrees).
+struct Barrel_Pitch {
+    float A = 0;
+    Track_Point P;
+};
+// Empty on failure (Calc_Cancel set).
+std::optional<Barrel_Pitch> Barrel(int i, float Rp, float x, float y, float L);
+// The surface point at roller radius rr from the pitch point p along the normal n (degrees; an
+// oscillating follower takes its own normal from Barrel_Phi); empty on failure (Calc_Cancel set).
+std::optional<Track_Point> Barrel_Surface(int side, int i, Track_Point p, float n, float rr);
 
 } // namespace velmora

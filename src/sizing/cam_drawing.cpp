@@ -122,9 +122,7 @@ void Draw_Initial_Oscillating_Roller(Canvas& pic) {
         pic.Line(px - c, py, px + c, py, DS.BLACK);
         pic.Line(px, py - c, px, py + c, DS.BLACK);
         pic.Line(0, 0, px, py, DS.BLACK);
-        Arm_Geometry(DS.Pivot_Distance, DS.Arm_Start_Angle, DS.Pivot_Roller_Angle, DS.Pivot_Angle,
-                     DS.Roller_Start_Radius, DS.Roller_Start_Angle, DS.Roller_Start_X,
-                     DS.Roller_Start_Y);
+        Store_Arm_Geometry();
         DS.Spoke_Start_Angle_Osc = DS.Roller_Start_Angle;
         if (DS.Followtype == 1) {
             const float fx = Col(Col_X_coord, 0), fy = Dcy() - Col(Col_Y_coord, 0);

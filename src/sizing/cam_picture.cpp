@@ -242,9 +242,7 @@ void Radial_Frame(Canvas& pic) {
         const float px = DS.ArmX, py = DS.Draw_Center_Y - DS.ArmY;
         Circle_At(pic, 0.12f * DS.Draw_Radius, px, py, DS.BLACK);
         pic.Line(0, 0, px, py, DS.GREEN);
-        Arm_Geometry(DS.Pivot_Distance, DS.Arm_Start_Angle, DS.Pivot_Roller_Angle, DS.Pivot_Angle,
-                     DS.Roller_Start_Radius, DS.Roller_Start_Angle, DS.Roller_Start_X,
-                     DS.Roller_Start_Y);
+        Store_Arm_Geometry();
         DS.Spoke_Start_Angle_Osc = DS.Roller_Start_Angle;
         Circle_At(pic, DS.ArmRad, px, py, DS.RED);
         const float rsx = DS.Roller_Start_X, rsy = DS.Draw_Center_Y - DS.Roller_Start_Y;

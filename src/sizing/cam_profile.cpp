@@ -68,34 +68,35 @@ Point2 To_Keyway(const Profile_Columns& c, Point2 p) {
     return k;
 }
 
-void Polar(Point2 p, float& r, float& theta) {
+struct Polar_Point {
+    float R, Theta;
+};
+
+Polar_Point Polar(Point2 p) {
     double rd = 0, td = 0;
     Cart_to_Polar(p.X, p.Y, rd, td);
-    r = To_Single(rd);
-    theta = To_Single(td);
+    return {To_Single(rd), To_Single(td)};
 }
 
 // d0 is sqrt(Prime_Rad^2 - Show_Sign Offset^2), the same at every point.
 void Translating_Point(const Profile_Columns& c, int i, float S, double d0, float& v,
                        Profile_Point& pt) {
     const float theta = c.Angle[i];
-    Per_Radian(DS.Show_Sign * c.V[i], 1, v); // another time base keeps the last v
+    if (const auto per_radian = Per_Radian(DS.Show_Sign * c.V[i], 1))
+        v = *per_radian; // another time base keeps the last v
     const float d = To_Single(d0 + S);
-    float rho = 0, alpha = 0;
-    if (DS.Followtype == 1)
-        Polar({d, DS.Offset}, rho, alpha);
-    else if (DS.Followtype == 2)
-        Polar({d, v}, rho, alpha);
-    else
-        return;
+    if (DS.Followtype != 1 && DS.Followtype != 2) return;
+    const auto [rho, alpha] = Polar({d, DS.Followtype == 1 ? DS.Offset : v});
     pt.Radius = rho;
     pt.Theta = alpha + theta;
     const double a = pt.Theta * Deg_To_Rad;
     pt.P = {To_Single(rho * std::cos(a)), To_Single(-DS.Rotflag * rho * std::sin(a))};
     if (DS.Followtype == 1) {
         const float n = DS.Rotflag * (c.Phi[i] - theta);
-        Surface(DS.In_Out, i, pt.P.X, pt.P.Y, n, DS.Follow_Rad, pt.Q.X, pt.Q.Y, DS.Cutter_Radius,
-                pt.C.X, pt.C.Y);
+        const Surface_Point s =
+            Surface(DS.In_Out, i, pt.P.X, pt.P.Y, n, DS.Follow_Rad, DS.Cutter_Radius);
+        pt.Q = {s.Xs, s.Ys};
+        pt.C = {s.Xk, s.Yk};
     } else {
         // The flat face touches the cam v along the face from the axis; the cutter's centre
         // stands a cutter radius behind the face.
@@ -112,9 +113,7 @@ void Translating_Point(const Profile_Columns& c, int i, float S, double d0, floa
 
 // The arm triangle at the start of the cycle; false when the arm cannot reach the cam.
 bool Refresh_Arm() {
-    Arm_Geometry(DS.Pivot_Distance, DS.Arm_Start_Angle, DS.Pivot_Roller_Angle, DS.Pivot_Angle,
-                 DS.Roller_Start_Radius, DS.Roller_Start_Angle, DS.Roller_Start_X,
-                 DS.Roller_Start_Y);
+    Store_Arm_Geometry();
     return !DS.Calc_Cancel;
 }
 
@@ -125,44 +124,44 @@ bool Oscillating_Point(const Profile_Columns& c, int i, float S, Profile_Point& 
     if (DS.Followtype == 2 && !Refresh_Arm()) return false;
     const float theta = c.Angle[i];
     const int side = -(DS.In_Out * DS.Show_Sign) * DS.ArmDirect;
-    float centre = 0, r = 0, angle = 0;
-    Point2 pivot, roller;
+    Arm_Position arm;
     if (DS.Followtype == 1) {
         const float psi = DS.Arm_Start_Angle + S;
-        Arm_Contour(psi, DS.Pivot_Angle - DS.Rotflag * theta, centre, r, angle, pivot.X, pivot.Y,
-                    roller.X, roller.Y);
-        pt.Radius = r;
-        pt.Theta = angle;
-        pt.P = roller;
-        const float beta = To_Single(Atan2D(pivot.X - roller.X, pivot.Y - roller.Y));
+        arm = Arm_Contour(psi, DS.Pivot_Angle - DS.Rotflag * theta);
+        pt.Radius = arm.Roller_Radius;
+        pt.Theta = arm.Roller_Angle;
+        pt.P = {arm.Roller_X, arm.Roller_Y};
+        const float beta =
+            To_Single(Atan2D(arm.Pivot_X - arm.Roller_X, arm.Pivot_Y - arm.Roller_Y));
         const float n = DS.Rotflag * c.Phi[i] + beta + 90.0f;
-        Surface(side, i, pt.P.X, pt.P.Y, n, DS.Follow_Rad, pt.Q.X, pt.Q.Y, DS.Cutter_Radius, pt.C.X,
-                pt.C.Y);
+        const Surface_Point s =
+            Surface(side, i, pt.P.X, pt.P.Y, n, DS.Follow_Rad, DS.Cutter_Radius);
+        pt.Q = {s.Xs, s.Ys};
+        pt.C = {s.Xk, s.Yk};
         pt.Key_P = To_Keyway(c, pt.P);
         pt.Key_Q = To_Keyway(c, pt.Q);
     } else if (DS.Followtype == 2) {
-        Point2 foot, contact;
-        float face = 0, direction = 0;
-        if (!Flatsurface(i, DS.ArmX, DS.ArmY, foot.X, foot.Y, contact.X, contact.Y, DS.Pivot_Angle,
-                         DS.Arm_Start_Angle, face, direction))
-            return false;
+        const std::optional<Flat_Face_Contact> face = Flatsurface(i, DS.ArmX, DS.ArmY);
+        if (!face) return false;
+        DS.Pivot_Angle = face->Pivot_Angle;
+        DS.Arm_Start_Angle = face->Start_Angle;
+        const Point2 foot{face->Foot_X, face->Foot_Y}, contact{face->Contact_X, face->Contact_Y};
         const float psi = DS.Arm_Start_Angle + S;
-        Arm_Contour(psi, DS.Pivot_Angle - DS.Rotflag * theta, centre, r, angle, pivot.X, pivot.Y,
-                    roller.X, roller.Y);
-        const float beta = To_Single(Atan2D(pivot.X - foot.X, pivot.Y - foot.Y));
+        arm = Arm_Contour(psi, DS.Pivot_Angle - DS.Rotflag * theta);
+        const float beta = To_Single(Atan2D(arm.Pivot_X - foot.X, arm.Pivot_Y - foot.Y));
         const float n = DS.Rotflag * c.Displacement[i] + beta + 90.0f;
-        Point2 unused;
-        Surface(side, i, contact.X, contact.Y, n, 0.0f, unused.X, unused.Y, DS.Cutter_Radius,
-                pt.C.X, pt.C.Y);
+        const Surface_Point s = Surface(side, i, contact.X, contact.Y, n, 0.0f, DS.Cutter_Radius);
+        pt.C = {s.Xk, s.Yk};
         pt.P = foot;
         pt.Q = contact;
-        Polar(contact, pt.Radius, pt.Theta);
+        const Polar_Point at = Polar(contact);
+        pt.Radius = at.R, pt.Theta = at.Theta;
         pt.Key_P = pt.Key_Q = To_Keyway(c, contact);
     } else {
         return !DS.Calc_Cancel;
     }
-    DS.Profile_Work_1(i) = pivot.X;
-    DS.Profile_Work_2(i) = pivot.Y;
+    DS.Profile_Work_1(i) = arm.Pivot_X;
+    DS.Profile_Work_2(i) = arm.Pivot_Y;
     DS.Spoke_Offset_Angle = DS.Rotflag * DS.Cam_Start_Angle;
     return !DS.Calc_Cancel;
 }
@@ -171,7 +170,8 @@ void Store(const Profile_Columns& c, int i, const Profile_Point& pt) {
     c.X[i] = pt.P.X, c.Y[i] = pt.P.Y;
     c.Radius[i] = pt.Radius, c.Theta[i] = pt.Theta;
     c.X_Key[i] = pt.Key_P.X, c.Y_Key[i] = pt.Key_P.Y;
-    Polar(pt.Key_P, c.Radius_Key[i], c.Theta_Key[i]);
+    const Polar_Point key = Polar(pt.Key_P);
+    c.Radius_Key[i] = key.R, c.Theta_Key[i] = key.Theta;
     c.X_Surface[i] = pt.Q.X, c.Y_Surface[i] = pt.Q.Y;
     c.X_Surf_Key[i] = pt.Key_Q.X, c.Y_Surf_Key[i] = pt.Key_Q.Y;
     c.X_Cutter[i] = pt.C.X, c.Y_Cutter[i] = pt.C.Y;
@@ -213,27 +213,26 @@ void CamProfile() {
 
 namespace {
 // The body of Surface under its failure trap: a value that does not fit a single is reported
-// under "Surface" and the outputs written before it stay.
-void Trapped_Surface(int side, float xc, float yc, float n, float rr, float& xs, float& ys,
-                     float rc, float& xk, float& yk) {
+// under "Surface" and the values formed before it stay.
+Surface_Point Trapped_Surface(int side, float xc, float yc, float n, float rr, float rc) {
+    Surface_Point p;
     Sizing_Trap("Surface", [&] {
         const double c = std::cos(n * Deg_To_Rad), s = std::sin(n * Deg_To_Rad);
-        xs = To_Single(side * rr * c + xc);
-        ys = To_Single(side * rr * s + yc);
+        p.Xs = To_Single(side * rr * c + xc);
+        p.Ys = To_Single(side * rr * s + yc);
         DS.Animate_Diag.Centre_Radius = To_Single(std::hypot(xc, yc));
-        DS.Animate_Diag.Surface_Radius = To_Single(std::hypot(xs, ys));
-        xk = To_Single((rr - rc) * side * c + xc);
-        yk = To_Single((rr - rc) * side * s + yc);
+        DS.Animate_Diag.Surface_Radius = To_Single(std::hypot(p.Xs, p.Ys));
+        p.Xk = To_Single((rr - rc) * side * c + xc);
+        p.Yk = To_Single((rr - rc) * side * s + yc);
     });
+    return p;
 }
 } // namespace
 
-void Surface(int side, int i, float xc, float yc, float n, float rr, float& xs, float& ys, float rc,
-             float& xk, float& yk) {
+Surface_Point Surface(int side, int i, float xc, float yc, float n, float rr, float rc) {
     (void)i;
-    if (DS.Starting_Up) return;
     // Every point of a profile passes here, so the trap is entered only for a point that would
-    // fail: the values are formed first and, when all of them fit, stored without it.
+    // fail: the values are formed first and, when all of them fit, given without it.
     const double c = std::cos(n * Deg_To_Rad), s = std::sin(n * Deg_To_Rad);
     const double sx = side * rr * c + xc, sy = side * rr * s + yc;
     const double kx = (rr - rc) * side * c + xc, ky = (rr - rc) * side * s + yc;
@@ -241,21 +240,19 @@ void Surface(int side, int i, float xc, float yc, float n, float rr, float& xs, 
         const float fx = static_cast<float>(sx), fy = static_cast<float>(sy);
         const double centre = std::hypot(xc, yc), surface = std::hypot(fx, fy);
         if (Fits_Single(centre) && Fits_Single(surface)) [[likely]] {
-            xs = fx, ys = fy;
             DS.Animate_Diag.Centre_Radius = static_cast<float>(centre);
             DS.Animate_Diag.Surface_Radius = static_cast<float>(surface);
-            xk = static_cast<float>(kx), yk = static_cast<float>(ky);
-            return;
+            return {fx, fy, static_cast<float>(kx), static_cast<float>(ky)};
         }
     }
-    Trapped_Surface(side, xc, yc, n, rr, xs, ys, rc, xk, yk);
+    return Trapped_Surface(side, xc, yc, n, rr, rc);
 }
 
-bool Flatsurface(int i, float x, float y, float& fx, float& fy, float& qx, float& qy,
-                 float& pivot_angle, float& start_angle, float& face_angle, float& direction) {
-    if (DS.Starting_Up) return true;
+std::optional<Flat_Face_Contact> Flatsurface(int i, float x, float y) {
+    if (DS.Starting_Up) return Flat_Face_Contact{};
     const bool was_cancelled = DS.Calc_Cancel;
     DS.Calc_Cancel = false;
+    Flat_Face_Contact f;
     Sizing_Trap("Flatsurface", [&] {
         const Motion_Columns m = Motion_Source();
         const float theta = DS.Cam_Data(Col_Cam_Angle, i);
@@ -270,15 +267,15 @@ bool Flatsurface(int i, float x, float y, float& fx, float& fy, float& qx, float
 
         const float D =
             To_Single(std::sqrt(static_cast<double>(x) * x + static_cast<double>(y) * y));
-        pivot_angle = To_Single(Atan2D(x, y));
+        f.Pivot_Angle = To_Single(Atan2D(x, y));
         if (D == 0.0f) {
             DS.Calc_Cancel = true;
             return;
         }
-        start_angle = To_Single(FNArcSin(To_Single((DS.Offset + DS.Prime_Rad) / D)) * Rad_To_Deg);
-        if (DS.Show_Option) start_angle += DS.Lift;
-        face_angle = DS.Show_Sign * DS.Cam_Data(m.S, i) + start_angle;
-        const double lam = face_angle * Deg_To_Rad;
+        f.Start_Angle = To_Single(FNArcSin(To_Single((DS.Offset + DS.Prime_Rad) / D)) * Rad_To_Deg);
+        if (DS.Show_Option) f.Start_Angle += DS.Lift;
+        f.Face_Angle = DS.Show_Sign * DS.Cam_Data(m.S, i) + f.Start_Angle;
+        const double lam = f.Face_Angle * Deg_To_Rad;
         // The contact lies where the face meets the line from the cam centre through the
         // instant centre of face and cam: its distance from the pivot grows with the arm's speed
         // relative to the cam's, which adds to the cam's when the arm turns against it.
@@ -290,18 +287,19 @@ bool Flatsurface(int i, float x, float y, float& fx, float& fy, float& qx, float
         // the prime circle): the contact point is c along the arm and Offset across, turned
         // toward the centre.
         const float eps = To_Single(-std::atan(Checked_Div(DS.Offset, c)) * Rad_To_Deg);
-        direction =
-            To_Single((eps + face_angle) * DS.ArmDirect * DS.Show_Sign + pivot_angle + 180.0);
-        const double dk = direction * Deg_To_Rad;
+        f.Direction =
+            To_Single((eps + f.Face_Angle) * DS.ArmDirect * DS.Show_Sign + f.Pivot_Angle + 180.0);
+        const double dk = f.Direction * Deg_To_Rad;
         const float to_cam = DS.Rotflag * theta;
         const float f0x = To_Single(x + c * std::cos(dk)), f0y = To_Single(y + c * std::sin(dk));
         const float q0x = To_Single(x + d * std::cos(dk)), q0y = To_Single(y + d * std::sin(dk));
-        Rotate(f0x, f0y, to_cam, -1, fx, fy);
-        Rotate(q0x, q0y, to_cam, -1, qx, qy);
+        Rotate(f0x, f0y, to_cam, -1, f.Foot_X, f.Foot_Y);
+        Rotate(q0x, q0y, to_cam, -1, f.Contact_X, f.Contact_Y);
     });
     const bool ok = !DS.Calc_Cancel;
     DS.Calc_Cancel = was_cancelled || !ok;
-    return ok;
+    if (!ok) return std::nullopt;
+    return f;
 }
 
 void World_Coordinates() {

@@ -28,28 +28,27 @@ struct Carry {
     float D1 = 0, D2 = 0, C1 = 0, C2 = 0, Rho = 0;
 };
 
-bool Arm_Derivatives(float w, float al, Carry& c) {
+// The arm's first and second derivatives per radian of cam angle; empty for an unknown time base.
+struct Arm_Rates {
+    float D1, D2;
+};
+std::optional<Arm_Rates> Arm_Derivatives(float w, float al) {
     switch (DS.Time_Base) {
     case 1:
-        c.D1 = To_Single(Checked_Div(w * Deg_To_Rad, DS.Omega));
-        c.D2 = To_Single(Checked_Div(al * Deg_To_Rad, DS.Omega_Squared));
-        return true;
+        return Arm_Rates{To_Single(Checked_Div(w * Deg_To_Rad, DS.Omega)),
+                         To_Single(Checked_Div(al * Deg_To_Rad, DS.Omega_Squared))};
     case 2:
-        c.D1 = w, c.D2 = al;
-        return true;
+        return Arm_Rates{w, al};
     case 3:
-        c.D1 = To_Single(w * Deg_To_Rad), c.D2 = To_Single(al * Deg_To_Rad);
-        return true;
+        return Arm_Rates{To_Single(w * Deg_To_Rad), To_Single(al * Deg_To_Rad)};
     default:
-        return false;
+        return std::nullopt;
     }
 }
 
 // Oscillating follower on a radial cam; false when the arm cannot reach the cam.
 bool Oscillating_Radial(int F) {
-    Arm_Geometry(DS.Pivot_Distance, DS.Arm_Start_Angle, DS.Pivot_Roller_Angle, DS.Pivot_Angle,
-                 DS.Roller_Start_Radius, DS.Roller_Start_Angle, DS.Roller_Start_X,
-                 DS.Roller_Start_Y);
+    Store_Arm_Geometry();
     if (DS.Calc_Cancel) return false;
     const Motion_Columns m = Motion_Source();
     const double pd = DS.Pivot_Distance;
@@ -64,14 +63,12 @@ bool Oscillating_Radial(int F) {
         const float psi_deg = To_Single(DS.Cam_Data(m.S, i) / r.R1 + DS.Arm_Start_Angle);
         const double psi = psi_deg * Deg_To_Rad;
         const double phi = sense * DS.Cam_Data(Col_Pressure_Angle, i) * Deg_To_Rad;
-        Arm_Derivatives(DS.Cam_Data(m.V, i) / r.R2, DS.Cam_Data(m.A, i) / r.R3, c);
+        if (const auto d = Arm_Derivatives(DS.Cam_Data(m.V, i) / r.R2, DS.Cam_Data(m.A, i) / r.R3))
+            c.D1 = d->D1, c.D2 = d->D2;
         const double d2 = c.D2;
         if (F == 1) {
             if (c.D1 == 0.0f) {
-                float centre = 0, rr = 0, angle = 0, px = 0, py = 0, rx = 0, ry = 0;
-                Arm_Contour(psi_deg, DS.Pivot_Angle - DS.Rotflag * theta, centre, rr, angle, px, py,
-                            rx, ry);
-                c.Rho = rr;
+                c.Rho = Arm_Contour(psi_deg, DS.Pivot_Angle - DS.Rotflag * theta).Roller_Radius;
             } else {
                 const float p = To_Single(pd * std::sin(psi));
                 if (p != 0.0f) {
@@ -84,13 +81,11 @@ bool Oscillating_Radial(int F) {
                 if (q != 0.0f) c.Rho = To_Single(1.0 / q);
             }
         } else {
-            float fx, fy, qx, qy, pivot_angle = 0, start_angle = 0, face = 0, direction = 0;
-            if (!Flatsurface(i, DS.ArmX, DS.ArmY, fx, fy, qx, qy, pivot_angle, start_angle, face,
-                             direction))
-                return false;
+            const std::optional<Flat_Face_Contact> face = Flatsurface(i, DS.ArmX, DS.ArmY);
+            if (!face) return false;
             // The radius of the envelope of the face lines, p + p'' of their distance from the
             // cam centre taken over the turning angle of the face, whose rate is 1 - q.
-            const double lam = face * Deg_To_Rad, q = sense * c.D1;
+            const double lam = face->Face_Angle * Deg_To_Rad, q = sense * c.D1;
             const double bracket =
                 Checked_Div(d2 * std::cos(lam), 1 - q) + (1 - 2 * q) * std::sin(lam);
             c.Rho = To_Single(Checked_Div(pd * bracket, (1 - q) * (1 - q)) - DS.Offset);
@@ -100,18 +95,26 @@ bool Oscillating_Radial(int F) {
     return true;
 }
 
-// Oscillating follower on a barrel or linear cam; false when the user cancelled.
-bool Oscillating_Developed(bool& failed) {
+// How a run over the points of a barrel or linear cam ended.
+enum class Points_Run { Complete, Point_Failed, Cancelled };
+
+// Oscillating follower on a barrel or linear cam: the user may go on past a failed point.
+Points_Run Oscillating_Developed() {
+    Points_Run run = Points_Run::Complete;
     for (int i = 0; i <= DS.Num_Points; ++i) {
         DS.Point_Index = i;
-        if (Barrel_Rho(i, DS.ArmX, DS.ArmY, DS.ArmRad, DS.Cam_Data(Col_Radius_Of_Curvature, i)))
+        // Nothing is computed while the program starts.
+        if (DS.Starting_Up) continue;
+        if (const std::optional<float> rho = Barrel_Rho(i, DS.ArmX, DS.ArmY, DS.ArmRad)) {
+            DS.Cam_Data(Col_Radius_Of_Curvature, i) = *rho;
             continue;
-        failed = true;
+        }
+        run = Points_Run::Point_Failed;
         if (Ask(Calc_Question::Curvature_Point, Retry_Text, vbRetryCancel + vbInformation) !=
             vbRetry)
-            return false;
+            return Points_Run::Cancelled;
     }
-    return true;
+    return run;
 }
 
 void Translating_Radial(int F) {
@@ -132,17 +135,17 @@ void Translating_Radial(int F) {
             // pitch curve's radius is taken from both (a polar form in R alone would misplace
             // every offset cam, a dwell included).
             const double R = d0 + Conjugate_S(S);
-            float v1 = d1, v2 = d2;
-            if (Per_Radian(DS.Show_Sign * Vc[i], 1, v1) && Per_Radian(DS.Show_Sign * Ac[i], 2, v2))
-                d1 = v1, d2 = v2;
+            // Another time base keeps the last point's derivatives.
+            if (const auto v1 = Per_Radian(DS.Show_Sign * Vc[i], 1))
+                if (const auto v2 = Per_Radian(DS.Show_Sign * Ac[i], 2)) d1 = *v1, d2 = *v2;
             const double slip = static_cast<double>(d1) - e;
             const double num = std::pow(R * R + slip * slip, 1.5);
             const double den = R * R + slip * (2.0 * d1 - e) - R * d2;
             rho[i] = To_Single(Checked_Div(num, den));
         } else if (F == 2) {
-            float a = 0;
-            if (!Per_Radian(Conjugate_D(Ac[i]), 2, a)) continue;
-            rho[i] = To_Single(Conjugate_S(S) + DS.Prime_Rad + a);
+            const std::optional<float> a = Per_Radian(Conjugate_D(Ac[i]), 2);
+            if (!a) continue;
+            rho[i] = To_Single(Conjugate_S(S) + DS.Prime_Rad + *a);
         }
     }
 }
@@ -180,9 +183,11 @@ void AutoRad(int F) {
         const bool radial = DS.Camtype == Cam_Kind::Radial;
         if (!DS.Translating && radial)
             cancelled = !Oscillating_Radial(F);
-        else if (!DS.Translating)
-            cancelled = !Oscillating_Developed(point_failed);
-        else if (radial)
+        else if (!DS.Translating) {
+            const Points_Run run = Oscillating_Developed();
+            cancelled = run == Points_Run::Cancelled;
+            point_failed = run != Points_Run::Complete;
+        } else if (radial)
             Translating_Radial(F);
         else
             Translating_Developed();
@@ -203,10 +208,10 @@ void AutoRad(int F) {
     if (!DS.Calc_Cancel) Check_Roller_Fits();
 }
 
-bool Barrel_Rho(int i, float x, float y, float L, float& rho) {
-    if (DS.Starting_Up) return true;
+std::optional<float> Barrel_Rho(int i, float x, float y, float L) {
     const bool was_cancelled = DS.Calc_Cancel;
     DS.Calc_Cancel = false;
+    float rho = 0;
     Sizing_Trap("Barrel_Rho", [&] {
         const Motion_Columns m = Motion_Source();
         const double om = DS.Omega, om2 = DS.Omega_Squared;
@@ -243,7 +248,8 @@ bool Barrel_Rho(int i, float x, float y, float L, float& rho) {
     });
     const bool ok = !DS.Calc_Cancel;
     DS.Calc_Cancel = was_cancelled || !ok;
-    return ok;
+    if (!ok) return std::nullopt;
+    return rho;
 }
 
 void Rho_Min_Text() {
@@ -298,8 +304,7 @@ void MinBasecircle() {
         // S grows there too on a rise and the least sum lies elsewhere.
         double least = 0;
         for (int i = 0; i <= DS.Num_Points; ++i) {
-            float a = 0;
-            Per_Radian(DS.Cam_Data(Col_Acceleration, i), 2, a);
+            const float a = Per_Radian(DS.Cam_Data(Col_Acceleration, i), 2).value_or(0.0f);
             const double sum = static_cast<double>(DS.Cam_Data(Col_Displacement, i)) + a;
             if (i == 0 || sum < least) least = sum;
         }
@@ -313,17 +318,18 @@ void MinBasecircle() {
     });
 }
 
-void Check_Follower_Radius(float radius, bool& ok) {
-    ok = true;
+bool Check_Follower_Radius(float radius) {
     if (!(radius < DS.Prime_Rad)) {
         MsgBox("Something is wrong\r\n\r\nThe follower radius is greater than the prime circle "
                "radius\r\n\r\nPlease check your data.",
                vbOKOnly + vbExclamation);
-        ok = false;
-    } else if (radius < 0) {
-        MsgBox("The follower radius must be zero or positive", vbOKOnly + vbExclamation);
-        ok = false;
+        return false;
     }
+    if (radius < 0) {
+        MsgBox("The follower radius must be zero or positive", vbOKOnly + vbExclamation);
+        return false;
+    }
+    return true;
 }
 
 bool Check_Roller_Fits() {

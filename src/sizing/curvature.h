@@ -3,14 +3,16 @@
 // checks of the roller radius against the prime circle and against the curvature.
 #pragma once
 
+#include <optional>
+
 namespace velmora {
 
 // Fills column 6 for follower type F, then the extremes and texts, then limits the column to
 // +-10 Prime_Rad. A failure is reported, sets Calc_Cancel and leaves the results as they were.
 void AutoRad(int F);
-// One point of an oscillating follower on a barrel or linear cam; false (Calc_Cancel set) when
-// the point could not be computed.
-bool Barrel_Rho(int i, float x, float y, float L, float& rho);
+// The radius of curvature at one point of an oscillating follower on a barrel or linear cam;
+// empty (Calc_Cancel set) when the point could not be computed.
+std::optional<float> Barrel_Rho(int i, float x, float y, float L);
 // Extremes of column 6, their cam angles and texts.
 void Rho_Min_Text();
 // Limits column 6 to -limit..limit.
@@ -18,8 +20,8 @@ void Min_Rho(float limit);
 // A flat-faced translating follower: the smallest base circle radius that keeps the curvature
 // free of negative values, -(S + S'') at its least, kept in Min_Base_Circle and shown (rounded up).
 void MinBasecircle();
-// A typed roller radius: ok is false when a message was shown.
-void Check_Follower_Radius(float radius, bool& ok);
+// A typed roller radius: false when a message was shown.
+bool Check_Follower_Radius(float radius);
 // A roller that does not fit the sharpest convex stretch of the pitch curve undercuts the cam:
 // says so and sets Calc_Cancel. True when the roller fits.
 bool Check_Roller_Fits();

@@ -34,9 +34,9 @@ void Translating_Radial_Roller() {
     const auto phi = DS.Cam_Data.Run(Col_Pressure_Angle, 0, n);
     for (int i = 0; i <= n; ++i) {
         const float s = Conjugate_S(S[i]);
-        float v = 0;
-        if (!Per_Radian(Conjugate_D(V[i]), 1, v)) continue;
-        const double t = Checked_Div(v - DS.Offset, s + d0);
+        const std::optional<float> v = Per_Radian(Conjugate_D(V[i]), 1);
+        if (!v) continue;
+        const double t = Checked_Div(*v - DS.Offset, s + d0);
         phi[i] = To_Single(std::atan(t) * Rad_To_Deg);
     }
 }
@@ -44,17 +44,17 @@ void Translating_Radial_Roller() {
 void Translating_Developed() {
     const Motion_Columns m = Motion_Source();
     for (int i = 0; i <= DS.Num_Points; ++i) {
-        float v = 0;
-        if (!Per_Radian(DS.Cam_Data(m.V, i), 1, v)) continue;
+        const std::optional<float> v = Per_Radian(DS.Cam_Data(m.V, i), 1);
+        if (!v) continue;
         DS.Cam_Data(Col_Pressure_Angle, i) =
-            To_Single(std::atan(Checked_Div(v, DS.Prime_Rad)) * Rad_To_Deg);
+            To_Single(std::atan(Checked_Div(*v, DS.Prime_Rad)) * Rad_To_Deg);
     }
 }
 
 void Oscillating_Developed() {
     for (int i = 0; i <= DS.Num_Points; ++i) {
-        float beta0 = 0, arm = 0;
-        Barrel_Phi(i, DS.ArmX, DS.ArmY, DS.ArmRad, DS.Cam_Data(Col_Pressure_Angle, i), beta0, arm);
+        if (const auto angles = Barrel_Phi(i, DS.ArmX, DS.ArmY, DS.ArmRad))
+            DS.Cam_Data(Col_Pressure_Angle, i) = angles->Phi;
         if (DS.Calc_Cancel) return;
     }
 }
@@ -70,9 +70,7 @@ void Autopress(int F) {
             if (DS.Translating) {
                 Translating_Radial_Roller();
             } else {
-                Arm_Geometry(DS.Pivot_Distance, DS.Arm_Start_Angle, DS.Pivot_Roller_Angle,
-                             DS.Pivot_Angle, DS.Roller_Start_Radius, DS.Roller_Start_Angle,
-                             DS.Roller_Start_X, DS.Roller_Start_Y);
+                Store_Arm_Geometry();
                 if (!DS.Calc_Cancel) Press_Angle_Oscillating();
             }
         } else if (!radial) {
@@ -102,11 +100,11 @@ void Press_Angle_Oscillating() {
 
         const float psi_deg = To_Single(S / r.R1 + DS.Arm_Start_Angle);
         const float pivot_deg = To_Single(DS.Pivot_Angle - DS.Rotflag * theta / r.R1);
-        float gamma_deg = 0, rr = 0, roller_deg = 0, px = 0, py = 0, rx = 0, ry = 0;
-        Arm_Contour(psi_deg, pivot_deg, gamma_deg, rr, roller_deg, px, py, rx, ry);
+        const Arm_Position at = Arm_Contour(psi_deg, pivot_deg);
+        const float rr = at.Roller_Radius;
 
         const double psi = psi_deg * Deg_To_Rad;
-        const double gamma = gamma_deg * Deg_To_Rad;
+        const double gamma = at.Centre_Angle * Deg_To_Rad;
         const double delta = Pi - psi - gamma;
 
         float dpsi = V / r.R2;
@@ -148,8 +146,9 @@ void Press_Angle_Div0_Warning(const std::string& term) {
            vbOKOnly + vbExclamation);
 }
 
-void Barrel_Phi(int i, float x, float y, float L, float& phi, float& beta0, float& A) {
-    if (DS.Starting_Up) return;
+std::optional<Barrel_Angles> Barrel_Phi(int i, float x, float y, float L) {
+    if (DS.Starting_Up) return std::nullopt;
+    std::optional<Barrel_Angles> out;
     Sizing_Trap("Barrel_Phi", [&] {
         const Motion_Columns m = Motion_Source();
         float w = DS.Cam_Data(m.V, i);
@@ -171,8 +170,6 @@ void Barrel_Phi(int i, float x, float y, float L, float& phi, float& beta0, floa
             return;
         }
         const Barrel_Arm g = Barrel_Arm_At(i, x, y, L, DS.Prime_Rad);
-        beta0 = g.Beta0;
-        A = g.A;
         const float R = g.R;
         const float a = g.a;
         const int sgn_x = (x > 0) - (x < 0);
@@ -180,11 +177,13 @@ void Barrel_Phi(int i, float x, float y, float L, float& phi, float& beta0, floa
             To_Single(Checked_Div(sgn_x * DS.Rotflag * static_cast<double>(L) * w, DS.Omega) -
                       R * std::sin(a));
         const float D = To_Single(R * std::cos(a));
-        if (std::fabs(D) <= 1E-9f)
-            phi = 1000000.0f;
-        else
-            phi = To_Single(-DS.Rotflag * std::atan(static_cast<double>(N) / D) * Rad_To_Deg);
+        const float phi =
+            std::fabs(D) <= 1E-9f
+                ? 1000000.0f
+                : To_Single(-DS.Rotflag * std::atan(static_cast<double>(N) / D) * Rad_To_Deg);
+        out = Barrel_Angles{phi, g.Beta0, g.A};
     });
+    return out;
 }
 
 void Pressure_Angle_MaxMin() {

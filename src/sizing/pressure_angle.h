@@ -3,6 +3,7 @@
 // and its extremes.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace velmora {
@@ -15,10 +16,14 @@ void Autopress(int F);
 void Press_Angle_Oscillating();
 // The warning for a zero divisor of the oscillating formula at point Point_Index.
 void Press_Angle_Div0_Warning(const std::string& term);
-// One point of an oscillating follower on a barrel or linear cam: pressure angle phi, the arm's
-// angle at zero displacement beta0 and the arm angle A (degrees). Sets Calc_Cancel and leaves phi
-// alone for a zero arm length; an arcsine argument outside -1..1 sets Calc_Cancel too.
-void Barrel_Phi(int i, float x, float y, float L, float& phi, float& beta0, float& A);
+// One point of an oscillating follower on a barrel or linear cam: the pressure angle, the arm's
+// angle at zero displacement and the arm angle (degrees).
+struct Barrel_Angles {
+    float Phi, Beta0, A;
+};
+// Empty while the program starts, and with Calc_Cancel set for a zero arm length or a failure;
+// an arcsine argument outside -1..1 sets Calc_Cancel too.
+std::optional<Barrel_Angles> Barrel_Phi(int i, float x, float y, float L);
 // Extremes of column 5 and the cam angles where they first occur.
 void Pressure_Angle_MaxMin();
 

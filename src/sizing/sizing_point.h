@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace velmora {
@@ -34,21 +35,18 @@ inline Link_Ratios Link_Ratios_At(int i) {
 
 // A translating follower's derivative of order 1 or 2 per radian of cam angle: V / Omega or
 // A / Omega_Squared per second, times 180/pi per degree (one factor whatever the order), as is per
-// radian. False for any other time base (each routine then applies its own rule for the point).
+// radian. Empty for any other time base (each routine then applies its own rule for the point).
 // Inline: every sizing loop converts each point.
-inline bool Per_Radian(float value, int order, float& out) {
+inline std::optional<float> Per_Radian(float value, int order) {
     switch (DS.Time_Base) {
     case 1:
-        out = To_Single(Checked_Div(value, order == 1 ? DS.Omega : DS.Omega_Squared));
-        return true;
+        return To_Single(Checked_Div(value, order == 1 ? DS.Omega : DS.Omega_Squared));
     case 2:
-        out = To_Single(value * 180.0 / Pi);
-        return true;
+        return To_Single(value * 180.0 / Pi);
     case 3:
-        out = value;
-        return true;
+        return value;
     default:
-        return false;
+        return std::nullopt;
     }
 }
 

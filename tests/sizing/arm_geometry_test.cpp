@@ -19,11 +19,7 @@ struct Arm_Geometry_Test : Fresh_State {
         DS.Show_Sign = 1;
         DS.Calc_Cancel = false;
     }
-    void Run() {
-        Arm_Geometry(DS.Pivot_Distance, DS.Arm_Start_Angle, DS.Pivot_Roller_Angle, DS.Pivot_Angle,
-                     DS.Roller_Start_Radius, DS.Roller_Start_Angle, DS.Roller_Start_X,
-                     DS.Roller_Start_Y);
-    }
+    void Run() { Store_Arm_Geometry(); }
 };
 } // namespace
 
@@ -65,15 +61,14 @@ TEST_F(Arm_Geometry_Test, Right_Triangle_Clockwise_Arm) {
 TEST_F(Arm_Geometry_Test, Contour_At_The_Start_Angle_Returns_The_Start_Position) {
     Set_Arm(3, 0, 2, 2, 1);
     Run();
-    float centre = 0, r = 0, angle = 0, px = 0, py = 0, rx = 0, ry = 0;
-    Arm_Contour(DS.Arm_Start_Angle, DS.Pivot_Angle, centre, r, angle, px, py, rx, ry);
-    EXPECT_NEAR(r, 2.0, 1e-4);
-    EXPECT_NEAR(angle, 360.0 + DS.Roller_Start_Angle, 1e-3);
-    EXPECT_NEAR(rx, DS.Roller_Start_X, 1e-4);
-    EXPECT_NEAR(ry, DS.Roller_Start_Y, 1e-4);
-    EXPECT_NEAR(px, 3.0, 1e-6);
-    EXPECT_NEAR(py, 0.0, 1e-6);
-    EXPECT_NEAR(centre, DS.Pivot_Roller_Angle, 1e-3);
+    const Arm_Position at = Arm_Contour(DS.Arm_Start_Angle, DS.Pivot_Angle);
+    EXPECT_NEAR(at.Roller_Radius, 2.0, 1e-4);
+    EXPECT_NEAR(at.Roller_Angle, 360.0 + DS.Roller_Start_Angle, 1e-3);
+    EXPECT_NEAR(at.Roller_X, DS.Roller_Start_X, 1e-4);
+    EXPECT_NEAR(at.Roller_Y, DS.Roller_Start_Y, 1e-4);
+    EXPECT_NEAR(at.Pivot_X, 3.0, 1e-6);
+    EXPECT_NEAR(at.Pivot_Y, 0.0, 1e-6);
+    EXPECT_NEAR(at.Centre_Angle, DS.Pivot_Roller_Angle, 1e-3);
 }
 
 // A pivot too far away for the arm to reach the prime circle: the message, the stop flag, and
@@ -93,6 +88,11 @@ TEST_F(Arm_Geometry_Test, Roller_That_Cannot_Reach_The_Cam_Is_Refused) {
     EXPECT_FLOAT_EQ(DS.Arm_Start_Angle, start);
     EXPECT_FLOAT_EQ(DS.Roller_Start_X, x);
     EXPECT_FLOAT_EQ(DS.Roller_Start_Y, y);
+    // The geometry itself gives the pivot and no roller.
+    const Arm_Start refused = Arm_Geometry();
+    ASSERT_TRUE(refused.Pivot);
+    EXPECT_FLOAT_EQ(refused.Pivot->Distance, 10.0f);
+    EXPECT_FALSE(refused.Roller);
 }
 
 TEST_F(Arm_Geometry_Test, Pivot_At_The_Cam_Centre_Stops_Silently) {

@@ -244,9 +244,7 @@ TEST_F(Sizing_Test, Follower_Radius_Checks_And_Minimum_Base_Circle) {
     };
     for (const Case& c : cases) {
         Port->Boxes.clear();
-        bool ok = !c.Ok;
-        Check_Follower_Radius(c.Radius, ok);
-        EXPECT_EQ(ok, c.Ok);
+        EXPECT_EQ(Check_Follower_Radius(c.Radius), c.Ok);
         ASSERT_EQ(Port->Boxes.size(), c.Text ? 1u : 0u);
         if (c.Text) {
             EXPECT_EQ(Port->Boxes[0].Text, c.Text);

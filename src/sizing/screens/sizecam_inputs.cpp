@@ -177,9 +177,7 @@ void frm_SizeCam::txt_Prime_LostFocus() {
 void frm_SizeCam::txt_Follower_LostFocus() {
     if (!Value_Changed) return;
     const float r = Box_Value(txt_Follower);
-    bool ok = true;
-    if (DS.Camtype != Cam_Kind::Linear) Check_Follower_Radius(r, ok);
-    if (ok) {
+    if (DS.Camtype == Cam_Kind::Linear || Check_Follower_Radius(r)) {
         DS.Follow_Rad = r;
         DS.Follower_Radius_Text = FNRoundStr(r, 3);
         Box_Ending();

@@ -72,12 +72,17 @@ void Chain_Design() {
     DS.Coeff_of_Fluctuation = static_cast<float>(Fluctuation);
 }
 
+// The segments as Calc All runs them: the spread of the displacement taken once, after the last.
 void Product_Segments() {
-    for (int s = 1; s <= Segments; ++s) {
-        DS.Seg = s;
-        DS.Lift = DS.Total_Displacement[s];
-        Calc_Segment(s);
+    {
+        const Held_Spread whole_program;
+        for (int s = 1; s <= Segments; ++s) {
+            DS.Seg = s;
+            DS.Lift = DS.Total_Displacement[s];
+            Calc_Segment(s);
+        }
     }
+    Refresh_Spread();
 }
 
 void Product_Chain() {

@@ -125,6 +125,8 @@ bool Calculate_Motion_Row(int i, const std::function<bool(int)>& solve_bounds) {
             computed = Check_Segment_Beta(s) && (solve_bounds ? solve_bounds(i) : DS.SegDone[i]);
             if (letter == "S" && DS.File_Loaded)
                 DS.Seg_Num_Conds[s] = CInt(Val(DS.No_of_Conditions[s]));
+            // Its condition screens may have stored rows, solved or not.
+            Refresh_Spread();
         } else {
             computed = Calc_Segment(s);
         }
@@ -178,7 +180,11 @@ Calc_Outcome Accept_Motion() {
 Calc_Outcome Calculate_Motion(const std::function<bool(int)>& calc_row) {
     Watched_Run run;
     if (!Covers_One_Cycle()) return run.Outcome(false);
-    for (int i = 0; i < DS.Num_Segments; ++i) calc_row ? calc_row(i) : Calculate_Motion_Row(i);
+    {
+        const Held_Spread whole_program;
+        for (int i = 0; i < DS.Num_Segments; ++i) calc_row ? calc_row(i) : Calculate_Motion_Row(i);
+    }
+    Refresh_Spread();
     Motion_Recalculated();
     Check_Motion_Rows();
     Update_Status();

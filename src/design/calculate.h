@@ -26,11 +26,13 @@ struct Calc_Outcome {
 // positions, then the segment driver. A polynomial or B-spline row is solved by solve_bounds (the
 // boundary-condition screen, given the row) and without one counts as computed only when it
 // already was. Then the row's marks, every result built on the motion made stale, and the Next
-// gating (Check_Motion_Rows). True when the row was computed.
+// gating (Check_Motion_Rows). The spread of the displacement (Liftmax) is refreshed after any row.
+// True when the row was computed.
 bool Calculate_Motion_Row(int i, const std::function<bool(int)>& solve_bounds = {});
 // Calc All: refused with "Cam must contain exactly 360 degrees" unless the segments make one
 // cycle; then every row by calc_row (Calculate_Motion_Row when not given), the results built on
-// the motion made stale and the Next gating. Done when every row was computed.
+// the motion made stale and the Next gating; the spread of the displacement is taken once, after
+// the last row. Done when every row was computed.
 Calc_Outcome Calculate_Motion(const std::function<bool(int)>& calc_row = {});
 // Next on the motion program: refused unless every row was computed and the segments make one
 // cycle; then the motion becomes the design's: the results built on it withdrawn (an example's,

@@ -16,9 +16,9 @@
 #include <cmath>
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
 
 namespace velmora {
-#endif
 
 namespace {
 const std::string Rise_Word = " rise", Fall_Word = " fall";
@@ -71,8 +71,25 @@ bool Calc_Segment(int seg) {
     if (code == Code_Dwell) DS.Total_Displacement[seg] = DS.Lift;
     Run_Cam_Law(code, DS.Full_Half[seg], DS.Which_half[seg], Frame_Of(seg, DS.Lift));
     Segment_Results();
-    DS.Liftmax = Column_Extremes(DS.Cam_Data, 1, 1, DS.Num_Points);
+    Refresh_Spread();
     return true;
+}
+
+namespace {
+// Open while a whole program is computed: its rows take the spread once, after the last.
+bool Spread_Held = false;
+} // namespace
+
+void Refresh_Spread() {
+    if (!Spread_Held) DS.Liftmax = Column_Extremes(DS.Cam_Data, 1, 1, DS.Num_Points);
+}
+
+Held_Spread::Held_Spread() : Outer(Spread_Held) {
+    Spread_Held = true;
+}
+
+Held_Spread::~Held_Spread() {
+    Spread_Held = Outer;
 }
 
 Law_Frame Frame_Of(int seg, float lift) {

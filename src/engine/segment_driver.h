@@ -82,6 +82,22 @@ private:
 };
 // The end values of segment Seg (Firstlast) and, when its end position was left open, its lift.
 void Segment_Results();
+// Liftmax, the spread of the displacement column over the cycle (rows 1 to Num_Points), after a
+// segment's rows changed; nothing while a Held_Spread is open.
+void Refresh_Spread();
+// Open over the segments of a whole program computed one after another: the spread is taken
+// once, by Refresh_Spread after the guard is gone, not rescanned after each segment. Each scan
+// covers the whole column, so the one after the last segment is the value they would have left.
+class Held_Spread {
+public:
+    Held_Spread();
+    ~Held_Spread();
+    Held_Spread(const Held_Spread&) = delete;
+    Held_Spread& operator=(const Held_Spread&) = delete;
+
+private:
+    bool Outer;
+};
 // Largest - smallest of table(column, first..last); both start from row 1.
 float Column_Extremes(const VB_Array2<float>& table, int column, double first, double last);
 // Appends " rise" or " fall" to the descriptions of rises and falls, once: a word already there

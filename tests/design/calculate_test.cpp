@@ -4,6 +4,9 @@
 #include "design/calculate.h"
 #include "design/examples.h"
 #include "design/initialize.h"
+#include "engine/bspline_segments.h"
+#include "engine/engine_fixture.h"
+#include "engine/poly_segments.h"
 #include "engine/screen_sync.h"
 #include "engine/segment_driver.h"
 #include "state/calc_questions.h"
@@ -228,6 +231,81 @@ TEST_F(Calculate_Test, The_Fourbar_Example_Closes_At_Every_Solved_Position) {
         EXPECT_NEAR(length(O4, {0, 0}), DS.Link_1, 1e-4 * DS.Link_1) << p;
     }
     EXPECT_GT(solved, DS.Num_Points / 2);
+}
+
+// A program mixing laws with a polynomial and a B-spline row, at one degree a step, per radian:
+// a cycloidal rise 0 to 1, a straight-line polynomial 1 to 4, a harmonic fall 4 to 0, and a quartic
+// B-spline from 0 down to -1 at its middle and back to 0, at rest at both ends: -16 x^2 (1 - x)^2.
+struct Spread_Test : Engine_Test {
+    static constexpr int Spline_Seg = 4;
+    void SetUp() override {
+        Engine_Test::SetUp();
+        Use_Step(1);
+        Use_Speed(3, 1);
+        Lay_Out({{"R", "CF", 90, 1}, {"P", "PO", 90, 3}, {"F", "SF", 90, 4}, {"S", "BS", 90, 1}});
+        const char* ends[][2] = {{"0", "1"}, {"1", "4"}, {"4", "0"}, {"0", "0"}};
+        for (int s = 1; s <= 4; ++s) {
+            DS.Seg_Low_Text[s] = ends[s - 1][0];
+            DS.Seg_High_Text[s] = ends[s - 1][1];
+        }
+        DS.No_of_Conditions[2] = "2";
+        DS.S_boundary_cond(2, 0) = "1";
+        DS.S_boundary_cond(2, 9) = "4";
+        Spline_Dip("-1");
+        Put_Input_Data();
+        DS.InputData.txt_Omega = "100";
+    }
+    static void Spline_Dip(const std::string& depth) {
+        for (int row : {0, 9})
+            DS.S_boundary_cond(Spline_Seg, row) = DS.V_boundary_cond(Spline_Seg, row) = "0";
+        DS.S_boundary_cond(Spline_Seg, 1) = depth;
+        DS.T_boundary_cond(Spline_Seg, 1) = "45";
+    }
+    // The boundary-condition screen's part: the polynomial solved, the spline's five conditions
+    // collected and solved on a quartic with no interior knot.
+    static bool Solve_Bounds(int row) {
+        const int s = row + 1;
+        if (DS.Rise_Fall_Dwell[s] == "P") return Solve_Polynomial_Segment(s);
+        DS.Num_Conds = DS.Seg_Num_Conds[s] = 5;
+        Poly_Bounds_Setup();
+        DS.Orders[s] = 5;
+        DS.Number_of_Knots[s] = 10;
+        DS.Interior_Knots[s] = 0;
+        New_Spline();
+        return DS.Bounds_Solved && CalcSplines().Solved();
+    }
+    static float Plain_Spread() {
+        float high = DS.Cam_Data(Col_Displacement, 1), low = high;
+        for (int row = 1; row <= DS.Num_Points; ++row) {
+            high = std::max(high, DS.Cam_Data(Col_Displacement, row));
+            low = std::min(low, DS.Cam_Data(Col_Displacement, row));
+        }
+        return high - low;
+    }
+};
+
+// The spread is taken once after Calc All, yet covers every row: the polynomial's top of 4 and the
+// spline's dip to -1, stored after the last law row. Calc of the spline row alone refreshes it too.
+TEST_F(Spread_Test, Calc_All_Leaves_The_Spread_Of_Every_Row) {
+    DS.Liftmax = 123;
+    ASSERT_TRUE(
+        Calculate_Motion([](int i) { return Calculate_Motion_Row(i, Solve_Bounds); }).Done());
+    EXPECT_NEAR(DS.Cam_Data(Col_Displacement, 180), 4, 1e-6);
+    EXPECT_NEAR(DS.Cam_Data(Col_Displacement, 315), -1, 1e-5);
+    EXPECT_EQ(DS.Liftmax, Plain_Spread());
+    EXPECT_NEAR(DS.Liftmax, 5, 1e-5);
+    // A deeper dip: the spline row alone, then the cycloid after it, each leaves a fresh spread.
+    Spline_Dip("-2");
+    ASSERT_TRUE(Calculate_Motion_Row(Spline_Seg - 1, Solve_Bounds));
+    EXPECT_NEAR(DS.Cam_Data(Col_Displacement, 315), -2, 1e-5);
+    EXPECT_EQ(DS.Liftmax, Plain_Spread());
+    EXPECT_NEAR(DS.Liftmax, 6, 1e-5);
+    DS.Seg_High_Text[1] = "5";
+    Put_Input_Data();
+    ASSERT_TRUE(Calculate_Motion_Row(0));
+    EXPECT_EQ(DS.Liftmax, Plain_Spread());
+    EXPECT_NEAR(DS.Liftmax, 7, 1e-5);
+    EXPECT_TRUE(Port->Boxes.empty());
 }
 
 } // namespace

@@ -30,6 +30,12 @@ void Setup_Failed() {
     Set_Homeform_Buttons();
 }
 
+// A table the file does not give whole keeps the cam angle of every row: the motion computed
+// later fills the other columns and the sizing reads its angles from this one.
+void Fill_Angle_Column() {
+    for (int p = 0; p <= DS.Num_Points; ++p) DS.Cam_Data(Col_Cam_Angle, p) = p * DS.Deltatheta;
+}
+
 // Blocks B to J, shared by both layouts; only the 7.2 layout derives the model values right
 // after J1 whatever Modelflag says, and only the current one the condition counts.
 void Setup_Blocks(Record_Channel& ch, Layout layout) {
@@ -76,6 +82,7 @@ void Read_Calculated_Data(Seq_Reader& in) {
         DS.Read_Partial = true;
         Clear_Result_Levels();
         Clear_Results_Table();
+        Fill_Angle_Column();
         Skip();
         Startup_Partial_Warning(true);
         Menu_Update();
@@ -129,6 +136,7 @@ void ReadFile_72(Seq_Reader& in) {
         Skip();
     } else {
         // The set-up alone: the results must be recalculated.
+        Fill_Angle_Column();
         Skip();
         Clear_Result_Levels();
         Menu_Update();

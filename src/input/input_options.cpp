@@ -461,7 +461,10 @@ void frm_InputData::cmb_Examples_Click(int index) {
         in.cmb_Delta = Step_Text(1.0f);
         // An index outside the list builds nothing and must not stamp an empty design as done.
         if (!Build_Example(index)) return;
+        // Only the steps that completed stand: a sizing or dynamics run refused or cancelled on
+        // the way leaves its level down, so no button offers results that do not exist.
         Calculate_Built_Design();
+        const bool sized = DS.Sized, dynamics = DS.Dynamicflag;
         PlaceOmega();
         in.Field_Changed = false; // the speed shown was not typed: leaving the box reads nothing
         Good_Omega = in.txt_Omega;
@@ -470,7 +473,9 @@ void frm_InputData::cmb_Examples_Click(int index) {
         Design_Written();
         DS.Units_Changed = DS.File_Loaded = false;
         in.cmd_Done_Enabled = true;
-        DS.Calculated = DS.Sized = DS.Dynamicflag = true;
+        DS.Calculated = true;
+        DS.Sized = sized;
+        DS.Dynamicflag = dynamics;
         Update_Status();
     });
 }

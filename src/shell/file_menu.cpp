@@ -112,10 +112,23 @@ void Show_Loaded_Design() {
     if (Home_Screen_Exists()) Home_Screen().Refresh();
 }
 
+bool Open_And_Settle(const std::string& path, const std::string& procedure) {
+    bool loaded = false;
+    Trap(procedure, [&] {
+        Ui().Set_Hourglass(true);
+        loaded = Open_Design_File(path);
+        Ui().Set_Hourglass(false);
+        // The home screen's refresh below follows the compensating cam that settling withdraws.
+        if (loaded) Settle_Opened_Design();
+    });
+    Ui().Set_Hourglass(false);
+    if (loaded) Show_Loaded_Design();
+    return loaded;
+}
+
 void Open_Clicked_File(const std::string& command_line) {
     if (command_line.empty()) return;
-    if (Open_Design_File(command_line)) Show_Loaded_Design();
-    Ui().Set_Hourglass(false);
+    Open_And_Settle(command_line, "Open_Clicked_File");
 }
 
 void frm_HomeScreen::Build_File_Menu() {
@@ -216,16 +229,7 @@ void frm_HomeScreen::Open_Design() {
     // or a refused one keep it.
     const std::optional<std::string> path = Ui().Open_File_Dialog(request);
     if (!path) return;
-    bool loaded = false;
-    Trap("frm_Homescreen.Open", [&] {
-        Ui().Set_Hourglass(true);
-        loaded = Open_Design_File(*path);
-        Ui().Set_Hourglass(false);
-        if (!loaded) return;
-        if (Settle_Opened_Design()) pnl_compcam->hide();
-    });
-    Ui().Set_Hourglass(false);
-    if (loaded) Show_Loaded_Design();
+    Open_And_Settle(*path, "frm_Homescreen.Open");
     Activate();
 }
 

@@ -3,6 +3,9 @@
 // pick the right reader and blocks, and the path opened is the one kept.
 #include "design_file_fixture.h"
 
+#include "state/columns.h"
+#include "state/initialize.h"
+
 #include <string>
 
 using namespace velmora;
@@ -227,6 +230,50 @@ TEST_F(Layouts_Test, Newer_Version_Asks_First) {
     Port->Answers = {vbOK};
     EXPECT_TRUE(Open_Design_File(Path("newer.cam")));
     EXPECT_EQ(DS.Links, 4);
+}
+
+// A design opened without its whole results table still has the cam angle of every row, row p
+// at p times the angle step, and nothing else: the motion computed on it takes its angles from
+// there. Both a set-up-only 7.2 file and a file cut short inside its table, at two angle steps.
+TEST_F(Layouts_Test, A_Design_Without_Its_Table_Keeps_The_Cam_Angle_Of_Every_Row) {
+    struct Case {
+        const char* Name;
+        float Step;
+        bool Cut; // the current layout cut short inside its table, else the 7.2 set-up alone
+    };
+    const Case cases[] = {{"setup_only_1.cam", 1.0f, false},
+                          {"setup_only_half.cam", 0.5f, false},
+                          {"cut_short_quarter.cam", 0.25f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Fresh_State::SetUp();
+        DS.Deltatheta = c.Step;
+        DS.Num_Points = static_cast<int>(360 / c.Step);
+        Dimension_Arrays(DS.Max_Cols, DS.Num_Points);
+        Fill_Design(2);
+        for (int p = 0; p <= DS.Num_Points; ++p) DS.Cam_Data(Col_Cam_Angle, p) = -1; // not read
+        Seq_Writer out;
+        if (c.Cut) {
+            WriteFile_8(out, Path(c.Name));
+        } else {
+            DS.Release = "7.2";
+            DS.Revision = "1.5"; // a 7.2 file of this revision holds the set-up alone
+            WriteFile_72(out, Path(c.Name));
+        }
+        std::string text = out.Text();
+        if (c.Cut) text.resize(text.find("Calculated data follow") + 200);
+        Write_Text(Path(c.Name), text);
+
+        Fresh_State::SetUp();
+        ASSERT_TRUE(Open_Design_File(Path(c.Name)))
+            << (Port->Boxes.empty() ? "" : Port->Boxes[0].Text);
+        ASSERT_EQ(DS.Num_Points, static_cast<int>(360 / c.Step));
+        EXPECT_FALSE(DS.Calculated);
+        for (int p = 0; p <= DS.Num_Points; ++p) {
+            ASSERT_EQ(DS.Cam_Data(Col_Cam_Angle, p), p * c.Step) << p;
+            ASSERT_EQ(DS.Cam_Data(Col_Displacement, p), 0.0f) << p;
+        }
+    }
 }
 
 } // namespace

@@ -277,6 +277,46 @@ TEST_F(Input_Options_Test, An_Example_From_The_List_Is_The_Engines_Own) {
     EXPECT_EQ(DS.Linkage_Type, 2);
 }
 
+// An example whose dynamics stop on the way (inputs refused, or the user's Abort when the
+// follower leaves the cam) is sized but not dynamically computed, and says so: only the steps
+// that completed are marked done. The home screen's menu runs the list's handler with its own
+// new design already started, so the inputs set here reach the run.
+TEST_F(Input_Options_Test, An_Example_Marks_Done_Only_The_Steps_That_Completed) {
+    struct Stop_Case {
+        const char* Name;
+        float Mass, Spring, Preload;
+        std::vector<int> Answers;
+    };
+    const Stop_Case cases[] = {
+        {"refused: no follower mass", 0, 1000, 100, {}},
+        {"cancelled: Abort when the follower separates", 1, 0, 0, {vbAbort}},
+    };
+    struct Picked_Guard {
+        ~Picked_Guard() { DS.Example_Picked = false; }
+    } picked;
+    for (const Stop_Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Start_New_Design();
+        DS.Example_Picked = true;
+        DS.Mass = c.Mass;
+        DS.Return_Spring_Rate = c.Spring;
+        DS.Preload = c.Preload;
+        Port->Boxes.clear();
+        Port->Answers = c.Answers;
+        screen->cmb_Examples_Click(0);
+        EXPECT_EQ(DS.Num_Segments, 3);
+        EXPECT_TRUE(DS.Calculated);
+        EXPECT_TRUE(DS.Sized);
+        EXPECT_FALSE(DS.Dynamicflag);
+        EXPECT_FALSE(Port->Boxes.empty()); // the reason, or the question answered
+    }
+    // Nothing in the way: every step completes and is marked so.
+    Start_New_Design();
+    DS.Example_Picked = false;
+    screen->cmb_Examples_Click(0);
+    EXPECT_TRUE(DS.Calculated && DS.Sized && DS.Dynamicflag);
+}
+
 TEST_F(Input_Options_Test, An_Example_Over_A_Changed_Design_Asks_To_Save_It_First) {
     Home_Screen(); // the program's main window, whose save path the question uses
     Computed_Program();

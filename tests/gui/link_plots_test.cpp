@@ -70,6 +70,39 @@ TEST_F(Link_Screens, Plots_Show_Link_Two_Turning_With_The_Arm_And_The_Ratio_Curv
     EXPECT_TRUE(DS.Position_Solved);
 }
 
+// Each linkage chart's vertical axis is set from its own curve, not rounded out by the chart: a
+// curve that crosses zero (link 3's angular velocity) runs between 1.1 times its minimum and 1.1
+// times its maximum; one that stays on one side of zero (link 2's angle) gets room on both sides
+// and never touches the frame.
+TEST_F(Link_Screens, Plot_Axes_Are_Set_From_Each_Curve) {
+    Open_Fourbar();
+    ASSERT_TRUE(DS.Position_Solved);
+    Screen().cmd_Plot->click();
+    ASSERT_TRUE(Plots().isVisible());
+    auto extremes = [](auto value) {
+        float lo = value(0), hi = value(0);
+        for (int p = 1; p <= DS.Num_Points; ++p)
+            lo = std::min(lo, value(p)), hi = std::max(hi, value(p));
+        return std::pair{lo, hi};
+    };
+    const auto [w_lo, w_hi] = extremes([](int p) { return DS.Link_Omega(p, 3); });
+    ASSERT_LT(w_lo, 0.0f);
+    ASSERT_GT(w_hi, 0.0f);
+    const Graph& omega = Plots().grf_Plot[5]->Model();
+    ASSERT_TRUE(omega.Y_Limits);
+    EXPECT_FLOAT_EQ(omega.Y_Axis_Min, 1.1f * w_lo);
+    EXPECT_FLOAT_EQ(omega.Y_Axis_Max, 1.1f * w_hi);
+
+    const Graph& angle = Plots().grf_Plot[4]->Model();
+    const auto [a_lo, a_hi] =
+        extremes([&](int p) { return angle.Sets[0].Data[static_cast<size_t>(p)]; });
+    ASSERT_TRUE(angle.Y_Limits);
+    EXPECT_LT(angle.Y_Axis_Min, a_lo);
+    EXPECT_GT(angle.Y_Axis_Max, a_hi);
+    EXPECT_GT(angle.Y_Axis_Min, a_lo - (a_hi - a_lo)); // room, not a range that flattens it
+    EXPECT_LT(angle.Y_Axis_Max, a_hi + (a_hi - a_lo));
+}
+
 TEST(Link_Plot_Values, Angles_Wrap_Once_Above_One_Turn_And_Titles_Follow_The_Kind) {
     Reset_Design_State_For_Test();
     Dimension_Link_Arrays(2);

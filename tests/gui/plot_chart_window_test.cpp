@@ -40,6 +40,7 @@ TEST_F(Plot_Chart_Window_Test, Four_Charts_Show_One_Column_Each_And_Take_The_Opt
         EXPECT_NEAR(g.Sets[0].Data[90], at_90[c], 1e-5) << c;
         EXPECT_EQ(g.Sets[0].Labels[90], "90");
         EXPECT_EQ(g.Background, 1); // blue when created
+        EXPECT_FALSE(g.Y_Limits);   // these charts scale to their own curves
         EXPECT_EQ(&w.grf_Plot[static_cast<size_t>(c)]->Model(), &g);
     }
     EXPECT_FALSE(w.Frames->Fra_Camsize->isVisible()); // not sized

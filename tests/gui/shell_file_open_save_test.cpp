@@ -250,7 +250,9 @@ TEST_F(Shell_File, Design_Named_On_The_Command_Line_Opens_At_Start) {
             EXPECT_TRUE(DS.Calculated && DS.Sized);
             EXPECT_EQ(DS.Model_Name, "start");
             EXPECT_EQ(DS.Data_Path, path);
-            EXPECT_TRUE(Port->Boxes.empty()) << Port->Boxes[0].Text;
+            // The summary every open gives, and nothing else.
+            ASSERT_EQ(Port->Boxes.size(), 1u);
+            EXPECT_EQ(Port->Boxes[0].Text, Open_Summary(path, false));
         } else {
             // The program goes on with the default design, having said why.
             EXPECT_FALSE(DS.Calculated);
@@ -274,6 +276,58 @@ TEST_F(Shell_File, Design_Named_On_The_Command_Line_Opens_At_Start) {
     EXPECT_FALSE(DS.Open_Clicked_File_Flag);
     EXPECT_FALSE(DS.Calculated);
     EXPECT_EQ(DS.Model_Name, "Model1");
+}
+
+// A design named on the command line and the same file chosen in File/Open end the same: the
+// stored compensating cam's results withdrawn, the results kept, the same summary; and a file
+// whose results table is cut short comes in uncalculated by both ways, with the partial summary.
+TEST_F(Shell_File, Command_Line_And_File_Open_Settle_A_Design_Alike) {
+    Example(0);
+    DS.CompCam_Calc = true;
+    const std::string whole = Path("whole.cam");
+    ASSERT_TRUE(Write_Design_File(whole, "9"));
+    const std::vector<std::string> lines = Lines_Of(whole);
+    std::string cut_text;
+    for (size_t i = 0; i + 100 < lines.size(); ++i) cut_text += lines[i] + "\r\n";
+    const std::string cut = Path("cut.cam");
+    std::ofstream(cut, std::ios::binary) << cut_text;
+
+    struct Outcome {
+        bool Calculated, Sized, CompCam;
+        std::string Summary;
+    };
+    auto open_by = [&](bool command_line, const std::string& file) {
+        Reset_Design_State_For_Test();
+        Port->Boxes.clear();
+        if (command_line) {
+            char name[] = "velmora";
+            std::string arg = file;
+            char* argv[] = {name, arg.data()};
+            EXPECT_TRUE(Start_Program(nullptr, 2, argv));
+        } else {
+            DS.Starting_Up = false;
+            DS.Data_Folder = DS.Data_Path = Path("");
+            DS.File_Saved = true;
+            Port->Paths = {file};
+            Trigger("mnu_Open");
+        }
+        EXPECT_EQ(DS.Data_Path, file);
+        EXPECT_FALSE(Port->Hourglass);
+        // The last box is the summary; a cut file has the reader's warning before it at start.
+        return Outcome{DS.Calculated, DS.Sized, DS.CompCam_Calc,
+                       Port->Boxes.empty() ? "" : Port->Boxes.back().Text};
+    };
+    for (const bool command_line : {true, false}) {
+        SCOPED_TRACE(command_line ? "command line" : "File/Open");
+        const Outcome w = open_by(command_line, whole);
+        EXPECT_TRUE(w.Calculated && w.Sized);
+        EXPECT_FALSE(w.CompCam);
+        EXPECT_EQ(w.Summary, Open_Summary(whole, false));
+
+        const Outcome c = open_by(command_line, cut);
+        EXPECT_FALSE(c.Calculated || c.Sized || c.CompCam);
+        EXPECT_EQ(c.Summary, Open_Summary(cut, true));
+    }
 }
 
 TEST_F(Shell_File, Save_Offered_Before_New_Writes_Or_Keeps_The_Design) {

@@ -14,6 +14,7 @@
 #include "state/ui_port.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,8 +44,7 @@ struct Seg_Points {
 struct Comp_Result {
     int Start_Index = 0, Segments = 0;
     std::vector<double> S, V, A, Tp, Tc, Tnet, Force;
-    std::string Percent_Caption;
-    bool Has_Percent = false;
+    std::optional<std::string> Percent_Caption; // empty for a cycle without primary torque
 };
 
 double Interp(const std::vector<double>& table, double t) {
@@ -183,10 +183,12 @@ Run Match_Rise_End(Qel_Integrator& ode, const Comp_Inputs& in, double span, doub
     }
 }
 
-// Integrates every segment over its own time span, in time order (a rise backwards).
-Run Integrate_Segments(const Comp_Inputs& in, const Comp_Segments& sg,
-                       const std::vector<double>& tp, int np, float dt,
-                       std::vector<Seg_Points>& segs) {
+// Integrates every segment over its own time span, in time order (a rise backwards); the points
+// of segments 1 to Count (element 0 empty), or nothing when the run was cancelled.
+std::optional<std::vector<Seg_Points>> Integrate_Segments(const Comp_Inputs& in,
+                                                          const Comp_Segments& sg,
+                                                          const std::vector<double>& tp, int np,
+                                                          float dt) {
     const int n = sg.Count;
     Qel_Integrator ode;
     ode.Max_Steps = DS.Max_Steps;
@@ -198,7 +200,7 @@ Run Integrate_Segments(const Comp_Inputs& in, const Comp_Segments& sg,
                              moving ? 0 : Interp(seg_rate, x), in.Eps);
     };
 
-    segs.assign(n + 1, {});
+    std::vector<Seg_Points> segs(n + 1);
     for (int k = 1; k <= n; ++k) {
         const Comp_Kind kd = sg.Kind[k - 1];
         const bool rise = kd == Comp_Kind::Rise;
@@ -223,10 +225,9 @@ Run Integrate_Segments(const Comp_Inputs& in, const Comp_Segments& sg,
             for (int j = 1; j <= count; ++j)
                 ode.Comp_Time.push_back(ode.Comp_Time[j - 1] + span / count);
         } else if (!ode.OdeInt(y, 0, span, in.Eps, in.Start_Step, 0)) {
-            return Run::Cancelled;
+            return std::nullopt;
         }
-        if (rise && Match_Rise_End(ode, in, span, prev_end) == Run::Cancelled)
-            return Run::Cancelled;
+        if (rise && Match_Rise_End(ode, in, span, prev_end) == Run::Cancelled) return std::nullopt;
 
         const int kc = ode.Comp_Kount;
         const double base = k == 1 ? 0.0 : segs[k - 1].Time.back();
@@ -239,7 +240,7 @@ Run Integrate_Segments(const Comp_Inputs& in, const Comp_Segments& sg,
                                    : base + ode.Comp_Time[j]);
         }
     }
-    return Run::Done;
+    return segs;
 }
 
 // The joined compensating motion over time, with its acceleration and torques.
@@ -270,7 +271,8 @@ Joined_Motion Join_Segments(const Comp_Inputs& in, const std::vector<Seg_Points>
 }
 
 // Resamples onto the rows of the shifted cycle; past the last point its values hold.
-void Resample_Rows(const Comp_Inputs& in, const Joined_Motion& j, int np, Comp_Result& res) {
+Comp_Result Resample_Rows(const Comp_Inputs& in, const Joined_Motion& j, int np) {
+    Comp_Result res;
     std::vector<std::vector<double>*> outs{&res.S, &res.V, &res.A, &res.Tp, &res.Tc, &res.Tnet};
     const std::vector<const std::vector<double>*> ins{&j.S, &j.V, &j.A, &j.Tp, &j.Tc, &j.Net};
     for (auto* o : outs) o->assign(np + 1, 0.0);
@@ -291,6 +293,7 @@ void Resample_Rows(const Comp_Inputs& in, const Joined_Motion& j, int np, Comp_R
         res.Force[r] = in.Spring * res.S[r] + in.Mass * res.A[r] + in.Preload;
         for (auto* o : {&res.S, &res.V, &res.A}) (*o)[r] = (*o)[r] * scale / osc;
     }
+    return res;
 }
 
 // Back to the table's own rows (undoing the shift to the largest displacement), through single
@@ -305,21 +308,21 @@ void Shift_Back_To_Rows(int np, int start, Comp_Result& res) {
     }
 }
 
-// Reduction of the torque's absolute peak, as the percentage caption.
-void Peak_Reduction(int np, Comp_Result& res) {
+// Reduction of the torque's absolute peak, as the percentage caption; empty without primary
+// torque.
+std::optional<std::string> Peak_Reduction(int np, const Comp_Result& res) {
     float tp_peak = 0, net_peak = 0;
     for (int r = 0; r <= np; ++r) {
         tp_peak = std::max(tp_peak, static_cast<float>(std::fabs(res.Tp[r])));
         net_peak = std::max(net_peak, static_cast<float>(std::fabs(res.Tnet[r])));
     }
-    if (tp_peak > 0) {
-        const auto pct = static_cast<float>(100 - (net_peak / tp_peak) * 100);
-        res.Percent_Caption = CStr(static_cast<float>(std::nearbyint(pct * 100.0) / 100.0));
-        res.Has_Percent = true;
-    }
+    if (!(tp_peak > 0)) return std::nullopt;
+    const auto pct = static_cast<float>(100 - (net_peak / tp_peak) * 100);
+    return CStr(static_cast<float>(std::nearbyint(pct * 100.0) / 100.0));
 }
 
-Run Compute(const Comp_Inputs& in, Comp_Result& res) {
+// The whole calculation; nothing when it was cancelled.
+std::optional<Comp_Result> Compute(const Comp_Inputs& in) {
     const int np = DS.Num_Points;
     if (DS.Omega == 0) throw Run_Time_Error(11);
     const Primary_Torque primary = Primary_Torque_Of(np);
@@ -334,20 +337,20 @@ Run Compute(const Comp_Inputs& in, Comp_Result& res) {
     tp[np + 1] = 1.0;
 
     const Comp_Segments sg = Find_Segments(tp, np, dt);
+    const std::optional<std::vector<Seg_Points>> segs = Integrate_Segments(in, sg, tp, np, dt);
+    if (!segs) return std::nullopt;
+    Comp_Result res = Resample_Rows(in, Join_Segments(in, *segs, tp, tp_rate), np);
     res.Start_Index = start;
     res.Segments = sg.Count;
-
-    std::vector<Seg_Points> segs;
-    if (Integrate_Segments(in, sg, tp, np, dt, segs) == Run::Cancelled) return Run::Cancelled;
-    Resample_Rows(in, Join_Segments(in, segs, tp, tp_rate), np, res);
     Shift_Back_To_Rows(np, start, res);
-    Peak_Reduction(np, res);
-    return Run::Done;
+    res.Percent_Caption = Peak_Reduction(np, res);
+    return res;
 }
 
-// Reads the screen's boxes; false (with the message shown) for a value outside its range.
-bool Read_Inputs(Comp_Inputs& in) {
+// Reads the screen's boxes; empty (with the message shown) for a value outside its range.
+std::optional<Comp_Inputs> Read_Inputs() {
     const Compcam_Input& b = DS.CompCam;
+    Comp_Inputs in{};
     try {
         in.Mass = static_cast<float>(Model_Value(b.txt_Mass, DS.Number_Format));
         in.Spring = static_cast<float>(Model_Value(b.txt_Spring, DS.Number_Format));
@@ -361,8 +364,11 @@ bool Read_Inputs(Comp_Inputs& in) {
                     in.Start_Step > 0 && std::isfinite(in.Mass) && std::isfinite(in.Spring) &&
                     std::isfinite(in.Preload) && std::isfinite(in.Eps) &&
                     std::isfinite(in.Start_Step) && DS.Max_Steps >= 1;
-    if (!ok) MsgBox(Comp_Positive_Message, vbOKOnly + vbExclamation);
-    return ok;
+    if (!ok) {
+        MsgBox(Comp_Positive_Message, vbOKOnly + vbExclamation);
+        return std::nullopt;
+    }
+    return in;
 }
 
 } // namespace
@@ -382,22 +388,23 @@ bool Calculate_Comp_Cam() {
         MsgBox(Comp_Step_Message, vbOKOnly);
         return false;
     }
-    Comp_Inputs in{};
-    if (!Read_Inputs(in)) return false;
+    const std::optional<Comp_Inputs> read = Read_Inputs();
+    if (!read) return false;
+    const Comp_Inputs& in = *read;
     DS.Comp_Mass = in.Mass, DS.Comp_Spring_Rate = in.Spring, DS.Comp_Preload = in.Preload;
     DS.Comp_Eps = in.Eps, DS.Start_Step = in.Start_Step, DS.Min_Step = 0;
 
     Ui().Set_Hourglass(true);
     DS.Calc_Cancel = false;
-    Comp_Result res;
-    Run run = Run::Cancelled;
-    const bool ok = Trap("Calculate Comp Cam", [&] { run = Compute(in, res); });
+    std::optional<Comp_Result> computed;
+    const bool ok = Trap("Calculate Comp Cam", [&] { computed = Compute(in); });
     Ui().Set_Hourglass(false);
-    if (!ok || run == Run::Cancelled) {
+    if (!ok || !computed) {
         if (DS.Calc_Cancel) DS.CompCam.Help_Shown = true;
         return false;
     }
 
+    const Comp_Result& res = *computed;
     const int np = DS.Num_Points;
     const auto put = [np](VB_Array1<double>& a, const std::vector<double>& v) {
         a.ReDim(0, np);
@@ -415,7 +422,7 @@ bool Calculate_Comp_Cam() {
     DS.Num_Comp_Segments = res.Segments;
     DS.Comp_Results = true;
     Compcam_Input& b = DS.CompCam;
-    if (res.Has_Percent) b.lbl_percent = res.Percent_Caption;
+    if (res.Percent_Caption) b.lbl_percent = *res.Percent_Caption;
     b.Help_Shown = false;
     b.cmd_Done_Enabled = b.cmd_Replot_Enabled = b.cmd_Reset_Enabled = true;
     b.cmd_Outputfile_Enabled = true;

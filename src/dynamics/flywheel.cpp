@@ -19,7 +19,8 @@ std::string Torque_Length_Label() {
     return DS.WhichUnit == 4 || DS.WhichUnit == 5 ? "m" : DS.Unit_Labels[Col_Y_vs_key];
 }
 
-void Pulse_Areas(Flywheel_Result& fly) {
+Flywheel_Result Pulse_Areas() {
+    Flywheel_Result fly;
     const auto& t = DS.Cam_Data;
     const int n = DS.Num_Points;
     double sum = 0;
@@ -34,6 +35,7 @@ void Pulse_Areas(Flywheel_Result& fly) {
     fly.First_Sign = 0;
     Flywheel(curve, 1, n + 1, static_cast<float>(DS.Deltatheta * Deg_To_Rad), fly.Average_Torque,
              fly.Neg_Area, fly.Pos_Area, fly.Slots, fly.First_Sign);
+    return fly;
 }
 
 } // namespace
@@ -73,7 +75,7 @@ std::string Flywheel_Listing() {
 void Fly() {
     Trap("Fly", [] {
         DS.Dynamics.pct_Pict1.clear();
-        Pulse_Areas(DS.Fly_Areas);
+        DS.Fly_Areas = Pulse_Areas();
         DS.Dynamics.pct_Pict1 = Flywheel_Listing();
         for (int p = 0; p <= DS.Num_Points; ++p)
             DS.Cam_Data(Col_Flywhl_Trq, p) =

@@ -22,7 +22,7 @@ const char* const No_Progress_Text =
     "Something is wrong with the solution. - Cannot continue.\r The solution has not advanced "
     "beyond time zero";
 
-void Follower_Model::Lookup(double t, double& S, double& V) const {
+Cam_Input Follower_Model::Lookup(double t) const {
     const float raw = static_cast<float>(Omega * t * Rad_To_Deg);
     const float theta = FN_Modulo(raw, 360.0f);
     const int i1 = std::clamp(static_cast<int>(std::floor(theta / Deltatheta)), 0, Num_Points);
@@ -31,8 +31,7 @@ void Follower_Model::Lookup(double t, double& S, double& V) const {
         std::clamp((theta - i1 * static_cast<double>(Deltatheta)) / Deltatheta, 0.0, 1.0);
     const VB_Array2<float>& tab = *Table;
     auto lerp = [&](int col) { return tab(col, i1) + (tab(col, i2) - tab(col, i1)) * f; };
-    S = lerp(Col_S);
-    V = Table_To_Per_Second(lerp(Col_V), 1, Time_Base, Omega);
+    return {lerp(Col_S), Table_To_Per_Second(lerp(Col_V), 1, Time_Base, Omega)};
 }
 
 double Follower_Model::Accel(double x, double xdot, double S, double V) const {
@@ -49,10 +48,9 @@ double Follower_Model::Accel(double x, double xdot, double S, double V) const {
 }
 
 void Follower_Model::Derivs(double t, const Ode_State& y, Ode_State& dydx) const {
-    double S = 0, V = 0;
-    Lookup(t, S, V);
+    const Cam_Input cam = Lookup(t);
     dydx[1] = y[2];
-    dydx[2] = Accel(y[1], y[2], S, V);
+    dydx[2] = Accel(y[1], y[2], cam.S, cam.V);
 }
 
 Follower_Model Follower_Model_From_Design() {
@@ -81,11 +79,10 @@ bool Xdoubledot() {
     Trap("Xdoubledot", [&] {
         const Follower_Model m = Follower_Model_From_Design();
         for (int i = 1; i <= DS.Kount; ++i) {
-            double S = 0, V = 0;
-            m.Lookup(DS.Time_Array(i), S, V);
+            const Cam_Input cam = m.Lookup(DS.Time_Array(i));
             const double x = DS.Y_Array(1, i), xdot = DS.Y_Array(2, i);
-            DS.Y_Array(3, i) = To_Single(m.Accel(x, xdot, S, V));
-            DS.Y_Array(0, i) = To_Single(S - x);
+            DS.Y_Array(3, i) = To_Single(m.Accel(x, xdot, cam.S, cam.V));
+            DS.Y_Array(0, i) = To_Single(cam.S - x);
         }
         done = true;
     });
@@ -183,7 +180,7 @@ bool Resample() {
             DS.Jump_Flag = true;
             t(Col_Force_Dyn, p) = Two_Masses(type) ? 0.0f : To_Single(F);
             if (DS.Separation_Answer == vbRetry)
-                Separation_Warning(t(Col_Cam_Angle, p), DS.Separation_Answer);
+                DS.Separation_Answer = Separation_Warning(t(Col_Cam_Angle, p));
             if (DS.Separation_Answer == vbAbort) {
                 DS.Calc_Cancel = true;
                 return;

@@ -10,6 +10,11 @@
 
 namespace velmora {
 
+// The cam input at one instant: displacement and velocity (per second).
+struct Cam_Input {
+    double S, V;
+};
+
 // What the equations read, taken from the design once per run so the right-hand side has no
 // side effect and no repeated look-ups.
 struct Follower_Model {
@@ -22,8 +27,8 @@ struct Follower_Model {
     bool Polydyne = false;
     double Zeta_1 = 0, Zeta_2 = 0, Wn_1 = 0, Wn_2 = 0, Wn_1_Sq = 0, Wn_2_Sq = 0;
 
-    // Cam displacement and velocity (per second) at time t.
-    void Lookup(double t, double& S, double& V) const;
+    // The cam input at time t.
+    Cam_Input Lookup(double t) const;
     // The acceleration of the responding mass for the model type.
     double Accel(double x, double xdot, double S, double V) const;
     // The rates of the state for the model type.

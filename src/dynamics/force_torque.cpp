@@ -14,7 +14,9 @@
 #include "state/ui_port.h"
 #include "state/units.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace velmora {
@@ -60,8 +62,9 @@ void Natural_Frequencies() {
     screen.lbl_OmegaD = FNRoundStr(DS.Dyn_Omega_D, 1);
 }
 
-// The rows of one run. Returns false when the user aborted in the separation box.
-bool Force_Rows(std::vector<double>& torque) {
+// The rows of one run and the torque of each row; empty when the user aborted in the separation
+// box.
+std::optional<std::vector<double>> Force_Rows() {
     auto& t = DS.Cam_Data;
     const int n = DS.Num_Points, tb = DS.Time_Base;
     const double omega = DS.Omega, units = Force_Length_Divisor(DS.WhichUnit);
@@ -75,8 +78,8 @@ bool Force_Rows(std::vector<double>& torque) {
     int imax = 0, imin = 0;
     MaxMin2(t, Col_Displacement, 0, n, smax, smin, imax, imin);
 
-    // Every column of the rows is checked once; a shorter torque buffer is an error 9 as well.
-    if (static_cast<int>(torque.size()) <= n) throw Run_Time_Error(Err_Subscript);
+    // Every column of the rows is checked once.
+    std::vector<double> torque(static_cast<size_t>(std::max(n, 0)) + 1, 0.0);
     const auto Phi = t.Run(Col_Pressure_Angle, 0, n), S = t.Run(Col_Displacement, 0, n);
     const auto V = t.Run(Col_Velocity, 0, n), A = t.Run(Col_Acceleration, 0, n);
     const auto Force = t.Run(Col_Force_Kin, 0, n), Friction = t.Run(Col_Frict_Trq, 0, n);
@@ -95,10 +98,10 @@ bool Force_Rows(std::vector<double>& torque) {
         if (force_closed && fn <= 0) {
             DS.Jump_Flag = true;
             if (DS.Separation_Answer == vbRetry)
-                Separation_Warning(t(Col_Cam_Angle, p), DS.Separation_Answer);
+                DS.Separation_Answer = Separation_Warning(t(Col_Cam_Angle, p));
             if (DS.Separation_Answer == vbAbort) {
                 DS.Calc_Cancel = true;
-                return false;
+                return std::nullopt;
             }
         }
         const double arm = s + r0;
@@ -110,7 +113,7 @@ bool Force_Rows(std::vector<double>& torque) {
         const float stored = DS.Torque_Accumulate ? 0.0f : Torque[p];
         Torque[p] = To_Single(stored + torque[p]);
     }
-    return true;
+    return torque;
 }
 
 // Column 45: the running trapezoid integral of this run's torque over the cam angle in degrees,
@@ -158,9 +161,9 @@ bool Dynamics() {
         if (DS.Return_Spring_Rate != 0) Natural_Frequencies();
         DS.Jump_Flag = false;
         DS.Separation_Answer = vbRetry;
-        std::vector<double> torque(static_cast<size_t>(DS.Num_Points) + 1, 0.0);
-        if (!Force_Rows(torque)) return;
-        Torque_Integral(torque);
+        const std::optional<std::vector<double>> torque = Force_Rows();
+        if (!torque) return;
+        Torque_Integral(*torque);
         Extremes_Labels();
         Fly();
         DS.Dynamicflag = true;
@@ -182,10 +185,9 @@ std::string Separation_Text(float theta) {
     return text;
 }
 
-void Separation_Warning(float theta, int& answer) {
-    if (answer == vbIgnore) return;
-    answer = Ask(Calc_Question::Follower_Separation, Separation_Text(theta),
-                 vbAbortRetryIgnore + vbExclamation + vbDefaultButton3);
+int Separation_Warning(float theta) {
+    return Ask(Calc_Question::Follower_Separation, Separation_Text(theta),
+               vbAbortRetryIgnore + vbExclamation + vbDefaultButton3);
 }
 
 } // namespace velmora

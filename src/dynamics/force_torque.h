@@ -12,9 +12,9 @@ namespace velmora {
 // after a refused input (message shown, nothing written) or an Abort (Calc_Cancel set).
 bool Dynamics();
 
-// The separation box for a cam angle in degrees; stores Abort (3), Retry (4) or Ignore (5) in
-// answer. Shows nothing when answer is already Ignore.
-void Separation_Warning(float theta, int& answer);
+// The separation box for a cam angle in degrees; gives the button pressed: Abort (3), Retry (4)
+// or Ignore (5). Callers keep the answer and ask again only while it is Retry.
+int Separation_Warning(float theta);
 std::string Separation_Text(float theta);
 
 // The divisor that takes the lengths of the unit system to metres for the force formulas: 1000

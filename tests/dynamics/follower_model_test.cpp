@@ -47,10 +47,8 @@ TEST_F(Follower_Test, Lookup_Interpolates_The_Angle_Reached) {
     for (int p = 0; p <= DS.Num_Points; ++p) DS.Cam_Data(Col_Displacement, p) = p * 0.125f;
     const Follower_Model m = Follower_Model_From_Design();
     for (double t : {0.0, 0.1234, 0.5, 0.9999, 1.3, 2.71}) {
-        double S = 0, V = 0;
-        m.Lookup(t, S, V);
         const double theta = std::fmod(2 * Pi * t * Rad_To_Deg, 360.0);
-        EXPECT_NEAR(S, theta, 2e-4) << t;
+        EXPECT_NEAR(m.Lookup(t).S, theta, 2e-4) << t;
     }
 }
 

@@ -295,7 +295,7 @@ TEST_F(Draw_Cam_Screen, Radius_Boxes) {
     type(s.txt_Prime, QString::number(bigger));
     EXPECT_TRUE(Port->Boxes.empty());
     EXPECT_FLOAT_EQ(DS.Prime_Rad, bigger);
-    EXPECT_EQ(DS.SizeCam.txt_Prime, Str(bigger));
+    EXPECT_EQ(DS.SizeCam.txt_Prime, CStr(bigger));
     // The base circle of the drawing follows: Rp - Rf.
     const auto base = Circles_Of(Pic.Prims, DS.MAGENTA);
     ASSERT_EQ(base.size(), 2u);

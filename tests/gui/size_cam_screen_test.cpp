@@ -93,6 +93,30 @@ TEST_F(Size_Cam_Screen, Data_Panels_Take_The_Place_Of_The_Picture_And_Its_Captio
     s.cmd_ShowCam->click();
 }
 
+// Opening the screen writes its numbers as every other box of the program does, with no leading
+// blank; the start angle, already shown so, is not taken for an entry (which would disable Copy
+// and Print Form and write into the motion screen's start angle).
+TEST_F(Size_Cam_Screen, Opening_Writes_The_Numbers_Without_A_Leading_Blank) {
+    frm_SizeCam& s = Screen();
+    for (const float angle : {0.0f, 12.5f, -30.0f}) {
+        SCOPED_TRACE(angle);
+        DS.Shift_Angle = angle;
+        DS.SizeCam.txt_ShiftAng = CStr(angle);
+        DS.InputData.txt_ShiftAng = CStr(angle);
+        s.Activate();
+        const std::string text = CStr(angle);
+        EXPECT_EQ(s.txt_ShiftAng.Edit->text().toStdString(), text);
+        EXPECT_EQ(*s.txt_ShiftAng.Model, text);
+        EXPECT_EQ(DS.InputData.txt_ShiftAng, text);
+        EXPECT_FALSE(s.Value_Changed);
+        EXPECT_TRUE(s.cmd_Copy->isEnabled());
+        EXPECT_TRUE(s.cmd_PrintForm->isEnabled());
+        for (const Model_Box* b : {&s.txt_Prime, &s.txt_Follower, &s.txt_Cutter, &s.txt_Offset,
+                                   &s.txt_folwrangle, &s.txt_CLx, &s.txt_CLy, &s.txt_ArmRadius})
+            EXPECT_FALSE(b->Edit->text().startsWith(' ')) << Widget_Name(*b->Edit);
+    }
+}
+
 TEST_F(Size_Cam_Screen, Typed_Design_Sizes_Like_The_Chain_Itself) {
     frm_SizeCam& s = Screen();
     s.opt_Rotate.Buttons[1]->click(); // Cw

@@ -2,7 +2,6 @@
 #include "dynamics/screens/screen_parts.h"
 
 #include "platform/help_topics.h"
-#include "state/error_reporter.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -20,12 +19,6 @@ QString Q(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-QLabel* Named_Label(QWidget* parent, const QString& name, const QString& text) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    return l;
-}
-
 QLabel* Header_Label(QWidget* parent) {
     auto* l = new QLabel(parent);
     l->setObjectName("lbl_Header");
@@ -33,10 +26,6 @@ QLabel* Header_Label(QWidget* parent) {
     l->setAlignment(Qt::AlignCenter);
     l->setWordWrap(true);
     return l;
-}
-
-void Show_Titlebox(QLabel* header) {
-    header->setText(Q(Titlebox_Text()).replace("\r\n", "\n").replace('\r', '\n'));
 }
 
 void Add_Help_Menu(QDialog* screen, QBoxLayout* layout, const char* opener) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/row_button.h"
+#include "platform/screen_labels.h"
 
 #include <QString>
 
@@ -23,12 +24,8 @@ namespace velmora {
 
 QString Q(const std::string& s);
 
-// A label with its object name (and its text, where it has one from the start).
-QLabel* Named_Label(QWidget* parent, const QString& name, const QString& text = {});
-
-// The framed header panel lbl_Header, and its text from Titlebox.
+// The framed header panel lbl_Header (its text by Show_Titlebox).
 QLabel* Header_Label(QWidget* parent);
-void Show_Titlebox(QLabel* header);
 
 // A menu bar with the one item "Help" that opens the screen's help topic ("screen.mnu_Help").
 void Add_Help_Menu(QDialog* screen, QBoxLayout* layout, const char* opener);

@@ -13,6 +13,7 @@
 #include "platform/redraw_timer.h"
 #include "platform/run_modal.h"
 #include "platform/screen_instances.h"
+#include "platform/screen_labels.h"
 #include "platform/screen_placement.h"
 #include "platform/status_strip.h"
 #include "plots/canvas.h"
@@ -63,12 +64,6 @@ void frm_Animate::Set_Box(QLineEdit* box, const std::string& text) {
     box->setText(QString::fromStdString(text));
 }
 
-void frm_Animate::Enable_Box(QLineEdit* box, bool enabled) {
-    box->setEnabled(enabled);
-    box->setStyleSheet(enabled ? "QLineEdit { background-color: #FFFF00; }"
-                               : "QLineEdit { background-color: #C0C0C0; }");
-}
-
 void frm_Animate::Set_Check(QCheckBox* box, bool ticked) {
     if (box->isChecked() == ticked) return;
     {
@@ -89,8 +84,7 @@ void frm_Animate::Activate() {
     Start_Redraw_Timer(this, 0, [this] { Timer_Tick(); });
     cmd_AnimatePrint->setEnabled(true);
     cmd_Copy->setEnabled(true);
-    lbl_Header->setText(
-        QString::fromStdString(Titlebox_Text()).replace("\r\n", "\n").replace('\r', '\n'));
+    Show_Titlebox(lbl_Header);
     SizeCam_Screen().SizeCam();
     Show_Cam_Size_Data();
     Update_Animate_Data();
@@ -158,7 +152,7 @@ void frm_Animate::Show_Cam_Size_Data() {
     lbl_Right[3]->setText(QString::fromStdString(FNRoundStr(DS.Phi_Min, 1)));
     lbl_Right[4]->setText(QString::fromStdString(DS.Rho_Pos_Angle_Text));
     lbl_Right[5]->setText(QString::fromStdString(DS.Rho_Neg_Angle_Text));
-    if (DS.Followtype == 2) Set_Box(txt_follower, Str(DS.Face_Width));
+    if (DS.Followtype == 2) Set_Box(txt_follower, CStr(DS.Face_Width));
     Text1->setText(QString::fromStdString(Str(DS.Animate_Diag.Surface_Radius)));
     Text2->setText(QString::fromStdString(Str(DS.Animate_Diag.Centre_Radius)));
     Text3->setText(QString::fromStdString(
@@ -289,7 +283,7 @@ void frm_Animate::txt_Prime_LostFocus() {
     }
     DS.Prime_Rad = p;
     frm_SizeCam& size = SizeCam_Screen();
-    size.Set_Box(size.txt_Prime, Str(p));
+    size.Set_Box(size.txt_Prime, CStr(p));
     Recalculate_And_Draw(true);
     Value_Changed = false;
 }
@@ -301,13 +295,13 @@ void frm_Animate::txt_Offset_LostFocus() {
     Value_Changed = false;
     if (!Eccentricity_Fits(e)) {
         MsgBox(Eccentricity_Refused, vbOKOnly, "VELMORA");
-        Set_Box(txt_Offset, Str(DS.Offset));
+        Set_Box(txt_Offset, CStr(DS.Offset));
         return;
     }
     DS.Offset = e;
     Saved_Offset = DS.Show_Option ? -e : e;
     frm_SizeCam& size = SizeCam_Screen();
-    size.Set_Box(size.txt_Offset, Str(Saved_Offset));
+    size.Set_Box(size.txt_Offset, CStr(Saved_Offset));
     Recalculate_And_Draw(false);
 }
 
@@ -323,7 +317,7 @@ void frm_Animate::txt_follower_LostFocus() {
     }
     DS.Follow_Rad = r;
     frm_SizeCam& size = SizeCam_Screen();
-    size.Set_Box(size.txt_Follower, Str(r));
+    size.Set_Box(size.txt_Follower, CStr(r));
     size.Value_Changed = false;
     DS.Follower_Radius_Text = FNRoundStr(r, 3);
     CamProfile();
@@ -414,12 +408,6 @@ void frm_Animate::cmd_Back_Click() {
     Show_Screen_Modal(size);
 }
 
-void frm_Animate::Show_Help_Text(const std::vector<std::string>& lines) {
-    Help_Text.clear();
-    for (const std::string& line : lines) Help_Text += line + "\r";
-    MsgBox(Help_Text, vbOKOnly + vbInformation);
-}
-
 void frm_Animate::Build_Menus() {
     auto* bar = new QMenuBar(this);
     layout()->setMenuBar(bar);
@@ -429,6 +417,7 @@ void frm_Animate::Build_Menus() {
     };
     item("mnu_general", "General", [this] {
         Show_Help_Text(
+            Help_Text,
             {"This form shows and animates the cam profile and the",
              "pressure angle and radius of curvature ranges.  The Show Summary",
              "button gives more detail on these parameters.",
@@ -440,9 +429,9 @@ void frm_Animate::Build_Menus() {
     });
     item("mnu_Prime", "Prime Radius", [this] { Open_Help_For("frm_Animate.mnu_Prime", this); });
     item("mnu_Roller", "Roller Radius", [this] {
-        Show_Help_Text({"The radius of the roller should be less than the ",
-                        "minimum radius of curvature by a comfortable margin.",
-                        "A factor of 2 is sufficient, and 1.5 is minimal.", ""});
+        Show_Help_Text(Help_Text, {"The radius of the roller should be less than the ",
+                                   "minimum radius of curvature by a comfortable margin.",
+                                   "A factor of 2 is sufficient, and 1.5 is minimal.", ""});
     });
     item("mnu_Offset", "Offset", [this] { Open_Help_For("frm_Animate.mnu_Offset", this); });
     item("mnu_Phi", "Pressure Angle (Phi)", [this] {

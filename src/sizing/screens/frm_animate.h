@@ -102,9 +102,7 @@ private:
     void Build_Animation(QVBoxLayout* column);
     void Build_Commands(QVBoxLayout* outer);
     void Build_Menus();
-    void Show_Help_Text(const std::vector<std::string>& lines);
     void Set_Box(QLineEdit* box, const std::string& text);
-    void Enable_Box(QLineEdit* box, bool enabled);
     void Set_Check(QCheckBox* box, bool ticked);
     void Recalculate_And_Draw(bool prime_changed);
     int Run_Next = 0, Run_N = 1, Run_Pause_Ticks = 0;

@@ -9,11 +9,11 @@
 #include "platform/number_box.h"
 #include "platform/row_button.h"
 #include "platform/screen_caption.h"
+#include "platform/screen_labels.h"
 #include "platform/status_strip.h"
 #include "state/design_state.h"
 #include "state/typed_number.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -22,40 +22,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace velmora {
-
-namespace {
-
-QLabel* Label(QWidget* parent, const QString& name, const QString& text) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    return l;
-}
-
-void Options(Option_Array& o, QWidget* parent, QLayout* layout, const char* name, int* model,
-             std::initializer_list<std::pair<const char*, const char*>> captions,
-             std::function<void(int)> click) {
-    auto* group = new QButtonGroup(parent);
-    int i = 0;
-    for (const auto& [caption, tip] : captions) {
-        auto* b = new QRadioButton(caption, parent);
-        b->setObjectName(QString("%1(%2)").arg(name).arg(i));
-        b->setToolTip(tip);
-        group->addButton(b, i++);
-        layout->addWidget(b);
-        o.Buttons.push_back(b);
-    }
-    o.Model = model;
-    o.Click = std::move(click);
-    QObject::connect(group, &QButtonGroup::idClicked, parent, [&o](int id) { o.Select(id); });
-}
-
-} // namespace
 
 frm_Animate::frm_Animate(QWidget* parent) : QDialog(parent) {
     Loading = true;
@@ -63,7 +34,7 @@ frm_Animate::frm_Animate(QWidget* parent) : QDialog(parent) {
     setWindowTitle(Screen_Caption("frm_Animate"));
     setModal(true);
     auto* outer = new QVBoxLayout(this);
-    lbl_Header = Label(this, "lbl_Header", "");
+    lbl_Header = Named_Label(this, "lbl_Header", "");
     lbl_Header->setWordWrap(true);
     outer->addWidget(lbl_Header);
     auto* body = new QHBoxLayout;
@@ -99,18 +70,18 @@ frm_Animate::frm_Animate(QWidget* parent) : QDialog(parent) {
 void frm_Animate::Build_Display_Options(QVBoxLayout* column) {
     auto* show = new QGroupBox("Display", this);
     auto* show_col = new QVBoxLayout(show);
-    Options(opt_Show, this, show_col, "opt_Show", &Show_Index,
-            {{"Show Cam ", "Draws the primary cam profile"},
-             {"Show Summary", "Shows pressure angles and radii of curvature"},
-             {"Show Conjugate", "Draws the conjugate cam profile"}},
-            [this](int k) { opt_Show_Click(k); });
+    Make_Options(opt_Show, this, show_col, "opt_Show", &Show_Index,
+                 {{"Show Cam ", "Draws the primary cam profile"},
+                  {"Show Summary", "Shows pressure angles and radii of curvature"},
+                  {"Show Conjugate", "Draws the conjugate cam profile"}},
+                 [this](int k) { opt_Show_Click(k); });
     column->addWidget(show);
     auto* surface = new QGroupBox("Surface", this);
     auto* surface_col = new QVBoxLayout(surface);
-    Options(Opt_Surface, this, surface_col, "Opt_Surface", &DS.Animate.Opt_Surface,
-            {{"Inner Surface", "Show inner surface of track or external cam surface"},
-             {"Outer Surface", "Show outer surface of track or internal cam surface"}},
-            [this](int k) { Opt_Surface_Click(k, true); });
+    Make_Options(Opt_Surface, this, surface_col, "Opt_Surface", &DS.Animate.Opt_Surface,
+                 {{"Inner Surface", "Show inner surface of track or external cam surface"},
+                  {"Outer Surface", "Show outer surface of track or internal cam surface"}},
+                 [this](int k) { Opt_Surface_Click(k, true); });
     column->addWidget(surface);
 }
 
@@ -155,8 +126,8 @@ void frm_Animate::Build_Size_Data(QVBoxLayout* column) {
                                       "Maximum radius of curvature",
                                       "Minimum radius of curvature"};
     for (int i = 0; i < 6; ++i) {
-        lbl_Right2[i] = Label(radii, QString("lbl_Right2(%1)").arg(i), right_captions[i]);
-        lbl_Right[i] = Label(radii, QString("lbl_Right(%1)").arg(i), "");
+        lbl_Right2[i] = Named_Label(radii, QString("lbl_Right2(%1)").arg(i), right_captions[i]);
+        lbl_Right[i] = Named_Label(radii, QString("lbl_Right(%1)").arg(i), "");
         lbl_Right[i]->setToolTip(right_tips[i]);
         grid->addWidget(lbl_Right2[i], i, 0);
     }
@@ -166,7 +137,7 @@ void frm_Animate::Build_Size_Data(QVBoxLayout* column) {
         box(txt_Offset, "txt_Offset", "Eccentricity of follower axis from cam center", "Offset"), 1,
         1);
     for (int i = 2; i < 6; ++i) grid->addWidget(lbl_Right[i], i, 1);
-    lbl_Follower = Label(radii, "lbl_Follower", "Roller Rad");
+    lbl_Follower = Named_Label(radii, "lbl_Follower", "Roller Rad");
     grid->addWidget(lbl_Follower, 6, 0);
     grid->addWidget(box(txt_follower, "txt_follower", "Roller radius (not diameter)", "Roller Rad"),
                     6, 1);
@@ -174,11 +145,11 @@ void frm_Animate::Build_Size_Data(QVBoxLayout* column) {
     // degrees beside the pressure angles.
     const int length_rows[] = {0, 1, 4, 5, 6};
     for (int k = 0; k < 5; ++k) {
-        lbl_Length[k] = Label(radii, QString("lbl_Length(%1)").arg(k), "len");
+        lbl_Length[k] = Named_Label(radii, QString("lbl_Length(%1)").arg(k), "len");
         grid->addWidget(lbl_Length[k], length_rows[k], 2);
     }
-    lbl_Unit[14] = Label(radii, "lbl_Unit(14)", "deg");
-    lbl_Unit[16] = Label(radii, "lbl_Unit(16)", "deg");
+    lbl_Unit[14] = Named_Label(radii, "lbl_Unit(14)", "deg");
+    lbl_Unit[16] = Named_Label(radii, "lbl_Unit(16)", "deg");
     grid->addWidget(lbl_Unit[14], 2, 2);
     grid->addWidget(lbl_Unit[16], 3, 2);
     column->addWidget(radii);
@@ -202,7 +173,7 @@ void frm_Animate::Build_Radius_Edits() {
 // The cam picture (a click redraws it), the pressure angle and curvature pictures the summary
 // shows in its place, the coordinate panels and the note on the follower's position.
 void frm_Animate::Build_Pictures(QVBoxLayout* column) {
-    pnl_Y = Label(this, "pnl_Y", "");
+    pnl_Y = Named_Label(this, "pnl_Y", "");
     column->addWidget(pnl_Y);
     pct_Cam = new Canvas_Widget(this);
     pct_Cam->setObjectName("pct_Cam");
@@ -220,11 +191,12 @@ void frm_Animate::Build_Pictures(QVBoxLayout* column) {
         p->hide();
         column->addWidget(p, 1);
     }
-    pnl_X = Label(this, "pnl_X", "");
+    pnl_X = Named_Label(this, "pnl_X", "");
     column->addWidget(pnl_X);
-    pnl_initial = Label(this, "pnl_initial",
-                        "Note:  Initial follower position is shown at cam zero, not at machine "
-                        "zero.  Key is at machine zero.");
+    pnl_initial =
+        Named_Label(this, "pnl_initial",
+                    "Note:  Initial follower position is shown at cam zero, not at machine "
+                    "zero.  Key is at machine zero.");
     pnl_initial->setWordWrap(true);
     column->addWidget(pnl_initial);
     Cam_Picture = &pct_Cam->Surface();
@@ -235,9 +207,9 @@ void frm_Animate::Build_Pictures(QVBoxLayout* column) {
 // The bar that steps the cam through its cycle, under its start, time and end marks.
 void frm_Animate::Build_Step_Bar(QVBoxLayout* column) {
     auto* step_labels = new QHBoxLayout;
-    pnl_Start = Label(this, "pnl_Start", "<-- Start");
-    pnl_Time = Label(this, "pnl_Time", "Time ---->");
-    pnl_End = Label(this, "pnl_End", "End -->");
+    pnl_Start = Named_Label(this, "pnl_Start", "<-- Start");
+    pnl_Time = Named_Label(this, "pnl_Time", "Time ---->");
+    pnl_End = Named_Label(this, "pnl_End", "End -->");
     step_labels->addWidget(pnl_Start);
     step_labels->addStretch(1);
     step_labels->addWidget(pnl_Time);
@@ -256,12 +228,12 @@ void frm_Animate::Build_Step_Bar(QVBoxLayout* column) {
 // A caption over its value and unit in a data frame.
 void frm_Animate::Data_Row(QGridLayout* g, int row, int i, const char* caption, int unit,
                            const char* unit_text, const char* tip) {
-    lbl_Left2[i] = Label(this, QString("lbl_Left2(%1)").arg(i), caption);
-    lbl_Left[i] = Label(this, QString("lbl_Left(%1)").arg(i), "");
+    lbl_Left2[i] = Named_Label(this, QString("lbl_Left2(%1)").arg(i), caption);
+    lbl_Left[i] = Named_Label(this, QString("lbl_Left(%1)").arg(i), "");
     lbl_Left[i]->setToolTip(tip);
     lbl_Left[i]->setFrameShape(QFrame::Panel);
     lbl_Left[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lbl_Unit[unit] = Label(this, QString("lbl_Unit(%1)").arg(unit), unit_text);
+    lbl_Unit[unit] = Named_Label(this, QString("lbl_Unit(%1)").arg(unit), unit_text);
     g->addWidget(lbl_Left2[i], row, 0, 1, 2);
     g->addWidget(lbl_Left[i], row + 1, 0);
     g->addWidget(lbl_Unit[unit], row + 1, 1);
@@ -273,12 +245,13 @@ void frm_Animate::Build_Basic_Data(QVBoxLayout* column) {
     basic->setObjectName("fra_Basic");
     auto* basic_grid = new QGridLayout(basic);
     Data_Row(basic_grid, 0, 0, "Cam Omega", 0, "rad/s", "");
-    lbl_Left2[1] = Label(this, "lbl_Left2(1)", "Cam Rotates");
+    lbl_Left2[1] = Named_Label(this, "lbl_Left2(1)", "Cam Rotates");
     basic_grid->addWidget(lbl_Left2[1], 2, 0, 1, 2);
     auto* rotate_row = new QHBoxLayout;
-    Options(opt_Rotate, this, rotate_row, "opt_Rotate", &DS.Animate.opt_Rotate,
-            {{"Ccw", "Counterclockwise camshaft rotation"}, {"Cw", "Clockwise shaft rotation"}},
-            [this](int k) { opt_Rotate_Click(k); });
+    Make_Options(
+        opt_Rotate, this, rotate_row, "opt_Rotate", &DS.Animate.opt_Rotate,
+        {{"Ccw", "Counterclockwise camshaft rotation"}, {"Cw", "Clockwise shaft rotation"}},
+        [this](int k) { opt_Rotate_Click(k); });
     basic_grid->addLayout(rotate_row, 3, 0, 1, 2);
     Data_Row(basic_grid, 4, 5, "Delta Theta", 3, "deg", "Angular increment for calculation");
     column->addWidget(basic);
@@ -312,7 +285,7 @@ void frm_Animate::Build_Animation(QVBoxLayout* column) {
     anim->addWidget(cmd_Run, 0, 1);
     const char* const theta_texts[] = {"0", "Cam Theta", "deg"};
     for (int i = 0; i < 3; ++i) {
-        lbl_theta[i] = Label(animation, QString("lbl_theta(%1)").arg(i), theta_texts[i]);
+        lbl_theta[i] = Named_Label(animation, QString("lbl_theta(%1)").arg(i), theta_texts[i]);
         anim->addWidget(lbl_theta[i], 1, i);
     }
     lbl_theta[0]->setToolTip("Current camshaft angle");
@@ -320,7 +293,7 @@ void frm_Animate::Build_Animation(QVBoxLayout* column) {
     hsc_speed->setObjectName("hsc_speed");
     hsc_speed->setRange(0, 32767);
     hsc_speed->setAccessibleName("Animation Speed");
-    lbl_speed = Label(animation, "lbl_speed", "<< Slow    Fast >>");
+    lbl_speed = Named_Label(animation, "lbl_speed", "<< Slow    Fast >>");
     anim->addWidget(hsc_speed, 2, 0, 1, 2);
     anim->addWidget(lbl_speed, 2, 2);
     txt_Cycles = new QLineEdit("1", animation);

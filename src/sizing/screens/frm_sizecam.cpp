@@ -10,9 +10,9 @@
 #include "platform/clipboard.h"
 #include "platform/row_button.h"
 #include "platform/screen_caption.h"
+#include "platform/screen_labels.h"
 #include "platform/status_strip.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -23,31 +23,12 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "platform/screen_instances.h"
 #include "state/design_state.h"
 
 namespace velmora {
-
-void Option_Array::Select(int index) {
-    if (*Model == index) {
-        Show();
-        return;
-    }
-    *Model = index;
-    Show();
-    if (Click) Click(index);
-}
-
-void Option_Array::Show() const {
-    for (size_t i = 0; i < Buttons.size(); ++i) {
-        QRadioButton* b = Buttons[i];
-        const QSignalBlocker block(b);
-        b->setChecked(static_cast<int>(i) == *Model);
-    }
-}
 
 namespace {
 QGroupBox* Frame(QWidget* parent, const char* name, const char* caption) {
@@ -56,37 +37,14 @@ QGroupBox* Frame(QWidget* parent, const char* name, const char* caption) {
     return f;
 }
 
-QLabel* Named_Label(QWidget* parent, const QString& name, const QString& text) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    return l;
-}
-
-// How an option array's buttons stand in their frame: short captions side by side, which keeps
-// the screen's columns within its built height.
-enum class Options_In { Column, Row };
-
-// Builds an option array in a frame: the buttons in a group of their own, each click selecting.
-void Make_Options(Option_Array& options, QGroupBox* frame, const char* name, int* model,
-                  std::initializer_list<std::pair<const char*, const char*>> captions,
-                  std::function<void(int)> click, Options_In shape = Options_In::Column) {
-    auto* group = new QButtonGroup(frame);
-    auto* layout = new QBoxLayout(
-        shape == Options_In::Row ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, frame);
-    int i = 0;
-    for (const auto& [caption, tip] : captions) {
-        auto* b = new QRadioButton(caption, frame);
-        b->setObjectName(QString("%1(%2)").arg(name).arg(i));
-        if (tip && *tip) b->setToolTip(tip);
-        group->addButton(b, i);
-        layout->addWidget(b);
-        options.Buttons.push_back(b);
-        ++i;
-    }
-    options.Model = model;
-    options.Click = std::move(click);
-    QObject::connect(group, &QButtonGroup::idClicked, frame,
-                     [&options](int id) { options.Select(id); });
+// An option array in a frame, its buttons under one another or, for short captions, side by side
+// (which keeps the screen's columns within its built height).
+void Frame_Options(Option_Array& options, QGroupBox* frame, const char* name, int* model,
+                   std::initializer_list<std::pair<const char*, const char*>> captions,
+                   std::function<void(int)> click, bool in_a_row = false) {
+    QBoxLayout* layout = in_a_row ? static_cast<QBoxLayout*>(new QHBoxLayout(frame))
+                                  : static_cast<QBoxLayout*>(new QVBoxLayout(frame));
+    Make_Options(options, frame, layout, name, model, captions, std::move(click));
 }
 
 // A frame holding one box and its unit label; the box is named for the user by the frame.
@@ -183,32 +141,32 @@ void frm_SizeCam::Build_Boxes() {
 void frm_SizeCam::Build_Motion_Options(QVBoxLayout* left) {
     Size_Cam_Input& m = DS.SizeCam;
     fra_Type = Frame(this, "fra_Type", "Cam Type");
-    Make_Options(opt_CamType, fra_Type, "opt_CamType", &m.opt_Camtype,
-                 {{"Radial", "Follower moves radially"},
-                  {"Axial-Groove", "Follower moves axially"},
-                  {"Linear", "Cam moves past follower"},
-                  {"Axial-Ribbed", "Follower moves axially"}},
-                 [this](int k) { opt_CamType_Click(k); });
+    Frame_Options(opt_CamType, fra_Type, "opt_CamType", &m.opt_Camtype,
+                  {{"Radial", "Follower moves radially"},
+                   {"Axial-Groove", "Follower moves axially"},
+                   {"Linear", "Cam moves past follower"},
+                   {"Axial-Ribbed", "Follower moves axially"}},
+                  [this](int k) { opt_CamType_Click(k); });
     fra_Motion = Frame(this, "fra_Motion", "Follower Motion");
-    Make_Options(opt_Folmotion, fra_Motion, "opt_Folmotion", &m.opt_Folmotion,
-                 {{"Translating", "rectilinear follower motion"},
-                  {"Oscillating", "angular follower arm motion"}},
-                 [this](int k) { opt_Folmotion_Click(k); });
+    Frame_Options(opt_Folmotion, fra_Motion, "opt_Folmotion", &m.opt_Folmotion,
+                  {{"Translating", "rectilinear follower motion"},
+                   {"Oscillating", "angular follower arm motion"}},
+                  [this](int k) { opt_Folmotion_Click(k); });
     fra_FolType = Frame(this, "fra_FolType", "Follower Type");
-    Make_Options(
+    Frame_Options(
         opt_Foltype, fra_FolType, "opt_Foltype", &m.opt_Foltype, {{"Roller", ""}, {"Flat", ""}},
-        [this](int k) { opt_Foltype_Click(k); }, Options_In::Row);
+        [this](int k) { opt_Foltype_Click(k); }, true);
     fra_Rotate = Frame(this, "fra_Rotate", "Cam Rotation");
-    Make_Options(
+    Frame_Options(
         opt_Rotate, fra_Rotate, "opt_Rotate", &m.opt_Rotate,
         {{"Ccw", "Counterclockwise camshaft rotation"}, {"Cw", "Clockwise shaft rotation"}},
-        [this](int k) { opt_Rotate_Click(k); }, Options_In::Row);
+        [this](int k) { opt_Rotate_Click(k); }, true);
     fra_topbot = Frame(this, "fra_topbot", "Cam Surface");
     const char* surface_tip = "Must calculate and export each track surface of cam separately";
-    Make_Options(
+    Frame_Options(
         opt_topbot, fra_topbot, "opt_topbot", &m.opt_topbot,
         {{"Inner", surface_tip}, {"Outer", surface_tip}}, [this](int k) { opt_topbot_Click(k); },
-        Options_In::Row);
+        true);
     for (QWidget* w : {fra_Type, fra_Motion, fra_FolType, fra_Rotate, fra_topbot})
         left->addWidget(w);
 }
@@ -329,11 +287,11 @@ void frm_SizeCam::Build_Oscillating_Boxes(QVBoxLayout* right) {
     fra_Armrad = Boxed(Frame(pnl_oscillate, "fra_Armrad", "Fol Arm Radius"), txt_ArmRadius.Edit,
                        lbl_Unit[5]);
     fra_Armrotate = Frame(pnl_oscillate, "fra_Armrotate", "Fol Arm Rotation");
-    Make_Options(
+    Frame_Options(
         opt_ArmRotate, fra_Armrotate, "opt_ArmRotate", &DS.SizeCam.opt_ArmRotate,
         {{"Ccw", "Counterclockwise follower arm rotation"},
          {"Cw", "Clockwise follower arm rotation"}},
-        [this](int k) { opt_ArmRotate_Click(k); }, Options_In::Row);
+        [this](int k) { opt_ArmRotate_Click(k); }, true);
     col->addWidget(fra_CL);
     col->addWidget(fra_Armrad);
     col->addWidget(fra_Armrotate);

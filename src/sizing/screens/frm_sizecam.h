@@ -3,6 +3,8 @@
 // The boxes and options mirror the design's input model DS.SizeCam.
 #pragma once
 
+#include "sizing/screens/sizing_screen_parts.h"
+
 #include <QDialog>
 
 #include <array>
@@ -26,18 +28,6 @@ namespace velmora {
 class Canvas;
 class Canvas_Widget;
 class Status_Strip;
-
-// An option array whose chosen index lives in the input model: selecting an index, by a click or
-// from code, runs the handler whenever the choice changes.
-struct Option_Array {
-    std::vector<QRadioButton*> Buttons;
-    int* Model = nullptr;
-    std::function<void(int)> Click;
-    void Select(int index);
-    bool Selected(int index) const { return *Model == index; }
-    // Shows the model's choice without running the handler.
-    void Show() const;
-};
 
 // A numeric box whose text lives in the input model.
 struct Model_Box {
@@ -94,11 +84,9 @@ public:
     // Zoom in (step < 0, the cam shown larger), normal (0) or out (> 0).
     void Zoom(int step);
     void Linear_Cam_Note();
-    void Show_Help_Text(const std::vector<std::string>& lines);
 
     // A code write into a box: the model and the widget, with the box's Change handling.
     void Set_Box(Model_Box& box, const std::string& text);
-    void Enable_Box(QLineEdit* box, bool enabled);
 
     Option_Array opt_CamType, opt_Folmotion, opt_Foltype, opt_Rotate, opt_topbot, opt_ArmRotate;
     Model_Box txt_Prime, txt_Follower, txt_Cutter, txt_Offset, txt_folwrangle, txt_CLx, txt_CLy,

@@ -7,6 +7,7 @@
 #include "platform/canvas_widget.h"
 #include "platform/number_box.h"
 #include "platform/redraw_timer.h"
+#include "platform/screen_labels.h"
 #include "platform/screen_placement.h"
 #include "platform/shell_requests.h"
 #include "platform/status_strip.h"
@@ -43,7 +44,7 @@ namespace {
 constexpr double Two_Pi_Box = 6.283185308;
 
 std::string Length_Text(float v) {
-    return Str(FNRound(v, DS.Length_Decimals));
+    return CStr(FNRound(v, DS.Length_Decimals));
 }
 } // namespace
 
@@ -61,12 +62,6 @@ void frm_SizeCam::Set_Box(Model_Box& box, const std::string& text) {
             DS.InputData.txt_ShiftAng = text;
         }
     }
-}
-
-void frm_SizeCam::Enable_Box(QLineEdit* box, bool enabled) {
-    box->setEnabled(enabled);
-    box->setStyleSheet(enabled ? "QLineEdit { background-color: #FFFF00; }"
-                               : "QLineEdit { background-color: #C0C0C0; }");
 }
 
 void frm_SizeCam::Clear_Picture() {
@@ -88,8 +83,7 @@ void frm_SizeCam::Activate() {
     cmd_Calc->setEnabled(true);
     cmd_Copy->setEnabled(true);
     cmd_PrintForm->setEnabled(true);
-    lbl_Header->setText(
-        QString::fromStdString(Titlebox_Text()).replace("\r\n", "\n").replace('\r', '\n'));
+    Show_Titlebox(lbl_Header);
     // Options and boxes show the input model, which core code may have written meanwhile.
     for (Option_Array* o :
          {&opt_CamType, &opt_Folmotion, &opt_Foltype, &opt_Rotate, &opt_topbot, &opt_ArmRotate})
@@ -171,7 +165,7 @@ void frm_SizeCam::Activate() {
         if (k >= 0) cmb_keyway->setCurrentIndex(k);
     }
     cmb_keyway_Click();
-    Set_Box(txt_ShiftAng, Str(DS.Shift_Angle));
+    Set_Box(txt_ShiftAng, CStr(DS.Shift_Angle));
     if (DS.File_Loaded && DS.Sized) {
         cmd_Calc_Click();
     } else {
@@ -284,11 +278,11 @@ void frm_SizeCam::Read_Prime_Radius() {
 void frm_SizeCam::Show_Prime_Radius() {
     if (DS.Camtype == Cam_Kind::Radial || DS.Camtype == Cam_Kind::Barrel) {
         opt_CamType.Select(DS.Camtype == Cam_Kind::Radial ? 0 : 1);
-        Set_Box(txt_Prime, Str(DS.Prime_Rad));
+        Set_Box(txt_Prime, CStr(DS.Prime_Rad));
         fra_Prime->setTitle("Prime Radius");
     } else if (DS.Camtype == Cam_Kind::Linear) {
         opt_CamType.Select(2);
-        Set_Box(txt_Prime, Str(FNRound(DS.Prime_Rad * Two_Pi_Box, 3)));
+        Set_Box(txt_Prime, CStr(FNRound(DS.Prime_Rad * Two_Pi_Box, 3)));
         fra_Prime->setTitle("Cam Length");
     }
     DS.SizeCam.fra_Prime = fra_Prime->title().toStdString();
@@ -302,13 +296,13 @@ void frm_SizeCam::Show_Geometry() {
     Set_Box(txt_CLx, Length_Text(DS.ArmX));
     Set_Box(txt_CLy, Length_Text(DS.ArmY));
     Set_Box(txt_ArmRadius, Length_Text(DS.ArmRad));
-    Set_Box(txt_folwrangle, Str(FNRound(DS.Follower_Angle, 1)));
+    Set_Box(txt_folwrangle, CStr(FNRound(DS.Follower_Angle, 1)));
 }
 
 void frm_SizeCam::Read_Geometry() {
     DS.Follow_Rad = static_cast<float>(Model_Value(*txt_Follower.Model, DS.Number_Format));
     DS.Cutter_Radius = static_cast<float>(Model_Value(*txt_Cutter.Model, DS.Number_Format));
-    Set_Box(txt_Offset, Str(DS.Offset));
+    Set_Box(txt_Offset, CStr(DS.Offset));
     DS.Follower_Angle = static_cast<float>(Model_Value(*txt_folwrangle.Model, DS.Number_Format));
     DS.ArmX = static_cast<float>(Model_Value(*txt_CLx.Model, DS.Number_Format));
     DS.ArmY = static_cast<float>(Model_Value(*txt_CLy.Model, DS.Number_Format));
@@ -332,7 +326,7 @@ void frm_SizeCam::Set_Camtype_Labels() {
         opt_Folmotion.Buttons[1]->setEnabled(true);
     } else {
         DS.Offset = 0;
-        Set_Box(txt_Offset, t == Cam_Kind::Barrel ? "0" : Str(DS.Offset));
+        Set_Box(txt_Offset, t == Cam_Kind::Barrel ? "0" : CStr(DS.Offset));
         opt_Foltype.Select(0);
         opt_Foltype.Buttons[1]->setEnabled(false);
     }
@@ -342,7 +336,7 @@ void frm_SizeCam::Set_Camtype_Labels() {
     pnl_Yaxis->setText(radial ? "y" : "z");
     lbl_Yinit->setText(radial ? "y" : "z");
     if (!DS.Translating) {
-        Set_Box(txt_CLy, radial ? Str(DS.ArmY) : "0");
+        Set_Box(txt_CLy, radial ? CStr(DS.ArmY) : "0");
         Enable_Box(txt_CLy.Edit, radial);
     }
     const bool linear = t == Cam_Kind::Linear;

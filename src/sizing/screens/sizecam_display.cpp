@@ -60,37 +60,33 @@ const std::vector<std::string> Start_Angle_Lines = {
 };
 } // namespace
 
-void frm_SizeCam::Show_Help_Text(const std::vector<std::string>& lines) {
-    Help_Text.clear();
-    for (const std::string& line : lines) Help_Text += line + "\r";
-    MsgBox(Help_Text, vbOKOnly + vbInformation);
-}
-
 void frm_SizeCam::Linear_Cam_Note() {
-    Show_Help_Text({
-        "A linear cam is calculated as if it were kinematically a barrel cam.",
-        "But it will be left flat and not wrapped around a prime circle.",
-        "The cam profile is essentially the displacement diagram.",
-        "",
-        "Cam 'speed' for the calculation is the machine cycle speed in rpm.",
-        "'Cam length' is the distance the follower would travel in one cycle if it could.",
-        "You will use only the portion of that distance needed to accomplish your motion.",
-        "and throw away the rest of the information after exporting to Excel.",
-        "",
-        "Your output parameters will be:",
-        "",
-        "Lambda = length along cam referenced to roller center.",
-        "Z-coord = linear or angular displacement of follower at roller center.",
-        "",
-        "or:",
-        "",
-        "Lambda_surf = length along cam referenced to roller contact point.",
-        "Z-surface = linear or angular displacement of follower at roller contact point.",
-        "",
-        "Note that the Lambda and Lambda_surf values are not always equispaced.",
-        "These data are available referenced to either cam zero or machine zero.",
-        "",
-    });
+    Show_Help_Text(
+        Help_Text,
+        {
+            "A linear cam is calculated as if it were kinematically a barrel cam.",
+            "But it will be left flat and not wrapped around a prime circle.",
+            "The cam profile is essentially the displacement diagram.",
+            "",
+            "Cam 'speed' for the calculation is the machine cycle speed in rpm.",
+            "'Cam length' is the distance the follower would travel in one cycle if it could.",
+            "You will use only the portion of that distance needed to accomplish your motion.",
+            "and throw away the rest of the information after exporting to Excel.",
+            "",
+            "Your output parameters will be:",
+            "",
+            "Lambda = length along cam referenced to roller center.",
+            "Z-coord = linear or angular displacement of follower at roller center.",
+            "",
+            "or:",
+            "",
+            "Lambda_surf = length along cam referenced to roller contact point.",
+            "Z-surface = linear or angular displacement of follower at roller contact point.",
+            "",
+            "Note that the Lambda and Lambda_surf values are not always equispaced.",
+            "These data are available referenced to either cam zero or machine zero.",
+            "",
+        });
 }
 
 // The cam picture with its axis and length captions and its note: the data panels take their
@@ -133,7 +129,7 @@ void frm_SizeCam::Zoom(int step) {
 bool frm_SizeCam::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::MouseButtonDblClick) {
         if (watched == txt_ShiftAng.Edit)
-            Show_Help_Text(Start_Angle_Lines);
+            Show_Help_Text(Help_Text, Start_Angle_Lines);
         else
             Calc_Needed();
     } else if (e->type() == QEvent::FocusIn) {
@@ -161,7 +157,7 @@ void frm_SizeCam::Build_Menus() {
         return [this, opener] { Open_Help_For("frm_SizeCam." + opener, this); };
     };
     auto info = [this](std::vector<std::string> lines) {
-        return [this, lines] { Show_Help_Text(lines); };
+        return [this, lines] { Show_Help_Text(Help_Text, lines); };
     };
     item(help, "mnu_General", "General", document("mnu_general"));
     item(help, "mnu_Phi", "Pressure Angle (Phi)", [this] {

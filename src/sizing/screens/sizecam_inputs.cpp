@@ -182,7 +182,7 @@ void frm_SizeCam::txt_Follower_LostFocus() {
         DS.Follower_Radius_Text = FNRoundStr(r, 3);
         Box_Ending();
     } else {
-        Set_Box(txt_Follower, Str(DS.Follow_Rad));
+        Set_Box(txt_Follower, CStr(DS.Follow_Rad));
     }
     Value_Changed = false;
 }
@@ -192,7 +192,7 @@ void frm_SizeCam::txt_Cutter_LostFocus() {
     const float c = Box_Value(txt_Cutter);
     if (c < 0) {
         Positive_Message();
-        Set_Box(txt_Cutter, Str(DS.Cutter_Radius));
+        Set_Box(txt_Cutter, CStr(DS.Cutter_Radius));
         txt_Cutter.Edit->setFocus();
     } else {
         DS.Cutter_Radius = c;
@@ -204,7 +204,7 @@ void frm_SizeCam::txt_Offset_LostFocus() {
     const float e = Box_Value(txt_Offset);
     if (!Eccentricity_Fits(e)) {
         MsgBox(Eccentricity_Refused, vbOKOnly, "VELMORA");
-        Set_Box(txt_Offset, Str(DS.Offset));
+        Set_Box(txt_Offset, CStr(DS.Offset));
         return;
     }
     DS.Offset = e;
@@ -240,7 +240,7 @@ void frm_SizeCam::txt_ArmRadius_LostFocus() {
     const float r = Box_Value(txt_ArmRadius);
     if (r < 0.001f) {
         MsgBox("Arm radius cannot be zero. Please reenter.", vbOKOnly + vbExclamation);
-        Set_Box(txt_ArmRadius, Str(DS.ArmRad));
+        Set_Box(txt_ArmRadius, CStr(DS.ArmRad));
         return;
     }
     const float d = To_Single(std::sqrt(double(DS.ArmX) * DS.ArmX + double(DS.ArmY) * DS.ArmY));

@@ -40,19 +40,6 @@ void Post_Load_Refresh() {
     Pressure_Angle_MaxMin();
 }
 
-void Startup_Partial_Warning(bool setup_intact) {
-    if (!DS.Starting_Up) return;
-    const std::string tail =
-        setup_intact
-            ? " Its setup data is intact but its calculated data may be corrupted.  Please "
-              "recalculate everything."
-            : " It may have been created in an earlier version of Velmora.  If so, its data may "
-              "be corrupted.  Please check carefully.";
-    MsgBox("The Velmora file     " + DS.Data_Path +
-               "     may have been only partially read into memory.\r\r" + tail,
-           vbOKOnly + vbExclamation);
-}
-
 void Skip() {
     DS.File_Loaded = true;
     DS.Quiet_Input = false;

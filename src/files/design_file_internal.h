@@ -13,7 +13,5 @@ void Clear_Results_Table();
 // The refresh every load ends with: unit menu, labels and decimals, curvature texts and
 // pressure-angle extremes.
 void Post_Load_Refresh();
-// The warning shown at start-up, when no File/Open summary follows, for a read that stopped.
-void Startup_Partial_Warning(bool setup_intact);
 
 } // namespace velmora

@@ -84,7 +84,6 @@ void Read_Calculated_Data(Seq_Reader& in) {
         Clear_Results_Table();
         Fill_Angle_Column();
         Skip();
-        Startup_Partial_Warning(true);
         Menu_Update();
         Set_Homeform_Buttons();
     }

@@ -294,6 +294,7 @@ TEST_F(Shell_File, Command_Line_And_File_Open_Settle_A_Design_Alike) {
 
     struct Outcome {
         bool Calculated, Sized, CompCam;
+        size_t Boxes;
         std::string Summary;
     };
     auto open_by = [&](bool command_line, const std::string& file) {
@@ -313,8 +314,7 @@ TEST_F(Shell_File, Command_Line_And_File_Open_Settle_A_Design_Alike) {
         }
         EXPECT_EQ(DS.Data_Path, file);
         EXPECT_FALSE(Port->Hourglass);
-        // The last box is the summary; a cut file has the reader's warning before it at start.
-        return Outcome{DS.Calculated, DS.Sized, DS.CompCam_Calc,
+        return Outcome{DS.Calculated, DS.Sized, DS.CompCam_Calc, Port->Boxes.size(),
                        Port->Boxes.empty() ? "" : Port->Boxes.back().Text};
     };
     for (const bool command_line : {true, false}) {
@@ -322,10 +322,12 @@ TEST_F(Shell_File, Command_Line_And_File_Open_Settle_A_Design_Alike) {
         const Outcome w = open_by(command_line, whole);
         EXPECT_TRUE(w.Calculated && w.Sized);
         EXPECT_FALSE(w.CompCam);
+        EXPECT_EQ(w.Boxes, 1u);
         EXPECT_EQ(w.Summary, Open_Summary(whole, false));
 
         const Outcome c = open_by(command_line, cut);
         EXPECT_FALSE(c.Calculated || c.Sized || c.CompCam);
+        EXPECT_EQ(c.Boxes, 1u); // the summary says it all, at start as later
         EXPECT_EQ(c.Summary, Open_Summary(cut, true));
     }
 }

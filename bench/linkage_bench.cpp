@@ -53,9 +53,11 @@ static void Sixbar_Cycle_Ratios_And_Reflection(benchmark::State& state) {
     for (auto _ : state) {
         int status = 0;
         Calc_All_Positions(DS.Linkage_Screen, status);
-        Link_Mass_Properties(DS.CG_of_link, DS.Mass_of_link, DS.Inertia_of_link, 2, DS.Mass_m,
-                             DS.Mass);
-        Link_Spring_Properties(2, DS.Stiffness_of_link, DS.Eff_Stiffness);
+        const auto reflected =
+            Link_Mass_Properties(DS.CG_of_link, DS.Mass_of_link, DS.Inertia_of_link, 2);
+        const auto stiffness = Link_Spring_Properties(2, DS.Stiffness_of_link);
+        benchmark::DoNotOptimize(reflected);
+        benchmark::DoNotOptimize(stiffness);
         benchmark::DoNotOptimize(DS.Link_Ratio_2(100));
     }
     state.counters["positions"] = DS.Num_Points + 1;

@@ -4,6 +4,8 @@
 // Angles are measured from the stage's own ground line (pivot of the crank -> pivot of the rocker).
 #pragma once
 
+#include <optional>
+
 namespace velmora {
 
 struct Fourbar_Loop {
@@ -13,10 +15,10 @@ struct Fourbar_Loop {
 };
 
 // a crank, b coupler, c rocker (all non-zero), d ground; q crank angle with rate w and
-// acceleration al; sigma -1 open, +1 crossed. False when the loop cannot close at q (negative
+// acceleration al; sigma -1 open, +1 crossed. Empty when the loop cannot close at q (negative
 // discriminant, a zero leading coefficient, coupler and rocker in line, a singular acceleration
-// system or rates beyond single precision); out is then partly written.
-bool Solve_Fourbar_Loop(double a, double b, double c, double d, double q, double w, double al,
-                        int sigma, Fourbar_Loop& out);
+// system or rates beyond single precision).
+std::optional<Fourbar_Loop> Solve_Fourbar_Loop(double a, double b, double c, double d, double q,
+                                               double w, double al, int sigma);
 
 } // namespace velmora

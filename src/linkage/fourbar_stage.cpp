@@ -68,11 +68,13 @@ bool First_Stage(int p, int& status) {
         throw Run_Time_Error(Err_Division_By_Zero);
     }
     const double t2 = s.Theta2_Rad;
-    Fourbar_Loop L;
-    if (!Solve_Fourbar_Loop(a, b, c, d, t2, s.Omega2, s.Alpha2, s.Assemflag1, L)) {
+    const std::optional<Fourbar_Loop> loop =
+        Solve_Fourbar_Loop(a, b, c, d, t2, s.Omega2, s.Alpha2, s.Assemflag1);
+    if (!loop) {
         Noconnect4(s.Theta2_Rad, p, status);
         return false;
     }
+    const Fourbar_Loop& L = *loop;
     s.Theta3_Rad = static_cast<float>(L.Coupler), s.Theta4_Rad = static_cast<float>(L.Rocker);
     s.Omega3 = static_cast<float>(L.W_Coupler), s.Omega4 = static_cast<float>(L.W_Rocker);
     s.Alpha3 = static_cast<float>(L.Al_Coupler), s.Alpha4 = static_cast<float>(L.Al_Rocker);

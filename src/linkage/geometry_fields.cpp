@@ -147,15 +147,14 @@ void Get_Sixslide_Geometry() {
     Trap("Get_Sixslide_Geometry", [] {
         auto& s = DS;
         auto& frm = s.CamSlider6;
-        std::string unused;
         Read_Length(frm, 4, s.Link_4a);
         Read_Field(frm, 5, s.Delta4);
-        Convert_Angle(s.Delta4, s.Delta4_Rad, unused);
+        s.Delta4_Rad = Convert_Angle(s.Delta4);
         Read_Length(frm, 6, s.Link_5);
         Read_Field(frm, 7, s.Offset6); // may be negative
         Read_Field(frm, 15, s.Global_Slider_angle_deg);
         s.Slider_Angle_Deg = s.Global_Slider_angle_deg - s.Theta1;
-        Convert_Angle(s.Slider_Angle_Deg, s.Slider_Angle_Rad, unused);
+        s.Slider_Angle_Rad = Convert_Angle(s.Slider_Angle_Deg);
         Slider_To_Link_Array(6);
         Read_Branch(frm.opt_OpenCross1, s.Open_Cross_1, s.Assemflag1);
         Read_Branch(frm.opt_OpenCross2, s.Open_Cross_2, s.Assemflag2);

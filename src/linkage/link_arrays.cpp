@@ -10,11 +10,13 @@ namespace velmora {
 
 namespace {
 // Polar form of (x, y) as two Singles: the length and the angle in degrees.
-void Polar_Single(float x, float y, float& length, float& angle_deg) {
+struct Polar_Singles {
+    float Length, Angle_Deg;
+};
+Polar_Singles Polar_Single(float x, float y) {
     double r = 0, deg = 0;
     Cart_to_Polar(x, y, r, deg);
-    length = static_cast<float>(r);
-    angle_deg = static_cast<float>(deg);
+    return {static_cast<float>(r), static_cast<float>(deg)};
 }
 } // namespace
 
@@ -22,9 +24,11 @@ void Fourbar_To_Link_Array(int n) {
     auto& s = DS;
     s.O6_Rel_X = s.S3x - s.Link_1;
     s.O6_Rel_Y = s.S3y;
-    Polar_Single(s.O6_Rel_X, s.O6_Rel_Y, s.Ground2_Length, s.Ground2_Angle_Deg);
+    const Polar_Singles ground2 = Polar_Single(s.O6_Rel_X, s.O6_Rel_Y);
+    s.Ground2_Length = ground2.Length, s.Ground2_Angle_Deg = ground2.Angle_Deg;
     s.Ground2_Angle = static_cast<float>(s.Ground2_Angle_Deg * Deg_To_Rad);
-    Polar_Single(s.S3x, s.S3y, s.S3_Length, s.S3_Angle_Deg);
+    const Polar_Singles s3 = Polar_Single(s.S3x, s.S3y);
+    s.S3_Length = s3.Length, s.S3_Angle_Deg = s3.Angle_Deg;
     s.S3_Angle = static_cast<float>(s.S3_Angle_Deg * Deg_To_Rad);
 
     auto& p = s.Link_Params;
@@ -56,9 +60,8 @@ void Slider_To_Link_Array(int n) {
     p[9] = s.Global_Slider_angle_deg;
 }
 
-void Convert_Angle(float deg, float& rad, std::string& text) {
-    rad = static_cast<float>(deg * Deg_To_Rad);
-    text = CStr(deg);
+float Convert_Angle(float deg) {
+    return static_cast<float>(deg * Deg_To_Rad);
 }
 
 void Get_OpenCross(Linkage_Screen_Input& frm) {

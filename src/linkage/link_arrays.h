@@ -2,8 +2,6 @@
 // the small conversions the geometry readers and screens share (angle to radians, branch signs).
 #pragma once
 
-#include <string>
-
 namespace velmora {
 
 struct Linkage_Screen_Input;
@@ -13,8 +11,8 @@ struct Linkage_Screen_Input;
 void Fourbar_To_Link_Array(int n);
 // Fills Link_Params in the slider layout (cells 5..9 only when n is not 4).
 void Slider_To_Link_Array(int n);
-// rad = deg in radians; text = deg as the general number text.
-void Convert_Angle(float deg, float& rad, std::string& text);
+// deg in radians, as a single.
+float Convert_Angle(float deg);
 // Maps Open_Cross_1 (and Open_Cross_2 when Links >= 6) to the assembly signs and checks the
 // matching option of the screen.
 void Get_OpenCross(Linkage_Screen_Input& frm);

@@ -195,8 +195,10 @@ void DrawSlider6(int p, Canvas& pict, int32_t c) {
                    {q5.x - dx, q5.y + dy},
                    {q5.x + dx, q5.y + dy},
                    {q5.x + dx, q5.y - dy}};
-        for (auto& corner : k)
-            Rotate_About(corner.x, corner.y, q5.x, q5.y, turn, corner.x, corner.y, 1);
+        for (auto& corner : k) {
+            const auto [x, y] = Rotate_About(corner.x, corner.y, q5.x, q5.y, turn, 1);
+            corner = {x, y};
+        }
         Block(pict, k, c);
     });
 }
@@ -244,12 +246,10 @@ void DrawLinkage(Canvas& pict, int p) {
     });
 }
 
-void Rotate_About(float x, float y, float cx, float cy, float angle, float& xo, float& yo,
-                  int sign) {
+std::pair<float, float> Rotate_About(float x, float y, float cx, float cy, float angle, int sign) {
     float xr = 0, yr = 0;
     Rotate(x - cx, y - cy, angle, sign, xr, yr);
-    xo = cx + xr;
-    yo = cy + yr;
+    return {cx + xr, cy + yr};
 }
 
 void DrawFollower(Canvas& pict, int point, int32_t colour, float draw_center_y) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace velmora {
 
@@ -37,9 +38,8 @@ void Axes(Canvas& pict);
 void DrawStartFollower(Canvas& pict, int32_t arm_color, int32_t roller_color);
 // The full still picture of position p.
 void DrawLinkage(Canvas& pict, int p);
-// (xo, yo) = (cx, cy) + (x - cx, y - cy) turned by sign * angle degrees; xo may alias x.
-void Rotate_About(float x, float y, float cx, float cy, float angle, float& xo, float& yo,
-                  int sign);
+// (cx, cy) + (x - cx, y - cy) turned by sign * angle degrees, as (x, y).
+std::pair<float, float> Rotate_About(float x, float y, float cx, float cy, float angle, int sign);
 
 // The follower at cam point `point`, beside a cam drawn turned to that point, in a window whose
 // cam centre is at picture y draw_center_y. Updates Link_Input_Angle for an oscillating arm.

@@ -83,10 +83,11 @@ std::array<float, 3> Stage_Ratios(int mode) {
     return R;
 }
 
-bool Link_Mass_Properties(const VB_Array2<float>& cg, const std::array<float, 7>& mass,
-                          const std::array<float, 7>& inertia, int mode,
-                          std::array<float, 3>& two_mass, float& result) {
-    return Trap("Link_Mass_Properties", [&] {
+std::optional<Reflected_Mass> Link_Mass_Properties(const VB_Array2<float>& cg,
+                                                   const std::array<float, 7>& mass,
+                                                   const std::array<float, 7>& inertia, int mode) {
+    std::optional<Reflected_Mass> reflected;
+    Trap("Link_Mass_Properties", [&] {
         const int n = Stage_Count();
         const auto R = Stage_Ratios(mode);
         const Link_Lengths len = Lengths();
@@ -132,15 +133,13 @@ bool Link_Mass_Properties(const VB_Array2<float>& cg, const std::array<float, 7>
         const double arm2 = Square(DS.ArmRad);
         const float total = To_Single(Checked_Div(I, arm2));
         const float first = To_Single(Checked_Div(Ieq[2], arm2));
-        // Everything is known: only now does the design take the new values.
-        result = total;
-        two_mass[1] = first;
-        two_mass[2] = total - first;
+        reflected = Reflected_Mass{total, first, total - first};
     });
+    return reflected;
 }
 
-bool Link_Spring_Properties(int mode, const std::array<float, 7>& stiffness, float& result) {
-    bool applied = false;
+std::optional<float> Link_Spring_Properties(int mode, const std::array<float, 7>& stiffness) {
+    std::optional<float> applied;
     Trap("Link_Spring_Properties", [&] {
         const int n = Stage_Count();
         const auto R = Stage_Ratios(mode);
@@ -161,8 +160,7 @@ bool Link_Spring_Properties(int mode, const std::array<float, 7>& stiffness, flo
             const double Ka = series(stiffness[4], stiffness[5], R[2], stiffness[6]);
             K = series(stiffness[2], stiffness[3], R[1], Ka);
         }
-        result = To_Single(Square(Checked_Div(DS.Link_Params[2], DS.ArmRad)) * K);
-        applied = true;
+        applied = To_Single(Square(Checked_Div(DS.Link_Params[2], DS.ArmRad)) * K);
     });
     return applied;
 }

@@ -7,6 +7,7 @@
 #include "state/vb_array.h"
 
 #include <array>
+#include <optional>
 
 namespace velmora {
 
@@ -16,13 +17,17 @@ namespace velmora {
 // A slider's ratio is its speed over the driving link's angular velocity, in the length unit.
 std::array<float, 3> Stage_Ratios(int mode);
 
-// Writes result (Mass), two_mass (Mass_m 1 and 2) only when the whole calculation succeeds;
-// returns false after a reported failure, with nothing changed.
-bool Link_Mass_Properties(const VB_Array2<float>& cg, const std::array<float, 7>& mass,
-                          const std::array<float, 7>& inertia, int mode,
-                          std::array<float, 3>& two_mass, float& result);
-// Writes result (Eff_Stiffness) and returns true, or shows why not (a zero stiffness, a failure)
-// and returns false with result unchanged: no stiffness is then to be applied.
-bool Link_Spring_Properties(int mode, const std::array<float, 7>& stiffness, float& result);
+// The links' masses reflected to the follower: the whole (Mass) and its split for the two-mass
+// model (Mass_m 1, the input link's share, and 2, the rest).
+struct Reflected_Mass {
+    float Mass, Mass_1, Mass_2;
+};
+// Empty after a reported failure.
+std::optional<Reflected_Mass> Link_Mass_Properties(const VB_Array2<float>& cg,
+                                                   const std::array<float, 7>& mass,
+                                                   const std::array<float, 7>& inertia, int mode);
+// The links' stiffness reflected to the follower (Eff_Stiffness), or empty after showing why not
+// (a zero stiffness, a failure): no stiffness is then to be applied.
+std::optional<float> Link_Spring_Properties(int mode, const std::array<float, 7>& stiffness);
 
 } // namespace velmora

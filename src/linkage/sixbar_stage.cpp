@@ -17,14 +17,16 @@ bool Second_Stage(int p, int& status) {
     const double d = s.Link_1, a = s.Link_4a, b = s.Link_5, c = s.Link_6;
     const double g = s.Ground2_Angle;
     const double P = static_cast<double>(s.Theta4_Rad) + s.Stage2_Delta4_Rad;
-    Fourbar_Loop L;
     // Every zero divisor of the stage is a position that cannot be solved, not a failure.
-    if (a == 0 || b == 0 || c == 0 ||
-        !Solve_Fourbar_Loop(a, b, c, s.Ground2_Length, P - g, s.Omega4, s.Alpha4, s.Assemflag2,
-                            L)) {
+    const std::optional<Fourbar_Loop> loop =
+        a == 0 || b == 0 || c == 0 ? std::nullopt
+                                   : Solve_Fourbar_Loop(a, b, c, s.Ground2_Length, P - g, s.Omega4,
+                                                        s.Alpha4, s.Assemflag2);
+    if (!loop) {
         Noconnect6(s.Theta2_Rad, p, status, 2);
         return false;
     }
+    const Fourbar_Loop& L = *loop;
     const double t5 = L.Coupler + g, t6 = L.Rocker + g;
     s.Theta5_Rad = static_cast<float>(L.Coupler), s.Theta6_Rad = static_cast<float>(L.Rocker);
     s.Omega5 = static_cast<float>(L.W_Coupler), s.Omega6 = static_cast<float>(L.W_Rocker);

@@ -11,10 +11,9 @@
 
 namespace velmora {
 
-bool Slider_Lite(int branch, float t, float w, float al, float a, float b, float c, float& Ax,
-                 float& Ay, float& Bx, float& By, float& t3, float& w3, float& al3, float& v,
-                 float& f) {
-    bool solved = false;
+std::optional<Slider_Position> Slider_Lite(int branch, float t, float w, float al, float a, float b,
+                                           float c) {
+    std::optional<Slider_Position> solved;
     Trap("Slider_Lite", [&] {
         // A zero crank or coupler is bad data: the driver stops with its message. Tested before
         // the division it would otherwise fail in.
@@ -24,6 +23,7 @@ bool Slider_Lite(int branch, float t, float w, float al, float a, float b, float
         }
         const double ct = std::cos(t), st = std::sin(t);
         const float s = static_cast<float>((a * st - c) / b);
+        float t3 = 0;
         if (branch == 1)
             t3 = static_cast<float>(FNArcSin(-s) + Pi);
         else if (branch == 2)
@@ -46,11 +46,11 @@ bool Slider_Lite(int branch, float t, float w, float al, float a, float b, float
             DS.Calc_Cancel = true;
             return;
         }
-        w3 = static_cast<float>(W3), al3 = static_cast<float>(AL3);
-        v = static_cast<float>(V), f = static_cast<float>(Fv);
-        Ax = static_cast<float>(a * ct), Ay = static_cast<float>(a * st);
-        Bx = static_cast<float>(d), By = c;
-        solved = true;
+        Slider_Position& out = solved.emplace();
+        out.T3 = t3, out.W3 = static_cast<float>(W3), out.Al3 = static_cast<float>(AL3);
+        out.V = static_cast<float>(V), out.F = static_cast<float>(Fv);
+        out.Ax = static_cast<float>(a * ct), out.Ay = static_cast<float>(a * st);
+        out.Bx = static_cast<float>(d), out.By = c;
     });
     return solved;
 }
@@ -59,18 +59,19 @@ bool Calc_Slider_4(int p, int& /*status*/) {
     bool solved = false;
     Trap("Calc_Slider_4", [&] {
         auto& s = DS;
-        float Ax = 0, Ay = 0, Bx = 0, By = 0, v = 0, f = 0;
-        if (!Slider_Lite(s.Open_Cross_1, s.Theta2_Rad, s.Omega2, s.Alpha2, s.Link_2, s.Link_3,
-                         s.Link_4, Ax, Ay, Bx, By, s.Theta3_Rad, s.Omega3, s.Alpha3, v, f))
-            return;
+        const std::optional<Slider_Position> slider = Slider_Lite(
+            s.Open_Cross_1, s.Theta2_Rad, s.Omega2, s.Alpha2, s.Link_2, s.Link_3, s.Link_4);
+        if (!slider) return;
+        const Slider_Position& q = *slider;
+        s.Theta3_Rad = q.T3, s.Omega3 = q.W3, s.Alpha3 = q.Al3;
         s.Link_Angle(p, 2) = Stored_Degrees(s.Theta2_Rad);
         s.Link_Angle(p, 3) = Stored_Degrees(s.Theta3_Rad);
-        s.Link_Angle(p, 4) = Bx;
-        s.Link_Omega(p, 2) = s.Omega2, s.Link_Omega(p, 3) = s.Omega3, s.Link_Omega(p, 4) = v;
-        s.Link_Alpha(p, 2) = s.Alpha2, s.Link_Alpha(p, 3) = s.Alpha3, s.Link_Alpha(p, 4) = f;
-        s.Joint_XY(p, 0, 0) = Ax, s.Joint_XY(p, 0, 1) = Ay;
-        s.Joint_XY(p, 1, 0) = Bx, s.Joint_XY(p, 1, 1) = By;
-        Set_Link_Direction(s.Omega2, v);
+        s.Link_Angle(p, 4) = q.Bx;
+        s.Link_Omega(p, 2) = s.Omega2, s.Link_Omega(p, 3) = s.Omega3, s.Link_Omega(p, 4) = q.V;
+        s.Link_Alpha(p, 2) = s.Alpha2, s.Link_Alpha(p, 3) = s.Alpha3, s.Link_Alpha(p, 4) = q.F;
+        s.Joint_XY(p, 0, 0) = q.Ax, s.Joint_XY(p, 0, 1) = q.Ay;
+        s.Joint_XY(p, 1, 0) = q.Bx, s.Joint_XY(p, 1, 1) = q.By;
+        Set_Link_Direction(s.Omega2, q.V);
         Mark_Row_Solved(p);
         s.Units_Changed = false;
         solved = true;
@@ -85,14 +86,16 @@ bool Calc_SixSlide(int p, int& status) {
     Trap("Calc_SixSlide", [&] {
         auto& s = DS;
         const float t = s.Delta4_Rad + s.Theta4_Rad - s.Slider_Angle_Rad;
-        float Cx = 0, Cy = 0, Dx = 0, Dy = 0, v = 0, f = 0;
-        if (!Slider_Lite(s.Open_Cross_2, t, s.Omega4, s.Alpha4, s.Link_4a, s.Link_5, s.Offset6, Cx,
-                         Cy, Dx, Dy, s.Theta5_Rad, s.Omega5, s.Alpha5, v, f))
-            return;
-        s.Link_Angle(p, 6) = Dx;
+        const std::optional<Slider_Position> slider =
+            Slider_Lite(s.Open_Cross_2, t, s.Omega4, s.Alpha4, s.Link_4a, s.Link_5, s.Offset6);
+        if (!slider) return;
+        const Slider_Position& q = *slider;
+        s.Theta5_Rad = q.T3, s.Omega5 = q.W3, s.Alpha5 = q.Al3;
+        const float v = q.V, f = q.F;
+        s.Link_Angle(p, 6) = q.Bx;
         float Crx = 0, Cry = 0, Drx = 0, Dry = 0;
-        Rotate(Cx, Cy, s.Slider_Angle_Deg, 1, Crx, Cry);
-        Rotate(Dx, Dy, s.Slider_Angle_Deg, 1, Drx, Dry);
+        Rotate(q.Ax, q.Ay, s.Slider_Angle_Deg, 1, Crx, Cry);
+        Rotate(q.Bx, q.By, s.Slider_Angle_Deg, 1, Drx, Dry);
         s.Link_Angle(p, 2) = Stored_Degrees(s.Theta2_Rad);
         s.Link_Angle(p, 3) = Stored_Degrees(s.Theta3_Rad);
         s.Link_Angle(p, 4) = Stored_Degrees(s.Theta4_Rad);

@@ -5,6 +5,8 @@
 // the driver's answer slot: 3 Abort, 4 Retry, 5 Ignore (dialogs suppressed).
 #pragma once
 
+#include <optional>
+
 namespace velmora {
 
 // Return true when point p was solved and stored; false after a no-connection (row cleared) or
@@ -20,12 +22,19 @@ void Noconnect4(float theta2, int p, int& status);
 // As Noconnect4 for the given stage; the row's crank angle Link_Angle(p, 0) is kept as it was.
 void Noconnect6(float theta2, int p, int& status, int stage);
 
-// The offset slider-crank in its own frame (pin on y = c). branch 1 open, 2 crossed. Returns
-// false, with Calc_Cancel set and the outputs after t3 untouched, when the coupler cannot reach
-// the slider line or a crank, coupler or coupler direction makes the rates undefined.
-bool Slider_Lite(int branch, float t, float w, float al, float a, float b, float c, float& Ax,
-                 float& Ay, float& Bx, float& By, float& t3, float& w3, float& al3, float& v,
-                 float& f);
+// One position of the offset slider-crank: the crank pin A, the slider pin B, the coupler's
+// angle, rate and acceleration, and the slider's velocity and acceleration along its line.
+struct Slider_Position {
+    float Ax = 0, Ay = 0, Bx = 0, By = 0;
+    float T3 = 0, W3 = 0, Al3 = 0;
+    float V = 0, F = 0;
+};
+// The slider-crank in its own frame (pin on y = c), crank a at angle t with rate w and
+// acceleration al, coupler b. branch 1 open, 2 crossed. Empty, with Calc_Cancel set, when the
+// coupler cannot reach the slider line or a crank, coupler or coupler direction makes the rates
+// undefined.
+std::optional<Slider_Position> Slider_Lite(int branch, float t, float w, float al, float a, float b,
+                                           float c);
 
 // The texts of the no-connection dialogs.
 const char* Noconnect_Choices();

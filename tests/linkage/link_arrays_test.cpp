@@ -86,9 +86,5 @@ TEST_F(Link_Arrays_Test, Animation_Parameters_And_Angle_Conversion) {
         EXPECT_EQ(DS.Anim_Speed, c.Anim_Speed) << c.Cycles;
         EXPECT_EQ(DS.N_Cycles, c.N_Cycles) << c.Cycles;
     }
-    float rad = 0;
-    std::string text;
-    Convert_Angle(22.5f, rad, text);
-    EXPECT_FLOAT_EQ(rad, static_cast<float>(22.5 * 0.017453292522222223));
-    EXPECT_EQ(text, "22.5");
+    EXPECT_FLOAT_EQ(Convert_Angle(22.5f), static_cast<float>(22.5 * 0.017453292522222223));
 }

@@ -260,14 +260,17 @@ void frm_MassProp::Calculate() {
             s.Stiffness_of_link[j] = static_cast<float>(v[j][4]);
         }
         s.Max_Avg_Mode = Max_Avg_Mode;
-        Link_Mass_Properties(s.CG_of_link, s.Mass_of_link, s.Inertia_of_link, Max_Avg_Mode,
-                             s.Mass_m, s.Mass);
+        if (const auto reflected =
+                Link_Mass_Properties(s.CG_of_link, s.Mass_of_link, s.Inertia_of_link, Max_Avg_Mode))
+            s.Mass = reflected->Mass, s.Mass_m[1] = reflected->Mass_1,
+            s.Mass_m[2] = reflected->Mass_2;
         lbl_Effective[0]->setText(Screen_Number(FNRound(s.Mass, s.Mass_Decimals)));
         for (int i = 1; i <= 2; ++i)
             lbl_lump[i]->setText(Screen_Number(FNRound(s.Mass_m[i], s.Mass_Decimals)));
         // A zero stiffness applies none: the spring rates keep their values and Next stays off.
-        const bool stiffness =
-            Link_Spring_Properties(Max_Avg_Mode, s.Stiffness_of_link, s.Eff_Stiffness);
+        const std::optional<float> stiffness =
+            Link_Spring_Properties(Max_Avg_Mode, s.Stiffness_of_link);
+        if (stiffness) s.Eff_Stiffness = *stiffness;
         lbl_Effective[1]->setText(Screen_Number(FNRound(s.Eff_Stiffness, 0)));
         if (stiffness) {
             s.Kspring[Train_Spring_Index(s.Model_Type)] = s.Eff_Stiffness;

@@ -252,47 +252,6 @@ std::pair<float, float> Rotate_About(float x, float y, float cx, float cy, float
     return {cx + xr, cy + yr};
 }
 
-void DrawFollower(Canvas& pict, int point, int32_t colour, float draw_center_y) {
-    auto& s = DS;
-    Check_Point(point);
-    const float S = s.Cam_Data(Col_Displacement, point), r = s.Follow_Rad;
-    if (s.Translating) {
-        const float x0 = s.Cam_Data(Col_X_coord, 0),
-                    yP = draw_center_y - s.Cam_Data(Col_Y_coord, 0);
-        const float xF = s.Show_Option ? x0 - S : x0 + S;
-        const float xEnd = 1.2f * (s.Follow_Rad + s.Roller_Start_Radius + s.Liftmax);
-        if (s.Followtype == 1) {
-            Draw_Circle(r, xF, yP, 1.0f, colour, pict);
-            Draw_Circle(s.Draw_Radius * 0.1f, xF, yP, 1.0f, colour, pict);
-            pict.Line(xF - 0.25 * r, yP, xEnd, yP, colour);
-            pict.Line(xF, yP + 0.25 * r, xF, yP - 0.25 * r, colour);
-            return;
-        }
-        float vmax = 0, vmin = 0;
-        int imax = 0, imin = 0;
-        MaxMin2(s.Cam_Data, 2, 1, s.Num_Points, vmax, vmin, imax, imin);
-        const double a1 = std::fabs(Checked_Div(vmax, s.Omega));
-        const double a2 = std::fabs(Checked_Div(vmin, s.Omega));
-        pict.Box(xF, yP - s.Rotflag * a2, xEnd, yP + s.Rotflag * a1, colour, true);
-        pict.Line(xF, yP, xEnd, yP, s.BLACK);
-        return;
-    }
-    float q = 1.0f;
-    if (s.Drive_End_Effector && s.Link_Ratio_1(point) != 0) q = s.Link_Ratio_1(point);
-    s.Link_Input_Angle =
-        static_cast<float>(Atan2(s.Roller_Start_X - s.ArmX, s.Roller_Start_Y - s.ArmY));
-    s.Link_Input_Angle_Deg = static_cast<float>(s.Link_Input_Angle * Rad_To_Deg);
-    const float S1 = s.Show_Option ? S - s.Liftmax : S;
-    const double a = s.ArmDirect * S1 * Deg_To_Rad / q + s.Link_Input_Angle;
-    const float tx = static_cast<float>(s.ArmRad * std::cos(a) + s.ArmX);
-    const float ty = static_cast<float>(s.ArmRad * std::sin(a) + s.ArmY);
-    pict.Circle(s.ArmX, draw_center_y - s.ArmY, s.Draw_Radius * 0.08, s.BLUE);
-    pict.Circle(s.ArmX, draw_center_y - s.ArmY, s.Draw_Radius * 0.15, s.BLUE);
-    Draw_Circle(r, tx, draw_center_y - ty, 1.0f, colour, pict);
-    Draw_Circle(s.Draw_Radius * 0.1f, tx, draw_center_y - ty, 1.0f, colour, pict);
-    pict.Line(s.ArmX, draw_center_y - s.ArmY, tx, draw_center_y - ty, colour);
-}
-
 std::string Step_Linkage(Canvas& pict, Linkage_Screen_Input& frm, int p) {
     std::string caption;
     Trap("Step_Linkage", [&] {

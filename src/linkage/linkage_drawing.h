@@ -1,8 +1,8 @@
 // Drawing of the cam-driven linkages on a picture: the window that holds the mechanism over the
 // solved points, the still picture of one position (pivots, links, sliders, cam at rest, follower
-// at its start), the follower at any cam point and one animation step with the cam turned; the cam
-// itself as the sizing pictures draw it. Global-frame points (x, y) are plotted at (x,
-// Draw_Center_Y - y) of the window set up here.
+// at its start) and one animation step with the cam turned; the cam and the moving follower as
+// the sizing pictures draw them. Global-frame points (x, y) are plotted at (x, Draw_Center_Y - y)
+// of the window set up here.
 #pragma once
 
 #include <cstdint>
@@ -40,11 +40,6 @@ void DrawStartFollower(Canvas& pict, int32_t arm_color, int32_t roller_color);
 void DrawLinkage(Canvas& pict, int p);
 // (cx, cy) + (x - cx, y - cy) turned by sign * angle degrees, as (x, y).
 std::pair<float, float> Rotate_About(float x, float y, float cx, float cy, float angle, int sign);
-
-// The follower at cam point `point`, beside a cam drawn turned to that point, in a window whose
-// cam centre is at picture y draw_center_y. Updates Link_Input_Angle for an oscillating arm.
-// Throws Run_Time_Error for a point outside the table or a flat face on a shaft at rest.
-void DrawFollower(Canvas& pict, int point, int32_t colour, float draw_center_y);
 
 // One animation step: clears the picture and draws the cam turned to point p, the follower,
 // pivots, the linkage and the axes. Renews the set-up first when the last position was solved.

@@ -13,9 +13,9 @@
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/numeric.h"
+#include "state/run_time_error.h"
 #include "state/text_codec.h"
 
-#include <array>
 #include <cmath>
 
 namespace velmora {
@@ -342,16 +342,46 @@ int Frame_Step(int deg) {
     return n > 0 ? n : 1;
 }
 
-void Draw_Follower_At(Canvas& pic, int i, int colour) {
-    // An erasing pass paints the follower's figures in the background colour.
-    const std::array<int32_t, 4> saved{DS.RED, DS.GREEN, DS.BLUE, DS.BLACK};
-    if (colour != DS.BLUE) DS.RED = DS.GREEN = DS.BLUE = DS.BLACK = colour;
-    pic.PSet(Col(Col_X_coord, i), Dcy() - Col(Col_Y_coord, i), colour);
-    if (DS.Translating)
-        Draw_Follower(pic, i);
-    else
-        Draw_Oscillating_Follower(pic, i);
-    DS.RED = saved[0], DS.GREEN = saved[1], DS.BLUE = saved[2], DS.BLACK = saved[3];
+void DrawFollower(Canvas& pic, int point, int32_t colour, float yc) {
+    auto& s = DS;
+    if (point < 0 || point > s.Num_Points) throw Run_Time_Error{Err_Subscript};
+    const float S = s.Cam_Data(Col_Displacement, point), r = s.Follow_Rad;
+    if (s.Translating) {
+        const float x0 = s.Cam_Data(Col_X_coord, 0), yP = yc - s.Cam_Data(Col_Y_coord, 0);
+        const float xF = s.Show_Option ? x0 - S : x0 + S;
+        const float xEnd = 1.2f * (s.Follow_Rad + s.Roller_Start_Radius + s.Liftmax);
+        if (s.Followtype == 1) {
+            Draw_Circle(r, xF, yP, 1.0f, colour, pic);
+            Draw_Circle(s.Draw_Radius * 0.1f, xF, yP, 1.0f, colour, pic);
+            pic.Line(xF - 0.25 * r, yP, xEnd, yP, colour);
+            pic.Line(xF, yP + 0.25 * r, xF, yP - 0.25 * r, colour);
+            return;
+        }
+        // The face is as wide as the contact point travels along it: v / omega either way.
+        float vmax = 0, vmin = 0;
+        int imax = 0, imin = 0;
+        MaxMin2(s.Cam_Data, Col_Velocity, 1, s.Num_Points, vmax, vmin, imax, imin);
+        const double a1 = std::fabs(Checked_Div(vmax, s.Omega));
+        const double a2 = std::fabs(Checked_Div(vmin, s.Omega));
+        pic.Box(xF, yP - s.Rotflag * a2, xEnd, yP + s.Rotflag * a1, colour, true);
+        pic.Line(xF, yP, xEnd, yP, s.BLACK);
+        return;
+    }
+    // Where the motion is the end effector's, the arm turns by that motion over the link ratio.
+    float q = 1.0f;
+    if (s.Drive_End_Effector && s.Link_Ratio_1(point) != 0) q = s.Link_Ratio_1(point);
+    s.Link_Input_Angle =
+        static_cast<float>(Atan2(s.Roller_Start_X - s.ArmX, s.Roller_Start_Y - s.ArmY));
+    s.Link_Input_Angle_Deg = static_cast<float>(s.Link_Input_Angle * Rad_To_Deg);
+    const float S1 = s.Show_Option ? S - s.Liftmax : S;
+    const double a = s.ArmDirect * S1 * Deg_To_Rad / q + s.Link_Input_Angle;
+    const float tx = static_cast<float>(s.ArmRad * std::cos(a) + s.ArmX);
+    const float ty = static_cast<float>(s.ArmRad * std::sin(a) + s.ArmY);
+    pic.Circle(s.ArmX, yc - s.ArmY, s.Draw_Radius * 0.08, s.BLUE);
+    pic.Circle(s.ArmX, yc - s.ArmY, s.Draw_Radius * 0.15, s.BLUE);
+    Draw_Circle(r, tx, yc - ty, 1.0f, colour, pic);
+    Draw_Circle(s.Draw_Radius * 0.1f, tx, yc - ty, 1.0f, colour, pic);
+    pic.Line(s.ArmX, yc - s.ArmY, tx, yc - ty, colour);
 }
 
 } // namespace velmora

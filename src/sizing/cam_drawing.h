@@ -1,8 +1,10 @@
 // The drawing of a radial cam and its follower: hub, base circle, rotation arrow and centre lines,
 // the follower at its start, the follower, cutter and surface at every few points, the spokes at
-// the segment starts, the keyway, and the turned surface of the step and run animation. The
-// linkage pictures draw their cam with these too.
+// the segment starts, the keyway, and the turned surface and moving follower of the step and run
+// animation. The linkage pictures draw their cam and follower with these too.
 #pragma once
+
+#include <cstdint>
 
 namespace velmora {
 
@@ -42,7 +44,12 @@ void Draw_Camsurface_Rotated(Canvas& pic, float angle, int step, float yc, int c
 
 // Points between animation frames for a cam angle step of deg degrees (5 / Deltatheta rounded).
 int Frame_Step(int deg);
-// The follower of the design at point i in the given colour (the animation frames).
-void Draw_Follower_At(Canvas& pic, int i, int colour);
+// The follower at cam point `point`, beside a cam drawn turned to that point's angle, with the cam
+// centre at picture y yc: a translating roller or flat face moving along its fixed axis, or the
+// arm swinging about its pivot (by the arm's share of the motion where the linkage's end effector
+// is driven). Every animation frame draws its follower so: the draw-cam screen's and the linkage
+// screens'. Updates Link_Input_Angle for an oscillating arm. Throws Run_Time_Error for a point
+// outside the table or a flat face on a shaft at rest.
+void DrawFollower(Canvas& pic, int point, int32_t colour, float yc);
 
 } // namespace velmora

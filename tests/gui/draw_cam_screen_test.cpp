@@ -125,6 +125,27 @@ TEST_F(Draw_Cam_Screen, Step_Turns_The_Surface_To_The_Angle_Of_Each_Point) {
     EXPECT_TRUE(Port->Boxes.empty());
 }
 
+// The follower of a step stays on its axis (the cam turns under it, not the follower round the
+// cam) and its roller touches the turned surface point of that step: one roller radius away.
+TEST_F(Draw_Cam_Screen, Step_Keeps_The_Roller_On_Its_Axis_Touching_The_Turned_Cam) {
+    ASSERT_TRUE(DS.Translating);
+    const double r = DS.Follow_Rad, yc = DS.Draw_Center_Y, axis = yc - Col(Col_Y_coord, 0);
+    for (int i : {30, 90, 200}) {
+        SCOPED_TRACE(i);
+        DS.Step_Index = i;
+        Screen().cmd_Step->click();
+        const auto rollers = Circles_Of(Pic.Prims, DS.BLUE);
+        ASSERT_FALSE(rollers.empty());
+        const Found_Circle& roller = rollers.front();
+        EXPECT_NEAR(roller.R, r, 1e-5 * r);
+        EXPECT_NEAR(roller.Y, axis, 1e-4 * r);
+        const double t = DS.Rotflag * Col(Col_Cam_Angle, i) * 3.14159265358979 / 180;
+        const double x = Col(Col_X_Surface, i), y = Col(Col_Y_Surface, i);
+        const double sx = x * std::cos(t) - y * std::sin(t), sy = x * std::sin(t) + y * std::cos(t);
+        EXPECT_NEAR(std::hypot(sx - roller.X, yc - sy - roller.Y), r, 2e-3 * r);
+    }
+}
+
 TEST_F(Draw_Cam_Screen, Run_Goes_Round_On_A_Timer_And_Stops_On_A_Second_Press) {
     DS.Anim_Range = 1000, DS.Anim_Speed = 16383;
     Screen().cmd_Run->click();

@@ -29,7 +29,7 @@ void Draw_Position(frm_Animate& s, int index, int n) {
     Canvas& pic = *s.Cam_Picture;
     pic.Cls();
     DrawCamCore(pic);
-    Draw_Follower_At(pic, index, DS.BLUE);
+    DrawFollower(pic, index, DS.BLUE, DS.Draw_Center_Y);
     Draw_Camsurface_Rotated(pic, DS.Cam_Data(Col_Cam_Angle, index), n, DS.Draw_Center_Y, DS.BLUE);
     // The plain form, as "0" at activation: no leading blank before positive angles.
     s.lbl_theta[0]->setText(QString::fromStdString(CStr(DS.Cam_Data(Col_Cam_Angle, index))));

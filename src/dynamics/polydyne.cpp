@@ -42,8 +42,10 @@ Polydyne_Factors Factors_For_Model() {
 
 bool Calc_Polydyne() {
     if (DS.Model_Type == Model_Kind::Form_Closed) {
-        MsgBox("A polydyne cam needs a spring-closed follower model (types 2 to 5).  The form-"
-               "closed model has no train spring to correct for.",
+        // Named as the user meets the models: by the closure and the picker, not by number.
+        MsgBox("A polydyne cam needs a force-closed follower train: choose \"Force Closed\" on "
+               "the Cam Dynamics screen, then one of the four spring-closed models on the Select "
+               "Dynamic Model screen.  The form-closed model has no train spring to correct for.",
                vbOKOnly + vbExclamation);
         return false;
     }

@@ -106,7 +106,11 @@ TEST_F(Polydyne_Test, Refused_For_The_Form_Closed_Model_And_Bad_Data) {
     DS.Cam_Data(Col_Polydyne_S, 5) = 7;
     EXPECT_FALSE(Calc_Polydyne());
     ASSERT_EQ(Port->Boxes.size(), 1u);
-    EXPECT_EQ(Port->Boxes[0].Text.find("A polydyne cam needs a spring-closed follower model"), 0u);
+    // The refusal names what the user can change, as the screens word it, not a model number.
+    const std::string& refusal = Port->Boxes[0].Text;
+    for (const char* words : {"\"Force Closed\"", "Cam Dynamics", "Select Dynamic Model"})
+        EXPECT_NE(refusal.find(words), std::string::npos) << words;
+    EXPECT_EQ(refusal.find("type"), std::string::npos) << refusal;
     DS.Model_Type = Model_Kind::Two_Mass_Follower_Spring;
     DS.Kspring[2] = 0;
     EXPECT_FALSE(Calc_Polydyne());

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 namespace velmora {
 
@@ -44,17 +46,67 @@ void Slot_Titles(Picture_Plot_Screen& s, int i, int c) {
     Checked_At(s.pnl_Units, i) = Checked_At(DS.Unit_Labels, c);
 }
 
-void Grid_And_Axes(Picture_Plot_Screen& s, int i, float peak, float x0, float x1) {
-    CartesianAxes(s, i, peak, x0, x1);
-    XticMarks(s, i, peak, x0, x1);
-    YticMarks(s, i, peak, 5, x0, x1);
-    if (DS.Plot_Vertlines) Vertical_lines(s, i, peak, x0, x1);
-    Draw_Plot_Labels(s, i, peak, x0, x1);
+// Pixels kept clear between a plot's name or unit and the numbers or tick marks beside it.
+constexpr double Title_Gap = 6;
+
+// Draws each of the stacked plots (draw(i, least margin) says whether it drew), then again
+// those whose left margin came out narrower than another's, so the plots' axes stand one above
+// the other though only one needed the room for a long name or unit.
+void Draw_Aligned(Picture_Plot_Screen& s, int plots, float x0,
+                  const std::function<bool(int, double)>& draw) {
+    std::vector<int> drawn;
+    double widest = 0;
+    for (int i = 0; i < plots; ++i)
+        if (draw(i, 0)) {
+            drawn.push_back(i);
+            widest = std::max(widest, x0 - s.Plot(i).ScaleLeft());
+        }
+    for (int i : drawn) {
+        const double margin = x0 - s.Plot(i).ScaleLeft();
+        if (margin < widest * (1 - 1e-9)) draw(i, widest);
+    }
 }
 
 const std::string& Text_Of(const std::vector<std::string>& texts, int i) {
     static const std::string none;
     return i >= 0 && static_cast<size_t>(i) < texts.size() ? texts[static_cast<size_t>(i)] : none;
+}
+
+// Width in pixels of the widest of the texts.
+double Widest_Px(const Canvas& pict, std::initializer_list<const std::string*> texts) {
+    double w = 0;
+    for (const std::string* t : texts)
+        if (!t->empty())
+            w = std::max(w, pict.Label_Width(*t) * pict.Pixel_Width() / pict.ScaleWidth());
+    return w;
+}
+
+// A plot too narrow for its name, unit or level numbers in the left margin gets a wider margin,
+// so they stand whole and clear of the y axis ticks: the window keeps its right end, top and
+// bottom, and every number is placed afterwards on the window in force.
+void Room_For_Titles(Picture_Plot_Screen& s, int i, float x0, float x1, double least) {
+    Canvas& pict = s.Plot(i);
+    const double w = pict.Pixel_Width(), span = double(x1) - x0;
+    const double need = 1 + Title_Gap +
+                        Widest_Px(pict, {&Text_Of(s.pnl_LeftTitle, i), &Text_Of(s.pnl_Units, i),
+                                         &Text_Of(s.pnl_Ymax, i), &Text_Of(s.pnl_Ymin, i)});
+    if (!(span > 0) || w - need < w / 3) return; // a picture too small to help
+    // Pixels left of the tick marks = (L - 0.01 span) / (L + R) * w for a margin of L user
+    // units and the R right of the axis; the least L giving need pixels:
+    const double right = pict.ScaleLeft() + pict.ScaleWidth(), r = right - x0;
+    const double margin = std::max(least, (0.01 * span * w + need * r) / (w - need));
+    if (margin <= x0 - pict.ScaleLeft()) return;
+    pict.Scale(x0 - margin, pict.ScaleTop(), right, pict.ScaleTop() + pict.ScaleHeight());
+}
+
+// least: the smallest left margin in user units (one stacked plot keeping to the others').
+void Grid_And_Axes(Picture_Plot_Screen& s, int i, float peak, float x0, float x1, double least) {
+    Room_For_Titles(s, i, x0, x1, least);
+    CartesianAxes(s, i, peak, x0, x1);
+    XticMarks(s, i, peak, x0, x1);
+    YticMarks(s, i, peak, 5, x0, x1);
+    if (DS.Plot_Vertlines) Vertical_lines(s, i, peak, x0, x1);
+    Draw_Plot_Labels(s, i, peak, x0, x1);
 }
 
 } // namespace
@@ -121,16 +173,26 @@ void Draw_Plot_Labels(Picture_Plot_Screen& s, int i, float peak, float x0, float
         pict.Text_At(right, 0, "0", s.Label_Color, Align_End, Align_Centre);
         pict.Text_At(right, -peak, Text_Of(s.pnl_Ymin, i), s.Label_Color, Align_End, Align_Centre);
     }
-    // Name and unit halfway between the levels; one too wide for the margin starts at its edge.
+    // Name and unit halfway between the levels, in a column of their own left of the numbers
+    // where the margin has room for both, else from the picture's left edge (the margin is wide
+    // enough for that to keep clear of the ticks): never flush against the numbers.
+    const double gap = Title_Gap * px;
+    const double numbers = top.empty() ? 0
+                                       : std::max({pict.Label_Width(top), pict.Label_Width("0"),
+                                                   pict.Label_Width(Text_Of(s.pnl_Ymin, i))});
+    const double title_end = right - (numbers > 0 ? numbers + gap : 0);
+    const std::string &name = Text_Of(s.pnl_LeftTitle, i), &unit = Text_Of(s.pnl_Units, i);
+    const bool in_column =
+        std::max(pict.Label_Width(name), pict.Label_Width(unit)) <= title_end - left_edge;
     auto title = [&](const std::string& t, double y) {
         if (t.empty()) return;
-        if (pict.Label_Width(t) <= right - left_edge)
-            pict.Text_At(right, y, t, black, Align_End, Align_Centre);
+        if (in_column)
+            pict.Text_At(title_end, y, t, black, Align_End, Align_Centre);
         else
             pict.Text_At(left_edge, y, t, black, Align_Start, Align_Centre);
     };
-    title(Text_Of(s.pnl_LeftTitle, i), 0.5 * peak);
-    title(Text_Of(s.pnl_Units, i), -0.5 * peak);
+    title(name, 0.5 * peak);
+    title(unit, -0.5 * peak);
     // The horizontal numbers hang under the lowest level, each centred on the value its text
     // reads (the quarter rounded to the label's decimals), the axis title under them. A number
     // at the very end is nudged inside the picture rather than cut.
@@ -178,7 +240,7 @@ void Myplots_Plot(Picture_Plot_Screen& screen, int plots, float first, float las
     Trap("Plot", [&] {
         screen.Resize_Labels(std::max(plots, 0));
         const float xend = X_End(last);
-        for (int i = 0; i < plots; ++i) {
+        Draw_Aligned(screen, plots, first, [&](int i, double least) {
             DS.This_Set = i + 1;
             const int c = Checked_At(DS.Plot_Slot_Codes, DS.This_Set);
             Slot_Titles(screen, i, c);
@@ -192,8 +254,8 @@ void Myplots_Plot(Picture_Plot_Screen& screen, int plots, float first, float las
             Amplitude_Labels(screen, i, peak, decimals);
             float centre = 0;
             SetWindow(screen, i, peak, first, xend, DS.Plot_Names[c], centre, plots);
-            if (DS.Window_Set) continue;
-            Grid_And_Axes(screen, i, peak, first, xend);
+            if (DS.Window_Set) return false;
+            Grid_And_Axes(screen, i, peak, first, xend, least);
             if (DS.Plot_Seglines) Draw_Segment_Lines(screen, i, peak);
             if (DS.Seg_Choice == "All" && DS.Plot_Circles) Mark_Extremes(screen, i);
             Canvas& pict = screen.Plot(i);
@@ -204,7 +266,8 @@ void Myplots_Plot(Picture_Plot_Screen& screen, int plots, float first, float las
             pict.PSet(x_of(r0), DS.Cam_Data(c, r0));
             for (int r = r0; r <= r1; r += step) pict.Line_To(x_of(r), DS.Cam_Data(c, r), color);
             Extreme_Labels(screen, plots, i, max, min, decimals);
-        }
+            return true;
+        });
     });
 }
 
@@ -212,7 +275,7 @@ void Plot_Dynamics(Picture_Plot_Screen& screen, int plots, float x_start, float 
                    const VB_Array1<float>& x, const VB_Array2<float>& y) {
     Trap("Plot_Dynamics", [&] {
         screen.Resize_Labels(std::max(plots, 0));
-        for (int i = 0; i < plots; ++i) {
+        Draw_Aligned(screen, plots, x_start, [&](int i, double least) {
             DS.This_Set = i + 1;
             const int c = Checked_At(DS.Plot_Slot_Codes, DS.This_Set);
             Slot_Titles(screen, i, c);
@@ -226,14 +289,15 @@ void Plot_Dynamics(Picture_Plot_Screen& screen, int plots, float x_start, float 
             Amplitude_Labels(screen, i, peak, decimals);
             float centre = 0;
             SetWindow(screen, i, peak, x_start, x_end, DS.Plot_Names[c], centre, plots);
-            if (x_end - x_start == 0 && DS.Window_Set) continue;
-            Grid_And_Axes(screen, i, peak, x_start, x_end);
+            if (x_end - x_start == 0 && DS.Window_Set) return false;
+            Grid_And_Axes(screen, i, peak, x_start, x_end, least);
             Canvas& pict = screen.Plot(i);
             const int32_t color = DS.Color_Plots ? DS.BLUE : DS.BLACK;
             pict.PSet(x(1), y(row, 1));
             for (int j = 1; j <= n; ++j) pict.Line_To(x(j), y(row, j), color);
             Extreme_Labels(screen, plots, i, max, min, decimals);
-        }
+            return true;
+        });
     });
 }
 

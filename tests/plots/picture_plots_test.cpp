@@ -347,3 +347,78 @@ TEST_F(Picture_Plots_Test, Axis_Numbers_Stand_On_The_Values_They_Name) {
         }
     }
 }
+
+// A plot's name and unit keep clear of its level numbers (at least 4 px apart across or down)
+// and of the y axis ticks (4 px), whole inside a picture as narrow as the vibration screen's at
+// its built size, where a long unit needs a wider margin; and the stacked plots keep their axes
+// one above the other, the margin one needed being given to all.
+TEST_F(Picture_Plots_Test, Names_And_Units_Stand_Clear_Of_Numbers_And_Ticks) {
+    struct Case {
+        const char* Name;
+        int W, H;
+        const char* Long_Unit;
+    };
+    const Case cases[] = {{"narrow, long unit", 275, 114, "mm/sec^2"},
+                          {"narrow, longer unit", 275, 114, "deg/sec^2"},
+                          {"wide", 456, 126, "mm"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        DS.Time_Mode = true;
+        DS.Kount = 100;
+        for (int j = 1; j <= 100; ++j) {
+            DS.Time_Array(j) = 0.0084f * j;
+            for (int r = 0; r < 4; ++r) DS.Y_Array(r, j) = (r + 1) * 5000 * std::sin(0.2f * j);
+        }
+        DS.Plot_Slot_Codes = {0, 53, 50, 51, 52};
+        DS.Plot_Var_Index = {0, 0, 1, 2, 3};
+        // The vibration screen's four quantities, as the unit tables name them in millimetres.
+        const char* names[] = {"X", "X dot", "X dbl dot", "S - X"};
+        const std::string units[] = {"mm", "mm/sec", c.Long_Unit, "mm"};
+        for (int k = 0; k < 4; ++k) {
+            DS.Plot_Names[50 + k] = names[k];
+            DS.Unit_Labels[50 + k] = units[k];
+        }
+        Make_Screen(4, c.W, c.H);
+        Myplots_PlotSetup(Screen, 4, 0, 360);
+        Plot_Dynamics(Screen, 4, 0, DS.Time_Array(100), 100, DS.Time_Array, DS.Y_Array);
+        EXPECT_TRUE(Port->Boxes.empty());
+        double axis0 = -1;
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i);
+            const Recording_Canvas& pic = Pict(i);
+            const double axis = pic.X_To_Pixel(0);
+            if (i == 0) axis0 = axis;
+            EXPECT_NEAR(axis, axis0, 0.5) << "the axes stand one above the other";
+            double ticks = axis;
+            for (const Primitive& l : pic.Of(Prim_Kind::Line, DS.BLACK))
+                ticks = std::min({ticks, pic.X_To_Pixel(l.X1), pic.X_To_Pixel(l.X2)});
+            struct Box {
+                double L, R, T, B;
+            };
+            auto box_of = [&](const Primitive& t) {
+                const double cx = pic.Text_Centre_X(t), cy = pic.Text_Centre_Y(t);
+                const double hw = 3.0 * t.Text.size();
+                return Box{cx - hw, cx + hw, cy - 6, cy + 6};
+            };
+            std::vector<Box> titles, numbers;
+            const std::string name = Screen.pnl_LeftTitle[i], unit = Screen.pnl_Units[i];
+            ASSERT_FALSE(name.empty());
+            for (const Primitive& t : pic.Of(Prim_Kind::Text)) {
+                if (t.Text == name || t.Text == unit) titles.push_back(box_of(t));
+                if (t.Text == Screen.pnl_Ymax[i] || t.Text == "0" || t.Text == Screen.pnl_Ymin[i])
+                    numbers.push_back(box_of(t));
+            }
+            ASSERT_EQ(titles.size(), 2u);
+            ASSERT_EQ(numbers.size(), 3u);
+            for (const Box& t : titles) {
+                EXPECT_GE(t.L, 0);
+                EXPECT_LE(t.R + 4, ticks);
+                for (const Box& n : numbers)
+                    EXPECT_TRUE(t.R + 4 <= n.L || n.R + 4 <= t.L || t.B + 4 <= n.T ||
+                                n.B + 4 <= t.T)
+                        << "title " << t.L << "-" << t.R << "," << t.T << "-" << t.B << " number "
+                        << n.L << "-" << n.R << "," << n.T << "-" << n.B;
+            }
+        }
+    }
+}

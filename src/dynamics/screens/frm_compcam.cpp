@@ -127,7 +127,7 @@ frm_CompCam::frm_CompCam(QWidget* parent) : Result_Screen("frm_CompCam", parent,
     hl->setSpacing(12);
     hl->addStretch();
     right->addWidget(fra_help);
-    Add_Chart_Pair(grf_Plot, this, right, 200); // primary torque above compensating
+    Add_Chart_Pair(grf_Plot, this, right, {420, 200}); // primary torque above compensating
 
     Finish_Frame({Back_Button(),
                   Calculate_Button(),

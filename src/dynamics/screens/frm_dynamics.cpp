@@ -248,22 +248,28 @@ void frm_Dynamics::Build_Inputs(QGridLayout* grid) {
     chk_compcam->setToolTip("Create a torque compensation cam");
     (new QVBoxLayout(comp))->addWidget(chk_compcam);
 
-    auto* column = new QVBoxLayout;
-    for (QWidget* w : {static_cast<QWidget*>(closure), static_cast<QWidget*>(fra_Mass),
-                       static_cast<QWidget*>(fra_Preload), static_cast<QWidget*>(fra_Spring),
-                       static_cast<QWidget*>(fra_Damping), static_cast<QWidget*>(chk_Extforce),
-                       static_cast<QWidget*>(journal), static_cast<QWidget*>(folfrict),
-                       static_cast<QWidget*>(jnlfrict), static_cast<QWidget*>(torque),
-                       static_cast<QWidget*>(fluct), static_cast<QWidget*>(comp)})
-        column->addWidget(w);
-    column->addStretch();
-    grid->addLayout(column, 0, 0, 2, 1);
+    // Two columns of frames, the follower train's on the left and the shaft's on the right: in one
+    // column the twelve would stand taller than the screen is built. The focus keeps the order the
+    // boxes were made in, down the first column and then the second.
+    auto* columns = new QHBoxLayout;
+    columns->setSpacing(4);
+    const std::initializer_list<QWidget*> sides[] = {
+        {closure, fra_Mass, fra_Preload, fra_Spring, fra_Damping, chk_Extforce},
+        {journal, folfrict, jnlfrict, torque, fluct, comp}};
+    for (const auto& side : sides) {
+        auto* column = new QVBoxLayout;
+        column->setSpacing(2);
+        for (QWidget* w : side) column->addWidget(w);
+        column->addStretch();
+        columns->addLayout(column);
+    }
+    grid->addLayout(columns, 0, 0, 2, 1);
 }
 
 void frm_Dynamics::Build_Results(QGridLayout* grid) {
     lbl_Header = Header_Label(this);
     auto* charts = new QVBoxLayout;
-    Add_Chart_Pair(grf_Plot, this, charts, 220); // force above torque
+    Add_Chart_Pair(grf_Plot, this, charts, {170, 200}); // force above torque
     grf_Plot[0]->setToolTip("Kinetostatic force at follower");
     grf_Plot[1]->setToolTip("Kinetostatic camshaft torque");
     grid->addLayout(charts, 0, 1);
@@ -273,13 +279,14 @@ void frm_Dynamics::Build_Results(QGridLayout* grid) {
     pct_Pict1->setReadOnly(true);
     pct_Pict1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     pct_Pict1->setToolTip("These data can be used to calculate flywheel size - see the help");
-    // A table in columns: its lines never wrap, and the box has room for the widest, its rule of
-    // 46 dashes.
+    // A table in columns: its lines never wrap, and the box has room for the widest of its
+    // words and numbers (32 characters: a row's two areas end by column 28). Its rule of 46
+    // dashes runs on to the box's edge on a narrow screen, as a rule may, with no scroll bar.
     pct_Pict1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    pct_Pict1->setMinimumWidth(
-        std::max(260, pct_Pict1->fontMetrics().horizontalAdvance(QString(46, '-')) +
-                          2 * static_cast<int>(pct_Pict1->document()->documentMargin()) +
-                          2 * pct_Pict1->frameWidth() + 4));
+    pct_Pict1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pct_Pict1->setMinimumWidth(pct_Pict1->fontMetrics().horizontalAdvance(QString(32, '0')) +
+                               2 * static_cast<int>(pct_Pict1->document()->documentMargin()) +
+                               2 * pct_Pict1->frameWidth() + 4);
 
     auto* labels = new QGridLayout;
     auto value = [this](QLabel*& l, const char* name, const char* tip) {

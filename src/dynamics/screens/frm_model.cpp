@@ -63,23 +63,28 @@ std::string Two_Periods_Text() {
 } // namespace
 
 frm_Model::frm_Model(QWidget* parent) : Result_Screen("frm_Model", parent) {
+    // Two narrow columns of frames beside the plots: the model (header, picture and boxes) and the
+    // solver with the results of a run (frequencies, periods, run data). The four plots need
+    // nearly the whole height the screen is built at, so nothing stands above them.
     auto* body = new QHBoxLayout;
+    body->setSpacing(4);
     Outer->addLayout(body, 1);
     auto* inputs = new QVBoxLayout;
-    body->addLayout(inputs);
+    auto* solver = new QVBoxLayout;
+    for (QVBoxLayout* column : {inputs, solver}) {
+        column->setSpacing(3);
+        body->addLayout(column);
+    }
     lbl_Header = Header_Label(this);
     inputs->addWidget(lbl_Header);
     Build_Model_Frame(inputs);
-    Build_Solver_Frame(inputs);
+    Build_Solver_Frame(solver);
+    Build_Result_Frames(solver);
     inputs->addStretch();
+    solver->addStretch();
 
     auto* right = new QVBoxLayout;
     body->addLayout(right, 1);
-    auto* results = new QHBoxLayout;
-    right->addLayout(results);
-    auto* result_column = new QVBoxLayout;
-    Build_Result_Frames(result_column);
-    results->addLayout(result_column);
     Plots = new Stacked_Plots(4, this);
     right->addWidget(Plots, 1);
     auto* plot_options = new QHBoxLayout;
@@ -121,9 +126,11 @@ frm_Model::frm_Model(QWidget* parent) : Result_Screen("frm_Model", parent) {
 void frm_Model::Build_Model_Frame(QVBoxLayout* column) {
     auto* frame = new QGroupBox("System Parameters", this);
     auto* g = new QGridLayout(frame);
+    g->setVerticalSpacing(2);
+    g->setHorizontalSpacing(4);
     pct_Pict1 = new Model_Diagram(DS.Model_Type, frame);
     pct_Pict1->setObjectName("pct_Pict1");
-    g->addWidget(pct_Pict1, 0, 0, 1, 4, Qt::AlignCenter);
+    g->addWidget(pct_Pict1, 0, 0, 1, 3, Qt::AlignCenter);
     Make_Unit_Labels(lbl_Unit, frame, "lbl_Unit");
     auto box = [this, frame](const QString& name) {
         auto* b = new QLineEdit(frame);
@@ -174,6 +181,7 @@ void frm_Model::Build_Model_Frame(QVBoxLayout* column) {
 void frm_Model::Build_Solver_Frame(QVBoxLayout* column) {
     auto* frame = new QGroupBox("Differential Equation Solver Control", this);
     auto* g = new QGridLayout(frame);
+    g->setVerticalSpacing(2);
     opt_Solver = {new QRadioButton("Runge Kutta", frame), new QRadioButton("Gear", frame)};
     for (int i = 0; i < 2; ++i) {
         opt_Solver[i]->setObjectName(Element_Name("opt_Solver", i));
@@ -262,11 +270,10 @@ void frm_Model::Build_Result_Frames(QVBoxLayout* column) {
     rg->addWidget(new QLabel("Minimum Delta-t ", run), 1, 0);
     rg->addWidget(lbl_Delta_t, 1, 1);
     rg->addWidget(new QLabel("sec", run), 1, 2);
-    auto* row = new QHBoxLayout;
-    row->addWidget(freqs);
-    row->addWidget(periods);
-    row->addWidget(run);
-    column->addLayout(row);
+    for (QGridLayout* grid : {fg, pg, rg}) grid->setVerticalSpacing(2);
+    column->addWidget(freqs);
+    column->addWidget(periods);
+    column->addWidget(run);
 }
 
 std::string* frm_Model::Text_Of(const QLineEdit* box) {

@@ -49,6 +49,9 @@ frm_Stress::frm_Stress(QWidget* parent) : Result_Screen("frm_Stress", parent) {
     auto* body = new QHBoxLayout;
     Outer->addLayout(body, 1);
     auto* inputs = new QVBoxLayout;
+    // The column holds three frames, the check box and the header: packed a little closer than
+    // the default, it stands within the screen's built height beside the four plots.
+    inputs->setSpacing(3);
     body->addLayout(inputs);
 
     auto box = [this](QLineEdit*& b, const char* name) {
@@ -68,6 +71,7 @@ frm_Stress::frm_Stress(QWidget* parent) : Result_Screen("frm_Stress", parent) {
                         const char* v_name, QLabel* unit) {
         auto* f = new QGroupBox(caption, this);
         auto* g = new QGridLayout(f);
+        g->setVerticalSpacing(3);
         opt = {new QRadioButton("Steel", f), new QRadioButton("Other", f)};
         for (int i = 0; i < 2; ++i) {
             opt[i]->setObjectName(Element_Name(opt_name, i));
@@ -88,7 +92,9 @@ frm_Stress::frm_Stress(QWidget* parent) : Result_Screen("frm_Stress", parent) {
 
     auto* geometry = new QGroupBox("Follower", this);
     auto* g = new QGridLayout(geometry);
+    g->setVerticalSpacing(3);
     auto* kind = new QHBoxLayout;
+    kind->setSpacing(4);
     kind->addWidget(new QLabel("You have chosen a ", geometry));
     lbl_Follower = new QLabel(geometry);
     lbl_Follower->setObjectName("lbl_Follower");

@@ -71,11 +71,11 @@ void Make_Unit_Labels(QLabel** labels, int count, QWidget* parent, const char* a
 }
 
 void Add_Chart_Pair(std::array<Graph_Widget*, 2>& charts, QWidget* parent, QBoxLayout* column,
-                    int min_height) {
+                    QSize minimum) {
     for (int i = 0; i < 2; ++i) {
         charts[i] = new Graph_Widget(Line_Graph, parent);
         charts[i]->setObjectName(Element_Name("grf_Plot", i));
-        charts[i]->setMinimumSize(420, min_height);
+        charts[i]->setMinimumSize(minimum);
         column->addWidget(charts[i], 1);
     }
     Stack_Charts({&charts[0]->Model(), &charts[1]->Model()});

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QSize>
 
 #include <array>
 #include <initializer_list>
@@ -77,8 +78,9 @@ void Make_Unit_Labels(std::array<QLabel*, N>& labels, QWidget* parent, const cha
     Make_Unit_Labels(labels.data(), static_cast<int>(N), parent, array);
 }
 
-// Two line charts grf_Plot0 and grf_Plot1 over the same angles, one above the other in column.
+// Two line charts grf_Plot0 and grf_Plot1 over the same angles, one above the other in column,
+// each at least minimum in size.
 void Add_Chart_Pair(std::array<Graph_Widget*, 2>& charts, QWidget* parent, QBoxLayout* column,
-                    int min_height);
+                    QSize minimum);
 
 } // namespace velmora

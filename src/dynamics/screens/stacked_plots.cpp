@@ -34,7 +34,9 @@ Stacked_Plots::Stacked_Plots(int plots, QWidget* parent) : QWidget(parent) {
         auto* c = new Canvas_Widget(this);
         c->setObjectName(Element_Name("pct_Plot", i));
         c->setAccessibleName(Element_Name("pct_Plot", i));
-        c->setMinimumSize(300, 110);
+        // Tall enough for the three numbers up the side and the numbers and title underneath;
+        // narrow enough that the vibration screen's frames stand beside four of them.
+        c->setMinimumSize(260, 110);
         pct_Plot.push_back(c);
         grid->addWidget(c, i, 1);
         grid->setRowStretch(i, 1);

@@ -114,16 +114,14 @@ void SplinePlot(Picture_Plot_Screen& screen, int count, float x0, float x1) {
             screen.Plot(m).Cls();
             screen.pnl_LeftTitle[m] = Item(DS.Plot_Names, c);
             screen.pnl_Units[m] = Item(DS.Unit_Labels, c);
-            float peak = DS.Lift;
-            if (calculated) Get_Plot_Peak(c, first, last, peak);
+            float peak = calculated ? Get_Plot_Peak(c, first, last) : DS.Lift;
             const int d = Curve_Decimals(peak);
             screen.pnl_Ymax[m] = FNRoundStr(peak, d);
             screen.pnl_Ymin[m] = FNRoundStr(-peak, d);
             screen.lbl_Min[m].clear();
             screen.lbl_Max[m].clear();
             screen.lbl_Peak[m].clear();
-            float centre = 0;
-            SetWindow(screen, m, peak, x0, x1, Item(DS.Plot_Names, c), centre, Four_Plots);
+            SetWindow(screen, m, peak, x0, x1, Item(DS.Plot_Names, c), Four_Plots);
             if (DS.Window_Set) continue;
             CartesianAxes(screen, m, peak, x0, x1);
             XticMarks(screen, m, peak, x0, x1);
@@ -172,8 +170,7 @@ void Show_Splines(Picture_Plot_Screen& screen, const VB_Array3<float>& Spline_Wo
             const int decimals = Basis_Decimals(peak);
             screen.pnl_Ymax[d] = FNRoundStr(peak, decimals);
             screen.pnl_Ymin[d] = FNRoundStr(-peak, decimals);
-            float centre = 0;
-            SetWindow(screen, d, peak, x0, x1, "", centre, Four_Plots);
+            SetWindow(screen, d, peak, x0, x1, "", Four_Plots);
             if (DS.Window_Set) continue;
             Draw_Knot_Lines(screen, d, peak);
             Canvas& pict = screen.Plot(d);

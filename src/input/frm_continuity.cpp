@@ -155,7 +155,7 @@ bool frm_Continuity::Done_Click() {
         std::array<float, 3> jump{};
         ContinuityCheck(DS.Firstlast, Continuity_OK, jump);
         float peak[3] = {};
-        for (int q = 0; q < 3; ++q) Get_Plot_Peak(q + 1, 0, DS.Num_Points, peak[q]);
+        for (int q = 0; q < 3; ++q) peak[q] = Get_Plot_Peak(q + 1, 0, DS.Num_Points);
         const std::string text = Discontinuity_Text(jump.data(), peak);
         if (text.empty()) {
             if (!Continuity_OK)

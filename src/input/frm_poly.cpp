@@ -98,9 +98,7 @@ frm_Poly::frm_Poly(QWidget* parent) : QDialog(parent) {
     // The two tables are drawn, so they are drawn once more as text for the clipboard.
     connect(cmd_Copy, &QPushButton::clicked, this, [this] {
         Text_Lines_Canvas conditions, coefficients;
-        std::array<std::string, 4> labels;
-        std::string header;
-        velmora::Polytable_Form(conditions, coefficients, labels, header);
+        velmora::Polytable_Form(conditions, coefficients);
         Copy_Screen(this, nullptr,
                     conditions.Tab_Separated() + '\n' + coefficients.Tab_Separated());
     });
@@ -119,11 +117,10 @@ void frm_Poly::showEvent(QShowEvent* e) {
 }
 
 void frm_Poly::Polytable_Form() {
-    std::array<std::string, 4> labels;
-    std::string header;
-    velmora::Polytable_Form(*Pictures[0], *Pictures[1], labels, header);
-    for (int i = 0; i < 4; ++i) lbl_SegData[i]->setText(Screen_Text(labels[i]));
-    lbl_Header->setText(QString::fromStdString(header).replace("\r\n", "\n").replace('\r', '\n'));
+    const Polytable_Labels texts = velmora::Polytable_Form(*Pictures[0], *Pictures[1]);
+    for (int i = 0; i < 4; ++i) lbl_SegData[i]->setText(Screen_Text(texts.Segment[i]));
+    lbl_Header->setText(
+        QString::fromStdString(texts.Header).replace("\r\n", "\n").replace('\r', '\n'));
     for (Canvas_Widget* p : pct_Poly) p->update();
 }
 

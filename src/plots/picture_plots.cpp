@@ -28,10 +28,12 @@ int Row_Step() {
     return std::max(1, DS.Plot_Step);
 }
 
-void Amplitude_Labels(Picture_Plot_Screen& s, int i, float peak, int& decimals) {
-    decimals = Peak_Decimals(peak);
+// The amplitude labels of plot i; gives the decimals they were written with.
+int Amplitude_Labels(Picture_Plot_Screen& s, int i, float peak) {
+    const int decimals = Peak_Decimals(peak);
     Checked_At(s.pnl_Ymax, i) = FNRoundStr(peak, decimals);
     Checked_At(s.pnl_Ymin, i) = FNRoundStr(-peak, decimals);
+    return decimals;
 }
 
 void Extreme_Labels(Picture_Plot_Screen& s, int plots, int i, float max, float min, int d) {
@@ -147,12 +149,12 @@ void Myplots_PlotSetup(Picture_Plot_Screen& screen, int plots, float first, floa
     });
 }
 
-void Get_Plot_Peak(int column, int first, int last, float& peak) {
+float Get_Plot_Peak(int column, int first, int last) {
     float max = 0, min = 0;
     int imax = first, imin = first;
     MaxMin2(DS.Cam_Data, column, first, last, max, min, imax, imin);
-    peak = std::max(std::abs(max), std::abs(min));
-    if (column == 6) peak = 5 * DS.Prime_Rad;
+    if (column == 6) return 5 * DS.Prime_Rad;
+    return std::max(std::abs(max), std::abs(min));
 }
 
 void Draw_Plot_Labels(Picture_Plot_Screen& s, int i, float peak, float x0, float x1) {
@@ -246,14 +248,11 @@ void Myplots_Plot(Picture_Plot_Screen& screen, int plots, float first, float las
             Slot_Titles(screen, i, c);
             int r0 = Round_Even(first / DS.Deltatheta), r1 = Round_Even(last), step = Row_Step();
             if (DS.FFT_Mode) r0 = 0, r1 = DS.Num_Harmonics, step = 1;
-            float peak = 0, max = 0, min = 0;
+            float peak = Get_Plot_Peak(c, r0, r1), max = 0, min = 0;
             int imax = r0, imin = r0;
-            Get_Plot_Peak(c, r0, r1, peak);
             MaxMin2(DS.Cam_Data, c, r0, r1, max, min, imax, imin);
-            int decimals = 3;
-            Amplitude_Labels(screen, i, peak, decimals);
-            float centre = 0;
-            SetWindow(screen, i, peak, first, xend, DS.Plot_Names[c], centre, plots);
+            const int decimals = Amplitude_Labels(screen, i, peak);
+            SetWindow(screen, i, peak, first, xend, DS.Plot_Names[c], plots);
             if (DS.Window_Set) return false;
             Grid_And_Axes(screen, i, peak, first, xend, least);
             if (DS.Plot_Seglines) Draw_Segment_Lines(screen, i, peak);
@@ -285,10 +284,8 @@ void Plot_Dynamics(Picture_Plot_Screen& screen, int plots, float x_start, float 
             MaxMin2(y, row, 1, n, max, min, imax, imin);
             float peak = max;
             if (std::abs(min) > peak) peak = std::abs(min);
-            int decimals = 3;
-            Amplitude_Labels(screen, i, peak, decimals);
-            float centre = 0;
-            SetWindow(screen, i, peak, x_start, x_end, DS.Plot_Names[c], centre, plots);
+            const int decimals = Amplitude_Labels(screen, i, peak);
+            SetWindow(screen, i, peak, x_start, x_end, DS.Plot_Names[c], plots);
             if (x_end - x_start == 0 && DS.Window_Set) return false;
             Grid_And_Axes(screen, i, peak, x_start, x_end, least);
             Canvas& pict = screen.Plot(i);

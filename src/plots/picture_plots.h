@@ -16,7 +16,7 @@ void Myplots_Plot(Picture_Plot_Screen& screen, int plots, float first, float las
 void Plot_Dynamics(Picture_Plot_Screen& screen, int plots, float x_start, float x_end, int n,
                    const VB_Array1<float>& x, const VB_Array2<float>& y);
 // Largest absolute value of a column over rows first..last (radius of curvature: 5 Prime_Rad).
-void Get_Plot_Peak(int column, int first, int last, float& peak);
+float Get_Plot_Peak(int column, int first, int last);
 // The numbers and titles of plot index in its margins, drawn on its picture: +peak, "0" and -peak
 // centred on their levels left of the axis, the five horizontal numbers centred under the
 // quarters of x0..x1, the variable's name and unit between the levels, the axis title below.

@@ -35,9 +35,10 @@ std::string Magnitude_Message(const std::string& name) {
            "or use a plot type with a larger window to see this function.";
 }
 
-void SetWindow(Picture_Plot_Screen& screen, int index, float& peak, float xmin, float xmax,
-               const std::string& name, float& centre, int layout) {
+float SetWindow(Picture_Plot_Screen& screen, int index, float& peak, float xmin, float xmax,
+                const std::string& name, int layout) {
     DS.Window_Set = false;
+    float centre = 0;
     try {
         const float span = xmax - xmin;
         if (peak == 0) peak = 0.0001f;
@@ -63,6 +64,7 @@ void SetWindow(Picture_Plot_Screen& screen, int index, float& peak, float xmin, 
         else
             Error(e.Number, "SetWindow");
     }
+    return centre;
 }
 
 void CartesianAxes(Picture_Plot_Screen& screen, int index, float peak, float xmin, float xmax) {

@@ -12,10 +12,11 @@ namespace velmora {
 void Draw_Circle(float radius, float cx, float cy, float factor, int32_t color, Canvas& pict);
 
 // Clears pct_Plot(index) and gives it the window of a curve of amplitude peak over xmin..xmax for
-// a window of layout (2 or 4) stacked plots. A zero peak becomes 0.0001 in the caller's variable.
-// A refused window sets Window_Set and shows the magnitude message naming the variable.
-void SetWindow(Picture_Plot_Screen& screen, int index, float& peak, float xmin, float xmax,
-               const std::string& name, float& centre, int layout);
+// a window of layout (2 or 4) stacked plots; gives the sum of the window's top and bottom (0 for
+// a refused window). A zero peak becomes 0.0001 in the caller's variable, which the axes drawn
+// next take. A refused window sets Window_Set and shows the magnitude message naming the variable.
+float SetWindow(Picture_Plot_Screen& screen, int index, float& peak, float xmin, float xmax,
+                const std::string& name, int layout);
 void CartesianAxes(Picture_Plot_Screen& screen, int index, float peak, float xmin, float xmax);
 void XticMarks(Picture_Plot_Screen& screen, int index, float peak, float xmin, float xmax);
 void YticMarks(Picture_Plot_Screen& screen, int index, float peak, int divisions, float xmin,

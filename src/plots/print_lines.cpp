@@ -69,7 +69,7 @@ std::string Numeric_Item(double x, bool single) {
     return (x < 0 ? "-" : " ") + body;
 }
 
-void Set_Format(int decimals, std::string& pattern) {
+std::string Set_Format(int decimals) {
     static const char* const fixed[] = {
         "###,###,###,###,##0. ; -###,###,###,###,##0.",
         "###,###,###,###,##0.0 ; -###,###,###,###,##0.0",
@@ -78,7 +78,7 @@ void Set_Format(int decimals, std::string& pattern) {
         "###,###,###,###,##0.000 0 ; -###,###,###,###,##0.000 0",
         "###,###,###,###,##0.000 00 ; -###,###,###,###,##0.000 00",
         "###,###,###,###,##0.000 000 ; -###,###,###,###,##0.000 000"};
-    pattern = decimals >= 0 && decimals <= 6 ? fixed[decimals] : "0.000 E+##0 ; -0.000 E+##0";
+    return decimals >= 0 && decimals <= 6 ? fixed[decimals] : "0.000 E+##0 ; -0.000 E+##0";
 }
 
 // The exact decimal expansion of a double, rounded half away from zero at the given decimals:

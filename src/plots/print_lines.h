@@ -30,7 +30,7 @@ private:
 // The text of a numeric item, without the trailing space: " 12.5", "-0.25", " 1.5E+07".
 std::string Numeric_Item(double x, bool single = false);
 // The column pattern for a number of decimals (0 to 6; any other gives the scientific pattern).
-void Set_Format(int decimals, std::string& pattern);
+std::string Set_Format(int decimals);
 // A value through one of the Set_Format patterns.
 std::string Format_Number(double x, const std::string& pattern);
 // Grouped decimal text with the given decimals, as the patterns and the grid show numbers.

@@ -106,7 +106,7 @@ void Print_to_Printer(Text_Printer& printer) {
         const int n = Print_Count();
         std::array<std::string, 4> patterns;
         for (int j = 0; j < n; ++j)
-            Set_Format(DS.Print_Decimals[static_cast<size_t>(j)], patterns[j]);
+            patterns[j] = Set_Format(DS.Print_Decimals[static_cast<size_t>(j)]);
         int count = 0;
         Print_Header(printer, count);
         for (int r = DS.Print_First; r <= DS.Print_Last; r += step) {
@@ -136,7 +136,7 @@ void Print_to_Printer(Text_Printer& printer) {
     });
 }
 
-void Print_File_Header(std::string& out) {
+std::string Print_File_Header() {
     Print_Cursor c;
     c.Text("File ")
         .Text(DS.Model_Name)
@@ -155,14 +155,17 @@ void Print_File_Header(std::string& out) {
     for (int j = 1; j <= 4; ++j) units += Slot_Unit(j) + "\t";
     c.Text(units).End_Line();
     c.End_Line();
+    std::string out;
     for (const auto& l : c.Lines) out += l + CRLF;
+    return out;
 }
 
-bool Print_to_File(std::string& out) {
-    return Trap("Print_to_File", [&] {
+std::optional<std::string> Print_to_File() {
+    std::string out;
+    const bool done = Trap("Print_to_File", [&] {
         const int step = Print_Range();
         const int n = Print_Count();
-        Print_File_Header(out);
+        out = Print_File_Header();
         for (int r = DS.Print_First; r <= DS.Print_Last; r += step) {
             Print_Cursor c;
             if (DS.FFT_Mode)
@@ -178,11 +181,14 @@ bool Print_to_File(std::string& out) {
             out += c.Current + CRLF;
         }
     });
+    if (!done) return std::nullopt;
+    return out;
 }
 
 bool Save_Print_File(const std::string& path) {
-    std::string text;
-    if (!Print_to_File(text)) return false;
+    const std::optional<std::string> printed = Print_to_File();
+    if (!printed) return false;
+    const std::string& text = *printed;
     return Trap("Print_to_File", [&] {
         namespace fs = std::filesystem;
         const std::string temp = path + ".tmp";

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace velmora {
@@ -23,10 +24,10 @@ int Print_Range();
 
 void Print_Header(Text_Printer& printer, int& line_count);
 void Print_to_Printer(Text_Printer& printer);
-// The print file's text, lines ending in CR LF.
-void Print_File_Header(std::string& out);
-// False after a reported failure; out then holds the lines written before it.
-bool Print_to_File(std::string& out);
+// The print file's text, lines ending in CR LF: its header, and the whole file (empty after a
+// reported failure).
+std::string Print_File_Header();
+std::optional<std::string> Print_to_File();
 // Writes the print file to path through a temporary file, so a failed write leaves any old file;
 // the design's own path and name stay. Returns false after reporting a failure.
 bool Save_Print_File(const std::string& path);

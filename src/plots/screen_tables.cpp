@@ -12,10 +12,12 @@ namespace velmora {
 
 namespace {
 
-void Check_Segment(int seg, int& n) {
+// The number of conditions of segment seg (at most 40).
+int Check_Segment(int seg) {
     if (seg < 0 || seg > 20) throw Run_Time_Error(Err_Subscript);
-    n = Round_Even(DS.Coefficient(0, seg));
+    const int n = Round_Even(DS.Coefficient(0, seg));
     if (n > 40) throw Run_Time_Error(Err_Subscript);
+    return n;
 }
 
 const std::string& Condition_Name(int k, int seg) {
@@ -48,13 +50,12 @@ void Print_Lines(Canvas& pict, const std::vector<std::string>& lines) {
     for (const auto& l : lines) pict.Print(l);
 }
 
-void Polytable_Form(Canvas& pict0, Canvas& pict1, std::array<std::string, 4>& labels,
-                    std::string& header) {
+Polytable_Labels Polytable_Form(Canvas& pict0, Canvas& pict1) {
+    Polytable_Labels out;
     Trap("Polytable_Form", [&] {
-        header = Titlebox_Text();
+        out.Header = Titlebox_Text();
         const int seg = DS.Seg;
-        int n = 0;
-        Check_Segment(seg, n);
+        const int n = Check_Segment(seg);
         Print_Cursor c;
         c.Spc(8).Text("   Boundary Conditions Imposed").End_Line().End_Line();
         c.Spc(1).Text("Function").Tab(12).Text("  Theta").Tab(21).Text("% Beta").Tab(31);
@@ -67,8 +68,7 @@ void Polytable_Form(Canvas& pict0, Canvas& pict1, std::array<std::string, 4>& la
         });
         Print_Lines(pict0, c.Lines);
         c.Lines.clear();
-        std::string pattern;
-        Set_Format(3, pattern);
+        const std::string pattern = Set_Format(3);
         c.Spc(7).Text("      Equation Resulting").End_Line().End_Line();
         c.Spc(4).Text("Exponent").Spc(10).Text("Coefficient").End_Line();
         for (int k = 1; k <= n; ++k)
@@ -78,11 +78,10 @@ void Polytable_Form(Canvas& pict0, Canvas& pict1, std::array<std::string, 4>& la
                 .Text(Format_Number(DS.Coefficient(k, seg), pattern))
                 .End_Line();
         Print_Lines(pict1, c.Lines);
-        labels[0] = std::to_string(seg);
-        labels[1] = Plain_Number(DS.Shift[seg]);
-        labels[2] = Plain_Number(DS.Beta_Deg[seg]);
-        labels[3] = Plain_Number(DS.Gamma[seg]);
+        out.Segment = {std::to_string(seg), Plain_Number(DS.Shift[seg]),
+                       Plain_Number(DS.Beta_Deg[seg]), Plain_Number(DS.Gamma[seg])};
     });
+    return out;
 }
 
 void Namedate_Print(Text_Printer& printer) {
@@ -121,8 +120,7 @@ void Polytable_Printer(Text_Printer& printer) {
         Namedate_Print(printer);
         Print_Segment_Data(printer);
         const int seg = DS.Seg;
-        int n = 0;
-        Check_Segment(seg, n);
+        const int n = Check_Segment(seg);
         c.End_Line().End_Line();
         c.Spc(19).Text("   Boundary Conditions Imposed").End_Line();
         c.Spc(19).Text(std::string(33, '_')).End_Line().End_Line();

@@ -15,9 +15,14 @@ namespace velmora {
 // Clears the picture box and prints the lines from its top-left corner.
 void Print_Lines(Canvas& pict, const std::vector<std::string>& lines);
 
-// The two tables of segment Seg into pict0 and pict1, the segment number and angles into labels.
-void Polytable_Form(Canvas& pict0, Canvas& pict1, std::array<std::string, 4>& labels,
-                    std::string& header);
+// The texts beside the tables of a segment: the title box and the segment's number, start angle,
+// beta and end angle.
+struct Polytable_Labels {
+    std::string Header;
+    std::array<std::string, 4> Segment;
+};
+// The two tables of segment Seg into pict0 and pict1; gives the texts beside them.
+Polytable_Labels Polytable_Form(Canvas& pict0, Canvas& pict1);
 void Polytable_Printer(Text_Printer& printer);
 void Namedate_Print(Text_Printer& printer);
 void Print_Segment_Data(Text_Printer& printer);

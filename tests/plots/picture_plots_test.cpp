@@ -195,11 +195,8 @@ TEST_F(Picture_Plots_Test, Radius_Of_Curvature_Amplitude_Is_Five_Prime_Radii) {
     Fill_Sine();
     DS.Prime_Rad = 3;
     for (int i = 0; i <= 360; ++i) DS.Cam_Data(6, i) = 100;
-    float peak = 0;
-    Get_Plot_Peak(6, 0, 360, peak);
-    EXPECT_EQ(peak, 15);
-    Get_Plot_Peak(3, 0, 360, peak);
-    EXPECT_NEAR(peak, 10, 1e-5);
+    EXPECT_EQ(Get_Plot_Peak(6, 0, 360), 15);
+    EXPECT_NEAR(Get_Plot_Peak(3, 0, 360), 10, 1e-5);
 }
 
 TEST_F(Picture_Plots_Test, Fourier_Results_Stand_At_Their_Harmonic_Number) {

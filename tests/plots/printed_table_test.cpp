@@ -72,9 +72,7 @@ TEST_F(Printed_Table_Test, Numeric_Items_And_Column_Patterns) {
                          Case{12, 0, "12. "}, Case{-12, 0, " -12."}, Case{1.23456, 4, "1.234 6 "},
                          Case{0.5, 6, "0.500 000 "}, Case{12345, 7, "1.235 E+4 "},
                          Case{-0.00012345, -1, " -1.235 E-4"}, Case{0, 3, "0.000 "}}) {
-        std::string pattern;
-        Set_Format(c.d, pattern);
-        EXPECT_EQ(Format_Number(c.x, pattern), c.text) << c.x << " " << c.d;
+        EXPECT_EQ(Format_Number(c.x, Set_Format(c.d)), c.text) << c.x << " " << c.d;
     }
 }
 
@@ -94,8 +92,9 @@ TEST_F(Printed_Table_Test, Print_File_Matches_The_Golden_Text) {
     DS.Plot_Start_Angle = 0, DS.Plot_End_Angle = 10;
     DS.Printstep = 5;
     DS.Data_Path = "/somewhere/design.cam";
-    std::string text;
-    ASSERT_TRUE(Print_to_File(text));
+    const std::optional<std::string> printed = Print_to_File();
+    ASSERT_TRUE(printed);
+    std::string text = *printed;
     Expect_Golden(text, "print_file.dat");
     // Writing it leaves the design's path and name alone and replaces the file whole.
     const auto path = std::filesystem::temp_directory_path() / "velmora_print_test.dat";
@@ -109,8 +108,9 @@ TEST_F(Printed_Table_Test, Print_File_Matches_The_Golden_Text) {
 TEST_F(Printed_Table_Test, Print_Every_Zero_Still_Advances) {
     DS.Plot_Start_Angle = 0, DS.Plot_End_Angle = 3;
     DS.Printstep = 0;
-    std::string text;
-    ASSERT_TRUE(Print_to_File(text));
+    const std::optional<std::string> printed = Print_to_File();
+    ASSERT_TRUE(printed);
+    std::string text = *printed;
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 6 + 4);
     EXPECT_EQ(DS.Printstep, 1);
 }
@@ -119,8 +119,9 @@ TEST_F(Printed_Table_Test, Fourier_And_Time_Tables) {
     DS.FFT_Mode = true;
     DS.Num_Harmonics = 3;
     DS.Printstep = 4;
-    std::string text;
-    ASSERT_TRUE(Print_to_File(text));
+    const std::optional<std::string> printed = Print_to_File();
+    ASSERT_TRUE(printed);
+    std::string text = *printed;
     std::vector<std::string> lines;
     std::stringstream s(text);
     for (std::string l; std::getline(s, l);) lines.push_back(l);
@@ -141,8 +142,9 @@ TEST_F(Printed_Table_Test, Fourier_And_Time_Tables) {
     DS.Time_Mode = true;
     DS.Kount = 2;
     for (int j = 0; j <= 2; ++j) DS.Time_Array(j) = 0.125f * j;
-    text.clear();
-    ASSERT_TRUE(Print_to_File(text));
+    const std::optional<std::string> timed = Print_to_File();
+    ASSERT_TRUE(timed);
+    text = *timed;
     EXPECT_NE(text.find("Time\t"), std::string::npos);
     EXPECT_NE(text.find("sec\t"), std::string::npos);
     EXPECT_EQ(text.find("\r\n 0 \t"), std::string::npos); // no row 0 before the first point

@@ -30,9 +30,7 @@ TEST_F(Screen_Tables_Test, Boundary_Conditions_Grouped_By_Position) {
         DS.Coefficient(k, 2) = k == 4 ? 1234.5678f : 0;
     }
     Recording_Canvas a(600, 400), b(600, 400);
-    std::array<std::string, 4> labels;
-    std::string header;
-    Polytable_Form(a, b, labels, header);
+    const Polytable_Labels labels = Polytable_Form(a, b);
     EXPECT_TRUE(Port->Boxes.empty());
     const auto t = Texts(a);
     ASSERT_EQ(t.size(), 3u + 6u + 1u);
@@ -43,7 +41,7 @@ TEST_F(Screen_Tables_Test, Boundary_Conditions_Grouped_By_Position) {
               " 90 " + std::string(6, ' ') + " 1 " + std::string(7, ' ') + " 1.5 ");
     const auto p = Texts(b);
     EXPECT_EQ(p[6], std::string(7, ' ') + " 3 " + std::string(12, ' ') + "1,234.568 ");
-    EXPECT_EQ(labels, (std::array<std::string, 4>{"2", "30", "90", "120"}));
+    EXPECT_EQ(labels.Segment, (std::array<std::string, 4>{"2", "30", "90", "120"}));
 }
 
 TEST_F(Screen_Tables_Test, Continuity_Rows_Pair_The_Interfaces) {

@@ -51,8 +51,7 @@ void Sixbar_At_Finest_Step() {
 static void Sixbar_Cycle_Ratios_And_Reflection(benchmark::State& state) {
     Sixbar_At_Finest_Step();
     for (auto _ : state) {
-        int status = 0;
-        Calc_All_Positions(DS.Linkage_Screen, status);
+        Calc_All_Positions(DS.Linkage_Screen);
         const auto reflected =
             Link_Mass_Properties(DS.CG_of_link, DS.Mass_of_link, DS.Inertia_of_link, 2);
         const auto stiffness = Link_Spring_Properties(2, DS.Stiffness_of_link);

@@ -229,7 +229,7 @@ Calc_Outcome Calculate_Design_Stress() {
 
 Calc_Outcome Calculate_Design_Linkage(Linkage_Screen_Input& frm, int& status) {
     Watched_Run run;
-    Calc_All_Positions(frm, status);
+    status = Calc_All_Positions(frm);
     DS.Link_Time_Start = 0;
     DS.Link_Cycle_Time = To_Single(Checked_Div(1.0, DS.Omega / 6.283185308));
     DS.Link_Time_Step =

@@ -79,10 +79,10 @@ bool Set_Crank_Motion(int p) {
     return false;
 }
 
-void Calc_All_Positions(Linkage_Screen_Input& frm, int& status) {
+int Calc_All_Positions(Linkage_Screen_Input& frm) {
+    int status = vbRetry;
     Trap("Calc All Positions", [&] {
         auto& s = DS;
-        status = vbRetry;
         Set_Crank_Frame(!s.Fourbar_Slider);
         s.Calc_Cancel = false;
         s.Link_Row_Solved.Clear();
@@ -106,12 +106,13 @@ void Calc_All_Positions(Linkage_Screen_Input& frm, int& status) {
         Normalize_Ratios();
         Draw(frm, 0);
     });
+    return status;
 }
 
-void Calc_One_Position(int p, int& status, Linkage_Screen_Input& frm) {
+int Calc_One_Position(int p, Linkage_Screen_Input& frm) {
+    int status = vbRetry;
     Trap("Calc_One_Position", [&] {
         auto& s = DS;
-        status = vbRetry;
         // A stop flag left by another calculation must not read as this position's failure.
         s.Calc_Cancel = false;
         // The fourbar slider's ground line is the slider line the user entered, not O4's.
@@ -129,6 +130,7 @@ void Calc_One_Position(int p, int& status, Linkage_Screen_Input& frm) {
         }
         Draw(frm, p);
     });
+    return status;
 }
 
 void Check_Parameters(Linkage_Screen_Input& frm) {

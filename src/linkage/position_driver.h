@@ -25,11 +25,11 @@ void Set_Crank_Frame(bool with_theta1);
 bool Set_Crank_Motion(int p);
 
 // Solves the cycle at the stride Link_Step_Mode, builds the ratio curves and draws position 0 on
-// frm. status ends as the last no-connection answer (3 Abort, 4 Retry, 5 Ignore).
-void Calc_All_Positions(Linkage_Screen_Input& frm, int& status);
-// Solves and draws cam point p on frm (the screen being dragged on). A fourbar slider keeps its
-// entered slider angle.
-void Calc_One_Position(int p, int& status, Linkage_Screen_Input& frm);
+// frm. Gives the last no-connection answer (3 Abort, 4 Retry, 5 Ignore; Retry when none).
+int Calc_All_Positions(Linkage_Screen_Input& frm);
+// Solves and draws cam point p on frm (the screen being dragged on), giving the no-connection
+// answer as Calc_All_Positions does. A fourbar slider keeps its entered slider angle.
+int Calc_One_Position(int p, Linkage_Screen_Input& frm);
 
 // Anim_Speed and N_Cycles from the screen's speed scroll bar and cycle box.
 void Check_Parameters(Linkage_Screen_Input& frm);

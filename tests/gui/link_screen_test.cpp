@@ -70,8 +70,7 @@ TEST_F(Link_Screens, Picked_Fourbar_With_Typed_Links_Matches_The_Core_And_The_Cl
     EXPECT_NEAR(DS.Link_Time_Step, DS.Link_Cycle_Time / 360, 1e-8);
 
     const Saved_Cycle screen_cycle = Save_Cycle();
-    int status = 0;
-    Calc_All_Positions(DS.Linkage_Screen, status);
+    Calc_All_Positions(DS.Linkage_Screen);
     const Saved_Cycle core_cycle = Save_Cycle();
     EXPECT_EQ(screen_cycle.Angles, core_cycle.Angles);
     EXPECT_EQ(screen_cycle.Joints, core_cycle.Joints);

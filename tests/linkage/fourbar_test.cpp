@@ -231,8 +231,7 @@ TEST_F(Fourbar_Test, One_Position_Solves_Only_That_Point_And_Draws_It_On_The_Cal
     Linkage_Drawing_Hooks().Draw_Position = [&](Linkage_Screen_Input& frm, int) {
         drawn_on = &frm;
     };
-    int status = 0;
-    Calc_One_Position(90, status, DS.CamSlider6);
+    Calc_One_Position(90, DS.CamSlider6);
     Linkage_Drawing_Hooks() = {};
     EXPECT_EQ(drawn_on, &DS.CamSlider6);
     EXPECT_EQ(DS.Link_Row_Solved(90), 1);

@@ -104,8 +104,6 @@ protected:
     // Runs the cycle answering the no-connection dialogs with the given buttons.
     int Run(std::vector<int> answers = {}) {
         Port->Answers = std::move(answers);
-        int status = 0;
-        Calc_All_Positions(DS.Linkage_Screen, status);
-        return status;
+        return Calc_All_Positions(DS.Linkage_Screen);
     }
 };

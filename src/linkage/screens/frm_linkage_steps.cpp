@@ -135,7 +135,7 @@ void frm_Linkage::Drag_To(double x, double y) {
         txt_Linkout[0]->setText(QString::fromStdString(CStr(FNRound(angle, 3))));
         Writing = false;
         Get_Fields();
-        Calc_One_Position(0, Connect_Status, Model);
+        Connect_Status = Calc_One_Position(0, Model);
         pct_Cam->update();
     });
 }

@@ -246,8 +246,12 @@ void Render_Polar(const Graph& g, Canvas& c, double W, double H) {
 } // namespace
 
 Value_Axis Nice_Axis(double lo, double hi) {
-    if (hi - lo < 1e-30) {
-        const double pad = std::max(std::abs(hi) * 0.1, 1e-6);
+    // A flat curve stands in the middle of its chart: a tenth of its value either side, or a
+    // unit either side of zero (a chart before anything is computed reads -1 to 1, not in
+    // millionths).
+    const bool flat = hi - lo < 1e-30;
+    if (flat) {
+        const double pad = std::abs(hi) > 1e-30 ? std::abs(hi) * 0.1 : 1.0;
         lo -= pad, hi += pad;
     }
     const double raw = (hi - lo) / 8;
@@ -261,8 +265,8 @@ Value_Axis Nice_Axis(double lo, double hi) {
     double min = std::floor(lo / step) * step, max = std::ceil(hi / step) * step;
     // A curve whose extreme falls on a round limit would run along the frame and vanish in it
     // (a preload force over a dwell): that side gets one more step. A zero baseline stays.
-    if (lo != 0 && lo - min < step * 1e-9) min -= step;
-    if (hi != 0 && max - hi < step * 1e-9) max += step;
+    if (!flat && lo != 0 && lo - min < step * 1e-9) min -= step;
+    if (!flat && hi != 0 && max - hi < step * 1e-9) max += step;
     return {min, max, step};
 }
 

@@ -214,6 +214,15 @@ TEST_F(Chart_Plots_Test, Renderer_Draws_Curves_Ticks_And_Labels) {
     const Value_Axis s = Nice_Axis(0, 25);
     EXPECT_EQ(s.Min, 0);
     EXPECT_EQ(s.Max, 30);
+    // Flat curves: all zero (nothing computed yet) reads -1 to 1 in quarters; a constant 50
+    // spans 45 to 55, which round steps of 2 widen to 44 to 56, the line in the middle.
+    const Value_Axis z = Nice_Axis(0, 0);
+    EXPECT_EQ(z.Min, -1);
+    EXPECT_EQ(z.Max, 1);
+    EXPECT_EQ(z.Step, 0.25);
+    const Value_Axis k = Nice_Axis(50, 50);
+    EXPECT_EQ(k.Min, 44);
+    EXPECT_EQ(k.Max, 56);
 }
 
 // A chart too short for a number at every tick of its value axis numbers every second (or

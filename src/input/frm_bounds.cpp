@@ -87,14 +87,24 @@ frm_Bounds::frm_Bounds(QWidget* parent) : QDialog(parent) {
     lbl_End = new QLabel(this);
     lbl_End->setObjectName("lbl_End");
     caption("Beta (deg)", lbl_End);
+    top->addStretch();
+    // A count of at most 40 conditions: a short box, not the rest of the row.
+    txt_NoConds->setFixedWidth(txt_NoConds->fontMetrics().horizontalAdvance("00000") + 12);
     outer->addLayout(top);
 
     auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel("Local Theta (deg)", this), 0, 0);
-    grid->addWidget(new QLabel("Global Theta (deg)", this), 0, 1);
+    // The seven headings side by side on one line are wider than the screen: each wraps under
+    // its column, at the bottom of the heading row.
+    auto heading = [&](const QString& text, int column) {
+        auto* label = new QLabel(text, this);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+        grid->addWidget(label, 0, column);
+    };
+    heading("Local Theta (deg)", 0);
+    heading("Global Theta (deg)", 1);
     for (int c = 0; c < Columns; ++c)
-        grid->addWidget(new QLabel(QString("Boundary Condition %1").arg(Column_Captions[c]), this),
-                        0, 2 + c);
+        heading(QString("Boundary Condition %1").arg(Column_Captions[c]), 2 + c);
     for (int r = 0; r < Grid_Rows; ++r) {
         if (r >= 1 && r <= 8) {
             txt_Theta[r] = new QLineEdit(this);
@@ -119,6 +129,7 @@ frm_Bounds::frm_Bounds(QWidget* parent) : QDialog(parent) {
         }
     }
     outer->addLayout(grid);
+    outer->addStretch(1);
     auto* buttons = new QHBoxLayout;
     cmd_Cancel = new QPushButton("< &Back", this);
     cmd_ClearBounds = new QPushButton("Clea&r", this);

@@ -55,7 +55,10 @@ frm_InputData::frm_InputData(QWidget* parent) : QDialog(parent) {
     setObjectName("frm_InputData");
     setWindowTitle(Screen_Caption("frm_InputData"));
     auto* outer = new QVBoxLayout(this);
-    Build_Options(outer);
+    // Twenty rows of boxes, their headings, the options and the buttons fill the built height.
+    outer->setContentsMargins(9, 5, 9, 5);
+    outer->setSpacing(3);
+    QHBoxLayout* options_tail = Build_Options(outer);
 
     auto* top = new QHBoxLayout;
     auto make_box = [&](QLineEdit*& box, const char* name, const char* caption, const char* tip) {
@@ -65,8 +68,7 @@ frm_InputData::frm_InputData(QWidget* parent) : QDialog(parent) {
         box->setToolTip(tip);
         label->setBuddy(box);
         box->setAccessibleName(caption);
-        // A count or a speed is a short number: a number box's width, not the row's.
-        box->setFixedWidth(box->fontMetrics().horizontalAdvance("0000000000") + 12);
+        Short_Number_Width(box);
         top->addWidget(label);
         top->addWidget(box);
         return label;
@@ -78,9 +80,13 @@ frm_InputData::frm_InputData(QWidget* parent) : QDialog(parent) {
     chk_ClearOnOpen->setObjectName("chk_ClearOnOpen");
     top->addWidget(chk_ClearOnOpen);
     top->addStretch();
+    top->addLayout(options_tail);
     outer->addLayout(top);
 
     auto* grid = new QGridLayout;
+    // The rows stand close as in a table; a row keeps its height when its boxes are hidden, so
+    // the table is as high with one segment as with twenty.
+    grid->setVerticalSpacing(0);
     auto heading = [&](QLabel*& label, const char* name, int column) {
         label = new QLabel(this);
         label->setObjectName(name);
@@ -93,6 +99,7 @@ frm_InputData::frm_InputData(QWidget* parent) : QDialog(parent) {
     // columns, as "Angles" stands over the angle columns.
     auto* position = new QHBoxLayout;
     position->setContentsMargins(0, 0, 0, 0);
+    position->setSpacing(4);
     lbl_Function = new QLabel(this);
     lbl_Function->setObjectName("lbl_Function");
     lbl_Unit = new QLabel(this);
@@ -106,7 +113,11 @@ frm_InputData::frm_InputData(QWidget* parent) : QDialog(parent) {
     for (const auto& f : fixed) grid->addWidget(new QLabel(f[0], this), 1, QString(f[1]).toInt());
     grid->addWidget(new QLabel("Angles", this), 0, 4, 1, 2);
     for (int i = 0; i < Rows; ++i) Build_Row(i, grid);
+    for (int i = 0; i < Rows; ++i)
+        grid->setRowMinimumHeight(i + 2, txt_Beta[0]->sizeHint().height());
     outer->addLayout(grid);
+    // On a larger screen the table stays together under its headings; the room goes below it.
+    outer->addStretch(1);
 
     auto* buttons = new QHBoxLayout;
     cmd_CalcAll = new QPushButton("Ca&lc All", this);
@@ -179,6 +190,10 @@ frm_InputData::frm_InputData(QWidget* parent) : QDialog(parent) {
     for (int i = 0; i < Rows; ++i)
         in.lbl_Segment_Color[i] = DS.SegDone[i] ? Row_Calculated_Color : Row_Needs_Calc_Color;
     Show_Model();
+}
+
+void frm_InputData::Short_Number_Width(QLineEdit* box) {
+    box->setFixedWidth(box->fontMetrics().horizontalAdvance("0000000000") + 12);
 }
 
 void frm_InputData::Build_Row(int i, QGridLayout* grid) {

@@ -20,6 +20,7 @@
 
 class QAction;
 class QGridLayout;
+class QHBoxLayout;
 class QVBoxLayout;
 
 namespace velmora {
@@ -130,7 +131,11 @@ protected:
 private:
     void Build_Row(int i, QGridLayout* grid);
     void Connect_Row(int i);
-    void Build_Options(QVBoxLayout* outer);
+    // The step, start angle and option pairs as the first row; returns the external force box
+    // and the examples list, which end the row of the segment count and speed.
+    QHBoxLayout* Build_Options(QVBoxLayout* outer);
+    // A count, a speed or an angle is a short number: a number box's width, not the row's.
+    static void Short_Number_Width(QLineEdit* box);
     void Connect_Options();
     void Show_Options();
     // The new step and speed apply to no computed row: every row is marked and the results go.

@@ -74,7 +74,7 @@ frm_Poly::frm_Poly(QWidget* parent) : QDialog(parent) {
         pct_Poly[i] = new Canvas_Widget(this);
         pct_Poly[i]->setObjectName(QString("pct_Poly(%1)").arg(i));
         pct_Poly[i]->setAccessibleName(titles[i]->text());
-        pct_Poly[i]->setMinimumSize(widths[i], 380);
+        pct_Poly[i]->setMinimumSize(widths[i], 370);
         column->addWidget(pct_Poly[i], 1);
         Pictures[i] = &pct_Poly[i]->Surface();
         tables->addLayout(column, widths[i]);

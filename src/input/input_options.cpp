@@ -82,7 +82,7 @@ bool Number_Typed(const std::string& point_text) {
 }
 } // namespace
 
-void frm_InputData::Build_Options(QVBoxLayout* outer) {
+QHBoxLayout* frm_InputData::Build_Options(QVBoxLayout* outer) {
     auto* menus = new QMenuBar(this);
     QMenu* units = menus->addMenu("Units");
     for (int k = 1; k <= 5; ++k) {
@@ -122,6 +122,7 @@ void frm_InputData::Build_Options(QVBoxLayout* outer) {
     txt_ShiftAng->setObjectName("txt_ShiftAng");
     txt_ShiftAng->setAccessibleName("Starting Angle");
     shift_label->setBuddy(txt_ShiftAng);
+    Short_Number_Width(txt_ShiftAng);
     txt_ShiftAng->installEventFilter(this);
     row->addWidget(step_label);
     row->addWidget(cmb_Delta);
@@ -132,6 +133,8 @@ void frm_InputData::Build_Options(QVBoxLayout* outer) {
                     const char* second) {
         auto* frame = new QGroupBox(this);
         auto* box = new QHBoxLayout(frame);
+        // A pair needs no more than its frame around it: the rows below need the height.
+        box->setContentsMargins(8, 2, 8, 2);
         const char* captions[] = {first, second};
         for (int k = 0; k < 2; ++k) {
             options[k] = new QRadioButton(captions[k], frame);
@@ -142,9 +145,15 @@ void frm_InputData::Build_Options(QVBoxLayout* outer) {
     };
     pair(opt_Folmotion, "opt_Folmotion", "Translating", "Oscillating");
     pair(opt_Function, "opt_Function", "Motion", "Force");
+    row->addStretch();
+    // The whole option row would be wider than the screen: the external force box and the
+    // examples go below, after the count and speed (made here, they keep their place in the
+    // focus order).
+    auto* tail = new QHBoxLayout;
+    tail->setContentsMargins(0, 0, 0, 0);
     chk_Extforce = new QCheckBox("External Force", this);
     chk_Extforce->setObjectName("chk_Extforce");
-    row->addWidget(chk_Extforce);
+    tail->addWidget(chk_Extforce);
     auto* example_label = new QLabel("Examples", this);
     cmb_Examples = new QComboBox(this);
     cmb_Examples->setObjectName("cmb_Examples");
@@ -152,10 +161,11 @@ void frm_InputData::Build_Options(QVBoxLayout* outer) {
     example_label->setBuddy(cmb_Examples);
     for (const char* name : Example_Names) cmb_Examples->addItem(name);
     cmb_Examples->setCurrentIndex(-1);
-    row->addWidget(example_label);
-    row->addWidget(cmb_Examples);
+    tail->addWidget(example_label);
+    tail->addWidget(cmb_Examples);
     outer->addLayout(row);
     if (DS.InputData.cmb_Delta.empty()) DS.InputData.cmb_Delta = Step_Text(DS.Deltatheta);
+    return tail;
 }
 
 void frm_InputData::Connect_Options() {

@@ -76,8 +76,9 @@ frm_PrintSelect::frm_PrintSelect()
         where->layout()->addWidget(opt_Whereto[i]);
     }
     opt_Whereto[0]->setChecked(true);
-    Grid->addWidget(where, 6, 0);
 
+    // Beside the segment box: the step, all decimals and where the table goes. Each column's
+    // decimal places stand on the column's own row, after its slot.
     auto* settings = new QHBoxLayout;
     auto* step = Frame(this, "SSFrame1", "Print Every");
     cmb_Step = Number_Box(step, "cmb_Step", {"1", "2", "3", "4", "5", "10"}, "1");
@@ -86,12 +87,16 @@ frm_PrintSelect::frm_PrintSelect()
     auto* all = Frame(this, "fra_DecimalAll", "Set All Dec Plcs");
     cmb_DecimalAll = Number_Box(all, "cmb_DecimalAll", decimals, "3");
     settings->addWidget(all);
+    settings->addWidget(where);
+    settings->addStretch();
     for (int i = 0; i < 4; ++i) {
         auto* f = Frame(this, Element_Name("fra_Decimal", i), "Decimal Places");
         cmb_Decimal[i] = Number_Box(f, Element_Name("cmb_Decimal", i), decimals, "3");
-        settings->addWidget(f);
+        Grid->addWidget(f, 1 + i, 3);
     }
-    Grid->addLayout(settings, 6, 1, 1, 2);
+    Grid->addLayout(settings, 5, 1, 1, 3);
+    Grid->removeWidget(fra_Preset);
+    Grid->addWidget(fra_Preset, 0, 1, 1, 3);
     // Counts typed into the lists follow the number rule; the largest table has 2880 rows.
     Make_Number_Box(cmb_Step->lineEdit(), Whole_Number_Between("Print Every", 1, 2880));
     Make_Number_Box(cmb_DecimalAll->lineEdit(), Whole_Number_Between("Set All Dec Plcs", 0, 6));
@@ -121,6 +126,7 @@ frm_PrintSelect::frm_PrintSelect()
     // Load: Next and the functions are closed until a choice opens them.
     Model.cmd_Done_Enabled = false;
     Print_Frames(Model, false, 4);
+    Close_Up_Frames();
     Push();
 }
 

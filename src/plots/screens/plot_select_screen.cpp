@@ -60,7 +60,8 @@ Plot_Select_Screen::Plot_Select_Screen(int screen)
     auto* layout = new QGroupBox(Layout_Captions[screen - 1], this);
     layout->setObjectName("frm_Plotstyle");
     Add_Layout_Sketches(layout, screen);
-    Grid->addWidget(layout, 5, 1, 1, 2);
+    // The sketches stand beside the segment box and the plot style below it.
+    Grid->addWidget(layout, 5, 1, 2, 2);
     if (Open_Functions()) {
         for (int k = 2; k <= 4; ++k) {
             cmd_On[k] = new QPushButton("&On", fra_Function[k]);
@@ -92,6 +93,7 @@ Plot_Select_Screen::Plot_Select_Screen(int screen)
     Model.fra_Function_Enabled[1] = true;
     for (int k = 1; k <= Functions; ++k) Model.cmd_Clear_Enabled[k] = true;
     Load_SegmentList(Segment_Model, 1);
+    Close_Up_Frames();
     Push();
 }
 

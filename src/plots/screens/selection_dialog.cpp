@@ -181,6 +181,11 @@ Selection_Dialog::Selection_Dialog(const char* name, int functions, const char* 
     }
 }
 
+void Selection_Dialog::Close_Up_Frames() {
+    for (QGroupBox* frame : findChildren<QGroupBox*>())
+        if (QLayout* inside = frame->layout()) inside->setContentsMargins(9, 3, 9, 6);
+}
+
 bool Selection_Dialog::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonDblClick) {
         const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();

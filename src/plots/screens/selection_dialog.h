@@ -60,6 +60,9 @@ protected:
     void Push();
     // Where a screen puts its own frames (options, print settings).
     QGridLayout* Grid;
+    // Every frame of the screen holds its boxes close under its caption, so the screen's rows of
+    // frames fit the height it is built at. Called once the screen has made all its frames.
+    void Close_Up_Frames();
     int Functions;
 
     virtual void Preset_Click() = 0;

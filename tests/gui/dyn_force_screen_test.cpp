@@ -1,6 +1,7 @@
 // The force and torque screen driven as a user drives it: typed follower-train values, closure and
 // torque mode, Calculate; the columns against a hand-worked force and torque and against a direct
 // run of the force analysis on a sized example; the refusals.
+#include "screen_walk_checks.h"
 #include "support/fresh_state.h"
 
 #include "design/examples.h"
@@ -17,6 +18,7 @@
 #include "state/numeric.h"
 #include "state/text_codec.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -94,6 +96,21 @@ protected:
 };
 
 } // namespace
+
+// Shrunk to the size it is built at, 11850 by 9480 twips (790 by 632 pixels), the screen is that
+// size with its results and flywheel listing shown and every text whole.
+TEST_F(Dyn_Screen, Calculated_Screen_Fits_The_Built_Size) {
+    Harmonic_Design();
+    Open();
+    Type_Harmonic_Train();
+    QTest::mouseClick(screen->cmd_Calc, Qt::LeftButton);
+    ASSERT_FALSE(screen->lbl_Fmax->text().isEmpty());
+    screen->resize(790, 632);
+    QApplication::processEvents();
+    EXPECT_EQ(screen->size(), QSize(790, 632));
+    for (const Screen_Fault& f : Clipped_Texts(*screen))
+        ADD_FAILURE() << f.Widget << ": " << f.What;
+}
 
 // wn = sqrt(1000 / 4) = 15.8114 rad/s, Cc = 126.491, c = 0.05 Cc = 6.32456. At 90 deg s = 0.01 m,
 // v = 0.1 m/s, a = 0: F = 10 + 100 + 0.632456 = 110.632 N; torque F dS/dtheta = 1.10632 N-m;

@@ -1,11 +1,13 @@
 // The contact-stress screen: steel defaults and typed materials against the Hertz line-contact
 // stress worked by hand, the box refusals, the flat-faced layout, and the force plotted first.
 #include "dynamics/dynamics_fixture.h"
+#include "screen_walk_checks.h"
 
 #include "dynamics/screens/frm_stress.h"
 #include "dynamics/screens/stacked_plots.h"
 #include "state/columns.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -149,6 +151,24 @@ TEST_F(Stress_Screen_Test, Refusals_Keep_The_Last_Good_Value) {
     EXPECT_FLOAT_EQ(DS.Roller_Length, 0.01f);
     EXPECT_FLOAT_EQ(-DS.Cam_Data(Col_Sig_max, 0), good);
     EXPECT_TRUE(DS.Stressflag);
+}
+
+// Shrunk to the size it is built at, 11850 by 9480 twips (790 by 632 pixels), the screen is that
+// size with every text whole, for the roller's longest instruction and its crown radius row.
+TEST_F(Stress_Screen_Test, Roller_Screen_Fits_The_Built_Size) {
+    Open();
+    for (int type : {1, 0}) {
+        SCOPED_TRACE(type);
+        QTest::mouseClick(screen->opt_Fol_type[type], Qt::LeftButton);
+        if (type == 1) Type(screen->txt_Crownrad, "0.1");
+        ASSERT_TRUE(DS.Stressflag);
+        Port->Boxes.clear();
+        screen->resize(790, 632);
+        QApplication::processEvents();
+        EXPECT_EQ(screen->size(), QSize(790, 632));
+        for (const Screen_Fault& f : Clipped_Texts(*screen))
+            ADD_FAILURE() << f.Widget << ": " << f.What;
+    }
 }
 
 TEST_F(Stress_Screen_Test, Flat_Faced_Follower_Uses_Contact_Length) {

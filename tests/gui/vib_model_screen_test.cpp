@@ -1,6 +1,7 @@
 // The vibration model screen on a cycloidal rise and return: activation, Calc with the four time
 // plots, a stiff train that follows its cam, the box refusals, the dwell advice, and the polydyne
 // option with Back.
+#include "screen_walk_checks.h"
 #include "shell_fixture.h"
 
 #include "dynamics/dynamics_fixture.h"
@@ -98,6 +99,31 @@ TEST_F(Vib_Model_Screen, Activation_Fills_The_Boxes) {
     EXPECT_TRUE(screen->cmd_Calc->isEnabled());
     EXPECT_EQ(DS.Model_Solver, "RK");
     EXPECT_TRUE(Port->Boxes.empty());
+}
+
+// Whichever model the screen shows (the two-mass kinds have the most rows, the form-closed one
+// the fewest), shrunk to the size it is built at, 11850 by 9480 twips (790 by 632 pixels), it is
+// that size with every text whole, before and after a calculation.
+TEST_F(Vib_Model_Screen, Every_Model_Fits_The_Built_Size) {
+    for (Model_Kind kind :
+         {Model_Kind::Form_Closed, Model_Kind::One_Mass_End_Spring,
+          Model_Kind::One_Mass_Follower_Spring, Model_Kind::Two_Mass_Follower_Spring,
+          Model_Kind::Two_Mass_End_Spring}) {
+        SCOPED_TRACE(Kind_Number(kind));
+        DS.Model_Type = kind;
+        screen->hide();
+        screen->show();
+        for (bool calculated : {false, true}) {
+            if (calculated) {
+                ASSERT_TRUE(screen->cmd_Calc_Click());
+            }
+            screen->resize(790, 632);
+            QApplication::processEvents();
+            EXPECT_EQ(screen->size(), QSize(790, 632));
+            for (const Screen_Fault& f : Clipped_Texts(*screen))
+                ADD_FAILURE() << f.Widget << ": " << f.What;
+        }
+    }
 }
 
 // A train 400 times stiffer than its return spring follows the cam: x = s to within the static

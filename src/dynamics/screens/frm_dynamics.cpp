@@ -323,7 +323,9 @@ void frm_Dynamics::Build_Results(QGridLayout* grid) {
     side->addLayout(labels);
     side->addWidget(pct_Pict1, 1);
     grid->addLayout(side, 0, 2);
-    grid->setColumnStretch(1, 1);
+    // Room to spare goes mostly to the charts, some to the listing so its rule shows whole.
+    grid->setColumnStretch(1, 3);
+    grid->setColumnStretch(2, 1);
 }
 
 void frm_Dynamics::Set_Box(Box box, const std::string& text) {
@@ -425,6 +427,7 @@ void frm_Dynamics::Activate() {
     const std::string unit_texts[] = {f.Mass,         f.Force,  f.Length,      f.Force,
                                       f.Force + "-s", f.Length, u[Col_X_coord]};
     for (int i = 0; i < 7; ++i) lbl_Unit[i]->setText(Q(unit_texts[i]));
+    Fit_Unit_Fractions({lbl_Unit[1], lbl_Unit[4]});
     lbl_Right2[11]->setText(Q(u[7]));
     lbl_Right2[12]->setText(Q(u[7]));
     lbl_Right2[7]->setText(Q(u[8]));

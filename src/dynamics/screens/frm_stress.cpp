@@ -72,17 +72,19 @@ frm_Stress::frm_Stress(QWidget* parent) : Result_Screen("frm_Stress", parent) {
         auto* f = new QGroupBox(caption, this);
         auto* g = new QGridLayout(f);
         g->setVerticalSpacing(3);
+        // Steel over Other at the right of the two values: a row less, so the follower's
+        // instruction has room for a second line at the built height.
         opt = {new QRadioButton("Steel", f), new QRadioButton("Other", f)};
         for (int i = 0; i < 2; ++i) {
             opt[i]->setObjectName(Element_Name(opt_name, i));
-            g->addWidget(opt[i], 0, i);
+            g->addWidget(opt[i], i, 3);
         }
         opt[0]->setChecked(true);
-        g->addWidget(new QLabel("Young's Modulus", f), 1, 0);
-        g->addWidget(box(e, e_name), 1, 1);
-        g->addWidget(unit, 1, 2);
-        g->addWidget(new QLabel("Poisson's Ratio", f), 2, 0);
-        g->addWidget(box(v, v_name), 2, 1);
+        g->addWidget(new QLabel("Young's Modulus", f), 0, 0);
+        g->addWidget(box(e, e_name), 0, 1);
+        g->addWidget(unit, 0, 2);
+        g->addWidget(new QLabel("Poisson's Ratio", f), 1, 0);
+        g->addWidget(box(v, v_name), 1, 1);
         inputs->addWidget(f);
     };
     material("Cam Material", opt_Cam, "opt_Cam", txt_Cam_E, "txt_Cam_E", txt_Cam_V, "txt_Cam_V",

@@ -50,6 +50,13 @@ QWidget* Unit_Fraction(QWidget* parent, QLabel* over, QLabel* under) {
     return w;
 }
 
+void Fit_Unit_Fractions(std::initializer_list<QLabel*> labels) {
+    for (QLabel* l : labels) {
+        l->parentWidget()->layout()->invalidate();
+        l->parentWidget()->updateGeometry();
+    }
+}
+
 void Numeric_Box_Event(QObject* watched, QEvent* e, const std::function<void(QLineEdit*)>& check) {
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (!box) return;

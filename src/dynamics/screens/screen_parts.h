@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 class QBoxLayout;
@@ -32,6 +33,9 @@ void Add_Help_Menu(QDialog* screen, QBoxLayout* layout, const char* opener);
 
 // A unit such as force over length drawn as a fraction.
 QWidget* Unit_Fraction(QWidget* parent, QLabel* over, QLabel* under);
+// After new unit texts: each fraction (named by a label of it) asks its frame for room again,
+// which the frame may not have heard of while it was hidden.
+void Fit_Unit_Fractions(std::initializer_list<QLabel*> labels);
 
 // The numeric box events of a screen's event filter: leaving the box or Enter in it runs check,
 // getting the focus selects the whole text.

@@ -1,5 +1,6 @@
 // The torque-compensation screen: a sinusoidal primary torque cancelled through typed entries, the
 // torque charts, Next into the results table, the step refusal and a refused entry.
+#include "screen_walk_checks.h"
 #include "shell_fixture.h"
 
 #include "dynamics/screens/frm_compcam.h"
@@ -7,6 +8,7 @@
 #include "state/columns.h"
 #include "state/constants.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,6 +77,18 @@ TEST_F(Comp_Screen, Activation_Shows_Instructions) {
               "lb/in");
     EXPECT_FALSE(screen->lbl_help[0]->text().isEmpty());
     EXPECT_TRUE(Port->Boxes.empty());
+}
+
+// Shrunk to the size it is built at, 11850 by 9480 twips (790 by 632 pixels), the screen showing
+// its two torque charts is that size with every text whole.
+TEST_F(Comp_Screen, Calculated_Screen_Fits_The_Built_Size) {
+    Type(screen->txt_Mass, "0.01");
+    ASSERT_FALSE(screen->grf_Plot[1]->isHidden());
+    screen->resize(790, 632);
+    QApplication::processEvents();
+    EXPECT_EQ(screen->size(), QSize(790, 632));
+    for (const Screen_Fault& f : Clipped_Texts(*screen))
+        ADD_FAILURE() << f.Widget << ": " << f.What;
 }
 
 // The compensating torque is the primary's negative: -sin(theta), -1 at 90 degrees.

@@ -43,7 +43,8 @@ const Kind Kinds[4] = {
 class Kind_Diagram : public QWidget {
 public:
     Kind_Diagram(int kind, QWidget* parent) : QWidget(parent), K(kind) {
-        setMinimumSize(220, 150);
+        // Two rows of diagrams with their options and the buttons fit the built height.
+        setMinimumSize(220, 130);
         setToolTip("Click to select, double click to go on");
     }
     std::function<void(bool)> On_Click;

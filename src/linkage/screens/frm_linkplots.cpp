@@ -102,19 +102,32 @@ frm_Linkplots::frm_Linkplots(QWidget* parent) : QDialog(parent) {
     mnu_Help->setObjectName("mnu_Help");
     auto* outer = new QVBoxLayout(this);
     outer->setMenuBar(menu);
+    // Four sets of selectors stand one above the other with four plots: the screen's built
+    // height holds them when the frames keep their options close.
+    outer->setContentsMargins(9, 5, 9, 5);
+    outer->setSpacing(4);
     auto* body = new QHBoxLayout;
     outer->addLayout(body, 1);
 
     // Selector groups and values, top to bottom in the order of plots 1, 3, 2, 4.
     auto* side = new QGridLayout;
+    side->setVerticalSpacing(2);
     const int row_of_plot[5] = {0, 0, 2, 1, 3};
+    auto close_up = [](QVBoxLayout* options) {
+        options->setSpacing(0);
+        options->setContentsMargins(9, 2, 9, 4);
+    };
+    // An option one text line high, with a little room between lines.
+    auto line_high = [](QRadioButton* o) { o->setFixedHeight(o->fontMetrics().height() + 3); };
     for (int k = 1; k <= 4; ++k) {
         fra_function[k] = new QGroupBox("Select Funct", this);
         fra_function[k]->setObjectName(QString("fra_function(%1)").arg(k));
         auto* fl = new QVBoxLayout(fra_function[k]);
+        close_up(fl);
         for (int e = 1; e <= 5; ++e) {
             auto* o = new QRadioButton(Function_Captions[e], fra_function[k]);
             o->setObjectName(QString("opt_Function_%1(%2)").arg(k).arg(e));
+            line_high(o);
             fl->addWidget(o);
             opt_Function[k][e] = o;
             connect(o, &QRadioButton::toggled, this, [this, k, e](bool on) {
@@ -129,9 +142,11 @@ frm_Linkplots::frm_Linkplots(QWidget* parent) : QDialog(parent) {
         fra_link[k] = new QGroupBox("Select Link", this);
         fra_link[k]->setObjectName(QString("fra_link(%1)").arg(k));
         auto* ll = new QVBoxLayout(fra_link[k]);
+        close_up(ll);
         for (int e = 2; e <= 6; ++e) {
             auto* o = new QRadioButton(QString("Link %1").arg(e), fra_link[k]);
             o->setObjectName(QString("opt_Link_%1(%2)").arg(k).arg(e));
+            line_high(o);
             ll->addWidget(o);
             opt_Link[k][e] = o;
             connect(o, &QRadioButton::toggled, this, [this, k, e](bool on) {
@@ -189,10 +204,11 @@ frm_Linkplots::frm_Linkplots(QWidget* parent) : QDialog(parent) {
 
     auto* bottom = new QHBoxLayout;
     // Each pair of options lives in its own frame, so the chart count and the colours are two
-    // separate choices.
-    auto pair = [this, bottom](const char* name, const char* first, const char* second) {
+    // separate choices; one option above the other, so the buttons fit beside them.
+    auto pair = [this, bottom, close_up](const char* name, const char* first, const char* second) {
         auto* box = new QGroupBox(this);
-        auto* row = new QHBoxLayout(box);
+        auto* row = new QVBoxLayout(box);
+        close_up(row);
         std::array<QRadioButton*, 2> o{};
         const char* captions[] = {first, second};
         for (int i = 0; i < 2; ++i) {
@@ -211,6 +227,7 @@ frm_Linkplots::frm_Linkplots(QWidget* parent) : QDialog(parent) {
         bottom->addWidget(b);
         return b;
     };
+    bottom->addStretch();
     cmd_Plot = button("cmd_Plot", "Plot");
     cmd_Print = button("cmd_Print", "&Print");
     cmd_Cancel = button("cmd_Cancel", "< &Back");

@@ -5,6 +5,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -62,7 +63,12 @@ public:
         Restart(device);
         Refit();
         Replaying = false;
+        if (Fitting) Fit_Font();
         Replay();
+    }
+    void Fit_Printed_Text(bool on) {
+        Fitting = on;
+        Own_Font = Font;
     }
 
 protected:
@@ -75,6 +81,8 @@ protected:
         Keep(std::move(o));
     }
     void Do_Clear(int32_t back) override {
+        // A new picture is printed in the surface's own font, and made smaller only as it needs.
+        if (!Replaying && Fitting) Use_Font(Own_Font);
         if (!Replaying) {
             Ops.clear();
             Overflow = false;
@@ -110,6 +118,15 @@ protected:
         Op o = Shape(Op_Text, x, y, 0, 0, color);
         o.Text = text;
         Keep(std::move(o));
+        if (Fitting && !Replaying && !Overflow &&
+            X_To_Pixel(x) + Pixel_Text_Width(text) > Pixel_Width() - Edge) {
+            // Too wide: the lines printed so far are drawn again, with this one, in the font
+            // that fits them all.
+            Fit_Font();
+            Painter_Canvas::Do_Clear(BackColor);
+            Replay();
+            return;
+        }
         Painter_Canvas::Do_Text(x, y, text, color);
     }
     void Do_Text_At(double x, double y, const std::string& text, int32_t color, int h,
@@ -121,6 +138,50 @@ protected:
     }
 
 private:
+    // The largest font, up to the surface's own, in which every kept line ends inside the right
+    // edge and no line of text reaches into the next.
+    void Fit_Font() {
+        Use_Font(Own_Font);
+        std::vector<double> rows;
+        double scale = 1;
+        for (const Op& o : Ops) {
+            if (o.Kind != Op_Text) continue;
+            // Empty lines hold no ink to run into.
+            if (o.Text.find_first_not_of(' ') != std::string::npos) rows.push_back(Y_To_Pixel(o.B));
+            const double left = X_To_Pixel(o.A), width = Pixel_Text_Width(o.Text);
+            if (width > 0 && left + width > Pixel_Width() - Edge)
+                scale = std::min(scale, (Pixel_Width() - Edge - left) / width);
+        }
+        std::sort(rows.begin(), rows.end());
+        for (size_t i = 1; i < rows.size(); ++i)
+            if (rows[i] - rows[i - 1] > 0.5)
+                scale = std::min(scale, (rows[i] - rows[i - 1]) / Pixel_Text_Height());
+        if (scale >= 1) return;
+        // Glyph widths do not shrink quite in proportion: step down until the lines fit.
+        const bool points = Own_Font.pointSizeF() > 0;
+        const double own = points ? Own_Font.pointSizeF() : Own_Font.pixelSize();
+        for (double size = own * std::max(scale, Smallest_Part); size >= own * Smallest_Part;
+             size *= 0.95) {
+            QFont smaller = Own_Font;
+            if (points)
+                smaller.setPointSizeF(size);
+            else
+                smaller.setPixelSize(std::max(1, static_cast<int>(size)));
+            Use_Font(smaller);
+            if (Fits()) return;
+        }
+    }
+    bool Fits() const {
+        for (const Op& o : Ops)
+            if (o.Kind == Op_Text &&
+                X_To_Pixel(o.A) + Pixel_Text_Width(o.Text) > Pixel_Width() - Edge)
+                return false;
+        return true;
+    }
+    // Room kept free at the right edge, in pixels, and the smallest font made, as a part of the
+    // surface's own.
+    static constexpr double Edge = 2;
+    static constexpr double Smallest_Part = 0.5;
     enum Op_Kind { Op_Window, Op_Clear, Op_Line, Op_Box, Op_Point, Op_Arc, Op_Text, Op_Text_At };
     struct Op {
         Op_Kind Kind = Op_Clear;
@@ -150,7 +211,8 @@ private:
         Ops.push_back(std::move(o));
     }
     std::vector<Op> Ops;
-    bool Replaying = false, Overflow = false;
+    bool Replaying = false, Overflow = false, Fitting = false;
+    QFont Own_Font;
 };
 
 Canvas_Widget::Canvas_Widget(QWidget* parent) : QWidget(parent) {
@@ -180,6 +242,10 @@ void Canvas_Widget::Make_Image() {
     Painter->Resized(&Picture);
 }
 
+void Canvas_Widget::Fit_Printed_Text(bool on) {
+    Painter->Fit_Printed_Text(on);
+}
+
 Canvas& Canvas_Widget::Surface() {
     if (Picture.size() != size() && !size().isEmpty()) Make_Image();
     return *Painter;
@@ -200,6 +266,7 @@ void Canvas_Widget::paintEvent(QPaintEvent*) {
 
 void Canvas_Widget::resizeEvent(QResizeEvent*) {
     Make_Image();
+    if (On_Resize) On_Resize();
     update();
 }
 

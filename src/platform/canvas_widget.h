@@ -27,6 +27,14 @@ public:
     const QImage& Image() const { return Picture; }
     // Called on a click (the plot windows replot).
     std::function<void()> On_Click;
+    // Called once the picture has been drawn again at a new size (a table of lines is printed
+    // anew, so its lines keep their spacing).
+    std::function<void()> On_Resize;
+    // For a picture of printed lines: text that would run past the right edge, or lines closer
+    // than the font is high (a picture made smaller after it was printed), draws the whole
+    // picture in a smaller font, one size for every line, so each line shows whole. The font is
+    // never larger than the surface's own; the positions of the lines are kept.
+    void Fit_Printed_Text(bool on);
 
     // While set (a screen being printed), picture boxes paint the vector copy of their drawing
     // instead of their pixels.

@@ -45,6 +45,12 @@ void Painter_Canvas::Restart(QPaintDevice* device) {
     Window_Changed();
 }
 
+void Painter_Canvas::Use_Font(const QFont& font) {
+    Font = font;
+    if (Painter.isActive()) Painter.setFont(Font);
+    if (Recorder.isActive()) Recorder.setFont(Font);
+}
+
 void Painter_Canvas::Record(bool on) {
     Recording_On = on;
     Stop_Recording();

@@ -27,6 +27,8 @@ public:
     QFont Font;
     // Axis numbers and titles placed by Text_At: a small sans-serif font.
     QFont Label_Font;
+    // Prints the following text in this font (Font becomes it).
+    void Use_Font(const QFont& font);
 
     // Keeps, beside the pixels, a vector copy of what was drawn since the last clear, so a printout
     // of the picture gets sharp lines and real text. A drawing that piles up past a limit without

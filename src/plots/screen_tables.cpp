@@ -171,6 +171,8 @@ void Continuity_Form(Canvas& pct_Continuity) {
     });
 }
 
+// The summary lines stand one blank from the picture's edge (not nine): the longest are some 80
+// characters, and the pictures beside the size-cam and draw-cam inputs are narrow.
 void PrintPressMax(Canvas& pct_Pang, Canvas& pct_Radcurv) {
     // The radius of curvature is a length for every follower: the labels of a translating follower
     // give its unit, and the oscillating follower's labels come back on every path.
@@ -183,12 +185,12 @@ void PrintPressMax(Canvas& pct_Pang, Canvas& pct_Radcurv) {
     Trap("PrintPressMax", [&] {
         Print_Cursor c;
         c.End_Line();
-        c.Spc(9)
+        c.Spc(1)
             .Text("Maximum pressure angle = ")
             .Number(FNRound(DS.Phi_Max, 2))
             .Text(" deg @ cam angle");
         c.Number(DS.Phi_Max_Angle, true).Text(" deg").End_Line().End_Line();
-        c.Spc(9)
+        c.Spc(1)
             .Text("Minimum pressure angle = ")
             .Number(FNRound(DS.Phi_Min, 2))
             .Text(" deg @ cam angle");
@@ -211,7 +213,7 @@ void PrintPressMax(Canvas& pct_Pang, Canvas& pct_Radcurv) {
                                DS.Rho_Max_Neg_Angle, 0}};
         c.End_Line();
         for (const auto& l : lines) {
-            c.Spc(9)
+            c.Spc(1)
                 .Text(l.Caption)
                 .Text(l.Text)
                 .Text("  ")

@@ -6,6 +6,8 @@
 #include "sizing/sizing_fixture.h"
 
 #include "platform/canvas_widget.h"
+#include "plots/recording_canvas.h"
+#include "plots/screen_tables.h"
 #include "screen_walk_checks.h"
 #include "sizing/screens/frm_sizecam.h"
 #include "sizing/sizing_chain.h"
@@ -18,11 +20,82 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <QApplication>
+#include <QImage>
+
 #include <cmath>
 
 using namespace velmora;
 
 namespace {
+
+// The rows of ink of a picture of printed lines, top to bottom: where each row's ink begins and
+// ends across.
+struct Ink_Row {
+    int Top, Bottom, Left, Right;
+};
+std::vector<Ink_Row> Ink_Rows(const QImage& image) {
+    std::vector<Ink_Row> rows;
+    bool in_row = false;
+    for (int y = 0; y < image.height(); ++y) {
+        int left = image.width(), right = -1;
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) left = std::min(left, x), right = x;
+        if (right < 0) {
+            in_row = false;
+            continue;
+        }
+        if (!in_row) rows.push_back({y, y, left, right});
+        Ink_Row& r = rows.back();
+        r.Bottom = y, r.Left = std::min(r.Left, left), r.Right = std::max(r.Right, right);
+        in_row = true;
+    }
+    return rows;
+}
+
+// A picture of printed lines wider than itself draws them all in one smaller font: the line of
+// 60 letters is as long as two lines of 30 (nothing of it is cut at the edge); a line of 30 keeps
+// the full font where there is room; lines brought closer than the font is high stay apart.
+TEST(Printed_Text_Fit, Long_Lines_Shrink_The_Font_And_Show_Whole) {
+    Canvas_Widget w;
+    w.Fit_Printed_Text(true);
+    w.resize(300, 120);
+    Canvas& c = w.Surface();
+    const auto print = [&] {
+        c.Cls();
+        c.Print("");
+        c.Print(std::string(30, 'H'));
+        c.Print(std::string(60, 'H'));
+    };
+    print();
+    auto rows = Ink_Rows(w.Image());
+    ASSERT_EQ(rows.size(), 2u);
+    const int half = rows[0].Right - rows[0].Left, whole = rows[1].Right - rows[1].Left;
+    EXPECT_LT(rows[1].Right, 300 - 1);
+    EXPECT_NEAR(whole, 2 * half, 4);
+    EXPECT_GT(whole, 300 * 0.85); // no smaller than it needs to be
+
+    // Wider: both lines in the full font, the 30 letters as long as on a wide picture.
+    Canvas_Widget wide;
+    wide.Fit_Printed_Text(true);
+    wide.resize(900, 120);
+    Canvas& d = wide.Surface();
+    d.Cls();
+    d.Print("");
+    d.Print(std::string(30, 'H'));
+    const int full = Ink_Rows(wide.Image())[0].Right - Ink_Rows(wide.Image())[0].Left;
+    ASSERT_GT(full, half);
+    w.resize(900, 120);
+    w.Surface(); // a picture not on screen is drawn again at its new size when next drawn on
+    rows = Ink_Rows(w.Image());
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].Right - rows[0].Left, full);
+
+    // Lower: the lines come closer and the font follows, so they do not run into each other.
+    w.resize(900, 80);
+    w.Surface();
+    EXPECT_EQ(Ink_Rows(w.Image()).size(), 2u);
+}
 
 class Size_Cam_Screen : public Shell {
 protected:
@@ -115,6 +188,46 @@ TEST_F(Size_Cam_Screen, Opening_Writes_The_Numbers_Without_A_Leading_Blank) {
                                    &s.txt_folwrangle, &s.txt_CLx, &s.txt_CLy, &s.txt_ArmRadius})
             EXPECT_FALSE(b->Edit->text().startsWith(' ')) << Widget_Name(*b->Edit);
     }
+}
+
+// At the size the screen is built at, the sizing summary that Show Data prints shows whole, also
+// when it was first printed on a larger window: in
+// the fixed font every visible character of a line takes the same room, so a line cut at the
+// picture's edge would come out shorter for its characters than the others.
+TEST_F(Size_Cam_Screen, Data_Lines_Show_Whole_At_The_Built_Size) {
+    frm_SizeCam& s = Screen();
+    s.cmd_Calc->click();
+    ASSERT_TRUE(s.cmd_ShowData->isEnabled());
+    // Shown on a large window first, then the window made as small as it is built.
+    s.show();
+    s.resize(1240, 990);
+    QApplication::processEvents();
+    s.cmd_ShowData->click();
+    s.resize(11850 / 15, 9480 / 15);
+    QApplication::processEvents();
+    ASSERT_EQ(s.size(), QSize(11850 / 15, 9480 / 15));
+    Recording_Canvas pang(600, 400), radcurv(600, 400);
+    PrintPressMax(pang, radcurv);
+    for (const auto& [widget, lines] : {std::pair{s.pct_Pang, &pang}, {s.pct_Radcurv, &radcurv}}) {
+        SCOPED_TRACE(Widget_Name(*widget));
+        std::vector<std::string> texts;
+        for (const Primitive& p : lines->Of(Prim_Kind::Text))
+            if (p.Text.find_first_not_of(' ') != std::string::npos) texts.push_back(p.Text);
+        const QImage image = widget->grab().toImage();
+        const auto rows = Ink_Rows(image);
+        ASSERT_EQ(rows.size(), texts.size());
+        std::vector<double> per_char;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const std::string& t = texts[i];
+            const size_t first = t.find_first_not_of(' '), last = t.find_last_not_of(' ');
+            EXPECT_LT(rows[i].Right, image.width() - 1) << t;
+            per_char.push_back(double(rows[i].Right - rows[i].Left + 2) / double(last - first + 1));
+        }
+        const auto [low, high] = std::minmax_element(per_char.begin(), per_char.end());
+        EXPECT_LT(*high - *low, 0.1 * *high);
+    }
+    s.cmd_ShowCam->click();
+    s.hide();
 }
 
 TEST_F(Size_Cam_Screen, Typed_Design_Sizes_Like_The_Chain_Itself) {

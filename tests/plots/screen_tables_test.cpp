@@ -85,9 +85,9 @@ TEST_F(Screen_Tables_Test, Sizing_Summary_Shows_A_Length_For_An_Oscillating_Foll
     PrintPressMax(a, b);
     const auto t = Texts(b);
     ASSERT_GE(t.size(), 2u);
-    EXPECT_EQ(t[1], std::string(9, ' ') + "Smallest positive radius of curvature = 12.5  " +
-                        length + " @ cam angle 30  deg");
-    EXPECT_EQ(t[6].find("Smallest negative"), 9u);
+    EXPECT_EQ(t[1],
+              " Smallest positive radius of curvature = 12.5  " + length + " @ cam angle 30  deg");
+    EXPECT_EQ(t[6].find("Smallest negative"), 1u);
     EXPECT_EQ(DS.Unit_Labels, oscillating);
     EXPECT_FALSE(DS.Translating);
     EXPECT_TRUE(Port->Boxes.empty());

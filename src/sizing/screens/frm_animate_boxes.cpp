@@ -11,6 +11,7 @@
 #include "platform/screen_caption.h"
 #include "platform/screen_labels.h"
 #include "platform/status_strip.h"
+#include "plots/screen_tables.h"
 #include "state/design_state.h"
 #include "state/typed_number.h"
 
@@ -187,6 +188,11 @@ void frm_Animate::Build_Pictures(QVBoxLayout* column) {
     pct_Radcurv = new Canvas_Widget(this);
     pct_Radcurv->setObjectName("pct_Radcurv");
     for (Canvas_Widget* p : {pct_Pang, pct_Radcurv}) {
+        // The summary lines fit the picture's width, and are printed anew at a new size.
+        p->Fit_Printed_Text(true);
+        p->On_Resize = [this, p] {
+            if (p->isVisible()) PrintPressMax(*Pang_Picture, *Radcurv_Picture);
+        };
         p->setMinimumSize(460, 200);
         p->hide();
         column->addWidget(p, 1);

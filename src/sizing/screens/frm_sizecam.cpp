@@ -12,6 +12,7 @@
 #include "platform/screen_caption.h"
 #include "platform/screen_labels.h"
 #include "platform/status_strip.h"
+#include "plots/screen_tables.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -216,6 +217,11 @@ QVBoxLayout* frm_SizeCam::Build_Picture_Panel() {
     pct_Radcurv->setObjectName("pct_Radcurv");
     pct_Radcurv->setAccessibleName("Radius of curvature");
     for (Canvas_Widget* p : {pct_Pang, pct_Radcurv}) {
+        // The summary lines fit the picture's width, and are printed anew at a new size.
+        p->Fit_Printed_Text(true);
+        p->On_Resize = [this, p] {
+            if (p->isVisible()) PrintPressMax(*Pang_Picture, *Radcurv_Picture);
+        };
         p->setMinimumSize(420, 200);
         p->hide();
         centre->addWidget(p, 1);

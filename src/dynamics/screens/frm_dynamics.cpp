@@ -323,9 +323,10 @@ void frm_Dynamics::Build_Results(QGridLayout* grid) {
     side->addLayout(labels);
     side->addWidget(pct_Pict1, 1);
     grid->addLayout(side, 0, 2);
-    // Room to spare goes mostly to the charts, some to the listing so its rule shows whole.
+    // Room to spare goes to the charts and the listing, which on a wide screen shows its rule
+    // whole.
     grid->setColumnStretch(1, 3);
-    grid->setColumnStretch(2, 1);
+    grid->setColumnStretch(2, 2);
 }
 
 void frm_Dynamics::Set_Box(Box box, const std::string& text) {

@@ -6,6 +6,7 @@
 #include "platform/canvas_widget.h"
 #include "platform/painter_canvas.h"
 #include "plots/recording_canvas.h"
+#include "screen_walk_checks.h"
 #include "sizing/cam_drawing.h"
 #include "sizing/cam_picture.h"
 #include "sizing/picture_circles.h"
@@ -412,6 +413,32 @@ TEST_F(Draw_Cam_Shown, Picture_Is_Drawn_After_The_Example_At_Every_Window_Shape)
         if (std::getenv("VELMORA_SHOTS"))
             s.grab().save(QString("/tmp/pictures_drawcam_%1.png").arg(size.width()));
     }
+    s.hide();
+}
+
+// Made as small as it is built (790 by 632), the screen is that size with every text whole and
+// its picture drawn, in the cam view and in the summary.
+TEST_F(Draw_Cam_Shown, Goes_Down_To_Its_Built_Size_With_Nothing_Cut) {
+    Home().Run_Example(0);
+    ASSERT_EQ(Opened.back(), "frm_Animate");
+    frm_Animate& s = Animate_Screen();
+    s.show();
+    s.resize(1240, 990);
+    QApplication::processEvents();
+    const QSize built(11850 / 15, 9480 / 15);
+    s.resize(built);
+    QApplication::processEvents();
+    EXPECT_EQ(s.size(), built);
+    for (const int view : {0, 1}) {
+        SCOPED_TRACE(view);
+        s.opt_Show.Buttons[static_cast<size_t>(view)]->click();
+        QApplication::processEvents();
+        for (const Screen_Fault& f : Clipped_Texts(s)) ADD_FAILURE() << f.Widget << ": " << f.What;
+        for (const std::string& picture : Blank_Pictures(s)) ADD_FAILURE() << picture << " blank";
+        if (std::getenv("VELMORA_SHOTS"))
+            s.grab().save(QString("/tmp/pictures_drawcam_built_%1.png").arg(view));
+    }
+    s.opt_Show.Buttons[0]->click();
     s.hide();
 }
 

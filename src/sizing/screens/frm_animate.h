@@ -96,7 +96,7 @@ private:
     void Build_Pictures(QVBoxLayout* column);
     void Build_Step_Bar(QVBoxLayout* column);
     void Data_Row(QGridLayout* g, int row, int i, const char* caption, int unit,
-                  const char* unit_text, const char* tip);
+                  const char* unit_text, const char* tip, bool caption_above = false);
     void Build_Basic_Data(QVBoxLayout* column);
     void Build_Angle_Data(QVBoxLayout* column);
     void Build_Animation(QVBoxLayout* column);

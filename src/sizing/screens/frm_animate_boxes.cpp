@@ -37,7 +37,6 @@ frm_Animate::frm_Animate(QWidget* parent) : QDialog(parent) {
     auto* outer = new QVBoxLayout(this);
     lbl_Header = Named_Label(this, "lbl_Header", "");
     lbl_Header->setWordWrap(true);
-    outer->addWidget(lbl_Header);
     auto* body = new QHBoxLayout;
     outer->addLayout(body, 1);
 
@@ -54,8 +53,11 @@ frm_Animate::frm_Animate(QWidget* parent) : QDialog(parent) {
     Build_Pictures(centre);
     Build_Step_Bar(centre);
 
+    // The design's title box heads the right column, which has room for it, so the screen keeps
+    // its built height.
     auto* right = new QVBoxLayout;
     body->addLayout(right);
+    right->addWidget(lbl_Header);
     Build_Basic_Data(right);
     Build_Angle_Data(right);
     Build_Animation(right);
@@ -109,7 +111,8 @@ void frm_Animate::Build_Path_Checks(QVBoxLayout* column) {
 void frm_Animate::Build_Size_Data(QVBoxLayout* column) {
     auto box = [this](QLineEdit*& e, const char* name, const char* tip, const char* caption) {
         e = new QLineEdit(this);
-        e->setMinimumWidth(e->fontMetrics().horizontalAdvance("-99999.999") + 12);
+        // As wide as its numbers need, so the picture beside keeps the room.
+        e->setFixedWidth(e->fontMetrics().horizontalAdvance("-9999.999") + 12);
         e->setObjectName(name);
         e->setToolTip(tip);
         e->setAccessibleName(caption);
@@ -180,7 +183,7 @@ void frm_Animate::Build_Pictures(QVBoxLayout* column) {
     pct_Cam->setObjectName("pct_Cam");
     pct_Cam->setToolTip("Click here to redraw cam");
     pct_Cam->setAccessibleName("Cam picture");
-    pct_Cam->setMinimumSize(460, 460);
+    pct_Cam->setMinimumSize(240, 240);
     pct_Cam->On_Click = [this] { Draw_Cam(); };
     column->addWidget(pct_Cam, 1);
     pct_Pang = new Canvas_Widget(this);
@@ -193,7 +196,7 @@ void frm_Animate::Build_Pictures(QVBoxLayout* column) {
         p->On_Resize = [this, p] {
             if (p->isVisible()) PrintPressMax(*Pang_Picture, *Radcurv_Picture);
         };
-        p->setMinimumSize(460, 200);
+        p->setMinimumSize(240, 120);
         p->hide();
         column->addWidget(p, 1);
     }
@@ -231,18 +234,25 @@ void frm_Animate::Build_Step_Bar(QVBoxLayout* column) {
     connect(hsc_step, &QScrollBar::sliderMoved, this, [this](int v) { hsc_step_Scroll(v); });
 }
 
-// A caption over its value and unit in a data frame.
+// A caption, its value and its unit on one row of a data frame; a caption too long for that
+// (the keyway's) stands over them.
 void frm_Animate::Data_Row(QGridLayout* g, int row, int i, const char* caption, int unit,
-                           const char* unit_text, const char* tip) {
+                           const char* unit_text, const char* tip, bool caption_above) {
     lbl_Left2[i] = Named_Label(this, QString("lbl_Left2(%1)").arg(i), caption);
     lbl_Left[i] = Named_Label(this, QString("lbl_Left(%1)").arg(i), "");
     lbl_Left[i]->setToolTip(tip);
     lbl_Left[i]->setFrameShape(QFrame::Panel);
     lbl_Left[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lbl_Unit[unit] = Named_Label(this, QString("lbl_Unit(%1)").arg(unit), unit_text);
-    g->addWidget(lbl_Left2[i], row, 0, 1, 2);
-    g->addWidget(lbl_Left[i], row + 1, 0);
-    g->addWidget(lbl_Unit[unit], row + 1, 1);
+    if (caption_above) {
+        g->addWidget(lbl_Left2[i], row, 0, 1, 3);
+        g->addWidget(lbl_Left[i], row + 1, 0, 1, 2);
+        g->addWidget(lbl_Unit[unit], row + 1, 2);
+        return;
+    }
+    g->addWidget(lbl_Left2[i], row, 0);
+    g->addWidget(lbl_Left[i], row, 1);
+    g->addWidget(lbl_Unit[unit], row, 2);
 }
 
 // Cam speed, the direction it turns and the calculation step.
@@ -252,14 +262,14 @@ void frm_Animate::Build_Basic_Data(QVBoxLayout* column) {
     auto* basic_grid = new QGridLayout(basic);
     Data_Row(basic_grid, 0, 0, "Cam Omega", 0, "rad/s", "");
     lbl_Left2[1] = Named_Label(this, "lbl_Left2(1)", "Cam Rotates");
-    basic_grid->addWidget(lbl_Left2[1], 2, 0, 1, 2);
+    basic_grid->addWidget(lbl_Left2[1], 1, 0);
     auto* rotate_row = new QHBoxLayout;
     Make_Options(
         opt_Rotate, this, rotate_row, "opt_Rotate", &DS.Animate.opt_Rotate,
         {{"Ccw", "Counterclockwise camshaft rotation"}, {"Cw", "Clockwise shaft rotation"}},
         [this](int k) { opt_Rotate_Click(k); });
-    basic_grid->addLayout(rotate_row, 3, 0, 1, 2);
-    Data_Row(basic_grid, 4, 5, "Delta Theta", 3, "deg", "Angular increment for calculation");
+    basic_grid->addLayout(rotate_row, 1, 1, 1, 2);
+    Data_Row(basic_grid, 2, 5, "Delta Theta", 3, "deg", "Angular increment for calculation");
     column->addWidget(basic);
 }
 
@@ -270,10 +280,10 @@ void frm_Animate::Build_Angle_Data(QVBoxLayout* column) {
     auto* angle_grid = new QGridLayout(angles);
     Data_Row(angle_grid, 0, 2, "Cam Start Angle", 4, "deg",
              "Machine angle at start of cam functions");
-    Data_Row(angle_grid, 2, 3, "Follower Angle", 1, "deg",
+    Data_Row(angle_grid, 1, 3, "Follower Angle", 1, "deg",
              "Angle of translating follower motion versus x axis");
-    Data_Row(angle_grid, 4, 4, "At Machine Zero, Keyway is at:", 2, "O'clock",
-             "Keyway orientation in machine");
+    Data_Row(angle_grid, 2, 4, "At Machine Zero, Keyway is at:", 2, "O'clock",
+             "Keyway orientation in machine", true);
     lbl_Left2[4]->setWordWrap(true);
     column->addWidget(angles);
 }
@@ -300,12 +310,13 @@ void frm_Animate::Build_Animation(QVBoxLayout* column) {
     hsc_speed->setRange(0, 32767);
     hsc_speed->setAccessibleName("Animation Speed");
     lbl_speed = Named_Label(animation, "lbl_speed", "<< Slow    Fast >>");
-    anim->addWidget(hsc_speed, 2, 0, 1, 2);
-    anim->addWidget(lbl_speed, 2, 2);
+    anim->addWidget(lbl_speed, 2, 0, 1, 3);
+    anim->addWidget(hsc_speed, 3, 0, 1, 3);
     txt_Cycles = new QLineEdit("1", animation);
     txt_Cycles->setObjectName("txt_Cycles");
     txt_Cycles->setToolTip("Number of revolutions in animation");
     txt_Cycles->setAccessibleName("Cycles");
+    txt_Cycles->setMaximumWidth(txt_Cycles->fontMetrics().horizontalAdvance("99999") + 12);
     Make_Number_Box(txt_Cycles, Whole_Number_Between("", 1, 1000));
     cmb_wait = new QComboBox(animation);
     cmb_wait->setObjectName("cmb_wait");
@@ -314,8 +325,8 @@ void frm_Animate::Build_Animation(QVBoxLayout* column) {
     cmb_wait->setAccessibleName("Range");
     cmb_wait->addItems({"1", "10", "100", "1000", "10000", "100000"});
     cmb_wait->setCurrentText("10");
-    anim->addWidget(txt_Cycles, 3, 0);
-    anim->addWidget(cmb_wait, 3, 1);
+    anim->addWidget(txt_Cycles, 4, 0);
+    anim->addWidget(cmb_wait, 4, 1, 1, 2);
     column->addWidget(animation);
     // A Step while the cam runs ends the run first, then shows the next point.
     connect(cmd_Step, &QPushButton::clicked, this, [this] {

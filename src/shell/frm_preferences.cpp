@@ -112,6 +112,8 @@ frm_Preferences::frm_Preferences(QWidget* parent) : QDialog(parent) {
         DS.Open_Clicked_File_Flag = Taken.Open_Clicked;
         reject();
     });
+    // Built at the size its boxes ask for, the size it opens at and goes back to.
+    adjustSize();
 }
 
 void frm_Preferences::Show_State() {

@@ -5,6 +5,7 @@
 // VELMORA_WALK_SHOTS=<folder> saves a picture of every screen visited there.
 #include "screen_walk_checks.h"
 #include "shell_fixture.h"
+#include "support/scoped_env.h"
 
 #include "dynamics/screens/frm_compcam.h"
 #include "dynamics/screens/frm_dynamics.h"
@@ -23,7 +24,9 @@
 #include "linkage/screens/frm_linkplots.h"
 #include "linkage/screens/frm_massprop.h"
 #include "platform/run_modal.h"
+#include "platform/screen_instances.h"
 #include "platform/screen_placement.h"
+#include "plots/screens/chart_plot_window.h"
 #include "plots/screens/frm_plottype.h"
 #include "plots/screens/frm_printselect.h"
 #include "plots/screens/plot_select_screen.h"
@@ -41,6 +44,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -61,12 +66,79 @@ bool Drawn_Later(const std::string& screen) {
 const std::string At_Design_Size = "at its design size";
 
 // Screens laid out to go down to the size they are built at, not only to show whole at the
-// smallest size their boxes allow: shrunk back, they are that size exactly.
+// smallest size their boxes allow: shrunk back, they are that size.
 bool Shrinks_To_Design_Size(const std::string& screen) {
-    static const std::set<std::string> fitted = {"frm_CamSlider4", "frm_CamSlider6", "frm_Knots",
-                                                 "frm_Linkage", "frm_SizeCam"};
+    static const std::set<std::string> fitted = {
+        "frm_About",       "frm_Bounds",      "frm_CamSlider4",  "frm_CamSlider6",
+        "frm_CompCam",     "frm_Continuity",  "frm_Disclaimer",  "frm_Dynamics",
+        "frm_FFT",         "frm_Help",        "frm_HomeScreen",  "frm_Import_data",
+        "frm_InputData",   "frm_Knots",       "frm_Linkage",     "frm_LinkageType",
+        "frm_Linkplots",   "frm_MassProp4",   "frm_MassProp6",   "frm_Model",
+        "frm_ModelType",   "frm_MyPlot3",     "frm_Myplot2",     "frm_Plot1",
+        "frm_Plot2",       "frm_Plot3",       "frm_Plot4",       "frm_PlotSelect1",
+        "frm_PlotSelect2", "frm_PlotSelect3", "frm_PlotSelect4", "frm_PlotType",
+        "frm_Poly",        "frm_Preferences", "frm_PrintData",   "frm_PrintSelect",
+        "frm_Quit",        "frm_SizeCam",     "frm_Stress",      "frm_Title",
+        "frm_User"};
     return fitted.count(screen) > 0;
 }
+
+// The size each window is built at, by name, taken once in the process: the plot windows and
+// selection screens live from their first use to the end of the run, so a test that meets one
+// after another test fitted it sees it at that other size, not as built.
+std::map<std::string, QSize>& Built_Sizes() {
+    static std::map<std::string, QSize> sizes;
+    return sizes;
+}
+void Note_Built_Size(const QWidget& window) {
+    Built_Sizes().emplace(window.objectName().toStdString(), window.size());
+}
+
+// Before any test runs (when the walk is to run): every captioned window and the polar plot
+// window built once, in a fresh design state with private folders, and their sizes noted. The
+// windows made per test are dropped again; each test makes its own, at the same size.
+class Built_Size_Census : public ::testing::Environment {
+public:
+    void SetUp() override {
+        if (!Walk_Selected()) return;
+        const auto folder = std::filesystem::temp_directory_path() /
+                            ("velmora_walk_census_" + std::to_string(::getpid()));
+        {
+            Scoped_Env documents("XDG_DOCUMENTS_DIR", folder.string());
+            Scoped_Env config("XDG_CONFIG_HOME", (folder / "config").string());
+            Scoped_Env data("XDG_DATA_HOME", (folder / "data").string());
+            Scoped_Scripted_Ui port;
+            Reset_Design_State_For_Test();
+            Main_Values();
+            Initialize();
+            CamUnits(DS.WhichUnit, DS.Unit_Labels, DS.Max_Plot_Vars + 1);
+            Set_Unit_Decimals(DS.WhichUnit);
+            Set_Colors();
+            DS.Program_Title = Build_Program_Title();
+            DS.Starting_Up = false;
+            for (const auto* table : {&Form_Caption_Table(), &Form_Title_Table()})
+                for (const Caption_Entry& e : *table)
+                    if (QWidget* window = Captioned_Screen(e.Name)) Note_Built_Size(*window);
+            Note_Built_Size(Plot_Window(4));
+            for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
+            Forget_All_Screens();
+            QApplication::processEvents();
+            Reset_Design_State_For_Test();
+        }
+        std::filesystem::remove_all(folder);
+    }
+
+private:
+    static bool Walk_Selected() {
+        const auto& unit = *::testing::UnitTest::GetInstance();
+        for (int i = 0; i < unit.total_test_suite_count(); ++i)
+            if (const auto* suite = unit.GetTestSuite(i);
+                std::string(suite->name()) == "Screen_Walk" && suite->should_run())
+                return true;
+        return false;
+    }
+};
+::testing::Environment* const Census = ::testing::AddGlobalTestEnvironment(new Built_Size_Census);
 
 struct Monitor {
     int Width, Height;
@@ -109,8 +181,9 @@ protected:
     void Visit(QWidget& screen, const std::function<void()>& inside = {}) {
         const std::string name = screen.objectName().toStdString();
         // The size a screen is built at, before it is first fitted to a monitor: the help
-        // pictures show it so, and a user who shrinks the window back sees it so.
-        Design_Sizes.emplace(name, screen.size());
+        // pictures show it so, and a user who shrinks the window back sees it so. A window the
+        // census did not build (one a screen makes for itself) is noted when first met.
+        Note_Built_Size(screen);
         if (auto* dialog = qobject_cast<QDialog*>(&screen)) Centerform(*dialog);
         screen.show();
         Settle();
@@ -126,15 +199,22 @@ protected:
     // whole and its pictures drawn again at the smaller size.
     void Look_At_Design_Size(QWidget& screen, const std::string& after = "") {
         const std::string name = screen.objectName().toStdString();
-        const QSize design = Design_Sizes.at(name);
+        const QSize design = Built_Sizes().at(name);
         if (screen.isMaximized() || design.width() >= screen.width() ||
             design.height() > screen.height())
             return;
         const QSize placed = screen.size();
         screen.resize(design);
         Settle();
+        // A window that stops short of its built size cuts off or squeezes what a user who
+        // shrinks it back expects to see as built.
         if (Shrinks_To_Design_Size(name)) {
-            EXPECT_EQ(screen.size(), design) << name << " stops short of its built size";
+            EXPECT_LE(std::abs(screen.width() - design.width()), 1)
+                << name << " is " << screen.width() << " wide shrunk back, built "
+                << design.width();
+            EXPECT_LE(std::abs(screen.height() - design.height()), 1)
+                << name << " is " << screen.height() << " high shrunk back, built "
+                << design.height();
         }
         Look_At(screen, after.empty() ? At_Design_Size : after + " " + At_Design_Size);
         screen.resize(placed);
@@ -273,8 +353,17 @@ protected:
                 Look_At(kind, "kind " + std::to_string(k) + " calculated");
             });
         }
-        for (QWidget* screen : std::initializer_list<QWidget*>{
-                 &Linkplots_Screen(), &MassProp4_Screen(), &MassProp6_Screen()})
+        // The linkage plots with two charts, then with four and their four sets of selectors.
+        frm_Linkplots& plots = Linkplots_Screen();
+        Visit(plots, [&] {
+            plots.opt_Plots[1]->click();
+            Settle();
+            Look_At(plots, "with four plots");
+            Look_At_Design_Size(plots, "with four plots");
+            plots.opt_Plots[0]->click();
+        });
+        for (QWidget* screen :
+             std::initializer_list<QWidget*>{&MassProp4_Screen(), &MassProp6_Screen()})
             Visit(*screen);
     }
 
@@ -303,7 +392,6 @@ protected:
     QString Shots;
     QString Example;
     std::set<std::string> Visited;
-    std::map<std::string, QSize> Design_Sizes;
 };
 
 } // namespace

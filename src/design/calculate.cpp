@@ -164,12 +164,9 @@ Calc_Outcome Accept_Motion() {
         DS.Plot_Source = 0;
         DS.Linkageflag = false;
         DS.Drive_End_Effector = false;
-        float largest = 0, smallest = 0;
-        int at_max = 0, at_min = 0;
-        MaxMin2(DS.Cam_Data, 1, 0, static_cast<int>(360 / DS.Deltatheta), largest, smallest, at_max,
-                at_min);
-        DS.MaxLift = largest - smallest;
-        DS.Max_Neg_Disp = smallest;
+        const Run_Extremes lift = MaxMin2(DS.Cam_Data, 1, 0, static_cast<int>(360 / DS.Deltatheta));
+        DS.MaxLift = lift.Max - lift.Min;
+        DS.Max_Neg_Disp = lift.Min;
         Set_Homeform_Buttons();
         Update_Status();
         Menu_Update();
@@ -227,16 +224,16 @@ Calc_Outcome Calculate_Design_Stress() {
     return run.Outcome(Stress_Calculate());
 }
 
-Calc_Outcome Calculate_Design_Linkage(Linkage_Screen_Input& frm, int& status) {
+Linkage_Outcome Calculate_Design_Linkage(Linkage_Screen_Input& frm) {
     Watched_Run run;
-    status = Calc_All_Positions(frm);
+    const int status = Calc_All_Positions(frm);
     DS.Link_Time_Start = 0;
     DS.Link_Cycle_Time = To_Single(Checked_Div(1.0, DS.Omega / 6.283185308));
     DS.Link_Time_Step =
         To_Single(Checked_Div(DS.Link_Cycle_Time, static_cast<double>(DS.Link_Steps)));
     // Set whatever the run left: the linkage screen shows and plots what was solved.
     DS.Linkageflag = true;
-    return run.Outcome(!DS.Calc_Cancel && status != vbAbort && DS.Position_Solved);
+    return {run.Outcome(!DS.Calc_Cancel && status != vbAbort && DS.Position_Solved), status};
 }
 
 Calc_Outcome Calculate_Built_Design() {

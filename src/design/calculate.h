@@ -57,10 +57,15 @@ Calc_Outcome Calculate_Design_Dynamics();
 Calc_Outcome Calculate_Design_Stress();
 // The linkage over the cycle on the design's cam motion: every position solved at the step mode,
 // the ratio curves and position 0 drawn on frm's hooks, the cycle time of the animation;
-// Linkageflag set. status ends as the last no-connection answer (3 Abort, 4 Retry, 5 Ignore).
-// A shaft at rest has no cycle time: Run_Time_Error(11) for the caller's report.
+// Linkageflag set. Connect_Status is the last no-connection answer (3 Abort, 4 Retry, 5 Ignore;
+// Retry when every position connected). A shaft at rest has no cycle time: Run_Time_Error(11) for
+// the caller's report.
+struct Linkage_Outcome {
+    Calc_Outcome Outcome;
+    int Connect_Status = 0;
+};
 struct Linkage_Screen_Input;
-Calc_Outcome Calculate_Design_Linkage(Linkage_Screen_Input& frm, int& status);
+Linkage_Outcome Calculate_Design_Linkage(Linkage_Screen_Input& frm);
 // The results of a motion program just built (an example): calculated, sized with its profile
 // and world coordinates, then the dynamics. A level is set only for a step that completed, so no
 // button offers results that do not exist; the outcome is that of the first step that stopped.

@@ -102,10 +102,9 @@ void Linkage_Values() {
     DS.O4x = 3, DS.O4y = 8;
     DS.O6x = 5, DS.O6y = 4;
     DS.Delta2 = -6, DS.Delta4 = 200;
-    double length = 0, angle = 0;
-    Cart_to_Polar(-3, 11, length, angle);
-    DS.Link_1 = static_cast<float>(length);
-    DS.Theta1 = static_cast<float>(angle);
+    const Polar_Form ground = Cart_to_Polar(-3, 11);
+    DS.Link_1 = static_cast<float>(ground.R);
+    DS.Theta1 = static_cast<float>(ground.Theta_Deg);
     DS.Theta1_Rad = static_cast<float>(DS.Theta1 * Deg_To_Rad);
 
     if (DS.Fourbar_Slider) {
@@ -208,12 +207,10 @@ void Example_Oscillating_Dwell() {
     DS.Rotflag = 1;
     Store_Arm_Geometry();
 
-    float high = 0, low = 0;
-    int high_row = 0, low_row = 0;
-    MaxMin2(DS.Cam_Data, 1, 0, static_cast<int>(360 / DS.Deltatheta), high, low, high_row, low_row);
-    DS.Max_Pos_Disp = high;
-    DS.Max_Neg_Disp = low;
-    DS.MaxLift = high - low;
+    const Run_Extremes lift = MaxMin2(DS.Cam_Data, 1, 0, static_cast<int>(360 / DS.Deltatheta));
+    DS.Max_Pos_Disp = lift.Max;
+    DS.Max_Neg_Disp = lift.Min;
+    DS.MaxLift = lift.Max - lift.Min;
 }
 
 bool Build_Example(int index) {

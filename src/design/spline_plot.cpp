@@ -103,8 +103,8 @@ void SplinePlot(Picture_Plot_Screen& screen, int count, float x0, float x1) {
         float top[5] = {}, bottom[5] = {};
         Set_Slots();
         for (int v = 1; v <= 4; ++v) {
-            int at_max = first, at_min = first;
-            MaxMin2(DS.Cam_Data, v, first, last, top[v], bottom[v], at_max, at_min);
+            const Run_Extremes e = MaxMin2(DS.Cam_Data, v, first, last);
+            top[v] = e.Max, bottom[v] = e.Min;
         }
         const bool calculated = Item(DS.Splines_Calculated, s);
         const int points = To_Integer(Segment_Beta(s) / dtheta);

@@ -10,6 +10,8 @@
 #include "state/numeric.h"
 #include "state/text_codec.h"
 
+#include <utility>
+
 namespace velmora {
 
 namespace {
@@ -31,10 +33,12 @@ Flywheel_Result Pulse_Areas() {
     // the interval from row 0 to row 1 its first.
     VB_Array1<float> curve(0, n + 1);
     for (int i = 0; i <= n; ++i) curve(i + 1) = t(Col_Torque, i);
-    fly.Slots = n + 2;
-    fly.First_Sign = 0;
-    Flywheel(curve, 1, n + 1, static_cast<float>(DS.Deltatheta * Deg_To_Rad), fly.Average_Torque,
-             fly.Neg_Area, fly.Pos_Area, fly.Slots, fly.First_Sign);
+    Energy_Areas areas = Flywheel(curve, 1, n + 1, static_cast<float>(DS.Deltatheta * Deg_To_Rad),
+                                  fly.Average_Torque, n + 2);
+    fly.Neg_Area = std::move(areas.Neg_Area);
+    fly.Pos_Area = std::move(areas.Pos_Area);
+    fly.Slots = areas.Count;
+    fly.First_Sign = areas.Start_Sign;
     return fly;
 }
 

@@ -145,9 +145,7 @@ bool Resample() {
             (DS.Translating ? 1.0 : Deg_To_Rad * DS.ArmRad) / Force_Length_Divisor(DS.WhichUnit);
         // The springs are measured from the cam's lowest point, as in the force analysis, so a
         // follower riding the cam exactly has the kinetostatic force whatever its base.
-        float smax = 0, smin = 0;
-        int imax = 0, imin = 0;
-        MaxMin2(t, Col_Displacement, 0, n, smax, smin, imax, imin);
+        const float smin = MaxMin2(t, Col_Displacement, 0, n).Min;
         for (int p = 0; p <= n; ++p) {
             const float theta = 360.0f + static_cast<float>(p) * DS.Deltatheta;
             const double tp = theta / rate;

@@ -74,9 +74,7 @@ std::optional<std::vector<double>> Force_Rows() {
     const double k = DS.Return_Spring_Rate, c = DS.Damping, m = DS.Mass;
     const bool add_ext = DS.Add_Ext_Force && DS.Ext_Force_Calc;
     const bool force_closed = DS.Closure == Closure_Kind::Force;
-    float smax = 0, smin = 0;
-    int imax = 0, imin = 0;
-    MaxMin2(t, Col_Displacement, 0, n, smax, smin, imax, imin);
+    const float smin = MaxMin2(t, Col_Displacement, 0, n).Min;
 
     // Every column of the rows is checked once.
     std::vector<double> torque(static_cast<size_t>(std::max(n, 0)) + 1, 0.0);
@@ -128,19 +126,16 @@ void Torque_Integral(const std::vector<double>& torque) {
         sum += (torque[i - 1] + torque[i]) / 2 * DS.Deltatheta;
         integral[i] = To_Single(sum);
     }
-    int imax = 0, imin = 0;
-    MaxMin2(t, Col_Torque_Integral, 0, n, DS.Torque_Integral_Max, DS.Torque_Integral_Min, imax,
-            imin);
+    const Run_Extremes e = MaxMin2(t, Col_Torque_Integral, 0, n);
+    DS.Torque_Integral_Max = e.Max, DS.Torque_Integral_Min = e.Min;
 }
 
 void Extremes_Labels() {
-    float fmax = 0, fmin = 0, tmax = 0, tmin = 0;
-    int imax = 0, imin = 0;
-    MaxMin2(DS.Cam_Data, Col_Force_Kin, 0, DS.Num_Points, fmax, fmin, imax, imin);
-    MaxMin2(DS.Cam_Data, Col_Torque, 0, DS.Num_Points, tmax, tmin, imax, imin);
-    DS.Dynamics.lbl_Fmax = FNRoundStr(fmax, 1);
-    DS.Dynamics.lbl_Fmin = FNRoundStr(fmin, 1);
-    DS.Dynamics.lbl_Tmax = FNRoundStr(tmax, 1);
+    const Run_Extremes force = MaxMin2(DS.Cam_Data, Col_Force_Kin, 0, DS.Num_Points);
+    const Run_Extremes torque = MaxMin2(DS.Cam_Data, Col_Torque, 0, DS.Num_Points);
+    DS.Dynamics.lbl_Fmax = FNRoundStr(force.Max, 1);
+    DS.Dynamics.lbl_Fmin = FNRoundStr(force.Min, 1);
+    DS.Dynamics.lbl_Tmax = FNRoundStr(torque.Max, 1);
 }
 
 } // namespace

@@ -200,8 +200,7 @@ Spline_Result CalcSplines() {
             const int row = Nearest_Row(angle[j]);
             for (int i = 1; i <= n; ++i) A(j, i) = work(order[j], i, row);
         }
-        int err = 0;
-        SimQ(n, A, b, err);
+        int err = SimQ(n, A, b);
         for (int i = 1; err == 0 && i <= n; ++i)
             if (!std::isfinite(b(i))) err = i;
         if (err > 0) {

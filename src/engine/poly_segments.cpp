@@ -136,8 +136,7 @@ bool Solve_Poly() {
         DS.Poly_RHS(i) = DS.BC(i, s);
         for (int j = 1; j <= n; ++j) DS.Poly_A(i, j) = Poly_Matrix(DS.Theta_Normalized(i, s), i, j);
     }
-    int err = 0;
-    SimQ(n, DS.Poly_A, DS.Poly_RHS, err);
+    int err = SimQ(n, DS.Poly_A, DS.Poly_RHS);
     for (int i = 1; err == 0 && i <= n; ++i)
         if (!std::isfinite(DS.Poly_RHS(i)) || std::fabs(DS.Poly_RHS(i)) > 3.4e38) err = i;
     if (err != 0) {

@@ -340,12 +340,10 @@ bool cmd_Save_Functions_Click() {
     for (int p = 0; p <= NP; ++p)
         for (int c = 1; c <= 4; ++c) DS.Cam_Data(c, p) = table(c, p);
     DS.Prime_Rad = prime;
-    float high = 0, low = 0;
-    int at_high = 0, at_low = 0;
-    MaxMin2(DS.Cam_Data, 1, 0, NP, high, low, at_high, at_low);
-    DS.MaxLift = high - low;
-    DS.Max_Neg_Disp = low;
-    DS.Max_Pos_Disp = high;
+    const Run_Extremes lift = MaxMin2(DS.Cam_Data, 1, 0, NP);
+    DS.MaxLift = lift.Max - lift.Min;
+    DS.Max_Neg_Disp = lift.Min;
+    DS.Max_Pos_Disp = lift.Max;
     MsgBox(Saved_Message, vbOKOnly + vbInformation);
     s.Enabled.cmd_Done = true;
     return true;

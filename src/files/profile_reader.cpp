@@ -196,10 +196,9 @@ bool Resample_Polar(int M, const std::vector<float>& A, const std::vector<float>
 bool XY_To_Polar(int M, std::vector<float>& First, std::vector<float>& Second, float& Shift_Angle) {
     std::vector<float> R(static_cast<size_t>(M) + 1), Ang(R.size());
     for (int i = 0; i <= M; ++i) {
-        double r = 0, t = 0;
-        Cart_to_Polar(First[i], Second[i], r, t);
-        R[i] = static_cast<float>(r);
-        Ang[i] = FN_Modulo(static_cast<float>(t), 360);
+        const Polar_Form p = Cart_to_Polar(First[i], Second[i]);
+        R[i] = static_cast<float>(p.R);
+        Ang[i] = FN_Modulo(static_cast<float>(p.Theta_Deg), 360);
     }
     int k = 0; // where the angle passes 360 back to 0 (the last such drop)
     for (int j = 0; j <= M - 1; ++j)

@@ -61,11 +61,10 @@ void Get_Fourbar_Geometry(Linkage_Screen_Input& frm) {
         Read_Length(frm, 3, s.Link_4);
         Read_Field(frm, 12, s.O4x);
         Read_Field(frm, 13, s.O4y);
-        double r = 0, deg = 0;
-        Cart_to_Polar(static_cast<double>(s.O4x) - s.ArmX, static_cast<double>(s.O4y) - s.ArmY, r,
-                      deg);
-        s.Link_1 = static_cast<float>(r);
-        s.Theta1 = static_cast<float>(deg);
+        const Polar_Form ground =
+            Cart_to_Polar(static_cast<double>(s.O4x) - s.ArmX, static_cast<double>(s.O4y) - s.ArmY);
+        s.Link_1 = static_cast<float>(ground.R);
+        s.Theta1 = static_cast<float>(ground.Theta_Deg);
         s.Theta1_Rad = static_cast<float>(s.Theta1 * Deg_To_Rad);
         Show(frm, 20, s.Link_1, 3);
         Show(frm, 21, s.Theta1, 1);
@@ -84,7 +83,8 @@ void Get_Sixbar_Geometry(Linkage_Screen_Input& frm) {
         Read_Length(frm, 7, s.Link_6);
         Read_Field(frm, 8, s.O6x);
         Read_Field(frm, 9, s.O6y);
-        Rotate(s.O6x - s.ArmX, s.O6y - s.ArmY, s.Theta1, -1, s.S3x, s.S3y);
+        const Plane_Point s3 = Rotate(s.O6x - s.ArmX, s.O6y - s.ArmY, s.Theta1, -1);
+        s.S3x = s3.X, s.S3y = s3.Y;
         Fourbar_To_Link_Array(6);
         s.Position_Solved = false;
     });

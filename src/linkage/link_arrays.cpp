@@ -14,9 +14,8 @@ struct Polar_Singles {
     float Length, Angle_Deg;
 };
 Polar_Singles Polar_Single(float x, float y) {
-    double r = 0, deg = 0;
-    Cart_to_Polar(x, y, r, deg);
-    return {static_cast<float>(r), static_cast<float>(deg)};
+    const Polar_Form p = Cart_to_Polar(x, y);
+    return {static_cast<float>(p.R), static_cast<float>(p.Theta_Deg)};
 }
 } // namespace
 

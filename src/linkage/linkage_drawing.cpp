@@ -26,9 +26,8 @@ struct XY {
 
 // Linkage-frame point to the cam's frame: turned by Theta1 about the origin, then moved to base.
 XY To_Global(float x, float y, float base_x, float base_y) {
-    float xr = x, yr = y;
-    if (DS.Theta1 != 0) Rotate(x, y, DS.Theta1, 1, xr, yr);
-    return {xr + base_x, yr + base_y};
+    const Plane_Point r = DS.Theta1 != 0 ? Rotate(x, y, DS.Theta1, 1) : Plane_Point{x, y};
+    return {r.X + base_x, r.Y + base_y};
 }
 
 XY Joint(int p, int j) {
@@ -247,9 +246,8 @@ void DrawLinkage(Canvas& pict, int p) {
 }
 
 std::pair<float, float> Rotate_About(float x, float y, float cx, float cy, float angle, int sign) {
-    float xr = 0, yr = 0;
-    Rotate(x - cx, y - cy, angle, sign, xr, yr);
-    return {cx + xr, cy + yr};
+    const Plane_Point r = Rotate(x - cx, y - cy, angle, sign);
+    return {cx + r.X, cy + r.Y};
 }
 
 std::string Step_Linkage(Canvas& pict, Linkage_Screen_Input& frm, int p) {

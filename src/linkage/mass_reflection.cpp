@@ -101,9 +101,10 @@ std::optional<Reflected_Mass> Link_Mass_Properties(const VB_Array2<float>& cg,
         double c = 0;
         for (int j = 3; j <= NL - 1; j += 2) {
             const double a = cg(j, 0), L = len.L[j], gamma = cg(j, 1);
-            if (gamma != 0)
-                CosineLaw_Side(a, L, gamma, c);
-            else
+            if (gamma != 0) {
+                // A triangle that cannot close keeps the side of the previous link.
+                if (const auto side = CosineLaw_Side(a, L, gamma)) c = *side;
+            } else
                 c = L - a;
             const double span = c + a;
             const double w = Checked_Div(c, span);

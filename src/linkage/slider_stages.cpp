@@ -93,9 +93,8 @@ bool Calc_SixSlide(int p, int& status) {
         s.Theta5_Rad = q.T3, s.Omega5 = q.W3, s.Alpha5 = q.Al3;
         const float v = q.V, f = q.F;
         s.Link_Angle(p, 6) = q.Bx;
-        float Crx = 0, Cry = 0, Drx = 0, Dry = 0;
-        Rotate(q.Ax, q.Ay, s.Slider_Angle_Deg, 1, Crx, Cry);
-        Rotate(q.Bx, q.By, s.Slider_Angle_Deg, 1, Drx, Dry);
+        const Plane_Point C = Rotate(q.Ax, q.Ay, s.Slider_Angle_Deg, 1);
+        const Plane_Point D = Rotate(q.Bx, q.By, s.Slider_Angle_Deg, 1);
         s.Link_Angle(p, 2) = Stored_Degrees(s.Theta2_Rad);
         s.Link_Angle(p, 3) = Stored_Degrees(s.Theta3_Rad);
         s.Link_Angle(p, 4) = Stored_Degrees(s.Theta4_Rad);
@@ -104,8 +103,8 @@ bool Calc_SixSlide(int p, int& status) {
         const float al[] = {s.Alpha2, s.Alpha3, s.Alpha4, s.Alpha5, f};
         for (int k = 2; k <= 6; ++k) s.Link_Omega(p, k) = w[k - 2], s.Link_Alpha(p, k) = al[k - 2];
         s.Joint_XY(p, 2, 0) = s.Link_1, s.Joint_XY(p, 2, 1) = 0;
-        s.Joint_XY(p, 4, 0) = Crx, s.Joint_XY(p, 4, 1) = Cry;
-        s.Joint_XY(p, 5, 0) = Drx, s.Joint_XY(p, 5, 1) = Dry;
+        s.Joint_XY(p, 4, 0) = C.X, s.Joint_XY(p, 4, 1) = C.Y;
+        s.Joint_XY(p, 5, 0) = D.X, s.Joint_XY(p, 5, 1) = D.Y;
         Set_Link_Direction(s.Omega2, v);
         Mark_Row_Solved(p);
         s.Units_Changed = false;

@@ -150,11 +150,9 @@ void Myplots_PlotSetup(Picture_Plot_Screen& screen, int plots, float first, floa
 }
 
 float Get_Plot_Peak(int column, int first, int last) {
-    float max = 0, min = 0;
-    int imax = first, imin = first;
-    MaxMin2(DS.Cam_Data, column, first, last, max, min, imax, imin);
+    const Run_Extremes e = MaxMin2(DS.Cam_Data, column, first, last);
     if (column == 6) return 5 * DS.Prime_Rad;
-    return std::max(std::abs(max), std::abs(min));
+    return std::max(std::abs(e.Max), std::abs(e.Min));
 }
 
 void Draw_Plot_Labels(Picture_Plot_Screen& s, int i, float peak, float x0, float x1) {
@@ -248,9 +246,8 @@ void Myplots_Plot(Picture_Plot_Screen& screen, int plots, float first, float las
             Slot_Titles(screen, i, c);
             int r0 = Round_Even(first / DS.Deltatheta), r1 = Round_Even(last), step = Row_Step();
             if (DS.FFT_Mode) r0 = 0, r1 = DS.Num_Harmonics, step = 1;
-            float peak = Get_Plot_Peak(c, r0, r1), max = 0, min = 0;
-            int imax = r0, imin = r0;
-            MaxMin2(DS.Cam_Data, c, r0, r1, max, min, imax, imin);
+            float peak = Get_Plot_Peak(c, r0, r1);
+            const Run_Extremes e = MaxMin2(DS.Cam_Data, c, r0, r1);
             const int decimals = Amplitude_Labels(screen, i, peak);
             SetWindow(screen, i, peak, first, xend, DS.Plot_Names[c], plots);
             if (DS.Window_Set) return false;
@@ -264,7 +261,7 @@ void Myplots_Plot(Picture_Plot_Screen& screen, int plots, float first, float las
             };
             pict.PSet(x_of(r0), DS.Cam_Data(c, r0));
             for (int r = r0; r <= r1; r += step) pict.Line_To(x_of(r), DS.Cam_Data(c, r), color);
-            Extreme_Labels(screen, plots, i, max, min, decimals);
+            Extreme_Labels(screen, plots, i, e.Max, e.Min, decimals);
             return true;
         });
     });
@@ -279,11 +276,9 @@ void Plot_Dynamics(Picture_Plot_Screen& screen, int plots, float x_start, float 
             const int c = Checked_At(DS.Plot_Slot_Codes, DS.This_Set);
             Slot_Titles(screen, i, c);
             const int row = Checked_At(DS.Plot_Var_Index, DS.This_Set);
-            float max = 0, min = 0;
-            int imax = 1, imin = 1;
-            MaxMin2(y, row, 1, n, max, min, imax, imin);
-            float peak = max;
-            if (std::abs(min) > peak) peak = std::abs(min);
+            const Run_Extremes e = MaxMin2(y, row, 1, n);
+            float peak = e.Max;
+            if (std::abs(e.Min) > peak) peak = std::abs(e.Min);
             const int decimals = Amplitude_Labels(screen, i, peak);
             SetWindow(screen, i, peak, x_start, x_end, DS.Plot_Names[c], plots);
             if (x_end - x_start == 0 && DS.Window_Set) return false;
@@ -292,7 +287,7 @@ void Plot_Dynamics(Picture_Plot_Screen& screen, int plots, float x_start, float 
             const int32_t color = DS.Color_Plots ? DS.BLUE : DS.BLACK;
             pict.PSet(x(1), y(row, 1));
             for (int j = 1; j <= n; ++j) pict.Line_To(x(j), y(row, j), color);
-            Extreme_Labels(screen, plots, i, max, min, decimals);
+            Extreme_Labels(screen, plots, i, e.Max, e.Min, decimals);
             return true;
         });
     });

@@ -85,17 +85,13 @@ void Print_to_Form(Print_Data_Screen& frm) {
         grid.Set_Text(2, 0, "Min");
         grid.Set_Text(3, 0, "Max");
         for (int j = 1; j <= n; ++j) {
-            float max = 0, min = 0;
-            int imax = DS.Print_First, imin = DS.Print_First;
-            if (DS.Time_Mode)
-                MaxMin2(DS.Y_Array, DS.Plot_Var_Index[j], DS.Print_First, DS.Print_Last, max, min,
-                        imax, imin);
-            else
-                MaxMin2(DS.Cam_Data, DS.Plot_Slot_Codes[j], DS.Print_First, DS.Print_Last, max, min,
-                        imax, imin);
+            const Run_Extremes e =
+                DS.Time_Mode
+                    ? MaxMin2(DS.Y_Array, DS.Plot_Var_Index[j], DS.Print_First, DS.Print_Last)
+                    : MaxMin2(DS.Cam_Data, DS.Plot_Slot_Codes[j], DS.Print_First, DS.Print_Last);
             const int d = DS.Print_Decimals[static_cast<size_t>(j - 1)];
-            grid.Set_Text(2, j, FNRoundStr(min, d));
-            grid.Set_Text(3, j, FNRoundStr(max, d));
+            grid.Set_Text(2, j, FNRoundStr(e.Min, d));
+            grid.Set_Text(3, j, FNRoundStr(e.Max, d));
         }
         grid.Set_Rows(DS.Print_Rows);
         int g = 4;

@@ -74,9 +74,8 @@ Arm_Start Arm_Geometry() {
             throw Run_Time_Error(Err_Invalid_Call);
 
         Arm_Roller_Start roller;
-        double start_rad = 0, start_deg = 0;
-        CosineLaw_Angle(rp, pd, arm, start_rad, start_deg);
-        roller.Arm_Start_Angle = static_cast<float>(start_deg);
+        const auto at_start = CosineLaw_Angle(rp, pd, arm);
+        roller.Arm_Start_Angle = at_start ? static_cast<float>(at_start->Deg) : 0.0f;
 
         const double delta = centre_defined ? FNArcCos(Triangle_Cosine(pd, rp, arm)) : 0.0;
         roller.Pivot_Roller_Angle = static_cast<float>(delta * Rad_To_Deg);
@@ -123,10 +122,9 @@ Arm_Position Arm_Contour(float arm_angle_deg, float pivot_angle_deg) {
         at.Pivot_X = static_cast<float>(pd * std::cos(pivot_rad));
         at.Pivot_Y = static_cast<float>(pd * std::sin(pivot_rad));
 
-        double r = 0;
-        CosineLaw_Side(pd, arm, arm_angle_deg * Deg_To_Rad, r);
-        at.Roller_Radius = static_cast<float>(r);
-        r = at.Roller_Radius;
+        at.Roller_Radius =
+            static_cast<float>(CosineLaw_Side(pd, arm, arm_angle_deg * Deg_To_Rad).value_or(0.0));
+        const double r = at.Roller_Radius;
 
         const double delta =
             static_cast<float>(2 * pd * r) == 0.0f ? 0.0 : FNArcCos(Triangle_Cosine(pd, r, arm));

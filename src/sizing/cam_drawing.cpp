@@ -204,11 +204,10 @@ void Draw_Camsurface(Canvas& pic, int i) {
         pic.DrawWidth = 3;
         Segment_To(pic, Col(Col_X_Surface, i), Col(Col_Y_Surface, i), DS.BLUE);
         pic.DrawWidth = 1;
-        double r1 = 0, r2 = 0, a = 0;
-        Cart_to_Polar(Col(Col_X_coord, i), Col(Col_Y_coord, i), r1, a);
-        Cart_to_Polar(Col(Col_X_Surface, i), Col(Col_Y_Surface, i), r2, a);
-        DS.Animate_Diag.Centre_Radius = static_cast<float>(r1);
-        DS.Animate_Diag.Surface_Radius = static_cast<float>(r2);
+        DS.Animate_Diag.Centre_Radius =
+            static_cast<float>(Cart_to_Polar(Col(Col_X_coord, i), Col(Col_Y_coord, i)).R);
+        DS.Animate_Diag.Surface_Radius =
+            static_cast<float>(Cart_to_Polar(Col(Col_X_Surface, i), Col(Col_Y_Surface, i)).R);
     });
 }
 
@@ -247,8 +246,7 @@ void Draw_Camsurface_Rotated(Canvas& pic, float angle, int step, float yc, int c
         if (step < 1) throw Run_Time_Error(Err_Invalid_Call);
         const Turn turn = Turn_Of(angle, DS.Rotflag);
         auto to = [&](int i, bool draw) {
-            float x = 0, y = 0;
-            Rotate_By(turn, Col(Col_X_Surface, i), Col(Col_Y_Surface, i), x, y);
+            const auto [x, y] = Rotate_By(turn, Col(Col_X_Surface, i), Col(Col_Y_Surface, i));
             if (draw)
                 pic.Line_To(x, yc - y, colour);
             else
@@ -358,11 +356,9 @@ void DrawFollower(Canvas& pic, int point, int32_t colour, float yc) {
             return;
         }
         // The face is as wide as the contact point travels along it: v / omega either way.
-        float vmax = 0, vmin = 0;
-        int imax = 0, imin = 0;
-        MaxMin2(s.Cam_Data, Col_Velocity, 1, s.Num_Points, vmax, vmin, imax, imin);
-        const double a1 = std::fabs(Checked_Div(vmax, s.Omega));
-        const double a2 = std::fabs(Checked_Div(vmin, s.Omega));
+        const Run_Extremes v = MaxMin2(s.Cam_Data, Col_Velocity, 1, s.Num_Points);
+        const double a1 = std::fabs(Checked_Div(v.Max, s.Omega));
+        const double a2 = std::fabs(Checked_Div(v.Min, s.Omega));
         pic.Box(xF, yP - s.Rotflag * a2, xEnd, yP + s.Rotflag * a1, colour, true);
         pic.Line(xF, yP, xEnd, yP, s.BLACK);
         return;

@@ -135,13 +135,11 @@ void Get_Cam_Radii() {
             if (DS.Translating) {
                 const float u0 = Velocity_Per_Radian(DS.Cam_Data(Col_Velocity, 0));
                 DS.Flat_Contact_Offset = u0;
-                double r = 0, a = 0;
-                Cart_to_Polar(DS.Prime_Rad, u0, r, a);
-                DS.Roller_Start_Radius = static_cast<float>(r);
-                DS.Roller_Start_Angle = static_cast<float>(a);
-                int imax = 0, imin = 0;
-                MaxMin2(DS.Cam_Data, Col_Velocity, 1, DS.Num_Points, DS.Velocity_Max,
-                        DS.Velocity_Min, imax, imin);
+                const Polar_Form start = Cart_to_Polar(DS.Prime_Rad, u0);
+                DS.Roller_Start_Radius = static_cast<float>(start.R);
+                DS.Roller_Start_Angle = static_cast<float>(start.Theta_Deg);
+                const Run_Extremes v = MaxMin2(DS.Cam_Data, Col_Velocity, 1, DS.Num_Points);
+                DS.Velocity_Max = v.Max, DS.Velocity_Min = v.Min;
                 const float vmax = Velocity_Per_Radian(DS.Velocity_Max);
                 const float vmin = Velocity_Per_Radian(DS.Velocity_Min);
                 DS.Face_Width = vmax - vmin;

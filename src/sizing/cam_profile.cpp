@@ -63,9 +63,8 @@ Profile_Columns Profile_Columns_Of(int n) {
 }
 
 Point2 To_Keyway(const Profile_Columns& c, Point2 p) {
-    Point2 k;
-    Rotate_By(c.To_Key, p.X, p.Y, k.X, k.Y);
-    return k;
+    const Plane_Point k = Rotate_By(c.To_Key, p.X, p.Y);
+    return {k.X, k.Y};
 }
 
 struct Polar_Point {
@@ -73,9 +72,8 @@ struct Polar_Point {
 };
 
 Polar_Point Polar(Point2 p) {
-    double rd = 0, td = 0;
-    Cart_to_Polar(p.X, p.Y, rd, td);
-    return {To_Single(rd), To_Single(td)};
+    const Polar_Form polar = Cart_to_Polar(p.X, p.Y);
+    return {To_Single(polar.R), To_Single(polar.Theta_Deg)};
 }
 
 // d0 is sqrt(Prime_Rad^2 - Show_Sign Offset^2), the same at every point.
@@ -293,8 +291,10 @@ std::optional<Flat_Face_Contact> Flatsurface(int i, float x, float y) {
         const float to_cam = DS.Rotflag * theta;
         const float f0x = To_Single(x + c * std::cos(dk)), f0y = To_Single(y + c * std::sin(dk));
         const float q0x = To_Single(x + d * std::cos(dk)), q0y = To_Single(y + d * std::sin(dk));
-        Rotate(f0x, f0y, to_cam, -1, f.Foot_X, f.Foot_Y);
-        Rotate(q0x, q0y, to_cam, -1, f.Contact_X, f.Contact_Y);
+        const Plane_Point foot = Rotate(f0x, f0y, to_cam, -1);
+        const Plane_Point contact = Rotate(q0x, q0y, to_cam, -1);
+        f.Foot_X = foot.X, f.Foot_Y = foot.Y;
+        f.Contact_X = contact.X, f.Contact_Y = contact.Y;
     });
     const bool ok = !DS.Calc_Cancel;
     DS.Calc_Cancel = was_cancelled || !ok;
@@ -305,11 +305,11 @@ std::optional<Flat_Face_Contact> Flatsurface(int i, float x, float y) {
 void World_Coordinates() {
     for (int i = 0; i <= DS.Num_Points; ++i) {
         DS.Point_Index = i;
-        float& wy = DS.Cam_Data(Col_World_Y, i);
-        Rotate(DS.Cam_Data(Col_X_vs_key, i), DS.Cam_Data(Col_Y_vs_key, i),
-               DS.Cam_Data(Col_Cam_Angle, i), DS.Rotflag, DS.Cam_Data(Col_World_X, i), wy);
+        const Plane_Point w = Rotate(DS.Cam_Data(Col_X_vs_key, i), DS.Cam_Data(Col_Y_vs_key, i),
+                                     DS.Cam_Data(Col_Cam_Angle, i), DS.Rotflag);
+        DS.Cam_Data(Col_World_X, i) = w.X;
         // Only rounding noise about the axis is cleared; real negative values stay.
-        if (std::fabs(wy) < 1E-5f) wy = 0.0f;
+        DS.Cam_Data(Col_World_Y, i) = std::fabs(w.Y) < 1E-5f ? 0.0f : w.Y;
     }
 }
 

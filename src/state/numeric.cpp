@@ -35,7 +35,8 @@ double FNArcSin(float x) {
     return std::atan(x / std::sqrt(static_cast<double>(t)));
 }
 
-void CosineLaw_Side(double a, double b, double gamma, double& c) {
+std::optional<double> CosineLaw_Side(double a, double b, double gamma) {
+    std::optional<double> c;
     Trap_Rethrow("CosineLaw_Side", [&] {
         const float c2 = static_cast<float>((a * a + b * b) - 2 * a * b * std::cos(gamma));
         if (c2 < 0) {
@@ -46,9 +47,11 @@ void CosineLaw_Side(double a, double b, double gamma, double& c) {
         }
         c = std::sqrt(static_cast<double>(c2));
     });
+    return c;
 }
 
-void CosineLaw_Angle(double a, double b, double c, double& angle, double& angle_deg) {
+std::optional<Angle_Pair> CosineLaw_Angle(double a, double b, double c) {
+    std::optional<Angle_Pair> angle;
     Trap_Rethrow("CosineLaw_Angle", [&] {
         const float num = static_cast<float>(b * b + c * c - a * a);
         const float den = static_cast<float>(2 * b * c);
@@ -59,9 +62,10 @@ void CosineLaw_Angle(double a, double b, double c, double& angle, double& angle_
             DS.Calc_Cancel = true;
             return;
         }
-        angle = FNArcCos(num / den);
-        angle_deg = angle * Rad_To_Deg;
+        const double rad = FNArcCos(num / den);
+        angle = Angle_Pair{rad, rad * Rad_To_Deg};
     });
+    return angle;
 }
 
 namespace {
@@ -83,19 +87,17 @@ double Atan2D(float x, float y) {
     return Atan2_Rule(x, y) * Rad_To_Deg;
 }
 
-void Cart_to_Polar(double x, double y, double& r, double& theta_deg) {
-    r = std::sqrt(x * x + y * y);
+Polar_Form Cart_to_Polar(double x, double y) {
     const float radians = static_cast<float>(Atan2_Rule(x, y));
-    theta_deg = radians * Rad_To_Deg;
+    return {std::sqrt(x * x + y * y), radians * Rad_To_Deg};
 }
 
-void Rotate(float x, float y, float step_deg, int k, float& xr, float& yr) {
-    Rotate_By(Turn_Of(step_deg, k), x, y, xr, yr);
+Plane_Point Rotate(float x, float y, float step_deg, int k) {
+    return Rotate_By(Turn_Of(step_deg, k), x, y);
 }
 
-void Line_Point(float x0, float y0, float dx, float dy, int i, float& x, float& y) {
-    x = i * dx + x0;
-    y = i * dy + y0;
+Plane_Point Line_Point(float x0, float y0, float dx, float dy, int i) {
+    return {i * dx + x0, i * dy + y0};
 }
 
 float FN_Modulo(float a, float b) {
@@ -107,15 +109,13 @@ float FN_Modulo(float a, float b) {
     return r;
 }
 
-void Modulo(float a, float b, float& r) {
-    if (a > b)
-        r = a > 0 ? a - b : a + b;
-    else
-        r = a;
+float Modulo(float a, float b) {
+    if (a > b) return a > 0 ? a - b : a + b;
+    return a;
 }
 
-void SimQ(int n, VB_Array2<double>& A, VB_Array1<double>& B, int& ierr) {
-    ierr = 1;
+int SimQ(int n, VB_Array2<double>& A, VB_Array1<double>& B) {
+    int ierr = 1;
     Trap("SimQ", [&] {
         auto zero_pivot = [&](int column) {
             MsgBox("There is a zero value on diagonal in column " + std::to_string(column));
@@ -147,6 +147,7 @@ void SimQ(int n, VB_Array2<double>& A, VB_Array1<double>& B, int& ierr) {
         }
         ierr = 0;
     });
+    return ierr;
 }
 
 double FNRound(double x, double d) {
@@ -172,52 +173,59 @@ std::string FNRoundStr(double x, int d) {
     return result;
 }
 
-void MaxMin1(const VB_Array1<float>& Y, int first, int last, float& max, float& min) {
-    Trap("MaxMin1", [&] {
-        max = min = Y(first);
-        for (int i = first; i <= last; ++i) {
-            if (Y(i) > max) max = Y(i);
-            if (Y(i) < min) min = Y(i);
-        }
-    });
+namespace {
+// One scan for every layout: start is point first, read on its own so that an empty run
+// (last < first) still needs it, and value(i) reads point i.
+template <class Value> Run_Extremes Scan_Extremes(int first, int last, float start, Value value) {
+    Run_Extremes e;
+    e.Max = e.Min = start;
+    e.I_Max = e.I_Min = first;
+    for (int i = first; i <= last; ++i) {
+        const float v = value(i);
+        if (v > e.Max) e.Max = v, e.I_Max = i;
+        if (v < e.Min) e.Min = v, e.I_Min = i;
+    }
+    return e;
+}
+} // namespace
+
+std::optional<Run_Extremes> MaxMin1(const VB_Array1<float>& Y, int first, int last) {
+    std::optional<Run_Extremes> e;
+    Trap("MaxMin1", [&] { e = Scan_Extremes(first, last, Y(first), [&](int i) { return Y(i); }); });
+    return e;
 }
 
-void MaxMin2(const VB_Array2<float>& Y, int col, int first, int last, float& max, float& min,
-             int& imax, int& imin) {
+Run_Extremes MaxMin2(const VB_Array2<float>& Y, int col, int first, int last) {
+    Run_Extremes e;
     Trap_Rethrow("MaxMin2", [&] {
-        max = min = Y(col, first);
+        const float start = Y(col, first);
         const auto run = Y.Run(col, first, last);
-        for (int i = first; i <= last; ++i) {
-            const float v = run[i];
-            if (v > max) max = v, imax = i;
-            if (v < min) min = v, imin = i;
-        }
+        e = Scan_Extremes(first, last, start, [&](int i) { return run[i]; });
     });
+    return e;
 }
 
-void MaxMin2A(const VB_Array2<float>& Y, int j, int first, int last, float& max, float& min,
-              int& imax, int& imin) {
+Run_Extremes MaxMin2A(const VB_Array2<float>& Y, int j, int first, int last) {
+    Run_Extremes e;
     Trap_Rethrow("MaxMin2A", [&] {
-        max = min = Y(first, j);
-        for (int i = first; i <= last; ++i) {
-            const float v = Y(i, j);
-            if (v > max) max = v, imax = i;
-            if (v < min) min = v, imin = i;
-        }
+        e = Scan_Extremes(first, last, Y(first, j), [&](int i) { return Y(i, j); });
     });
+    return e;
 }
 
-void Average(int first, int last, const VB_Array1<float>& Y, float& avg) {
+float Average(int first, int last, const VB_Array1<float>& Y) {
+    float avg = 0;
     Trap_Rethrow("Sub Average in Common", [&] {
         float sum = 0;
         for (int i = first; i <= last; ++i) sum += Y(i);
         const int count = last - first + 1;
         avg = count == 0 ? sum : sum / count;
     });
+    return avg;
 }
 
-void Average2(int first, int last, const VB_Array2<float>& Y, const std::string& mode, int j,
-              float& avg) {
+float Average2(int first, int last, const VB_Array2<float>& Y, const std::string& mode, int j) {
+    float avg = 0;
     Trap_Rethrow("Average2", [&] {
         float sum = 0;
         for (int i = first; i <= last; ++i) {
@@ -229,23 +237,28 @@ void Average2(int first, int last, const VB_Array2<float>& Y, const std::string&
         const int count = last - first + 1;
         avg = count == 0 ? sum : sum / count;
     });
+    return avg;
 }
 
-void Integrate_Trapezoid(const VB_Array1<float>& Y, int n, float h, VB_Array1<float>& out) {
-    out(1) = 0;
+VB_Array1<float> Integrate_Trapezoid(const VB_Array1<float>& Y, int n, float h) {
+    VB_Array1<float> out(1, std::max(n, 1));
     for (int i = 2; i <= n; ++i) {
         const float half_sum = (Y(i - 1) + Y(i)) / 2;
         const float product = half_sum * h;
         out(i) = out(i - 1) + product;
     }
+    return out;
 }
 
 namespace {
 // The areas between crossings of the mean, from the working curve W(i) = T(i) - avg.
-void Flywheel_Areas(const VB_Array1<float>& W, int last, float h, VB_Array1<float>& neg_area,
-                    VB_Array1<float>& pos_area, int& count, int& start_sign) {
-    // The areas grow with the number of crossings; the count passed in is only a hint.
-    const int size = std::max({count, 1, last + 1});
+Energy_Areas Flywheel_Areas(const VB_Array1<float>& W, int last, float h, int size_hint) {
+    // The areas grow with the number of crossings; the hint only sets a floor.
+    const int size = std::max({size_hint, 1, last + 1});
+    Energy_Areas areas;
+    auto& neg_area = areas.Neg_Area;
+    auto& pos_area = areas.Pos_Area;
+    int& start_sign = areas.Start_Sign;
     neg_area.ReDim(1, size);
     pos_area.ReDim(1, size);
     int pos = 1, neg = 1;
@@ -267,22 +280,25 @@ void Flywheel_Areas(const VB_Array1<float>& W, int last, float h, VB_Array1<floa
         else
             pos_area(pos) += dA;
     }
-    count = pos + neg;
+    areas.Count = pos + neg;
+    return areas;
 }
 } // namespace
 
-void Flywheel(const VB_Array1<float>& T, int first, int last, float h, float avg,
-              VB_Array1<float>& neg_area, VB_Array1<float>& pos_area, int& count, int& start_sign) {
+Energy_Areas Flywheel(const VB_Array1<float>& T, int first, int last, float h, float avg,
+                      int size_hint) {
+    Energy_Areas areas;
     Trap_Rethrow("Flywheel", [&] {
         VB_Array1<float> W(0, last);
         for (int i = first; i <= last; ++i) W(i) = T(i) - avg;
-        Flywheel_Areas(W, last, h, neg_area, pos_area, count, start_sign);
+        areas = Flywheel_Areas(W, last, h, size_hint);
     });
+    return areas;
 }
 
-void Flywheel(const VB_Array2<float>& T, const std::string& mode, int j, int first, int last,
-              float h, float avg, VB_Array1<float>& neg_area, VB_Array1<float>& pos_area,
-              int& count, int& start_sign) {
+Energy_Areas Flywheel(const VB_Array2<float>& T, const std::string& mode, int j, int first,
+                      int last, float h, float avg, int size_hint) {
+    Energy_Areas areas;
     Trap_Rethrow("Flywheel", [&] {
         VB_Array1<float> W(0, last);
         for (int i = first; i <= last; ++i) {
@@ -291,8 +307,9 @@ void Flywheel(const VB_Array2<float>& T, const std::string& mode, int j, int fir
             else if (mode == "Pointer_I")
                 W(i) = T(j, i) - avg;
         }
-        Flywheel_Areas(W, last, h, neg_area, pos_area, count, start_sign);
+        areas = Flywheel_Areas(W, last, h, size_hint);
     });
+    return areas;
 }
 
 std::string Short(const std::string& s, int n) {

@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include <optional>
 #include <string>
 
 namespace velmora {
@@ -15,16 +16,26 @@ namespace velmora {
 // Arc cosine and arc sine in radians. |x| > 1 (or NaN) sets Calc_Cancel and returns 0.
 double FNArcCos(float x);
 double FNArcSin(float x);
-// c = sqrt(a^2 + b^2 - 2ab cos gamma); a negative square shows a box and leaves c unchanged.
-void CosineLaw_Side(double a, double b, double gamma, double& c);
-// The angle opposite side a (radians and degrees); a zero denominator shows a box and sets
-// Calc_Cancel, leaving the outputs unchanged.
-void CosineLaw_Angle(double a, double b, double c, double& angle, double& angle_deg);
+// c = sqrt(a^2 + b^2 - 2ab cos gamma); a negative square shows a box and gives nothing, so the
+// caller keeps the side it had.
+std::optional<double> CosineLaw_Side(double a, double b, double gamma);
+// The angle opposite side a; a zero denominator shows a box, sets Calc_Cancel and gives nothing.
+struct Angle_Pair {
+    double Rad, Deg;
+};
+std::optional<Angle_Pair> CosineLaw_Angle(double a, double b, double c);
 // Polar angle of (x, y) - x first - in [-pi/2, 3pi/2) radians, or degrees for Atan2D.
 double Atan2(float x, float y);
 double Atan2D(float x, float y);
-void Cart_to_Polar(double x, double y, double& r, double& theta_deg);
-void Rotate(float x, float y, float step_deg, int k, float& xr, float& yr);
+struct Polar_Form {
+    double R, Theta_Deg;
+};
+Polar_Form Cart_to_Polar(double x, double y);
+struct Plane_Point {
+    float X, Y;
+};
+// (x, y) turned by k * step_deg degrees, counter-clockwise for a positive angle.
+Plane_Point Rotate(float x, float y, float step_deg, int k);
 // Rotate in two steps for a loop that turns many points by one angle: the cosine and sine of the
 // angle k * step_deg taken once, then each point turned in single precision as Rotate turns it.
 struct Turn {
@@ -34,19 +45,18 @@ inline Turn Turn_Of(float step_deg, int k) {
     const float a = static_cast<float>(k * step_deg * Deg_To_Rad);
     return {std::cos(a), std::sin(a)};
 }
-inline void Rotate_By(Turn t, float x, float y, float& xr, float& yr) {
-    xr = x * t.Cos - y * t.Sin;
-    yr = x * t.Sin + y * t.Cos;
+inline Plane_Point Rotate_By(Turn t, float x, float y) {
+    return {x * t.Cos - y * t.Sin, x * t.Sin + y * t.Cos};
 }
-void Line_Point(float x0, float y0, float dx, float dy, int i, float& x, float& y);
+Plane_Point Line_Point(float x0, float y0, float dx, float dy, int i);
 
-float FN_Modulo(float a, float b);       // remainder in [0, b) for positive b
-void Modulo(float a, float b, float& r); // one-period wrap: a - b when a > b > ... (see .cpp)
+float FN_Modulo(float a, float b); // remainder in [0, b) for positive b
+float Modulo(float a, float b);    // one-period wrap: a - b when a > b > ... (see .cpp)
 
-// Gaussian elimination with partial pivoting; A (1..n, 1..n) and B (1..n). On success B holds x
-// and ierr = 0. A zero pivot - the last one included - shows "There is a zero value on diagonal in
-// column J" and returns ierr = J.
-void SimQ(int n, VB_Array2<double>& A, VB_Array1<double>& B, int& ierr);
+// Gaussian elimination with partial pivoting; A (1..n, 1..n) and B (1..n), both worked in place.
+// On success B holds x and the result is 0. A zero pivot - the last one included - shows "There is
+// a zero value on diagonal in column J" and gives J; a fault in the elimination gives 1.
+int SimQ(int n, VB_Array2<double>& A, VB_Array1<double>& B);
 
 // floor(x * 10^d + 0.5) / 10^d; d outside 0..6 rounds to 6 decimals.
 double FNRound(double x, double d);
@@ -54,30 +64,38 @@ double FNRound(double x, double d);
 // d 0 "12.", 1 to 4 decimals, 5 or more "0.000 000", negative "1.23E+4".
 std::string FNRoundStr(double x, int d);
 
-void MaxMin1(const VB_Array1<float>& Y, int first, int last, float& max, float& min);
-// Extremes of Y(col, first..last); imax and imin are written only when a later point wins.
-void MaxMin2(const VB_Array2<float>& Y, int col, int first, int last, float& max, float& min,
-             int& imax, int& imin);
+// The largest and smallest values of a run and where they first occur: a later point takes the
+// place only when it is strictly beyond, so ties keep the earlier index and both start at first.
+struct Run_Extremes {
+    float Max = 0, Min = 0;
+    int I_Max = 0, I_Min = 0;
+};
+// A fault in the scan reports itself and gives nothing.
+std::optional<Run_Extremes> MaxMin1(const VB_Array1<float>& Y, int first, int last);
+// Extremes of Y(col, first..last).
+Run_Extremes MaxMin2(const VB_Array2<float>& Y, int col, int first, int last);
 // Extremes of Y(first..last, j).
-void MaxMin2A(const VB_Array2<float>& Y, int j, int first, int last, float& max, float& min,
-              int& imax, int& imin);
-void Average(int first, int last, const VB_Array1<float>& Y, float& avg);
+Run_Extremes MaxMin2A(const VB_Array2<float>& Y, int j, int first, int last);
+float Average(int first, int last, const VB_Array1<float>& Y);
 // Mean of Y(i, j) for mode "I_Pointer", of Y(j, i) for "Pointer_I".
-void Average2(int first, int last, const VB_Array2<float>& Y, const std::string& mode, int j,
-              float& avg);
-// Cumulative trapezoid integral: out(1) = 0, out(i) = out(i-1) + (Y(i-1)+Y(i))/2 * h.
-void Integrate_Trapezoid(const VB_Array1<float>& Y, int n, float h, VB_Array1<float>& out);
+float Average2(int first, int last, const VB_Array2<float>& Y, const std::string& mode, int j);
+// Cumulative trapezoid integral over 1..n: out(1) = 0, out(i) = out(i-1) + (Y(i-1)+Y(i))/2 * h.
+VB_Array1<float> Integrate_Trapezoid(const VB_Array1<float>& Y, int n, float h);
 
-// Energy areas of a torque curve W(i) = T(i) - avg above and below zero, i = first..last.
-// neg_area and pos_area are indexed 1..count (resized when too small); count in: the size to
-// clear, out: positive + negative region counters.
-void Flywheel(const VB_Array1<float>& W_source, int first, int last, float h, float avg,
-              VB_Array1<float>& neg_area, VB_Array1<float>& pos_area, int& count, int& start_sign);
+// The energy areas of a torque curve between its crossings of the mean, in the order met.
+struct Energy_Areas {
+    VB_Array1<float> Neg_Area, Pos_Area; // indexed 1..Count at least
+    int Count = 0;                       // positive plus negative region counters
+    int Start_Sign = 0; // +1 or -1 for the first region, 0 when no step was examined
+};
+// Areas of W(i) = T(i) - avg above and below zero, i = first..last; size_hint is the least
+// number of area slots to hold.
+Energy_Areas Flywheel(const VB_Array1<float>& W_source, int first, int last, float h, float avg,
+                      int size_hint);
 // The same over a two-index curve: T(i, j) for mode "I_Pointer", T(j, i) for "Pointer_I" (a
 // column of Cam_Data); another mode gives a curve of zeros.
-void Flywheel(const VB_Array2<float>& T, const std::string& mode, int j, int first, int last,
-              float h, float avg, VB_Array1<float>& neg_area, VB_Array1<float>& pos_area,
-              int& count, int& start_sign);
+Energy_Areas Flywheel(const VB_Array2<float>& T, const std::string& mode, int j, int first,
+                      int last, float h, float avg, int size_hint);
 
 // s without its first n characters when longer than 3 characters, else its last character.
 std::string Short(const std::string& s, int n);

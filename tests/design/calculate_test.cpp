@@ -210,9 +210,9 @@ TEST_F(Calculate_Test, Batch_Run_Answers_The_Questions_Of_A_Calculation_By_Its_P
 TEST_F(Calculate_Test, The_Fourbar_Example_Closes_At_Every_Solved_Position) {
     Build(5);
     ASSERT_TRUE(Calculate_Built_Design().Done());
-    int status = 0;
-    const Calc_Outcome outcome = Calculate_Design_Linkage(DS.Linkage_Screen, status);
-    ASSERT_EQ(outcome.Status, Calc_Status::Done);
+    const Linkage_Outcome run = Calculate_Design_Linkage(DS.Linkage_Screen);
+    ASSERT_EQ(run.Outcome.Status, Calc_Status::Done);
+    EXPECT_EQ(run.Connect_Status, vbRetry); // no position asked the user anything
     EXPECT_TRUE(DS.Linkageflag);
     const auto joint = [](int p, int j) {
         return std::array<double, 2>{DS.Joint_XY(p, j, 0), DS.Joint_XY(p, j, 1)};

@@ -275,10 +275,7 @@ TEST_F(Sizing_Test, Follower_Radius_Checks_And_Minimum_Base_Circle) {
         AutoRad(2);
         Rho_Min_Text();
         EXPECT_EQ(DS.Rho_Neg_Min_Text, "None");
-        float rho_max = 0, rho_min = 0;
-        int imax = 0, imin = 0;
-        MaxMin2(DS.Cam_Data, 6, 0, DS.Num_Points, rho_max, rho_min, imax, imin);
-        EXPECT_GT(rho_min, 0.0f);
+        EXPECT_GT(MaxMin2(DS.Cam_Data, 6, 0, DS.Num_Points).Min, 0.0f);
     }
     Port->Boxes.clear();
     DS.File_Loaded = true;

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 using namespace velmora;
 
@@ -49,45 +50,44 @@ TEST_F(Numeric, Polar_Angle_Runs_From_Minus_A_Quarter_To_Three_Quarters_Of_A_Tur
         EXPECT_NEAR(Atan2(c.x, c.y), c.degrees * Deg_To_Rad, 1e-9) << c.x << "," << c.y;
     }
     EXPECT_EQ(Atan2(-1, 0), 3.141592654);
-    double r = 0, theta = 0;
-    Cart_to_Polar(-3, 4, r, theta);
-    EXPECT_EQ(r, 5.0);
-    EXPECT_NEAR(theta, 126.869897645844, 1e-5); // 180 - atan(4/3), the radians held single
+    const Polar_Form p = Cart_to_Polar(-3, 4);
+    EXPECT_EQ(p.R, 5.0);
+    EXPECT_NEAR(p.Theta_Deg, 126.869897645844, 1e-5); // 180 - atan(4/3), the radians held single
 }
 
 TEST_F(Numeric, Triangles_And_Rotation) {
-    double c = 0;
-    CosineLaw_Side(3, 4, Half_Pi, c);
-    EXPECT_NEAR(c, 5, 1e-6);
-    double angle = 7, degrees = 7;
-    CosineLaw_Angle(5, 3, 4, angle, degrees);
-    EXPECT_NEAR(degrees, 90, 1e-6);
-    EXPECT_NEAR(angle, Half_Pi, 1e-9);
+    EXPECT_NEAR(CosineLaw_Side(3, 4, Half_Pi).value_or(0), 5, 1e-6);
+    // 2 and 3 with the angle between them at 180 degrees: c = 5 exactly.
+    EXPECT_NEAR(CosineLaw_Side(2, 3, Pi).value_or(0), 5, 1e-6);
+    const auto right = CosineLaw_Angle(5, 3, 4);
+    ASSERT_TRUE(right.has_value());
+    EXPECT_NEAR(right->Deg, 90, 1e-6);
+    EXPECT_NEAR(right->Rad, Half_Pi, 1e-9);
+    EXPECT_TRUE(Port->Boxes.empty());
 
-    angle = degrees = 7;
-    CosineLaw_Angle(5, 0, 4, angle, degrees);
-    EXPECT_EQ(angle, 7.0);
-    EXPECT_EQ(degrees, 7.0);
+    EXPECT_FALSE(CosineLaw_Angle(5, 0, 4).has_value());
     EXPECT_TRUE(DS.Calc_Cancel);
     ASSERT_EQ(Port->Boxes.size(), 1u);
     EXPECT_EQ(Port->Boxes[0].Text,
               "Are trying to divide by negative number in Sub CosineLaw_Angle; check your data");
     EXPECT_EQ(Port->Boxes[0].Style, vbExclamation);
 
-    float xr = 0, yr = 0;
-    Rotate(2, 0, 30, 3, xr, yr);
-    EXPECT_NEAR(xr, 0, 1e-6);
-    EXPECT_NEAR(yr, 2, 1e-6);
+    const Plane_Point q = Rotate(2, 0, 30, 3);
+    EXPECT_NEAR(q.X, 0, 1e-6);
+    EXPECT_NEAR(q.Y, 2, 1e-6);
+    // (1, 1) turned back by 45 degrees lies on the x axis at sqrt 2.
+    const Plane_Point back = Rotate(1, 1, 45, -1);
+    EXPECT_NEAR(back.X, std::sqrt(2.0), 1e-6);
+    EXPECT_NEAR(back.Y, 0, 1e-6);
+    const Plane_Point on_line = Line_Point(1, 2, 0.5f, -1, 4);
+    EXPECT_EQ(on_line.X, 3.0f);
+    EXPECT_EQ(on_line.Y, -2.0f);
 }
 
 TEST_F(Numeric, Modulo_Forms) {
-    float r = 0;
-    Modulo(370, 360, r);
-    EXPECT_EQ(r, 10);
-    Modulo(-10, 360, r);
-    EXPECT_EQ(r, -10);
-    Modulo(-400, -360, r); // a <= b: no wrap
-    EXPECT_EQ(r, -400);
+    EXPECT_EQ(Modulo(370, 360), 10);
+    EXPECT_EQ(Modulo(-10, 360), -10);
+    EXPECT_EQ(Modulo(-400, -360), -400); // a <= b: no wrap
     EXPECT_FLOAT_EQ(FN_Modulo(-10, 360), 350);
     EXPECT_FLOAT_EQ(FN_Modulo(725, 360), 5);
     EXPECT_FLOAT_EQ(FN_Modulo(360, 360), 0);
@@ -121,23 +121,19 @@ struct System {
 TEST_F(Numeric, SimQ_Solves_With_Row_Pivoting) {
     // 2x + y - z = 8, -3x - y + 2z = -11, -2x + y + 2z = -3: x = 2, y = 3, z = -1.
     System s({{2, 1, -1}, {-3, -1, 2}, {-2, 1, 2}}, {8, -11, -3});
-    int ierr = 99;
-    SimQ(s.n, s.A, s.B, ierr);
-    EXPECT_EQ(ierr, 0);
+    EXPECT_EQ(SimQ(s.n, s.A, s.B), 0);
     EXPECT_NEAR(s.B(1), 2, 1e-12);
     EXPECT_NEAR(s.B(2), 3, 1e-12);
     EXPECT_NEAR(s.B(3), -1, 1e-12);
 
     // A leading zero needs the row swap: y = 1, x = 2.
     System t({{0, 1}, {1, 0}}, {1, 2});
-    SimQ(t.n, t.A, t.B, ierr);
-    EXPECT_EQ(ierr, 0);
+    EXPECT_EQ(SimQ(t.n, t.A, t.B), 0);
     EXPECT_EQ(t.B(1), 2);
     EXPECT_EQ(t.B(2), 1);
 
     System one({{4}}, {2});
-    SimQ(1, one.A, one.B, ierr);
-    EXPECT_EQ(ierr, 0);
+    EXPECT_EQ(SimQ(1, one.A, one.B), 0);
     EXPECT_EQ(one.B(1), 0.5);
     EXPECT_TRUE(Port->Boxes.empty());
 }
@@ -156,9 +152,7 @@ TEST_F(Numeric, SimQ_Reports_Every_Zero_Pivot_The_Last_Included) {
     };
     for (Case& c : cases) {
         Port->Boxes.clear();
-        int ierr = 0;
-        SimQ(c.s.n, c.s.A, c.s.B, ierr);
-        EXPECT_EQ(ierr, c.column);
+        EXPECT_EQ(SimQ(c.s.n, c.s.A, c.s.B), c.column);
         ASSERT_EQ(Port->Boxes.size(), 1u);
         EXPECT_EQ(Port->Boxes[0].Text,
                   "There is a zero value on diagonal in column " + std::to_string(c.column));
@@ -213,32 +207,43 @@ TEST_F(Numeric, Extremes_And_Means) {
     VB_Array2<float> Y(0, 2, 0, 4);
     const float column[] = {9, 1, 5, 9, -3};
     for (int i = 0; i <= 4; ++i) Y(1, i) = column[i];
-    float max = 0, min = 0;
-    int imax = -7, imin = -7;
-    MaxMin2(Y, 1, 0, 4, max, min, imax, imin);
-    EXPECT_EQ(max, 9);
-    EXPECT_EQ(min, -3);
-    EXPECT_EQ(imax, -7); // the largest sits at first and a tie does not replace it
-    EXPECT_EQ(imin, 4);
+    // The same run down a column for MaxMin2A and along a row-vector for MaxMin1.
+    VB_Array2<float> Down(0, 4, 0, 2);
+    VB_Array1<float> Row(0, 4);
+    for (int i = 0; i <= 4; ++i) Down(i, 2) = Row(i) = column[i];
+    const Run_Extremes across = MaxMin2(Y, 1, 0, 4);
+    const Run_Extremes down = MaxMin2A(Down, 2, 0, 4);
+    const std::optional<Run_Extremes> row = MaxMin1(Row, 0, 4);
+    ASSERT_TRUE(row.has_value());
+    for (const Run_Extremes& e : {across, down, *row}) {
+        EXPECT_EQ(e.Max, 9);
+        EXPECT_EQ(e.Min, -3);
+        EXPECT_EQ(e.I_Max, 0); // the largest sits at first and a tie does not replace it
+        EXPECT_EQ(e.I_Min, 4);
+    }
+    // A run of one point is its own extreme at its own index.
+    const Run_Extremes single = MaxMin2(Y, 1, 2, 2);
+    EXPECT_EQ(single.Max, 5);
+    EXPECT_EQ(single.Min, 5);
+    EXPECT_EQ(single.I_Max, 2);
+    EXPECT_EQ(single.I_Min, 2);
 
     VB_Array1<float> V(1, 4);
     for (int i = 1; i <= 4; ++i) V(i) = static_cast<float>(i);
-    float avg = 5;
-    Average(1, 4, V, avg);
-    EXPECT_EQ(avg, 2.5f);
-    Average(3, 2, V, avg);
-    EXPECT_EQ(avg, 0.0f);
-    Average2(0, 4, Y, "Pointer_I", 1, avg);
-    EXPECT_FLOAT_EQ(avg, 4.2f);
-    Average2(0, 4, Y, "Sideways", 1, avg);
-    EXPECT_EQ(avg, 0.0f);
+    EXPECT_EQ(Average(1, 4, V), 2.5f);
+    EXPECT_EQ(Average(3, 2, V), 0.0f);
+    EXPECT_FLOAT_EQ(Average2(0, 4, Y, "Pointer_I", 1), 4.2f);
+    EXPECT_FLOAT_EQ(Average2(0, 4, Down, "I_Pointer", 2), 4.2f);
+    EXPECT_EQ(Average2(0, 4, Y, "Sideways", 1), 0.0f);
 }
 
 TEST_F(Numeric, Trapezoid_Is_Exact_For_A_Straight_Line) {
     // Y(i) = 2i with step h gives out(i) = h (i^2 - 1).
-    VB_Array1<float> Y(1, 6), out(1, 6);
+    VB_Array1<float> Y(1, 6);
     for (int i = 1; i <= 6; ++i) Y(i) = 2.0f * i;
-    Integrate_Trapezoid(Y, 6, 0.5f, out);
+    const VB_Array1<float> out = Integrate_Trapezoid(Y, 6, 0.5f);
+    ASSERT_EQ(out.LBound(), 1);
+    ASSERT_EQ(out.UBound(), 6);
     for (int i = 1; i <= 6; ++i) EXPECT_FLOAT_EQ(out(i), 0.5f * (i * i - 1)) << i;
 }
 
@@ -248,18 +253,14 @@ TEST_F(Numeric, Flywheel_Credits_Each_Step_To_The_Region_Of_Its_End) {
     VB_Array1<float> T(1, 7);
     VB_Array2<float> Table(0, 3, 0, 7);
     for (int i = 1; i <= 7; ++i) T(i) = Table(2, i) = 5 + around[i - 1];
-    VB_Array1<float> neg, pos;
     for (int layout = 0; layout < 2; ++layout) {
-        int count = 2, sign = 0;
-        if (layout == 0)
-            Flywheel(T, 1, 7, 1.0f, 5.0f, neg, pos, count, sign);
-        else
-            Flywheel(Table, "Pointer_I", 2, 1, 7, 1.0f, 5.0f, neg, pos, count, sign);
-        EXPECT_EQ(sign, 1);
-        EXPECT_EQ(count, 4);
-        EXPECT_FLOAT_EQ(pos(1), 1);  // step 1-2
-        EXPECT_FLOAT_EQ(neg(1), -1); // steps 2-3 (0) and 3-4 (-1)
-        EXPECT_FLOAT_EQ(pos(2), 2);  // steps 4-5 (0), 5-6 and 6-7
+        const Energy_Areas a = layout == 0 ? Flywheel(T, 1, 7, 1.0f, 5.0f, 2)
+                                           : Flywheel(Table, "Pointer_I", 2, 1, 7, 1.0f, 5.0f, 2);
+        EXPECT_EQ(a.Start_Sign, 1);
+        EXPECT_EQ(a.Count, 4);
+        EXPECT_FLOAT_EQ(a.Pos_Area(1), 1);  // step 1-2
+        EXPECT_FLOAT_EQ(a.Neg_Area(1), -1); // steps 2-3 (0) and 3-4 (-1)
+        EXPECT_FLOAT_EQ(a.Pos_Area(2), 2);  // steps 4-5 (0), 5-6 and 6-7
     }
 }
 

@@ -217,7 +217,7 @@ void frm_Linkage::Calculate() {
         if (s.Input_Changed) s.File_Loaded = false;
         Get_Fields();
         // A shaft at rest has no cycle time: the run stops with the division-by-zero report.
-        Calculate_Design_Linkage(Model, Connect_Status);
+        Connect_Status = Calculate_Design_Linkage(Model).Connect_Status;
         if (s.Position_Solved)
             for (auto* o : Opt_SVAJ) o->setEnabled(true);
         Step_Reset();

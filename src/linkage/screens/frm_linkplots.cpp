@@ -58,11 +58,8 @@ std::pair<float, float> Link_Plot_Limits(float lo, float hi) {
 float Link_Plot_Value(int f, int j, int p) {
     auto& s = DS;
     switch (f) {
-    case 1: {
-        float r = 0;
-        Modulo(s.Theta1 + s.Link_Angle(p, j), 360.0f, r);
-        return r;
-    }
+    case 1:
+        return Modulo(s.Theta1 + s.Link_Angle(p, j), 360.0f);
     case 2:
         return s.Link_Omega(p, j);
     case 3:
@@ -343,8 +340,8 @@ void frm_Linkplots::Plot() {
         for (int k = 1; k <= Plot_Count; ++k) {
             for (int p = 0; p <= n; ++p)
                 Plot_Values(k, p) = Link_Plot_Value(Plot_Function[k], Plot_Link[k], p);
-            int imax = 0, imin = 0;
-            MaxMin2(Plot_Values, k, 0, n, Plot_Max, Plot_Min, imax, imin);
+            const Run_Extremes e = MaxMin2(Plot_Values, k, 0, n);
+            Plot_Max = e.Max, Plot_Min = e.Min;
             const int d = Decimals_For(Plot_Max);
             const int d2 = Plot_Max >= 10 ? d + 1 : d;
             lbl_Min[k - 1]->setText(QString::fromStdString(FNRoundStr(Plot_Min, d)));
@@ -372,10 +369,8 @@ void frm_Linkplots::Load_Charts() {
             g.Set_NumPoints(n + 1);
             g.ThisSet = 1;
             g.LeftTitle = Plot_Title[k];
-            float hi = 0, lo = 0;
-            int imax = 0, imin = 0;
-            MaxMin2(Plot_Values, k, 0, n, hi, lo, imax, imin);
-            const auto [axis_lo, axis_hi] = Link_Plot_Limits(lo, hi);
+            const Run_Extremes e = MaxMin2(Plot_Values, k, 0, n);
+            const auto [axis_lo, axis_hi] = Link_Plot_Limits(e.Min, e.Max);
             g.Set_Y_Limits(axis_lo, axis_hi);
             for (int p = 0; p <= n; ++p) {
                 g.ThisPoint = p + 1;

@@ -65,24 +65,6 @@ bool Drawn_Later(const std::string& screen) {
 // Every screen is looked at again at the size it is built at, as the help pictures show it.
 const std::string At_Design_Size = "at its design size";
 
-// Screens laid out to go down to the size they are built at, not only to show whole at the
-// smallest size their boxes allow: shrunk back, they are that size.
-bool Shrinks_To_Design_Size(const std::string& screen) {
-    static const std::set<std::string> fitted = {
-        "frm_About",       "frm_Bounds",      "frm_CamSlider4",  "frm_CamSlider6",
-        "frm_CompCam",     "frm_Continuity",  "frm_Disclaimer",  "frm_Dynamics",
-        "frm_FFT",         "frm_Help",        "frm_HomeScreen",  "frm_Import_data",
-        "frm_InputData",   "frm_Knots",       "frm_Linkage",     "frm_LinkageType",
-        "frm_Linkplots",   "frm_MassProp4",   "frm_MassProp6",   "frm_Model",
-        "frm_ModelType",   "frm_MyPlot3",     "frm_Myplot2",     "frm_Plot1",
-        "frm_Plot2",       "frm_Plot3",       "frm_Plot4",       "frm_PlotSelect1",
-        "frm_PlotSelect2", "frm_PlotSelect3", "frm_PlotSelect4", "frm_PlotType",
-        "frm_Poly",        "frm_Preferences", "frm_PrintData",   "frm_PrintSelect",
-        "frm_Quit",        "frm_SizeCam",     "frm_Stress",      "frm_Title",
-        "frm_User"};
-    return fitted.count(screen) > 0;
-}
-
 // The size each window is built at, by name, taken once in the process: the plot windows and
 // selection screens live from their first use to the end of the run, so a test that meets one
 // after another test fitted it sees it at that other size, not as built.
@@ -208,14 +190,10 @@ protected:
         Settle();
         // A window that stops short of its built size cuts off or squeezes what a user who
         // shrinks it back expects to see as built.
-        if (Shrinks_To_Design_Size(name)) {
-            EXPECT_LE(std::abs(screen.width() - design.width()), 1)
-                << name << " is " << screen.width() << " wide shrunk back, built "
-                << design.width();
-            EXPECT_LE(std::abs(screen.height() - design.height()), 1)
-                << name << " is " << screen.height() << " high shrunk back, built "
-                << design.height();
-        }
+        EXPECT_LE(std::abs(screen.width() - design.width()), 1)
+            << name << " is " << screen.width() << " wide shrunk back, built " << design.width();
+        EXPECT_LE(std::abs(screen.height() - design.height()), 1)
+            << name << " is " << screen.height() << " high shrunk back, built " << design.height();
         Look_At(screen, after.empty() ? At_Design_Size : after + " " + At_Design_Size);
         screen.resize(placed);
         Settle();

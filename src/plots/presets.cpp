@@ -260,8 +260,7 @@ void Variable_Picked(Selection_Screen& s, Combo_Box& combo, int slot) {
     Trap("Variable_Picked", [&] {
         Checked_At(s.lbl_Function, slot - 1).clear();
         s.cmd_Done_Enabled = false;
-        std::string name = combo.Text;
-        Get_Plot_Code(name, DS.Plot_Var_Index, slot);
+        Get_Plot_Code(combo.Text, DS.Plot_Var_Index, slot);
     });
 }
 

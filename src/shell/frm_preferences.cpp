@@ -97,8 +97,7 @@ frm_Preferences::frm_Preferences(QWidget* parent) : QDialog(parent) {
         CreateAssociation(on ? "Velmora" : "Notepad", "cam");
     });
     connect(cmd_Save, &QPushButton::clicked, this, [this] {
-        std::string stage;
-        if (Write_Pref_File(DS.Pref_File, stage)) accept();
+        if (Write_Pref_File(DS.Pref_File)) accept();
     });
     connect(cmd_UseNow, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmd_Exit, &QPushButton::clicked, this, [this] {

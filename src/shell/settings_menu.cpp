@@ -234,14 +234,13 @@ void frm_HomeScreen::Aspect_Ratio() {
             MsgBox(text, vbOKOnly + vbInformation);
             return;
         }
-        std::string err;
         if (MsgBox(text, vbOKCancel) == vbOK) {
             DS.Aspect_Ratio_Correction = true;
         } else {
             DS.Aspect_Ratio_Correction = false;
             DS.Screen_Scale = 1.0f;
         }
-        Write_Pref_File(DS.Pref_File, err);
+        Write_Pref_File(DS.Pref_File);
         Tick_Aspect_Box(Preferences);
         Activate();
     });

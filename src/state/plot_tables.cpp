@@ -174,7 +174,7 @@ void Load_SVAJ_Names() {
     DS.SVAJ_Names = {"Disp", "Veloc", "Accel", "Jerk", "Ping"};
 }
 
-void Get_Plot_Code(std::string& name, std::array<int, 5>& codes, int slot) {
+bool Get_Plot_Code(const std::string& name, std::array<int, 5>& codes, int slot) {
     if (slot < 0 || slot >= static_cast<int>(codes.size())) throw Run_Time_Error(9);
     DS.FFT_Mode = false;
     DS.Time_Mode = false;
@@ -183,7 +183,7 @@ void Get_Plot_Code(std::string& name, std::array<int, 5>& codes, int slot) {
         codes[slot] = k - 1;
         DS.Plot_Slot_Codes[slot] = k;
         DS.FFT_Mode = k >= Col_Real_FFT && k <= Col_Ang_FFT;
-        return;
+        return true;
     }
     for (int k = Var_Cam_Profile; k <= Var_Cutter_Path; ++k) {
         if (name != DS.Plot_Names[k]) continue;
@@ -191,10 +191,10 @@ void Get_Plot_Code(std::string& name, std::array<int, 5>& codes, int slot) {
         DS.Plot_X_Codes[slot] = pair.X_Column;
         DS.Plot_Y_Codes[slot] = pair.Y_Column;
         codes[slot] = k - 1;
-        return;
+        return true;
     }
-    name.clear();
     codes[slot] = -1;
+    return false;
 }
 
 } // namespace velmora

@@ -24,8 +24,8 @@ void Name_Time_Scaled_Variables();
 // Looks name up among the plot variables 1 to 49, then the x-y pairs 54 to 59 (exact, case-
 // sensitive, first match). A column sets codes(slot) = k - 1 and Plot_Slot_Codes(slot) = k, and
 // Fourier mode for 18 to 21; a pair sets codes(slot) = k - 1 and Plot_X_Codes, Plot_Y_Codes(slot).
-// No match clears name and sets codes(slot) = -1. FFT_Mode and Time_Mode end False unless a
+// No match sets codes(slot) = -1 and gives false. FFT_Mode and Time_Mode end False unless a
 // Fourier column was found. A slot outside 0..4 raises run-time error 9.
-void Get_Plot_Code(std::string& name, std::array<int, 5>& codes, int slot);
+bool Get_Plot_Code(const std::string& name, std::array<int, 5>& codes, int slot);
 
 } // namespace velmora

@@ -135,17 +135,17 @@ std::string Pref_Folder_Path() {
     return config.empty() ? "" : config + "/velmora/";
 }
 
-void Read_Pref_File(std::string& path) {
+std::string Read_Pref_File() {
     std::string stage = "Unknown cause";
     const std::string folder = Data_Folder_Path();
     const std::string settings = Pref_Folder_Path();
     if (folder.empty() || settings.empty()) {
         MsgBox("Read_Pref_File " + stage, vbOKOnly + vbExclamation);
-        return;
+        return "";
     }
     DS.Data_Folder = folder;
     DS.Data_Path = folder;
-    path = settings + "Preferences.txt";
+    const std::string path = settings + "Preferences.txt";
     DS.Pref_File = path;
 
     // Earlier versions kept the file in the data folder: it is read once and then kept here.
@@ -161,8 +161,8 @@ void Read_Pref_File(std::string& path) {
                        " cannot be created; files will not be saved there.",
                    vbOKOnly + vbExclamation);
         if (!std::filesystem::is_regular_file(earlier, ec)) {
-            Write_Pref_File(path, stage);
-            return;
+            Write_Pref_File(path);
+            return path;
         }
         read_from = earlier;
     }
@@ -189,7 +189,7 @@ void Read_Pref_File(std::string& path) {
         }
     } catch (const Run_Time_Error& e) {
         Error(e.Number, "Read_Pref_File" + std::string(" ") + stage);
-        return;
+        return path;
     }
     Pref_Values v = Current();
     const Pref_Values d;
@@ -215,11 +215,12 @@ void Read_Pref_File(std::string& path) {
     if (!Validate(v)) sound = false;
     if (!sound) MsgBox(Pref_Refused_Message, vbOKOnly + vbExclamation);
     Apply(v);
-    if (read_from != path) Write_Pref_File(path, stage);
+    if (read_from != path) Write_Pref_File(path);
+    return path;
 }
 
-bool Write_Pref_File(const std::string& path, std::string& err_text) {
-    err_text = " when opening Preferences.txt File";
+bool Write_Pref_File(const std::string& path) {
+    std::string err_text = " when opening Preferences.txt File";
     try {
         Seq_Writer file(path);
         err_text = " when writing Preferences.txt File";

@@ -14,15 +14,16 @@ std::string Data_Folder_Path();
 // preferences file and the registry store live there.
 std::string Pref_Folder_Path();
 
-// Fixes the data folder (Data_Folder, Data_Path), sets path to Preferences.txt in the settings
-// folder and reads it, or creates both folders and writes the defaults when there is no file (a
-// file an earlier version left in the data folder is taken over and written here). Damaged or
-// out-of-range values fall back to the built-in defaults with one message; every other value is
-// kept. The file is not rewritten then: the next save of preferences writes it with sound values.
-void Read_Pref_File(std::string& path);
-// Rewrites the whole file from the current values; err_text receives the stage of a failure.
-// True when the file was written.
-bool Write_Pref_File(const std::string& path, std::string& err_text);
+// Fixes the data folder (Data_Folder, Data_Path), gives the path of Preferences.txt in the settings
+// folder (empty when the user's folders are unknown) and reads it, or creates both folders and
+// writes the defaults when there is no file (a file an earlier version left in the data folder is
+// taken over and written here). Damaged or out-of-range values fall back to the built-in defaults
+// with one message; every other value is kept. The file is not rewritten then: the next save of
+// preferences writes it with sound values.
+std::string Read_Pref_File();
+// Rewrites the whole file from the current values. True when the file was written; a failure is
+// reported with the stage it stopped at.
+bool Write_Pref_File(const std::string& path);
 
 // Shown when a damaged file held out-of-range values.
 extern const char* const Pref_Refused_Message;

@@ -264,8 +264,7 @@ TEST_F(File_Fuzz, Damaged_Preferences_Keep_Sound_Values_And_Are_Not_Rewritten) {
     const Scoped_Env config("XDG_CONFIG_HOME", (Folder / "config").string());
     fs::create_directories(Folder / "config" / "velmora");
     const fs::path path = Folder / "config" / "velmora" / "Preferences.txt";
-    std::string stage, ignored;
-    Write_Pref_File(path.string(), stage);
+    Write_Pref_File(path.string());
     const std::string source = Text_Of(path);
     const Design_State fresh = DS;
     for (int n = 0; n < Inputs; ++n) {
@@ -273,7 +272,7 @@ TEST_F(File_Fuzz, Damaged_Preferences_Keep_Sound_Values_And_Are_Not_Rewritten) {
         const std::string input = Fuzz_Mutator(seed).Damage(source);
         Write_Text(path, input);
         DS = fresh;
-        Read_Pref_File(ignored);
+        Read_Pref_File();
         EXPECT_TRUE(DS.WhichUnit >= 1 && DS.WhichUnit <= 5) << Keep(input, seed);
         EXPECT_TRUE(DS.Number_Format == Number_Format_Kind::USA ||
                     DS.Number_Format == Number_Format_Kind::Europe)

@@ -266,8 +266,7 @@ TEST_F(Shell_File, Design_Named_On_The_Command_Line_Opens_At_Start) {
 
     // The preference against opening a clicked file: the design file stays closed.
     DS.Open_Clicked_File_Flag = false;
-    std::string stage;
-    ASSERT_TRUE(Write_Pref_File(DS.Pref_File, stage));
+    ASSERT_TRUE(Write_Pref_File(DS.Pref_File));
     Reset_Design_State_For_Test();
     char name[] = "velmora";
     std::string file = path;

@@ -142,8 +142,7 @@ TEST_F(Shell_Settings, Aspect_Ratio_Box) {
                                        "Choose OK to keep the correction or Cancel to undo it."),
               std::string::npos);
     Reset_Design_State_For_Test();
-    std::string path = DS.Pref_File;
-    Read_Pref_File(path);
+    const std::string path = Read_Pref_File();
     EXPECT_TRUE(DS.Aspect_Ratio_Correction);
 }
 
@@ -227,8 +226,7 @@ TEST_F(Shell_Settings, Preferences_Survive_A_Restart) {
     DS.Preferred_Unit = 3;
     DS.Camtype = Cam_Kind::Barrel;
     DS.Time_Base = 3;
-    std::string err;
-    ASSERT_TRUE(Write_Pref_File(DS.Pref_File, err));
+    ASSERT_TRUE(Write_Pref_File(DS.Pref_File));
 
     Start();
     EXPECT_FALSE(DS.Full_Screen);
@@ -263,8 +261,7 @@ TEST_F(Shell_Settings, Damaged_Preferences_Fall_Back_With_A_Message) {
     Port->Boxes.clear();
     Start();
     EXPECT_EQ(Port->Boxes.size(), 1u);
-    std::string err;
-    ASSERT_TRUE(Write_Pref_File(DS.Pref_File, err));
+    ASSERT_TRUE(Write_Pref_File(DS.Pref_File));
     Port->Boxes.clear();
     Start();
     EXPECT_TRUE(Port->Boxes.empty());
@@ -274,8 +271,7 @@ TEST_F(Shell_Settings, Damaged_Preferences_Fall_Back_With_A_Message) {
 TEST_F(Shell_Settings, Time_Base_Zero_In_The_Preferences_Starts_Per_Second) {
     Start();
     DS.Time_Base = 0;
-    std::string err;
-    ASSERT_TRUE(Write_Pref_File(DS.Pref_File, err));
+    ASSERT_TRUE(Write_Pref_File(DS.Pref_File));
     Start();
     EXPECT_EQ(DS.Time_Base, 1);
     EXPECT_TRUE(Port->Boxes.empty());

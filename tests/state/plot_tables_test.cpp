@@ -59,7 +59,7 @@ TEST_F(Plot_Tables_Test, Column_Names_Are_The_Plot_Variable_Numbers) {
 TEST_F(Plot_Tables_Test, Get_Plot_Code_Finds_Columns_Then_Pairs_And_Clears_Unknown_Names) {
     struct Case {
         const char* Name;
-        int Code;      // -1: not found, name cleared
+        int Code;      // -1: not found
         int Slot_Code; // Plot_Slot_Codes(slot) after the call
         bool Fourier;
     };
@@ -83,10 +83,8 @@ TEST_F(Plot_Tables_Test, Get_Plot_Code_Finds_Columns_Then_Pairs_And_Clears_Unkno
         std::array<int, 5> codes{5, 5, 5, 5, 5};
         DS.Plot_Slot_Codes[2] = 77;
         DS.Time_Mode = true;
-        std::string name = c.Name;
-        Get_Plot_Code(name, codes, 2);
+        EXPECT_EQ(Get_Plot_Code(c.Name, codes, 2), c.Code >= 0);
         EXPECT_EQ(codes[2], c.Code);
-        EXPECT_EQ(name, c.Code < 0 ? "" : c.Name);
         EXPECT_EQ(DS.Plot_Slot_Codes[2], c.Slot_Code);
         EXPECT_EQ(DS.FFT_Mode, c.Fourier);
         EXPECT_FALSE(DS.Time_Mode);
@@ -103,8 +101,7 @@ TEST_F(Plot_Tables_Test, Pairs_Set_The_Columns_Plotted_Against_Each_Other) {
     std::array<int, 5> codes{};
     for (const auto& [text, columns] : pairs) {
         SCOPED_TRACE(text);
-        std::string name = text;
-        Get_Plot_Code(name, codes, 4);
+        EXPECT_TRUE(Get_Plot_Code(text, codes, 4));
         EXPECT_EQ(DS.Plot_X_Codes[4], columns.first);
         EXPECT_EQ(DS.Plot_Y_Codes[4], columns.second);
     }
@@ -112,11 +109,9 @@ TEST_F(Plot_Tables_Test, Pairs_Set_The_Columns_Plotted_Against_Each_Other) {
 
 TEST_F(Plot_Tables_Test, Fourier_Mode_Ends_With_The_Next_Lookup) {
     std::array<int, 5> codes{};
-    std::string name = "Real FFT";
-    Get_Plot_Code(name, codes, 0);
+    Get_Plot_Code("Real FFT", codes, 0);
     EXPECT_TRUE(DS.FFT_Mode);
-    name = "Velocity";
-    Get_Plot_Code(name, codes, 0);
+    Get_Plot_Code("Velocity", codes, 0);
     EXPECT_FALSE(DS.FFT_Mode);
     EXPECT_EQ(codes[0], 1);
 }
@@ -127,11 +122,9 @@ TEST_F(Plot_Tables_Test, Jerk_And_Ping_Lose_Their_Scale_Outside_The_Per_Second_B
     CamUnits(DS.WhichUnit, DS.Unit_Labels, DS.Max_Plot_Vars + 1);
     EXPECT_EQ(DS.Plot_Names[4], "Jerk");
     EXPECT_EQ(DS.Plot_Names[17], "Ping");
-    std::string name = "Jerk *E3";
-    Get_Plot_Code(name, codes, 1);
+    EXPECT_FALSE(Get_Plot_Code("Jerk *E3", codes, 1));
     EXPECT_EQ(codes[1], -1);
-    name = "Jerk";
-    Get_Plot_Code(name, codes, 1);
+    Get_Plot_Code("Jerk", codes, 1);
     EXPECT_EQ(codes[1], 3);
 
     // A new design keeps the names of the time base in force.
@@ -144,9 +137,8 @@ TEST_F(Plot_Tables_Test, Jerk_And_Ping_Lose_Their_Scale_Outside_The_Per_Second_B
 
 TEST_F(Plot_Tables_Test, A_Slot_Outside_The_Five_Is_A_Subscript_Failure) {
     std::array<int, 5> codes{};
-    std::string name = "Velocity";
     try {
-        Get_Plot_Code(name, codes, 5);
+        Get_Plot_Code("Velocity", codes, 5);
         FAIL() << "no failure";
     } catch (const Run_Time_Error& e) {
         EXPECT_EQ(e.Number, 9);

@@ -72,8 +72,7 @@ const char* const Default_File = "\"Unit Code =  \",5\r\n"
 } // namespace
 
 TEST_F(Preferences, First_Start_Creates_Folder_And_Writes_Defaults) {
-    std::string path;
-    Read_Pref_File(path);
+    const std::string path = Read_Pref_File();
     // Settings under the config folder; the data folder for designs, empty, under the documents.
     EXPECT_EQ(path, (Settings() / "Preferences.txt").string());
     EXPECT_EQ(DS.Data_Path, (Docs / "VELMORA").string() + "/");
@@ -91,24 +90,21 @@ TEST_F(Preferences, A_File_Left_In_The_Data_Folder_Is_Taken_Over_Once) {
     text.replace(text.find(radial), radial.size(), "\"Cam Type  \",\"Barrel\"");
     std::ofstream(earlier, std::ios::binary) << text;
 
-    std::string path;
-    Read_Pref_File(path);
+    const std::string path = Read_Pref_File();
     EXPECT_EQ(DS.Camtype, Cam_Kind::Barrel);
     EXPECT_EQ(Slurp(path), text);
     // The user's own file in the documents folder is read, never changed or removed.
     EXPECT_EQ(Slurp(earlier), text);
 
     DS.Camtype = Cam_Kind::Linear;
-    std::string stage;
-    ASSERT_TRUE(Write_Pref_File(path, stage));
-    Read_Pref_File(path);
+    ASSERT_TRUE(Write_Pref_File(path));
+    EXPECT_EQ(Read_Pref_File(), path);
     EXPECT_EQ(DS.Camtype, Cam_Kind::Linear);
     EXPECT_TRUE(Port->Boxes.empty());
 }
 
 TEST_F(Preferences, Values_Survive_A_Restart) {
-    std::string path;
-    Read_Pref_File(path);
+    const std::string path = Read_Pref_File();
     DS.Preferred_Unit = 1;
     DS.Number_Format = Number_Format_Kind::Europe;
     DS.Camtype = Cam_Kind::Linear;
@@ -118,13 +114,12 @@ TEST_F(Preferences, Values_Survive_A_Restart) {
     DS.Open_Clicked_File_Flag = false;
     DS.Aspect_Ratio_Correction = true;
     DS.Time_Base = 3;
-    std::string stage;
-    ASSERT_TRUE(Write_Pref_File(path, stage));
+    ASSERT_TRUE(Write_Pref_File(path));
 
     Reset_Design_State_For_Test();
     Main_Values();
     Initialize();
-    Read_Pref_File(path);
+    EXPECT_EQ(Read_Pref_File(), path);
     EXPECT_EQ(DS.WhichUnit, 1);
     EXPECT_EQ(DS.Preferred_Unit, 1);
     EXPECT_EQ(DS.Number_Format, Number_Format_Kind::Europe);
@@ -140,8 +135,7 @@ TEST_F(Preferences, Values_Survive_A_Restart) {
 
 TEST_F(Preferences, Missing_Tail_Lines_Keep_Their_Values_Quietly) {
     Put_Fixture("seven_lines.txt");
-    std::string path;
-    Read_Pref_File(path);
+    const std::string path = Read_Pref_File();
     EXPECT_EQ(DS.WhichUnit, 3);
     EXPECT_EQ(DS.Number_Format, Number_Format_Kind::Europe);
     EXPECT_EQ(DS.Camtype, Cam_Kind::Barrel);
@@ -182,8 +176,7 @@ TEST_F(Preferences, Damaged_Values_Fall_Back_Alone_And_The_File_Waits_For_The_Ne
         Initialize();
         Put_Fixture(c.fixture);
         Port->Boxes.clear();
-        std::string path;
-        Read_Pref_File(path);
+        const std::string path = Read_Pref_File();
         ASSERT_EQ(Port->Boxes.size(), 1u);
         EXPECT_EQ(Port->Boxes[0].Text, Pref_Refused_Message);
         EXPECT_EQ(DS.WhichUnit, c.unit);
@@ -197,8 +190,7 @@ TEST_F(Preferences, Damaged_Values_Fall_Back_Alone_And_The_File_Waits_For_The_Ne
         EXPECT_EQ(DS.Time_Base, c.time_base);
         EXPECT_EQ(Slurp(path), Slurp(std::string(VELMORA_TEST_DATA) + "/prefs/" + c.fixture));
         // The next save writes sound values.
-        std::string stage;
-        ASSERT_TRUE(Write_Pref_File(path, stage));
+        ASSERT_TRUE(Write_Pref_File(path));
         const std::string text = Slurp(path);
         EXPECT_EQ(text.substr(0, text.find("\r\n")), "\"Unit Code =  \",5");
     }
@@ -208,8 +200,7 @@ TEST_F(Preferences, A_Pipe_In_Place_Of_The_File_Is_Reported_And_Left_Alone) {
     std::filesystem::create_directories(Settings());
     const auto pipe = Settings() / "Preferences.txt";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-    std::string path;
-    Read_Pref_File(path);
+    const std::string path = Read_Pref_File();
     ASSERT_EQ(Port->Boxes.size(), 1u);
     EXPECT_EQ(Port->Boxes[0].Text.rfind("Error 75 ", 0), 0u) << Port->Boxes[0].Text;
     EXPECT_EQ(DS.WhichUnit, 5);

@@ -299,7 +299,7 @@ void frm_FFT::Variable_Chosen() {
     lbl_Function->clear();
     if (Updating_Lists) return;
     Ui().Set_Hourglass(true);
-    std::string name = cmb_Var1->currentText().toStdString();
+    const std::string name = cmb_Var1->currentText().toStdString();
     if (!Check_Function(name)) {
         Clear_FFT_Results();
         Replot_FFT();

@@ -46,7 +46,7 @@ void Chain_Design() {
     Omega_Powers();
     DS.Num_Segments = Segments;
     for (int s = 1; s <= Segments; ++s) {
-        DS.Rise_Fall_Dwell[s].assign(1, s % 2 ? 'R' : 'F');
+        DS.Rise_Fall_Dwell[s] = s % 2 ? Motion_Kind::Rise : Motion_Kind::Fall;
         Apply_Program(s, Program_Entry_Of(Laws[(s - 1) % 5]));
         DS.Beta_Deg[s] = Seg_Beta;
         DS.Beta_Rad[s] = static_cast<float>(Seg_Beta / 57.29577950560105);

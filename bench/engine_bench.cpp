@@ -24,10 +24,8 @@ void Finest_Step_Design() {
     Omega_Powers();
 }
 
-// The motion letter as a character: GCC 12 at -O3 warns falsely (-Wrestrict) where a one-letter
-// literal is assigned to a string.
-void Lay_Out_Segment(int seg, char letter, const char* code, float beta, float lift) {
-    DS.Rise_Fall_Dwell[seg] = letter;
+void Lay_Out_Segment(int seg, Motion_Kind kind, const char* code, float beta, float lift) {
+    DS.Rise_Fall_Dwell[seg] = kind;
     Apply_Program(seg, Program_Entry_Of(code));
     DS.Beta_Deg[seg] = beta;
     DS.Beta_Rad[seg] = static_cast<float>(beta / 57.29577950560105);
@@ -35,11 +33,11 @@ void Lay_Out_Segment(int seg, char letter, const char* code, float beta, float l
     DS.Base_Shift[seg] = 0;
 }
 // A half-cycle segment of the given kind, then a dwell; its conditions rise from 0 to 1 at rest.
-void Half_Cycle_Rise_Conditions(char letter, const char* code) {
+void Half_Cycle_Rise_Conditions(Motion_Kind kind, const char* code) {
     Finest_Step_Design();
     DS.Num_Segments = 2;
-    Lay_Out_Segment(1, letter, code, 180, 0);
-    Lay_Out_Segment(2, 'D', "DW", 180, 0);
+    Lay_Out_Segment(1, kind, code, 180, 0);
+    Lay_Out_Segment(2, Motion_Kind::Dwell, "DW", 180, 0);
     Segment_Start_Angles();
     DS.S_boundary_cond(1, 0) = '0';
     DS.S_boundary_cond(1, 9) = '1';
@@ -53,9 +51,11 @@ static void Every_Law_Program_20_Segments(benchmark::State& state) {
                              "56", "67", "11", "BD", "BE", "DU", "ST", "TH", "FR", "GU"};
     DS.Num_Segments = 20;
     for (int s = 1; s <= 20; ++s)
-        Lay_Out_Segment(
-            s, codes[s - 1][0] == 'D' && codes[s - 1][1] == 'W' ? 'D' : (s % 2 ? 'R' : 'F'),
-            codes[s - 1], 18, 1);
+        Lay_Out_Segment(s,
+                        codes[s - 1][0] == 'D' && codes[s - 1][1] == 'W'
+                            ? Motion_Kind::Dwell
+                            : (s % 2 ? Motion_Kind::Rise : Motion_Kind::Fall),
+                        codes[s - 1], 18, 1);
     Segment_Start_Angles();
     for (auto _ : state) {
         for (int s = 1; s <= 20; ++s) {
@@ -70,7 +70,7 @@ BENCHMARK(Every_Law_Program_20_Segments)->Unit(benchmark::kMicrosecond);
 
 // One polynomial segment of six conditions over 180 degrees (1441 rows), solved and evaluated.
 static void Polynomial_Segment_Six_Conditions(benchmark::State& state) {
-    Half_Cycle_Rise_Conditions('P', "PO");
+    Half_Cycle_Rise_Conditions(Motion_Kind::Polynomial, "PO");
     DS.No_of_Conditions[1] = " 6";
     for (auto _ : state) benchmark::DoNotOptimize(Solve_Polynomial_Segment(1));
 }
@@ -78,7 +78,7 @@ BENCHMARK(Polynomial_Segment_Six_Conditions)->Unit(benchmark::kMicrosecond);
 
 // One B-spline segment of eight conditions, order 5, over 180 degrees (1441 rows).
 static void B_Spline_Segment_Eight_Conditions(benchmark::State& state) {
-    Half_Cycle_Rise_Conditions('S', "BS");
+    Half_Cycle_Rise_Conditions(Motion_Kind::Spline, "BS");
     DS.T_boundary_cond(1, 3) = "60";
     DS.T_boundary_cond(1, 6) = "120";
     DS.S_boundary_cond(1, 3) = "0.3";

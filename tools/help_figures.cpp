@@ -106,7 +106,7 @@ bool Compute_Rise(const char* code) {
     DS.Omega = 1;
     Omega_Powers();
     DS.Num_Segments = 1;
-    DS.Rise_Fall_Dwell[1] = 'R'; // a character: GCC 12 -O3 warns falsely on a one-letter literal
+    DS.Rise_Fall_Dwell[1] = Motion_Kind::Rise;
     Apply_Program(1, Program_Entry_Of(code));
     DS.Beta_Deg[1] = 360;
     DS.Beta_Rad[1] = static_cast<float>(2 * Pi);

@@ -116,14 +116,16 @@ bool Calculate_Motion_Row(int i, const std::function<bool(int)>& solve_bounds) {
         Omega_Powers();
         const float low = static_cast<float>(Val(in.txt_Low[i]));
         const float high = static_cast<float>(Val(in.txt_High[i]));
-        const std::string& letter = DS.Rise_Fall_Dwell[s];
-        DS.Total_Displacement[s] = letter == "D" ? high : std::fabs(high - low);
+        const Motion_Kind kind = DS.Rise_Fall_Dwell[s];
+        DS.Total_Displacement[s] = kind == Motion_Kind::Dwell ? high : std::fabs(high - low);
         DS.Lift = DS.Total_Displacement[s];
-        DS.Base_Shift[s] = letter == "R" ? low : letter == "F" ? high : 0.0f;
-        if (letter == "P" || letter == "S") {
+        DS.Base_Shift[s] = kind == Motion_Kind::Rise   ? low
+                           : kind == Motion_Kind::Fall ? high
+                                                       : 0.0f;
+        if (kind == Motion_Kind::Polynomial || kind == Motion_Kind::Spline) {
             // A polynomial or B-spline row is computed only by solving its boundary conditions.
             computed = Check_Segment_Beta(s) && (solve_bounds ? solve_bounds(i) : DS.SegDone[i]);
-            if (letter == "S" && DS.File_Loaded)
+            if (kind == Motion_Kind::Spline && DS.File_Loaded)
                 DS.Seg_Num_Conds[s] = CInt(Val(DS.No_of_Conditions[s]));
             // Its condition screens may have stored rows, solved or not.
             Refresh_Spread();

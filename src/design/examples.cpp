@@ -23,14 +23,15 @@ const std::array<const char*, Num_Examples> Example_Names = {
     "4-bar Linkage", "4-bar Slider", "6-bar Linkage", "6-bar Slider"};
 
 namespace {
-// One segment of an example: the motion letter, the program code, beta, and for a dwell whether
-// it holds the top position (the lift) rather than 0.
+// One segment of an example: its motion, the program code, beta, and for a dwell whether it holds
+// the top position (the lift) rather than 0.
 struct Example_Segment {
-    char Motion;
+    Motion_Kind Motion;
     const char* Code;
     float Beta;
     bool At_Top = false;
 };
+constexpr Motion_Kind R = Motion_Kind::Rise, F = Motion_Kind::Fall, D = Motion_Kind::Dwell;
 
 // The common steps 3 to 6 of every builder, after the caller's values of step 2. top_text is the
 // position text of the lift ("0" stands for the bottom).
@@ -49,11 +50,11 @@ void Build_Program(std::span<const Example_Segment> program, const std::string& 
     const float lift = DS.Lift;
     for (int s = 1; s <= DS.Num_Segments; ++s) {
         const Example_Segment& seg = program[s - 1];
-        const bool dwell = seg.Motion == 'D';
-        const bool starts_at_top = dwell ? seg.At_Top : seg.Motion == 'F';
-        const bool ends_at_top = dwell ? seg.At_Top : seg.Motion == 'R';
+        const bool dwell = seg.Motion == D;
+        const bool starts_at_top = dwell ? seg.At_Top : seg.Motion == F;
+        const bool ends_at_top = dwell ? seg.At_Top : seg.Motion == R;
         DS.Seg = s;
-        DS.Rise_Fall_Dwell[s] = std::string(1, seg.Motion);
+        DS.Rise_Fall_Dwell[s] = seg.Motion;
         Apply_Program(s, Program_Entry_Of(seg.Code));
         // The dispatcher runs a dwell at the level Lift: a bottom dwell holds 0.
         DS.Lift = dwell && !seg.At_Top ? 0.0f : lift;
@@ -156,8 +157,7 @@ void Example_Single_Dwell() {
     DS.SizeCam.txt_Offset = CStr(DS.Offset);
     DS.Input_Changed = false;
     DS.Rotflag = -1;
-    static constexpr Example_Segment program[] = {
-        {'R', "DH", 90}, {'F', "DH", 90}, {'D', "DW", 180}};
+    static constexpr Example_Segment program[] = {{R, "DH", 90}, {F, "DH", 90}, {D, "DW", 180}};
     Build_Program(program, Rise_Text());
 }
 
@@ -166,7 +166,7 @@ void Example_Double_Dwell() {
     Translating_Setup(4, 1.5f, 18.0f, 4.0f);
     for (int s = 1; s <= 3; ++s) DS.Total_Displacement[s] = DS.Lift;
     static constexpr Example_Segment program[] = {
-        {'R', "MT", 90}, {'D', "DW", 90, true}, {'F', "MS", 90}, {'D', "DW", 90}};
+        {R, "MT", 90}, {D, "DW", 90, true}, {F, "MS", 90}, {D, "DW", 90}};
     Build_Program(program, Rise_Text());
 }
 
@@ -176,8 +176,8 @@ void Example_Four_Dwell() {
     Translating_Setup(8, 2.0f, static_cast<float>(100 * Pi / 30), 4.0f);
     for (int s : {1, 2, 3, 5, 6, 7}) DS.Total_Displacement[s] = DS.Lift;
     static constexpr Example_Segment program[] = {
-        {'R', "MS", 50}, {'D', "DW", 40, true}, {'F', "CF", 50}, {'D', "DW", 40},
-        {'R', "45", 50}, {'D', "DW", 40, true}, {'F', "67", 50}, {'D', "DW", 40}};
+        {R, "MS", 50}, {D, "DW", 40, true}, {F, "CF", 50}, {D, "DW", 40},
+        {R, "45", 50}, {D, "DW", 40, true}, {F, "67", 50}, {D, "DW", 40}};
     Build_Program(program, Rise_Text());
 }
 
@@ -196,7 +196,7 @@ void Example_Oscillating_Dwell() {
     DS.Offset = 0;
     DS.Translating = false;
     static constexpr Example_Segment program[] = {
-        {'R', "67", 90}, {'D', "DW", 90, true}, {'F', "45", 90}, {'D', "DW", 90}};
+        {R, "67", 90}, {D, "DW", 90, true}, {F, "45", 90}, {D, "DW", 90}};
     Build_Program(program, "5");
 
     Linkage_Values();

@@ -50,7 +50,7 @@ void ClearSegs() {
         // motion letter, description and position texts of every segment go with them, the
         // current segment becomes 1 with no base shift, and no end position is left to count.
         for (int s = 1; s <= Max_Segments; ++s) {
-            DS.Rise_Fall_Dwell[s].clear();
+            DS.Rise_Fall_Dwell[s] = Motion_Kind::None;
             DS.Seg_Description[s].clear();
             DS.Seg_Low_Text[s].clear();
             DS.Seg_High_Text[s].clear();

@@ -3,6 +3,7 @@
 // state DS (state/design_state.h).
 #pragma once
 
+#include "state/design_kinds.h"
 #include "state/vb_array.h"
 
 #include <array>
@@ -19,7 +20,8 @@ template <class T> using Seg_Array = std::array<T, Max_Segments + 1>;
 
 struct Motion_State {
     // The record, one entry per segment 1..Num_Segments.
-    Seg_Array<std::string> Rise_Fall_Dwell, Prog_Code, Seg_Description, Seg_Low_Text, Seg_High_Text;
+    Seg_Array<Motion_Kind> Rise_Fall_Dwell{};
+    Seg_Array<std::string> Prog_Code, Seg_Description, Seg_Low_Text, Seg_High_Text;
     Seg_Array<int> Seg_Program{}, Full_Half{}, Which_half{};
     Seg_Array<float> Beta_Deg{}, Beta_Rad{}, Shift{}, Gamma{}, Base_Shift{}, Total_Displacement{};
     std::array<bool, Max_Segments> SegDone{}; // rows 0..19 of the motion program screen

@@ -43,7 +43,7 @@ int Checked_Segment(int seg) {
 }
 
 bool Is_Dwell(int seg) {
-    return DS.Rise_Fall_Dwell[seg] == "D" || DS.Seg_Program[seg] == Code_Dwell;
+    return DS.Rise_Fall_Dwell[seg] == Motion_Kind::Dwell || DS.Seg_Program[seg] == Code_Dwell;
 }
 } // namespace
 
@@ -101,7 +101,7 @@ Law_Frame Frame_Of(int seg, float lift) {
     // The square and the cube as singles, as the record's working values always were.
     const float b = DS.Beta_Rad[s], b2 = b * b, b3 = b2 * b;
     f.b1 = b, f.b2 = b2, f.b3 = b3, f.b4 = f.b2 * f.b2;
-    f.Fall = DS.Rise_Fall_Dwell[s] == "F";
+    f.Fall = DS.Rise_Fall_Dwell[s] == Motion_Kind::Fall;
     return f;
 }
 
@@ -167,14 +167,14 @@ void Segment_Results() {
     int first = Nearest_Row(DS.Shift[s]), last = Nearest_Row(end);
     // A dwell's end rows belong to its neighbours too: its values are read just inside. A dwell
     // shorter than two steps has no inside rows and keeps its end rows.
-    if (DS.Rise_Fall_Dwell[s] == "D" || DS.Rise_Fall_Dwell[s] == "d") {
+    if (DS.Rise_Fall_Dwell[s] == Motion_Kind::Dwell) {
         if (first + 1 <= last - 1) ++first, --last;
     }
     for (int k = 0; k <= 3; ++k) {
         DS.Firstlast(s, 1, k) = DS.Cam_Data(k + 1, first);
         DS.Firstlast(s, 2, k) = DS.Cam_Data(k + 1, last);
     }
-    if (DS.Rise_Fall_Dwell[s] != "D" && DS.Rise_Fall_Dwell[s] != "d" && DS.End_Position_Open)
+    if (DS.Rise_Fall_Dwell[s] != Motion_Kind::Dwell && DS.End_Position_Open)
         DS.Lift = DS.Cam_Data(Col_Displacement, last);
 }
 
@@ -224,11 +224,11 @@ float Column_Extremes(const VB_Array2<float>& table, int column, double first, d
 
 void Label_Rise_Fall() {
     for (int i = 1; i <= DS.Num_Segments && i <= Max_Segments; ++i) {
-        const std::string& letter = DS.Rise_Fall_Dwell[i];
-        if (letter != "R" && letter != "F") continue;
+        const Motion_Kind kind = DS.Rise_Fall_Dwell[i];
+        if (kind != Motion_Kind::Rise && kind != Motion_Kind::Fall) continue;
         std::string& d = DS.Seg_Description[i];
         Take_Rise_Fall_Word(d);
-        d += letter == "R" ? Rise_Word : Fall_Word;
+        d += kind == Motion_Kind::Rise ? Rise_Word : Fall_Word;
     }
 }
 

@@ -125,7 +125,13 @@ void Block_A(Record_Channel& ch) {
 void Block_B(Record_Channel& ch, int i, int bounds, Layout layout) {
     const std::string seg = "Segment " + N(i) + " ";
     ch.Rec(seg + "Base_Shift", At(DS.Base_Shift, i));
-    ch.Rec(seg + "Rise_Fall_Dwell", At(DS.Rise_Fall_Dwell, i));
+    std::string letter = Kind_Text(At(DS.Rise_Fall_Dwell, i));
+    ch.Rec(seg + "Rise_Fall_Dwell", letter);
+    if (ch.Reading()) {
+        const auto kind = Motion_Kind_Of(letter);
+        if (!kind) Bad_Data(seg + "Rise_Fall_Dwell");
+        DS.Rise_Fall_Dwell[i] = *kind;
+    }
     if (!ch.Reading() && layout == Layout::V72) {
         std::string shown = Shown_Program(i);
         ch.Rec(seg + "Program", shown);

@@ -239,9 +239,11 @@ void frm_InputData::cmb_Motion_Change(int i) {
         default:
             break;
         }
-        const std::string letter(1, Letter(in.cmb_Motion[i]));
-        DS.Rise_Fall_Dwell[i + 1] = in.cmb_Motion[i].empty() ? "" : letter;
-        DS.Seg_Description[i + 1] = DS.Rise_Fall_Dwell[i + 1];
+        // A letter that names no motion leaves the segment without one.
+        const std::string letter =
+            in.cmb_Motion[i].empty() ? "" : std::string(1, Letter(in.cmb_Motion[i]));
+        DS.Rise_Fall_Dwell[i + 1] = Motion_Kind_Of(letter).value_or(Motion_Kind::None);
+        DS.Seg_Description[i + 1] = letter;
         DS.Seg = 1;
     });
 }

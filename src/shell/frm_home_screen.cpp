@@ -206,7 +206,7 @@ bool frm_HomeScreen::Compcam_Check() {
 }
 
 void frm_HomeScreen::Vibration_Clicked() {
-    if (DS.Rise_Fall_Dwell[1] == "D") {
+    if (DS.Rise_Fall_Dwell[1] == Motion_Kind::Dwell) {
         MsgBox("Your current SVAJ program starts with a dwell segment.\r\r"
                "This arrangement does not allow a vibration analysis, because the \r"
                "Runge-Kutta algorithm used requires that follower motion begin at time zero.\r\r"

@@ -39,6 +39,42 @@ constexpr std::optional<Cam_Kind> Cam_Kind_Of(std::string_view text) {
     return Kind_With_Text(text, {Cam_Kind::Radial, Cam_Kind::Barrel, Cam_Kind::Linear});
 }
 
+// What a segment of the motion program does. The motion program screen and the design file keep
+// it as one letter ("R", "F", "D", "P", "S"); a segment whose motion is not chosen yet has none,
+// kept as an empty text.
+enum class Motion_Kind { None = 0, Rise, Fall, Dwell, Polynomial, Spline };
+
+constexpr const char* Kind_Text(Motion_Kind k) {
+    switch (k) {
+    case Motion_Kind::Rise:
+        return "R";
+    case Motion_Kind::Fall:
+        return "F";
+    case Motion_Kind::Dwell:
+        return "D";
+    case Motion_Kind::Polynomial:
+        return "P";
+    case Motion_Kind::Spline:
+        return "S";
+    case Motion_Kind::None:
+        break;
+    }
+    return "";
+}
+
+// The letter is taken in capitals, as the motion box takes what is typed and as a dwell's end
+// values always read it, so a letter written by hand in lower case keeps its meaning.
+constexpr std::optional<Motion_Kind> Motion_Kind_Of(std::string_view text) {
+    char capital[1] = {};
+    if (text.size() == 1) {
+        capital[0] =
+            text[0] >= 'a' && text[0] <= 'z' ? static_cast<char>(text[0] - 'a' + 'A') : text[0];
+        text = std::string_view(capital, 1);
+    }
+    return Kind_With_Text(text, {Motion_Kind::None, Motion_Kind::Rise, Motion_Kind::Fall,
+                                 Motion_Kind::Dwell, Motion_Kind::Polynomial, Motion_Kind::Spline});
+}
+
 // How the follower is held against the cam: by a spring (force closed) or by the cam's own
 // shape (form closed, a groove or a conjugate pair). The value is the index of its option
 // button on the dynamics screen.

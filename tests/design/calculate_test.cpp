@@ -265,7 +265,7 @@ struct Spread_Test : Engine_Test {
     // collected and solved on a quartic with no interior knot.
     static bool Solve_Bounds(int row) {
         const int s = row + 1;
-        if (DS.Rise_Fall_Dwell[s] == "P") return Solve_Polynomial_Segment(s);
+        if (DS.Rise_Fall_Dwell[s] == Motion_Kind::Polynomial) return Solve_Polynomial_Segment(s);
         DS.Num_Conds = DS.Seg_Num_Conds[s] = 5;
         Poly_Bounds_Setup();
         DS.Orders[s] = 5;

@@ -55,7 +55,7 @@ TEST_F(Clear_Segments_Test, ClearSegs_Empties_Every_Row_And_Segment) {
         EXPECT_FALSE(DS.Splines_Calculated[s] || DS.Polydone[s]);
         EXPECT_TRUE(DS.No_of_Conditions[s].empty());
         EXPECT_TRUE(DS.Seg_Low_Text[s].empty() && DS.Seg_High_Text[s].empty());
-        EXPECT_TRUE(DS.Rise_Fall_Dwell[s].empty());
+        EXPECT_EQ(DS.Rise_Fall_Dwell[s], Motion_Kind::None);
         for (int a = 0; a <= 9; ++a) {
             EXPECT_TRUE(DS.S_boundary_cond(s, a).empty());
             EXPECT_TRUE(DS.Pbound(s, a).empty()); // ping conditions go too

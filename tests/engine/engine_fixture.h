@@ -37,7 +37,7 @@ protected:
         DS.Num_Segments = static_cast<int>(segments.size());
         for (int i = 1; i <= DS.Num_Segments; ++i) {
             const Segment_Spec& s = segments[i - 1];
-            DS.Rise_Fall_Dwell[i] = s.Letter;
+            DS.Rise_Fall_Dwell[i] = Motion_Kind_Of(s.Letter).value();
             Apply_Program(i, Program_Entry_Of(s.Code));
             DS.Beta_Deg[i] = s.Beta;
             DS.Beta_Rad[i] = static_cast<float>(s.Beta / 57.29577950560105);

@@ -49,7 +49,7 @@ struct Examples_Test : Fresh_State {
     static void Expect_Segment(int s, const char* motion, const char* code, float beta,
                                const std::string& low, const std::string& high) {
         SCOPED_TRACE(s);
-        EXPECT_EQ(DS.Rise_Fall_Dwell[s], motion);
+        EXPECT_EQ(Kind_Text(DS.Rise_Fall_Dwell[s]), std::string(motion));
         EXPECT_EQ(DS.Prog_Code[s], code);
         EXPECT_FLOAT_EQ(DS.Beta_Deg[s], beta);
         EXPECT_EQ(DS.Seg_Low_Text[s], low);
@@ -306,7 +306,7 @@ TEST_F(Examples_Test, Index_Outside_The_List_Builds_Nothing) {
     EXPECT_FALSE(Build_Example(9));
     EXPECT_FALSE(Build_Example(-1));
     EXPECT_EQ(DS.Num_Segments, 1);
-    EXPECT_TRUE(DS.Rise_Fall_Dwell[1].empty());
+    EXPECT_EQ(DS.Rise_Fall_Dwell[1], Motion_Kind::None);
 }
 
 TEST_F(Examples_Test, Example_List_Names) {

@@ -11,6 +11,7 @@
 #include "files/save_as.h"
 #include "state/error_reporter.h"
 
+#include <cctype>
 #include <cfloat>
 #include <cmath>
 
@@ -161,4 +162,48 @@ TEST_F(Design_File_Test, The_Newer_Version_Question_Quotes_A_Short_Piece_Of_The_
     const std::string& question = Port->Boxes[0].Text;
     EXPECT_LT(question.size(), 400u);
     EXPECT_NE(question.find("version 99xxxxxxxxxxxxxx ..."), std::string::npos) << question;
+}
+
+TEST_F(Design_File_Test, A_Motion_Letter_Is_Read_In_Capitals_And_One_Naming_No_Motion_Is_Refused) {
+    const std::string source = Text_Of(Design("current9.cam"));
+    const std::string stored = "\"Segment 2 Rise_Fall_Dwell\",\"D\"";
+    ASSERT_NE(source.find(stored), std::string::npos);
+    const struct {
+        const char* letter;
+        bool opens;
+        Motion_Kind kind;
+    } cases[] = {
+        // A dwell's letter in lower case is still a dwell, and is saved again in capitals.
+        {"d", true, Motion_Kind::Dwell},
+        {"f", true, Motion_Kind::Fall},
+        // A segment whose motion is not chosen yet.
+        {"", true, Motion_Kind::None},
+        {"X", false, Motion_Kind::None},
+        {"DW", false, Motion_Kind::None},
+    };
+    Fill_Design(2);
+    const Design_State before = DS;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.letter);
+        std::string text = source;
+        text.replace(text.find(stored), stored.size(),
+                     "\"Segment 2 Rise_Fall_Dwell\",\"" + std::string(c.letter) + "\"");
+        const std::string path = Path("letter.cam");
+        Write_Text(path, text);
+        Port->Boxes.clear();
+        DS = before;
+        ASSERT_EQ(Open_Design_File(path), c.opens);
+        if (!c.opens) {
+            EXPECT_TRUE(DS == After_Refusal(before));
+            EXPECT_TRUE(
+                Any_Box_Holds(Port->Boxes, "Bad data in the file: Segment 2 Rise_Fall_Dwell"));
+            continue;
+        }
+        EXPECT_EQ(DS.Rise_Fall_Dwell[2], c.kind);
+        const std::string saved = Saved_Text(path);
+        const std::string capital(c.letter[0] ? 1 : 0,
+                                  static_cast<char>(std::toupper(c.letter[0])));
+        EXPECT_NE(saved.find("\"Segment 2 Rise_Fall_Dwell\",\"" + capital + "\""),
+                  std::string::npos);
+    }
 }

@@ -33,9 +33,7 @@ void Fill_Design(int segments) {
     DS.Camtype = Cam_Kind::Linear;
     for (int i = 1; i <= segments; ++i) {
         DS.Base_Shift[i] = Awkward(seed);
-        // One-letter texts as characters: GCC 12 at -O3 warns falsely (-Wrestrict) on a
-        // one-letter literal assigned to a string.
-        DS.Rise_Fall_Dwell[i] = i % 2 ? 'R' : 'P';
+        DS.Rise_Fall_Dwell[i] = i % 2 ? Motion_Kind::Rise : Motion_Kind::Polynomial;
         DS.Prog_Code[i] = i % 2 ? "CF" : "PO";
         DS.Seg_Description[i] = "segment " + std::to_string(i);
         DS.Total_Displacement[i] = Awkward(seed);

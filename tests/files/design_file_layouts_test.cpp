@@ -41,7 +41,7 @@ struct Layouts_Test : Design_File_Test {
     }
     static void Expect_Segment_1(int bounds) {
         EXPECT_EQ(DS.Base_Shift[1], 0.5f);
-        EXPECT_EQ(DS.Rise_Fall_Dwell[1], "R");
+        EXPECT_EQ(DS.Rise_Fall_Dwell[1], Motion_Kind::Rise);
         EXPECT_EQ(DS.Seg_Description[1], "Cycloid 1");
         EXPECT_EQ(DS.Gamma[1], 180.0f);
         EXPECT_EQ(DS.Beta_Rad[1], 3.141593f);

@@ -105,8 +105,8 @@ void Recalculate() {
     Segment_Start_Angles();
     Omega_Powers();
     for (int s = 1; s <= DS.Num_Segments; ++s) {
-        const std::string& letter = DS.Rise_Fall_Dwell[s];
-        if (letter == "P" || letter == "S") continue;
+        const Motion_Kind kind = DS.Rise_Fall_Dwell[s];
+        if (kind == Motion_Kind::Polynomial || kind == Motion_Kind::Spline) continue;
         DS.Seg = s;
         DS.Lift = DS.Total_Displacement[s];
         Calc_Segment(s);

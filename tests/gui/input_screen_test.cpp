@@ -43,17 +43,19 @@ TEST_F(Input_Screen_Test, Typed_Program_Computes_As_The_Engine_Does) {
     // The same program straight through the engine.
     const struct {
         float beta;
-        const char* letter;
+        Motion_Kind kind;
         int entry;
         float low, high;
-    } rows[] = {{120, "R", 0, 0, 1}, {60, "D", 10, 1, 1}, {180, "F", 0, 1, 0}};
+    } rows[] = {{120, Motion_Kind::Rise, 0, 0, 1},
+                {60, Motion_Kind::Dwell, 10, 1, 1},
+                {180, Motion_Kind::Fall, 0, 1, 0}};
     for (int p = 0; p <= 360; ++p)
         for (int c = 1; c <= 4; ++c) DS.Cam_Data(c, p) = -99;
     for (int seg = 1; seg <= 3; ++seg) {
         const auto& r = rows[seg - 1];
         DS.Beta_Deg[seg] = r.beta;
         DS.Beta_Rad[seg] = static_cast<float>(r.beta / 57.29577950560105);
-        DS.Rise_Fall_Dwell[seg] = r.letter;
+        DS.Rise_Fall_Dwell[seg] = r.kind;
         Apply_Program(seg, r.entry);
     }
     for (int seg = 1; seg <= 3; ++seg) {

@@ -110,7 +110,7 @@ TEST_F(Shell, Status_Strip_Shows_Levels_And_Unit_System) {
 TEST_F(Shell, Buttons_Open_Their_Screens_With_Captions) {
     DS.Calculated = DS.Sized = DS.Dynamicflag = true;
     DS.Translating = false;
-    DS.Rise_Fall_Dwell[1] = "R";
+    DS.Rise_Fall_Dwell[1] = Motion_Kind::Rise;
     DS.Closure = Closure_Kind::Force;
     Home().Refresh();
     for (QPushButton* b : {Home().cmd_Size, Home().cmd_Plot, Home().cmd_Model, Home().cmd_Linkage})
@@ -154,7 +154,7 @@ TEST_F(Shell, Captions_Carry_The_Screen_Names_Behind_The_Title_Line) {
 
 TEST_F(Shell, Vibration_And_Linkage_Refusals) {
     DS.Calculated = DS.Sized = DS.Dynamicflag = true;
-    DS.Rise_Fall_Dwell[1] = "D";
+    DS.Rise_Fall_Dwell[1] = Motion_Kind::Dwell;
     DS.Translating = true;
     Home().Refresh();
     Home().cmd_Model->click();
@@ -168,7 +168,7 @@ TEST_F(Shell, Vibration_And_Linkage_Refusals) {
     EXPECT_EQ(Port->Boxes[1].Text, " This feature requires an oscillating follower. \r"
                                    " Your cam currently has a translating follower.");
 
-    DS.Rise_Fall_Dwell[1] = "R";
+    DS.Rise_Fall_Dwell[1] = Motion_Kind::Rise;
     DS.Closure = Closure_Kind::Form;
     Home().cmd_Model->click();
     EXPECT_EQ(Opened, std::vector<std::string>{"frm_Model"});

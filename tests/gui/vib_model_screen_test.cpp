@@ -38,8 +38,8 @@ protected:
         DS.Translating = true;
         DS.Closure = Closure_Kind::Force;
         DS.Num_Segments = 2;
-        DS.Rise_Fall_Dwell[1] = "R";
-        DS.Rise_Fall_Dwell[2] = "F";
+        DS.Rise_Fall_Dwell[1] = Motion_Kind::Rise;
+        DS.Rise_Fall_Dwell[2] = Motion_Kind::Fall;
         DS.Beta_Rad[1] = DS.Beta_Rad[2] = static_cast<float>(Pi);
         DS.Deltatheta = 1;
         DS.Num_Points = 360;
@@ -245,7 +245,7 @@ TEST_F(Vib_Model_Screen, Refusals_Keep_The_Last_Good_Value) {
 
 TEST_F(Vib_Model_Screen, Dwell_At_Zero_Start_Sends_The_User_Back) {
     screen->hide();
-    DS.Rise_Fall_Dwell[1] = "D";
+    DS.Rise_Fall_Dwell[1] = Motion_Kind::Dwell;
     DS.InputData.txt_Low[0] = "0";
     Port->Boxes.clear();
     screen->show();

@@ -376,7 +376,7 @@ void frm_Model::Activate() {
     Calc_Model_Frequencies();
     Show_Labels();
     Changed = false;
-    if (DS.Rise_Fall_Dwell[1] == "D" && DS.Model_Ystart[1] == 0) {
+    if (DS.Rise_Fall_Dwell[1] == Motion_Kind::Dwell && DS.Model_Ystart[1] == 0) {
         std::string msg;
         Append_Dwell_Advice(msg);
         MsgBox(msg, vbOKOnly + vbExclamation);

@@ -159,26 +159,26 @@ Comp_Segments Find_Segments(const std::vector<double>& tp, int np, float dt) {
 // reaches the previous segment's end. Steps keep their size while the error keeps its first
 // sign and halve at each overshoot, whichever sign came first.
 Run Match_Rise_End(Qel_Integrator& ode, const Comp_Inputs& in, double span, double prev_end) {
-    double err = prev_end - ode.Comp_State[ode.Comp_Kount][1];
+    double err = prev_end - ode.Comp_State[ode.Comp_Kount][0];
     if (std::fabs(err) <= Shoot_Tolerance) return Run::Done;
     const double sign = err > 0 ? 1.0 : -1.0;
     double step = 0.2 * err;
-    double trial = ode.Comp_State[0][1] + step;
+    double trial = ode.Comp_State[0][0] + step;
     for (int tries = 1;; ++tries) {
         if (tries > Max_Shoot_Trials) {
             MsgBox(Shoot_Failed_Message, vbOKOnly + vbExclamation);
             DS.Calc_Cancel = true;
             return Run::Cancelled;
         }
-        Qel_Vector yt{0, trial, 0};
+        Qel_Vector yt{trial, 0};
         if (!ode.OdeInt(yt, 0, span, in.Eps, in.Start_Step, 0)) return Run::Cancelled;
-        err = prev_end - ode.Comp_State[ode.Comp_Kount][1];
+        err = prev_end - ode.Comp_State[ode.Comp_Kount][0];
         if (std::fabs(err) <= Shoot_Tolerance) return Run::Done;
         if (err * sign < 0) {
-            trial = (ode.Comp_State[0][1] - step) + step * 0.5;
+            trial = (ode.Comp_State[0][0] - step) + step * 0.5;
             step *= 0.5;
         } else {
-            trial = ode.Comp_State[0][1] + step;
+            trial = ode.Comp_State[0][0] + step;
         }
     }
 }
@@ -194,9 +194,9 @@ std::optional<std::vector<Seg_Points>> Integrate_Segments(const Comp_Inputs& in,
     ode.Max_Steps = DS.Max_Steps;
     std::vector<double> seg_t(np + 2), seg_rate(np + 2);
     ode.Derivs = [&](double x, const Qel_Vector& y, Qel_Vector& dydx) {
-        dydx[1] = y[2];
-        const bool moving = std::fabs(y[2]) >= in.Eps;
-        dydx[2] = Comp_Accel(in, y[1], y[2], moving ? Interp(seg_t, x) : 0,
+        dydx[0] = y[1];
+        const bool moving = std::fabs(y[1]) >= in.Eps;
+        dydx[1] = Comp_Accel(in, y[0], y[1], moving ? Interp(seg_t, x) : 0,
                              moving ? 0 : Interp(seg_rate, x), in.Eps);
     };
 
@@ -216,7 +216,7 @@ std::optional<std::vector<Seg_Points>> Integrate_Segments(const Comp_Inputs& in,
         for (int j = 1; j <= m; ++j) seg_rate[j] = (seg_t[j] - seg_t[j - 1]) / dt;
 
         const double prev_end = k == 1 ? 0.0 : segs[k - 1].Pos.back();
-        Qel_Vector y{0, k == 1 || rise ? 0.0 : prev_end, 0};
+        Qel_Vector y{k == 1 || rise ? 0.0 : prev_end, 0};
         if (kd == Comp_Kind::Dwell) {
             const int count = std::max(ode.Comp_Kount, 1);
             ode.Comp_Kount = count;
@@ -234,8 +234,8 @@ std::optional<std::vector<Seg_Points>> Integrate_Segments(const Comp_Inputs& in,
         Seg_Points& sp = segs[k];
         for (int j = 0; j <= kc; ++j) {
             const int src = rise ? kc - j : j;
-            sp.Pos.push_back(ode.Comp_State[src][1]);
-            sp.Vel.push_back(rise ? -ode.Comp_State[src][2] : ode.Comp_State[src][2]);
+            sp.Pos.push_back(ode.Comp_State[src][0]);
+            sp.Vel.push_back(rise ? -ode.Comp_State[src][1] : ode.Comp_State[src][1]);
             sp.Time.push_back(rise ? base + ode.Comp_Time[kc] - ode.Comp_Time[kc - j]
                                    : base + ode.Comp_Time[j]);
         }

@@ -8,7 +8,7 @@
 
 namespace velmora {
 
-// State components 1 (position) and 2 (velocity); element 0 is not used.
+// State components 0 (position) and 1 (velocity).
 using Qel_Vector = Ode_State;
 // Writes dydx at time x and state y; a fault is a thrown Run_Time_Error.
 using Qel_Derivs_Fn = Ode_Rhs;

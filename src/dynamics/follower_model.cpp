@@ -49,8 +49,8 @@ double Follower_Model::Accel(double x, double xdot, double S, double V) const {
 
 void Follower_Model::Derivs(double t, const Ode_State& y, Ode_State& dydx) const {
     const Cam_Input cam = Lookup(t);
-    dydx[1] = y[2];
-    dydx[2] = Accel(y[1], y[2], cam.S, cam.V);
+    dydx[0] = y[1];
+    dydx[1] = Accel(y[0], y[1], cam.S, cam.V);
 }
 
 Follower_Model Follower_Model_From_Design() {

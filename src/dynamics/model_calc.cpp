@@ -66,7 +66,7 @@ bool Solve_Model() {
         model.Derivs(t, y, dydx);
     };
     const int nvar = 2; // position and velocity of the responding mass
-    Ode_State y = DS.Model_Ystart;
+    Ode_State y{DS.Model_Ystart[1], DS.Model_Ystart[2]};
     int nok = 0, nbad = 0;
     const bool reached = ODE_Int(y, nvar, DS.Model_T_Start, DS.Model_T_End, DS.Model_Eps,
                                  DS.Model_Start_Step, DS.Model_Min_Step, nok, nbad, rhs);

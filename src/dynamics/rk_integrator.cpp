@@ -18,7 +18,8 @@ bool ODE_Int(Ode_State& ystart, int nvar, double x1, double x2, double eps, doub
     ode.Keep = [nvar](double x, const Ode_State& y) {
         ++DS.Kount;
         DS.Time_Array(DS.Kount) = static_cast<float>(x);
-        for (int i = 1; i <= nvar; ++i) DS.Y_Array(i, DS.Kount) = static_cast<float>(y[i]);
+        // The saved solution keeps the position in row 1 and the velocity in row 2.
+        for (int i = 0; i < nvar; ++i) DS.Y_Array(i + 1, DS.Kount) = static_cast<float>(y[i]);
     };
     const bool reached = ode.Run(ystart, x1, x2, eps, h1, hmin);
     nok = ode.N_Ok, nbad = ode.N_Bad;

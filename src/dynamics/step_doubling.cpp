@@ -44,7 +44,7 @@ void Clear_Failure() {
 }
 
 bool Step_Doubling::Finite(const Ode_State& v) const {
-    for (int i = 1; i <= N; ++i)
+    for (int i = 0; i < N; ++i)
         if (!std::isfinite(v[i])) return false;
     return true;
 }
@@ -85,16 +85,16 @@ void Step_Doubling::RK4(const Ode_State& y, const Ode_State& dydx, double x, dou
                         Ode_State& yout) const {
     const double hh = h / 2, h6 = h / 6, xh = x + hh;
     Ode_State yt{}, dyt{}, dym{};
-    for (int i = 1; i <= N; ++i) yt[i] = y[i] + hh * dydx[i];
+    for (int i = 0; i < N; ++i) yt[i] = y[i] + hh * dydx[i];
     Derivs(xh, yt, dyt);
-    for (int i = 1; i <= N; ++i) yt[i] = y[i] + hh * dyt[i];
+    for (int i = 0; i < N; ++i) yt[i] = y[i] + hh * dyt[i];
     Derivs(xh, yt, dym);
-    for (int i = 1; i <= N; ++i) {
+    for (int i = 0; i < N; ++i) {
         yt[i] = y[i] + h * dym[i];
         dym[i] += dyt[i];
     }
     Derivs(x + h, yt, dyt);
-    for (int i = 1; i <= N; ++i) yout[i] = y[i] + h6 * (dydx[i] + dyt[i] + 2 * dym[i]);
+    for (int i = 0; i < N; ++i) yout[i] = y[i] + h6 * (dydx[i] + dyt[i] + 2 * dym[i]);
 }
 
 bool Step_Doubling::Quality_Step(Ode_State& y, Ode_State& dydx, double& x, double htry, double eps,
@@ -114,7 +114,7 @@ bool Step_Doubling::Quality_Step(Ode_State& y, Ode_State& dydx, double& x, doubl
         if (x == xsav && !Step_Cannot_Advance(h, x)) return false;
         RK4(ysav, dysav, xsav, h, yfull);
         errmax = 0;
-        for (int i = 1; i <= N; ++i) {
+        for (int i = 0; i < N; ++i) {
             err[i] = y[i] - yfull[i];
             errmax = std::max(errmax, std::fabs(err[i] / yscal[i]));
         }
@@ -128,7 +128,7 @@ bool Step_Doubling::Quality_Step(Ode_State& y, Ode_State& dydx, double& x, doubl
     }
     hdid = h;
     hnext = errmax > Grow_Limit ? Safety * h * std::pow(errmax, Grow_Exponent) : 4 * h;
-    for (int i = 1; i <= N; ++i) y[i] += err[i] * Fifth_Order_Correction;
+    for (int i = 0; i < N; ++i) y[i] += err[i] * Fifth_Order_Correction;
     return true;
 }
 
@@ -146,7 +146,7 @@ bool Step_Doubling::Run(Ode_State& ystart, double x1, double x2, double eps, dou
         dydx = {};
         Derivs(x, y, dydx);
         if (!Finite(dydx)) return Stop_Non_Finite(x);
-        for (int i = 1; i <= N; ++i)
+        for (int i = 0; i < N; ++i)
             yscal[i] = std::fabs(y[i]) + std::fabs(h * dydx[i]) + Scale_Floor;
         if (static_cast<float>(std::fabs(x - xsav)) > Keep_Spacing && kept < Max_Steps - 1) {
             ++kept;

@@ -11,15 +11,16 @@
 
 namespace velmora {
 
-// A state or rate vector, components 1 and 2 (element 0 unused, as the models number them).
-using Ode_State = std::array<double, 3>;
+// A state or rate vector: component 0 the position, 1 the velocity; a run of one component uses
+// component 0 only.
+using Ode_State = std::array<double, 2>;
 // The right-hand side: the rates dydx of the state y at time x. It must not touch the design; a
 // fault is a thrown Run_Time_Error.
 using Ode_Rhs = std::function<void(double x, const Ode_State& y, Ode_State& dydx)>;
 
 struct Step_Doubling {
     Ode_Rhs Derivs;
-    int N = 2;            // components in use, 1 or 2
+    int N = 2;            // components in use, 1 (component 0) or 2
     int Max_Steps = 1000; // steps allowed for one run
     // A point of the run is kept when the time has moved more than Keep_Spacing since the last
     // kept one and fewer than Max_Steps - 1 are kept; the end of the run is always kept. With

@@ -219,24 +219,24 @@ TEST(Compcam_Integrator, Oscillator_Follows_Cosine) {
     Scoped_Scripted_Ui port;
     DS.Calc_Cancel = false;
     Qel_Integrator ode;
-    ode.Derivs = [](double, const Qel_Vector& y, Qel_Vector& d) { d[1] = y[2], d[2] = -y[1]; };
+    ode.Derivs = [](double, const Qel_Vector& y, Qel_Vector& d) { d[0] = y[1], d[1] = -y[0]; };
     for (double eps : {1e-4, 1e-8}) {
-        Qel_Vector y{0, 1, 0};
+        Qel_Vector y{1, 0};
         ASSERT_TRUE(ode.OdeInt(y, 0, Pi, eps, 0.01, 0));
-        EXPECT_NEAR(y[1], std::cos(Pi), 50 * eps);
-        EXPECT_NEAR(y[2], -std::sin(Pi), 50 * eps);
+        EXPECT_NEAR(y[0], std::cos(Pi), 50 * eps);
+        EXPECT_NEAR(y[1], -std::sin(Pi), 50 * eps);
         EXPECT_EQ(ode.Comp_Time[0], 0);
         EXPECT_EQ(ode.Comp_Time[ode.Comp_Kount], Pi);
         for (int j = 1; j <= ode.Comp_Kount; ++j) {
             EXPECT_GT(ode.Comp_Time[j], ode.Comp_Time[j - 1]);
-            EXPECT_NEAR(ode.Comp_State[j][1], std::cos(ode.Comp_Time[j]), 50 * eps);
+            EXPECT_NEAR(ode.Comp_State[j][0], std::cos(ode.Comp_Time[j]), 50 * eps);
         }
         EXPECT_EQ(ode.N_Ok + ode.N_Bad >= ode.Comp_Kount, true);
     }
     // Backwards in time as the rises are integrated: no notice, same accuracy.
-    Qel_Vector y{0, -1, 0};
+    Qel_Vector y{-1, 0};
     ASSERT_TRUE(ode.OdeInt(y, Pi, 0, 1e-8, 0.01, 0));
-    EXPECT_NEAR(y[1], 1, 1e-6);
+    EXPECT_NEAR(y[0], 1, 1e-6);
     EXPECT_TRUE(port->Boxes.empty());
 }
 
@@ -245,9 +245,9 @@ TEST(Compcam_Integrator, Fault_In_Right_Hand_Side_Is_Reported_And_Cancels) {
     DS.Calc_Cancel = false;
     Qel_Integrator ode;
     ode.Derivs = [](double x, const Qel_Vector& y, Qel_Vector& d) {
-        d[1] = y[2], d[2] = Checked_Sqrt(0.5 - x);
+        d[0] = y[1], d[1] = Checked_Sqrt(0.5 - x);
     };
-    Qel_Vector y{0, 0, 0};
+    Qel_Vector y{0, 0};
     EXPECT_FALSE(ode.OdeInt(y, 0, 1, 1e-6, 0.01, 0));
     EXPECT_TRUE(DS.Calc_Cancel);
     ASSERT_EQ(port->Boxes.size(), 1u);

@@ -34,7 +34,7 @@ protected:
         Solution_Room(steps);
         DS.Delta_t = static_cast<float>(t_end / steps);
         const Follower_Model m = Follower_Model_From_Design();
-        Ode_State y{0, x0, 0};
+        Ode_State y{x0, 0};
         int nok = 0, nbad = 0;
         return ODE_Int(y, 2, 0, t_end, eps, 0.001, 0, nok, nbad,
                        [&m](double t, const Ode_State& s, Ode_State& d) { m.Derivs(t, s, d); });

@@ -40,7 +40,7 @@ protected:
         const double t_end = Two_Pi / DS.Omega;
         DS.Delta_t = static_cast<float>(t_end / steps);
         const Follower_Model m = Follower_Model_From_Design();
-        Ode_State y{0, 1, 0};
+        Ode_State y{1, 0};
         int nok = 0, nbad = 0;
         EXPECT_TRUE(
             ODE_Int(y, 2, 0, t_end, 1e-7, 1e-4, 0, nok, nbad,

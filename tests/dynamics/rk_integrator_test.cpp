@@ -10,12 +10,12 @@ using namespace velmora;
 namespace {
 
 Ode_Rhs Decay() {
-    return [](double, const Ode_State& y, Ode_State& d) { d[1] = -y[1]; };
+    return [](double, const Ode_State& y, Ode_State& d) { d[0] = -y[0]; };
 }
 Ode_Rhs Oscillator(double wn, double zeta) {
     return [=](double, const Ode_State& y, Ode_State& d) {
-        d[1] = y[2];
-        d[2] = -wn * wn * y[1] - 2 * zeta * wn * y[2];
+        d[0] = y[1];
+        d[1] = -wn * wn * y[0] - 2 * zeta * wn * y[1];
     };
 }
 
@@ -37,11 +37,11 @@ protected:
 TEST_F(Rk_Test, One_Step_Is_The_Extrapolated_Step_Doubling) {
     auto R = [](double z) { return 1 + z + z * z / 2 + z * z * z / 6 + z * z * z * z / 24; };
     const double halves = R(-0.05) * R(-0.05), full = R(-0.1);
-    Ode_State y{0, 1, 0}, dydx{0, -1, 0}, yscal{0, 1.1, 0};
+    Ode_State y{1, 0}, dydx{-1, 0}, yscal{1.1, 0};
     double x = 0, hdid = 0, hnext = 0;
     ASSERT_TRUE(RKQC(y, dydx, 1, x, 0.1, 1e-6, yscal, hdid, hnext, Decay()));
-    EXPECT_NEAR(y[1], halves + (halves - full) / 15, 1e-15);
-    EXPECT_NEAR(y[1], std::exp(-0.1), 1e-9);
+    EXPECT_NEAR(y[0], halves + (halves - full) / 15, 1e-15);
+    EXPECT_NEAR(y[0], std::exp(-0.1), 1e-9);
     EXPECT_DOUBLE_EQ(x, 0.1);
     EXPECT_DOUBLE_EQ(hdid, 0.1);
     // errmax = |halves - full| / 1.1 / 1e-6 = 0.0636..., above 0.0006: the step grows by
@@ -53,9 +53,9 @@ TEST_F(Rk_Test, One_Step_Is_The_Extrapolated_Step_Doubling) {
 TEST_F(Rk_Test, Exponential_Decay_Within_Its_Accuracy) {
     for (double eps : {1e-6, 1e-7, 1e-8, 1e-9}) {
         SCOPED_TRACE(eps);
-        Ode_State y{0, 1, 0};
+        Ode_State y{1, 0};
         ASSERT_TRUE(Run(y, 1, 0, 1, eps, Decay(), 1000));
-        EXPECT_NEAR(y[1], std::exp(-1.0), 10 * eps);
+        EXPECT_NEAR(y[0], std::exp(-1.0), 10 * eps);
         EXPECT_FLOAT_EQ(DS.Time_Array(DS.Kount), 1.0f);
         EXPECT_LE(DS.Kount, DS.Model_Steps);
         for (int k = 2; k < DS.Kount; ++k)
@@ -69,7 +69,7 @@ TEST_F(Rk_Test, Oscillators_Follow_Their_Closed_Forms) {
     const double wn = 2 * Pi * 5;
     for (double zeta : {0.0, 0.1, 0.5}) {
         SCOPED_TRACE(zeta);
-        Ode_State y{0, 1, 0};
+        Ode_State y{1, 0};
         ASSERT_TRUE(Run(y, 2, 0, 1, 1e-8, Oscillator(wn, zeta)));
         const double wd = wn * std::sqrt(1 - zeta * zeta);
         for (int k = 1; k <= DS.Kount; k += 97) {
@@ -77,19 +77,23 @@ TEST_F(Rk_Test, Oscillators_Follow_Their_Closed_Forms) {
             const double x =
                 std::exp(-zeta * wn * t) *
                 (std::cos(wd * t) + zeta / std::sqrt(1 - zeta * zeta) * std::sin(wd * t));
+            // x' = -wn / sqrt(1 - zeta^2) e^(-zeta wn t) sin wd t
+            const double v =
+                -wn / std::sqrt(1 - zeta * zeta) * std::exp(-zeta * wn * t) * std::sin(wd * t);
             EXPECT_NEAR(DS.Y_Array(1, k), x, 2e-6) << t;
+            EXPECT_NEAR(DS.Y_Array(2, k), v, 2e-6 * wn) << t;
         }
         const double x_end = std::exp(-zeta * wn) *
                              (std::cos(wd) + zeta / std::sqrt(1 - zeta * zeta) * std::sin(wd));
-        EXPECT_NEAR(y[1], x_end, 1e-6);
+        EXPECT_NEAR(y[0], x_end, 1e-6);
     }
 }
 
 // A state of zeros has no error: each step is accepted at once and the next is four times
 // longer, until one is cut to end exactly at x2.
 TEST_F(Rk_Test, Steps_Grow_Fourfold_Without_Error_And_End_Exactly) {
-    Ode_State y{0, 0, 0};
-    ASSERT_TRUE(Run(y, 1, 0, 1, 1e-6, [](double, const Ode_State&, Ode_State& d) { d[1] = 0; }));
+    Ode_State y{0, 0};
+    ASSERT_TRUE(Run(y, 1, 0, 1, 1e-6, [](double, const Ode_State&, Ode_State& d) { d[0] = 0; }));
     const float expected[] = {0, 0.01f, 0.05f, 0.21f, 0.85f, 1};
     ASSERT_EQ(DS.Kount, 6);
     for (int k = 1; k <= 6; ++k) EXPECT_FLOAT_EQ(DS.Time_Array(k), expected[k - 1]);
@@ -100,16 +104,16 @@ TEST_F(Rk_Test, Steps_Grow_Fourfold_Without_Error_And_End_Exactly) {
 // A fast decay tried with a long first step: the trial is rejected and shrunk, so steps are
 // counted as reduced, and the result is still within the accuracy.
 TEST_F(Rk_Test, Rejected_Steps_Shrink_And_Are_Counted) {
-    Ode_State y{0, 1, 0};
-    const Ode_Rhs stiff = [](double, const Ode_State& s, Ode_State& d) { d[1] = -50 * s[1]; };
+    Ode_State y{1, 0};
+    const Ode_Rhs stiff = [](double, const Ode_State& s, Ode_State& d) { d[0] = -50 * s[0]; };
     ASSERT_TRUE(Run(y, 1, 0, 0.2, 1e-7, stiff, 100000, 0.1));
     EXPECT_GT(nbad, 0);
     EXPECT_GT(nok, 0);
-    EXPECT_NEAR(y[1], std::exp(-10.0), 1e-7);
+    EXPECT_NEAR(y[0], std::exp(-10.0), 1e-7);
 }
 
 TEST_F(Rk_Test, Gives_Up_After_Its_Step_Budget) {
-    Ode_State y{0, 1, 0};
+    Ode_State y{1, 0};
     EXPECT_FALSE(Run(y, 2, 0, 1, 1e-9, Oscillator(2 * Pi * 5, 0), 20));
     EXPECT_TRUE(DS.Calc_Cancel);
     ASSERT_EQ(Port->Boxes.size(), 1u);
@@ -121,7 +125,7 @@ TEST_F(Rk_Test, Gives_Up_After_Its_Step_Budget) {
 // No span at all: the zero step does not advance the time, the box says so, Retry shows the
 // dwell advice once and the start is saved as the only point.
 TEST_F(Rk_Test, A_Step_That_Cannot_Advance_Asks_And_Advises_Once) {
-    Ode_State y{0, 1, 0};
+    Ode_State y{1, 0};
     Port->Answers = {vbRetry, vbOK};
     ASSERT_TRUE(Run(y, 1, 0.5, 0.5, 1e-6, Decay()));
     ASSERT_EQ(Port->Boxes.size(), 2u);
@@ -143,7 +147,7 @@ TEST_F(Rk_Test, A_Step_That_Cannot_Advance_Asks_And_Advises_Once) {
 }
 
 TEST_F(Rk_Test, Step_Below_The_Minimum_Asks_Retry_Or_Cancel) {
-    Ode_State y{0, 1, 0};
+    Ode_State y{1, 0};
     Solution_Room(1000);
     DS.Delta_t = 0.001f;
     Port->Answers = {vbCancel};
@@ -156,9 +160,9 @@ TEST_F(Rk_Test, Step_Below_The_Minimum_Asks_Retry_Or_Cancel) {
 TEST_F(Rk_Test, A_Non_Finite_State_Stops_The_Run) {
     for (double bad : {NAN, INFINITY}) {
         Port->Boxes.clear();
-        Ode_State y{0, 1, 0};
+        Ode_State y{1, 0};
         const Ode_Rhs rhs = [bad](double x, const Ode_State& s, Ode_State& d) {
-            d[1] = x > 0.3 ? bad : -s[1];
+            d[0] = x > 0.3 ? bad : -s[0];
         };
         EXPECT_FALSE(Run(y, 1, 0, 1, 1e-6, rhs, 1000));
         EXPECT_TRUE(DS.Calc_Cancel);

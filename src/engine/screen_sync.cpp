@@ -34,25 +34,6 @@ void Update_Sizecam() {
 }
 
 namespace {
-// The motion list's text for a segment's motion; none shows an empty box.
-std::string Motion_List_Text(Motion_Kind kind) {
-    switch (kind) {
-    case Motion_Kind::Rise:
-        return "Rise";
-    case Motion_Kind::Fall:
-        return "Fall";
-    case Motion_Kind::Polynomial:
-        return "Poly";
-    case Motion_Kind::Dwell:
-        return "Dwell";
-    case Motion_Kind::Spline:
-        return "Spline";
-    case Motion_Kind::None:
-        break;
-    }
-    return {};
-}
-
 // Decimals of the angle labels: one more for each halving of the step.
 int Angle_Decimals() {
     if (DS.Deltatheta == 0.5f) return 1;

@@ -30,8 +30,6 @@
 namespace velmora {
 
 namespace {
-const char* const Motion_Texts[] = {"Rise", "Fall", "Poly", "Dwell", "Spline"};
-
 // A row's number colour as a style sheet.
 QString Color_Style(int32_t color) {
     return QString("color: #%1%2%3;")
@@ -212,7 +210,7 @@ void frm_InputData::Build_Row(int i, QGridLayout* grid) {
     cmb_Motion[i] = new QComboBox(this);
     cmb_Motion[i]->setEditable(true);
     cmb_Motion[i]->setInsertPolicy(QComboBox::NoInsert);
-    for (const char* text : Motion_Texts) cmb_Motion[i]->addItem(text);
+    for (const Motion_Kind kind : Motion_List) cmb_Motion[i]->addItem(Motion_List_Text(kind));
     cmb_Motion[i]->setCurrentIndex(-1);
     cmb_Motion[i]->setToolTip("Select from dropdown or type first letter of list member");
     named(cmb_Motion[i], "cmb_Motion", "Motion", 2);
@@ -335,7 +333,7 @@ void frm_InputData::Design_Written() {
 
 int frm_InputData::Motion_Index_Of(int i) const {
     for (int k = 0; k < 5; ++k)
-        if (DS.InputData.cmb_Motion[i] == Motion_Texts[k]) return k;
+        if (DS.InputData.cmb_Motion[i] == Motion_List_Text(Motion_List[k])) return k;
     return -1;
 }
 

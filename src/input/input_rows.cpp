@@ -20,7 +20,6 @@
 namespace velmora {
 
 namespace {
-const char* const Motion_Texts[] = {"Rise", "Fall", "Poly", "Dwell", "Spline"};
 Input_Data_Model& In() {
     return DS.InputData;
 }
@@ -136,7 +135,7 @@ void frm_InputData::Set_High(int i, const std::string& text) {
 }
 
 void frm_InputData::Set_Motion_Index(int i, int index) {
-    In().cmb_Motion[i] = Motion_Texts[index];
+    In().cmb_Motion[i] = Motion_List_Text(Motion_List[index]);
     cmb_Motion_Change(i);
 }
 
@@ -208,20 +207,21 @@ void frm_InputData::cmb_Motion_Change(int i) {
         switch (Letter(in.cmb_Motion[i])) {
         case 'R':
         case 'F':
-            in.cmb_Motion[i] = Motion_Texts[Letter(in.cmb_Motion[i]) == 'R' ? 0 : 1];
+            in.cmb_Motion[i] = Motion_List_Text(
+                Letter(in.cmb_Motion[i]) == 'R' ? Motion_Kind::Rise : Motion_Kind::Fall);
             Program_Enabled[i] = true;
             in.cmb_Program[i].clear();
             cmb_Program_Change(i);
             Low_Enabled[i] = High_Enabled[i] = false;
             break;
         case 'P':
-            in.cmb_Motion[i] = Motion_Texts[2];
+            in.cmb_Motion[i] = Motion_List_Text(Motion_Kind::Polynomial);
             Set_Program_Index(i, 9);
             Program_Enabled[i] = false;
             Low_Enabled[i] = High_Enabled[i] = true;
             break;
         case 'D':
-            in.cmb_Motion[i] = Motion_Texts[3];
+            in.cmb_Motion[i] = Motion_List_Text(Motion_Kind::Dwell);
             Set_Program_Index(i, 10);
             Program_Enabled[i] = false;
             Low_Enabled[i] = true;
@@ -231,7 +231,7 @@ void frm_InputData::cmb_Motion_Change(int i) {
             if (!in.txt_Low[i].empty()) Set_High(i, in.txt_Low[i]);
             break;
         case 'S':
-            in.cmb_Motion[i] = Motion_Texts[4];
+            in.cmb_Motion[i] = Motion_List_Text(Motion_Kind::Spline);
             Set_Program_Index(i, 14);
             Program_Enabled[i] = false;
             Low_Enabled[i] = High_Enabled[i] = true;

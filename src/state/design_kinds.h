@@ -62,6 +62,28 @@ constexpr const char* Kind_Text(Motion_Kind k) {
     return "";
 }
 
+// The motion program screen's list of motions, in the order it shows them, and each one's entry.
+inline constexpr Motion_Kind Motion_List[] = {Motion_Kind::Rise, Motion_Kind::Fall,
+                                              Motion_Kind::Polynomial, Motion_Kind::Dwell,
+                                              Motion_Kind::Spline};
+constexpr const char* Motion_List_Text(Motion_Kind k) {
+    switch (k) {
+    case Motion_Kind::Rise:
+        return "Rise";
+    case Motion_Kind::Fall:
+        return "Fall";
+    case Motion_Kind::Polynomial:
+        return "Poly";
+    case Motion_Kind::Dwell:
+        return "Dwell";
+    case Motion_Kind::Spline:
+        return "Spline";
+    case Motion_Kind::None:
+        break;
+    }
+    return "";
+}
+
 // The letter is taken in capitals, as the motion box takes what is typed and as a dwell's end
 // values always read it, so a letter written by hand in lower case keeps its meaning.
 constexpr std::optional<Motion_Kind> Motion_Kind_Of(std::string_view text) {

@@ -77,8 +77,7 @@ void Initialize() {
         MassProp();
         DS.Time_Mode = DS.Model_Plot = DS.Results_Plot = DS.Polydyne_Calc = false;
         DS.Model_Steps = Default_Model_Steps;
-        DS.Time_Array.ReDim(0, DS.Model_Steps);
-        DS.Y_Array.ReDim(0, 3, 0, DS.Model_Steps);
+        DS.Zero_Time_Rows(DS.Model_Steps);
         DS.Omega = 1.0f;
         DS.ArmRad = 1.0f;
         DS.ArmX = 1.0f;

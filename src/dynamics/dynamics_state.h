@@ -88,6 +88,27 @@ struct Dynamics_State {
     float Delta_t = 0;
     VB_Array1<float> Time_Array{0, 1000};
     VB_Array2<float> Y_Array{0, 3, 0, 1000};
+    // Set only while every element of Time_Array and Y_Array is known to be 0; the writers of the
+    // solution clear it. It lets a reset keep rows that are zero already instead of filling their
+    // 2 MB again. A note about the rows, not part of the design: designs compare equal whatever it
+    // says.
+    struct Zero_Mark {
+        bool Known = true;
+        bool operator==(const Zero_Mark&) const { return true; }
+    } Time_Rows_Zero;
+
+    // Time_Array(0..last) and Y_Array(0..3, 0..last), every element 0: the rows as they are when
+    // they already are, filled afresh otherwise.
+    void Zero_Time_Rows(int last) {
+        if (Time_Rows_Zero.Known && Time_Rows_Sized(last)) return;
+        Time_Array.ReDim(0, last);
+        Y_Array.ReDim(0, 3, 0, last);
+        Time_Rows_Zero.Known = true;
+    }
+    bool Time_Rows_Sized(int last) const {
+        return Time_Array.LBound() == 0 && Time_Array.UBound() == last && Y_Array.LBound(1) == 0 &&
+               Y_Array.UBound(1) == 3 && Y_Array.LBound(2) == 0 && Y_Array.UBound(2) == last;
+    }
 
     Dynamics_Input Dynamics; // frm_Dynamics
     Model_Input Model;       // frm_Model

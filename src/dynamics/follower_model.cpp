@@ -78,6 +78,7 @@ bool Xdoubledot() {
     bool done = false;
     Trap("Xdoubledot", [&] {
         const Follower_Model m = Follower_Model_From_Design();
+        DS.Time_Rows_Zero.Known = false;
         for (int i = 1; i <= DS.Kount; ++i) {
             const Cam_Input cam = m.Lookup(DS.Time_Array(i));
             const double x = DS.Y_Array(1, i), xdot = DS.Y_Array(2, i);

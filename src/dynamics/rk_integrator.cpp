@@ -15,6 +15,7 @@ bool ODE_Int(Ode_State& ystart, int nvar, double x1, double x2, double eps, doub
     ode.Keep_Spacing = std::abs(DS.Delta_t);
     ode.Keep_Start = true;
     DS.Kount = 0;
+    DS.Time_Rows_Zero.Known = false;
     ode.Keep = [nvar](double x, const Ode_State& y) {
         ++DS.Kount;
         DS.Time_Array(DS.Kount) = static_cast<float>(x);

@@ -67,6 +67,14 @@ void Dispatch(Seq_Reader& in) {
     }
 }
 
+// The vibration model's time rows, sized for its longest run, with the note of whether they are
+// all zero, which goes with them.
+void Swap_Time_Rows(Design_State& a, Design_State& b) {
+    using std::swap;
+    swap(a.Time_Array, b.Time_Array), swap(a.Y_Array, b.Y_Array);
+    swap(a.Time_Rows_Zero, b.Time_Rows_Zero);
+}
+
 // Swaps the result tables that Reset_All dimensions afresh between two designs: they are most of
 // a design's size, and a read needs nothing from those of the design it replaces.
 void Swap_Redimensioned_Tables(Design_State& a, Design_State& b) {
@@ -83,18 +91,41 @@ void Swap_Redimensioned_Tables(Design_State& a, Design_State& b) {
     swap(a.Norm_Input_Pos, b.Norm_Input_Pos), swap(a.Norm_Output_Pos, b.Norm_Output_Pos);
     swap(a.Norm_Input_Vel, b.Norm_Input_Vel), swap(a.Norm_Output_Vel, b.Norm_Output_Vel);
     swap(a.Norm_Input_Acc, b.Norm_Input_Acc), swap(a.Norm_Output_Acc, b.Norm_Output_Acc);
-    // The vibration model's time rows, sized for its longest run: larger than the table.
-    swap(a.Time_Array, b.Time_Array), swap(a.Y_Array, b.Y_Array);
+    Swap_Time_Rows(a, b);
 }
 
-// The design as it was before a read, to put back when the file is refused. Its result tables
-// are moved out of DS rather than copied; DS is left with empty ones for Reset_All to make anew.
-Design_State Take_Undo_Copy() {
+// The design as it was before a read, to put back when the file is refused (Put_Back).
+struct Undo_Copy {
+    Design_State Design;
+    // The last of the vibration model's time rows when they were all zero and stayed in DS for
+    // the reset to keep; -1 when they went with the copy.
+    int Kept_Time_Rows_Last = -1;
+};
+
+// The result tables are moved out of DS rather than copied; DS is left with empty ones for
+// Reset_All to make anew. The time rows (2 MB, larger than the table) stay in DS when they are
+// all zero: the reset keeps them and a refused file gets zero rows of the same size back.
+Undo_Copy Take_Undo_Copy() {
     Design_State tables;
     Swap_Redimensioned_Tables(tables, DS);
-    Design_State previous = DS;
-    Swap_Redimensioned_Tables(previous, tables);
-    return previous;
+    Undo_Copy undo{DS};
+    Swap_Redimensioned_Tables(undo.Design, tables);
+    const Design_State& d = undo.Design;
+    if (d.Time_Rows_Zero.Known && d.Time_Array.UBound() >= 0 &&
+        d.Time_Rows_Sized(d.Time_Array.UBound())) {
+        undo.Kept_Time_Rows_Last = d.Time_Array.UBound();
+        Swap_Time_Rows(undo.Design, DS);
+    }
+    return undo;
+}
+
+void Put_Back(Undo_Copy& undo) {
+    if (undo.Kept_Time_Rows_Last >= 0) {
+        // Those of the reset when they are still zero and of the size, else new ones.
+        Swap_Time_Rows(undo.Design, DS);
+        undo.Design.Zero_Time_Rows(undo.Kept_Time_Rows_Last);
+    }
+    DS = std::move(undo.Design);
 }
 
 } // namespace
@@ -156,7 +187,7 @@ bool Open_Design_File(const std::string& path) {
         DS.Read_Aborted = true;
         return false;
     }
-    Design_State previous = Take_Undo_Copy();
+    Undo_Copy previous = Take_Undo_Copy();
     Reset_All();
     DS.Data_Path = path;
     DS.Model_Name = StripFilename(path);
@@ -164,7 +195,7 @@ bool Open_Design_File(const std::string& path) {
     Ui().Set_Hourglass(false);
     if (DS.Read_Aborted || !DS.Setup_Loaded) {
         const bool reason_shown = DS.Read_Aborted;
-        DS = std::move(previous);
+        Put_Back(previous);
         DS.Read_Aborted = true;
         DS.Read_Partial = DS.Calc_Data_Loaded = DS.Setup_Loaded = false;
         if (!reason_shown)

@@ -6,6 +6,8 @@
 // ending the program.
 #include "design_file_fixture.h"
 
+#include "design/initialize.h"
+#include "dynamics/rk_integrator.h"
 #include "engine/segment_driver.h"
 #include "files/export_text.h"
 #include "files/save_as.h"
@@ -205,5 +207,48 @@ TEST_F(Design_File_Test, A_Motion_Letter_Is_Read_In_Capitals_And_One_Naming_No_M
                                   static_cast<char>(std::toupper(c.letter[0])));
         EXPECT_NE(saved.find("\"Segment 2 Rise_Fall_Dwell\",\"" + capital + "\""),
                   std::string::npos);
+    }
+}
+
+// The vibration model's time rows are not in a file: an opened design starts with every one of
+// them zero, and a refused file leaves them as they were, zero or holding a solution. The solution
+// is that of y' = -y from 1 over one second, y(1) = 1/e.
+TEST_F(Design_File_Test, The_Time_Rows_Start_Zero_With_An_Opened_File_And_Stay_With_A_Refused_One) {
+    auto all_zero = [] {
+        bool zero = DS.Time_Array.UBound() == Default_Model_Steps &&
+                    DS.Y_Array.UBound(2) == Default_Model_Steps;
+        for (int k = 0; zero && k <= Default_Model_Steps; ++k) {
+            zero = DS.Time_Array(k) == 0;
+            for (int j = 0; j <= 3; ++j) zero = zero && DS.Y_Array(j, k) == 0;
+        }
+        return zero;
+    };
+    Fill_Design(2);
+    const std::string good = Path("good.cam");
+    ASSERT_TRUE(Write_Design_File(good, DS.Release));
+    for (const bool solved : {false, true}) {
+        SCOPED_TRACE(solved ? "solved" : "zero");
+        Reset_All();
+        ASSERT_TRUE(all_zero());
+        if (solved) {
+            Ode_State y{1, 0};
+            int nok = 0, nbad = 0;
+            DS.Delta_t = 0.001f;
+            ASSERT_TRUE(ODE_Int(y, 1, 0, 1, 1e-8, 0.01, 0, nok, nbad,
+                                [](double, const Ode_State& v, Ode_State& d) { d[0] = -v[0]; }));
+            ASSERT_GT(DS.Kount, 10);
+            EXPECT_NEAR(DS.Y_Array(1, DS.Kount), std::exp(-1.0), 1e-6);
+        }
+        const Design_State before = DS;
+        EXPECT_FALSE(Open_Design_File(Damaged("links_seven.cam")));
+        EXPECT_TRUE(DS == After_Refusal(before));
+        EXPECT_EQ(all_zero(), !solved);
+        ASSERT_TRUE(Open_Design_File(good));
+        EXPECT_TRUE(all_zero());
+        // A refusal after an open that kept the zero rows puts back zero rows.
+        const Design_State opened = DS;
+        EXPECT_FALSE(Open_Design_File(Damaged("links_seven.cam")));
+        EXPECT_TRUE(DS == After_Refusal(opened));
+        EXPECT_TRUE(all_zero());
     }
 }

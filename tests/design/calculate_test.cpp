@@ -248,16 +248,17 @@ struct Spread_Test : Engine_Test {
             DS.Seg_Low_Text[s] = ends[s - 1][0];
             DS.Seg_High_Text[s] = ends[s - 1][1];
         }
-        DS.No_of_Conditions[2] = "2";
-        DS.S_boundary_cond(2, 0) = "1";
-        DS.S_boundary_cond(2, 9) = "4";
+        // Characters, not one-letter literals: GCC 12 at -O3 warns falsely (-Wrestrict).
+        DS.No_of_Conditions[2] = '2';
+        DS.S_boundary_cond(2, 0) = '1';
+        DS.S_boundary_cond(2, 9) = '4';
         Spline_Dip("-1");
         Put_Input_Data();
         DS.InputData.txt_Omega = "100";
     }
     static void Spline_Dip(const std::string& depth) {
         for (int row : {0, 9})
-            DS.S_boundary_cond(Spline_Seg, row) = DS.V_boundary_cond(Spline_Seg, row) = "0";
+            DS.S_boundary_cond(Spline_Seg, row) = DS.V_boundary_cond(Spline_Seg, row) = '0';
         DS.S_boundary_cond(Spline_Seg, 1) = depth;
         DS.T_boundary_cond(Spline_Seg, 1) = "45";
     }
@@ -300,7 +301,7 @@ TEST_F(Spread_Test, Calc_All_Leaves_The_Spread_Of_Every_Row) {
     EXPECT_NEAR(DS.Cam_Data(Col_Displacement, 315), -2, 1e-5);
     EXPECT_EQ(DS.Liftmax, Plain_Spread());
     EXPECT_NEAR(DS.Liftmax, 6, 1e-5);
-    DS.Seg_High_Text[1] = "5";
+    DS.Seg_High_Text[1] = '5';
     Put_Input_Data();
     ASSERT_TRUE(Calculate_Motion_Row(0));
     EXPECT_EQ(DS.Liftmax, Plain_Spread());

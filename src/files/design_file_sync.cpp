@@ -53,7 +53,10 @@ void Sync_Segment(int i, Sync_Variant variant) {
     Input_Data_Model& in = DS.InputData;
     const auto row = static_cast<std::size_t>(i - 1);
     const auto seg = static_cast<std::size_t>(i);
-    if (variant != Sync_Variant::Current) in.cmb_Motion[row] = Kind_Text(DS.Rise_Fall_Dwell[seg]);
+    // The letter is made a string apart before it is assigned: GCC 12 at -O3 warns falsely
+    // (-Wrestrict) on a one-letter text assigned into a string in place.
+    if (variant != Sync_Variant::Current)
+        in.cmb_Motion[row] = std::string(Kind_Text(DS.Rise_Fall_Dwell[seg]));
     if (variant == Sync_Variant::Old) in.cmb_Program[row] = DS.Prog_Code[seg];
     in.txt_Beta[row] = Box_Text(DS.Beta_Deg[seg]);
     in.txt_Low[row] = DS.Seg_Low_Text[seg];

@@ -100,8 +100,11 @@ static std::string Round_Decimal_Text(const std::string& s, int decimals) {
     }
     const size_t whole = digits.size() - static_cast<size_t>(decimals);
     std::string out = digits.substr(0, whole);
-    if (out.empty()) out = "0";
-    if (decimals > 0) out += "." + digits.substr(whole);
+    if (out.empty()) out.assign(1, '0');
+    if (decimals > 0) {
+        out.push_back('.');
+        out.append(digits, whole);
+    }
     return out;
 }
 

@@ -4,6 +4,7 @@
 // the designed motion S and x'' = omega^2 A' (A' per radian squared) that is s = R S + C A'.
 #include "dynamics/polydyne.h"
 
+#include "dynamics/model_calc.h"
 #include "state/columns.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
@@ -84,12 +85,7 @@ void Save_NonPolydyne_Profile() {
 }
 
 void Clear_Model_Arrays() {
-    const int n = std::min({DS.Model_Steps, DS.Time_Array.UBound(), DS.Y_Array.UBound(2)});
-    for (int i = 1; i <= n; ++i) {
-        DS.Time_Array(i) = 0;
-        for (int j = 0; j <= 3; ++j) DS.Y_Array(j, i) = 0;
-    }
-    DS.Kount = 0;
+    Clear_Model_Solution();
     DS.Modelflag = false;
 }
 

@@ -99,6 +99,10 @@ void Update_Animate_Data() {
         a.lbl_Right[3] = FNRoundStr(DS.Phi_Min, 1);
         a.lbl_Right[4] = DS.Rho_Pos_Angle_Text;
         a.lbl_Right[5] = DS.Rho_Neg_Angle_Text;
+        // The follower as the design holds it: a design just opened or built has no text from
+        // the size-cam screen yet, and an earlier design's text must not stand for it.
+        DS.Follower_Radius_Text =
+            DS.Followtype == 2 ? Str(DS.Face_Width) : FNRoundStr(DS.Follow_Rad, 3);
         a.txt_follower = DS.Follower_Radius_Text;
         a.lbl_Length.fill(DS.Unit_Labels[6]);
     });

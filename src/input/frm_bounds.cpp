@@ -171,7 +171,17 @@ void frm_Bounds::showEvent(QShowEvent* e) {
         cmd_Copy->setEnabled(true);
         ClearMostBounds();
         Number_Box_Rules();
-        if (DS.Polydone[DS.Seg]) PlaceBounds(), EnableBounds();
+        if (DS.Polydone[DS.Seg]) {
+            PlaceBounds();
+            EnableBounds();
+            // The count requested and the conditions placed are those of the segment: the screen
+            // counts them and opens Next as it does for typed ones.
+            const std::string requested = Model_Text(txt_NoConds->text());
+            const double v = Val(requested);
+            const int n = v > -1e9 && v < 1e9 ? CInt(v) : 0;
+            if (n >= 2 && n <= Max_Conditions && Is_Number_Text(requested)) DS.Num_Conds = n;
+            CheckBounds();
+        }
         NoConds_Changed = false;
     });
 }

@@ -307,10 +307,12 @@ void frm_InputData::Activate() {
     Done_Yet();
     if (DS.Units_Changed) DS.Calculated = false;
     if (DS.Units_Changed || DS.File_Loaded) Put_Input_Data();
-    if (DS.Units_Changed || DS.File_Loaded || DS.Example_Loaded) {
-        Design_Written();
+    if (DS.Units_Changed || DS.File_Loaded || DS.Example_Loaded)
         in.cmd_Done_Enabled = DS.Calculated && !DS.Units_Changed && !DS.File_Loaded;
-    }
+    // The count box reads the design's count: a text left in it untaken (erased, or refused as
+    // the screen was left) is not the design's.
+    if (DS.Num_Segments >= 1) in.txt_Segmts = CStr(DS.Num_Segments);
+    Gate_Rows();
     Update_Status();
     in.Field_Changed = false;
     Good_Omega = in.txt_Omega;
@@ -328,6 +330,24 @@ void frm_InputData::Design_Written() {
         Program_Enabled[i] = motion == 0 || motion == 1;
         Low_Enabled[i] = true;
         High_Enabled[i] = motion != 3;
+    }
+}
+
+// The rows open as far as the program in the model is entered, however it came there (typed,
+// an example, a file, File > New): a row's motion once it has a beta, its program for a rise or
+// a fall, its start once the program is known, its end once there is a start (a dwell's end is
+// its start).
+void frm_InputData::Gate_Rows() {
+    const Input_Data_Model& in = DS.InputData;
+    for (int i = 0; i < Rows; ++i) {
+        const bool has_beta = i < DS.Num_Segments && !in.txt_Beta[i].empty();
+        const int motion = has_beta ? Motion_Index_Of(i) : -1;
+        const bool rise_fall = motion == 0 || motion == 1;
+        Motion_Enabled[i] = has_beta;
+        Program_Enabled[i] = rise_fall;
+        Low_Enabled[i] = motion >= 0 && (!rise_fall || Program_Index_Of(i) >= 0);
+        High_Enabled[i] = Low_Enabled[i] && motion != 3 &&
+                          (!rise_fall || !in.txt_Low[i].empty() || !in.txt_High[i].empty());
     }
 }
 

@@ -144,6 +144,7 @@ private:
     void Apply_Option_Fields();
     // The table and buttons of a design written by core code (file, example, units).
     void Design_Written();
+    void Gate_Rows();
 
     void Activate();
     bool Is_Dwell_Row(int i) const;

@@ -92,25 +92,15 @@ frm_Preferences::frm_Preferences(QWidget* parent) : QDialog(parent) {
             [](int id) { DS.Full_Screen = id == 1; });
     connect(chk_Aspect_ratio, &QCheckBox::toggled, this,
             [](bool on) { DS.Aspect_Ratio_Correction = on; });
-    connect(chk_clickstart, &QCheckBox::toggled, this, [](bool on) {
-        DS.Open_Clicked_File_Flag = on;
-        CreateAssociation(on ? "Velmora" : "Notepad", "cam");
-    });
+    // The tick is a choice like the others: the desktop registration follows it only when the
+    // preferences are accepted (done()), so "Exit with no changes" leaves the desktop as it was.
+    connect(chk_clickstart, &QCheckBox::toggled, this,
+            [](bool on) { DS.Open_Clicked_File_Flag = on; });
     connect(cmd_Save, &QPushButton::clicked, this, [this] {
         if (Write_Pref_File(DS.Pref_File)) accept();
     });
     connect(cmd_UseNow, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cmd_Exit, &QPushButton::clicked, this, [this] {
-        DS.Camtype = Taken.Camtype;
-        DS.Number_Format = Taken.Number_Format;
-        DS.Followtype = Taken.Followtype;
-        DS.Preferred_Unit = Taken.Preferred_Unit;
-        DS.Translating = Taken.Translating;
-        DS.Full_Screen = Taken.Full_Screen;
-        DS.Aspect_Ratio_Correction = Taken.Aspect;
-        DS.Open_Clicked_File_Flag = Taken.Open_Clicked;
-        reject();
-    });
+    connect(cmd_Exit, &QPushButton::clicked, this, &QDialog::reject);
     // Built at the size its boxes ask for, the size it opens at and goes back to.
     adjustSize();
 }
@@ -134,6 +124,26 @@ void frm_Preferences::Show_State() {
     cmd_Save->setEnabled(true);
     opt_ScreenSize->button(DS.Full_Screen ? 1 : 0)->setChecked(true);
     chk_clickstart->setChecked(DS.Open_Clicked_File_Flag);
+}
+
+// Accepted (Save, Apply): the registration follows a changed tick. Otherwise (Exit with no
+// changes, Escape, the window's close button) the state goes back to what the screen found.
+void frm_Preferences::done(int result) {
+    if (result == QDialog::Accepted) {
+        if (DS.Open_Clicked_File_Flag != Taken.Open_Clicked)
+            CreateAssociation(DS.Open_Clicked_File_Flag ? "Velmora" : "Notepad", "cam");
+    } else {
+        DS.Camtype = Taken.Camtype;
+        DS.Number_Format = Taken.Number_Format;
+        DS.Followtype = Taken.Followtype;
+        DS.Preferred_Unit = Taken.Preferred_Unit;
+        DS.Translating = Taken.Translating;
+        DS.Full_Screen = Taken.Full_Screen;
+        DS.Aspect_Ratio_Correction = Taken.Aspect;
+        DS.Open_Clicked_File_Flag = Taken.Open_Clicked;
+    }
+    Taken.Open_Clicked = DS.Open_Clicked_File_Flag;
+    QDialog::done(result);
 }
 
 void frm_Preferences::showEvent(QShowEvent* event) {

@@ -103,6 +103,26 @@ TEST_F(Input_Conditions_Test, Polynomial_And_Spline_Segments_From_Their_Screens)
     ASSERT_TRUE(CalcSplines().Solved());
     for (int p = 180; p <= 270; ++p) EXPECT_EQ(shown[p - 180], DS.Cam_Data(1, p)) << p;
 
+    // Calc All again reopens both screens with their six conditions counted: Next is open at
+    // once, nothing retyped.
+    for (const char* screen_name : {"frm_Bounds", "frm_Poly", "frm_Bounds", "frm_Knots"})
+        script.Then(screen_name, [screen_name](QWidget* w) {
+            if (std::string(screen_name) == "frm_Bounds") {
+                auto* b = static_cast<frm_Bounds*>(w);
+                EXPECT_EQ(b->txt_NoConds->text(), "6");
+                EXPECT_EQ(b->lbl_Selected->text(), "6");
+                EXPECT_TRUE(b->cmd_Done->isEnabled());
+            }
+            if (std::string(screen_name) == "frm_Knots")
+                QTest::mouseClick(w->findChild<QPushButton*>("cmd_Calc"), Qt::LeftButton);
+            QTest::mouseClick(w->findChild<QPushButton*>("cmd_Done"), Qt::LeftButton);
+        });
+    Port->Boxes.clear();
+    QTest::mouseClick(s.cmd_CalcAll, Qt::LeftButton);
+    EXPECT_TRUE(script.Steps.empty());
+    EXPECT_TRUE(Port->Boxes.empty());
+    for (int p = 180; p <= 270; ++p) EXPECT_EQ(shown[p - 180], DS.Cam_Data(1, p)) << p;
+
     // Next goes through the continuity report, whose leaving check accepts the program.
     script.Then("frm_Continuity", [](QWidget* w) {
         QTest::mouseClick(w->findChild<QPushButton*>("cmd_Done"), Qt::LeftButton);

@@ -118,6 +118,32 @@ TEST_F(Input_Screen_Test, Refused_Entries_Keep_The_Last_Good_Value) {
     }
 }
 
+// A count erased and retyped out of range, or left empty, is refused on Enter; left so by Back,
+// the screen opened again reads the design's count, not the refused text.
+TEST_F(Input_Screen_Test, A_Refused_Segment_Count_Reads_Back_Its_Last_Good_Value) {
+    frm_InputData& s = *screen;
+    QApplication::setActiveWindow(&s);
+    Type(s.txt_Segmts, "3");
+    for (const char* typed : {"25", "0", "", "2.5"})
+        for (const bool by_back : {false, true}) {
+            SCOPED_TRACE(std::string(typed) + (by_back ? " Back" : " Enter"));
+            s.txt_Segmts->setFocus();
+            s.txt_Segmts->selectAll();
+            QTest::keyClick(s.txt_Segmts, Qt::Key_Backspace);
+            QTest::keyClicks(s.txt_Segmts, typed);
+            if (by_back) {
+                s.cmd_Cancel->click();
+            } else {
+                QTest::keyClick(s.txt_Segmts, Qt::Key_Return);
+                EXPECT_EQ(s.txt_Segmts->text(), "3");
+                s.hide();
+            }
+            EXPECT_EQ(DS.Num_Segments, 3);
+            s.show();
+            EXPECT_EQ(s.txt_Segmts->text(), "3");
+        }
+}
+
 TEST_F(Input_Screen_Test, A_Program_Short_Of_A_Cycle_Is_Refused) {
     Enter_Rise_Dwell_Fall("170");
     Port->Boxes.clear();

@@ -1,6 +1,7 @@
 // The preferences screen: options act on the state at once, barrel and linear cams force a roller,
 // the unit choice is the preferred system only, Save writes the file, Exit puts back the state.
 #include "shell/frm_preferences.h"
+#include "state/desktop_association.h"
 #include "state/preferences.h"
 #include "state/text_codec.h"
 #include "support/fresh_state.h"
@@ -88,5 +89,40 @@ TEST_F(Preferences_Screen, Save_Writes_The_File_And_Exit_Puts_Back) {
     Screen.cmd_Exit->click();
     EXPECT_TRUE(DS.Translating);
     EXPECT_TRUE(DS.Open_Clicked_File_Flag);
+    EXPECT_TRUE(Port->Boxes.empty());
+}
+
+// The desktop registration follows the preference only when the preferences are accepted: a tick
+// changed and then left with "Exit with no changes" (or the window closed) touches nothing on disk.
+TEST_F(Preferences_Screen, Registration_Changes_Only_When_Accepted) {
+    const std::filesystem::path entry =
+        std::filesystem::path(Config) / "data" / "applications" / "velmora.desktop";
+    ASSERT_TRUE(CreateAssociation("Velmora", "cam"));
+    ASSERT_TRUE(std::filesystem::exists(entry));
+    DS.Open_Clicked_File_Flag = true;
+
+    const struct {
+        bool Tick;
+        QPushButton* frm_Preferences::*Leave; // nullptr: the window closed
+        bool Flag, Registered;
+    } steps[] = {
+        {false, &frm_Preferences::cmd_Exit, true, true},
+        {false, nullptr, true, true},
+        {false, &frm_Preferences::cmd_UseNow, false, false},
+        {true, &frm_Preferences::cmd_Exit, false, false},
+        {true, &frm_Preferences::cmd_Save, true, true},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(testing::Message() << s.Tick << " " << (s.Leave != nullptr));
+        Screen.show();
+        Screen.chk_clickstart->setChecked(s.Tick);
+        EXPECT_EQ(std::filesystem::exists(entry), !s.Tick); // nothing yet at the click
+        if (s.Leave)
+            (Screen.*s.Leave)->click();
+        else
+            Screen.close();
+        EXPECT_EQ(DS.Open_Clicked_File_Flag, s.Flag);
+        EXPECT_EQ(std::filesystem::exists(entry), s.Registered);
+    }
     EXPECT_TRUE(Port->Boxes.empty());
 }

@@ -28,6 +28,7 @@
 
 #include "platform/screen_instances.h"
 #include "state/design_state.h"
+#include "state/typed_number.h"
 
 namespace velmora {
 
@@ -56,6 +57,11 @@ QGroupBox* Boxed(QGroupBox* frame, QLineEdit* edit, QLabel* unit) {
     row->addWidget(unit);
     return frame;
 }
+
+// Two texts of one number (" 2" and "2.000") are the same entry.
+bool Same_Number(const std::string& a, const std::string& b) {
+    return a == b || Model_Value(a, DS.Number_Format) == Model_Value(b, DS.Number_Format);
+}
 } // namespace
 
 void frm_SizeCam::Wire_Box(Model_Box& box, const char* name, const char* tip, std::string* model,
@@ -66,8 +72,13 @@ void frm_SizeCam::Wire_Box(Model_Box& box, const char* name, const char* tip, st
     box.Model = model;
     box.Has_Change = has_change;
     Model_Box* b = &box;
-    Make_Number_Box(box.Edit, Size_Cam_Box_Rule(name),
-                    [this, b](const QString& text) { Set_Box(*b, Model_Text(text)); });
+    // The guard's writes (a typed number shown as taken, a refused one put back) are the user's
+    // entry or none: the box is settled only when the entry is handled.
+    Make_Number_Box(box.Edit, Size_Cam_Box_Rule(name), [this, b](const QString& text) {
+        const std::string settled = b->Settled;
+        Set_Box(*b, Model_Text(text));
+        b->Settled = settled;
+    });
     connect(box.Edit, &QLineEdit::textEdited, this, [this, b](const QString& text) {
         *b->Model = Model_Text(text);
         if (b->Has_Change) {
@@ -78,8 +89,13 @@ void frm_SizeCam::Wire_Box(Model_Box& box, const char* name, const char* tip, st
             }
         }
     });
-    connect(box.Edit, &QLineEdit::editingFinished, this,
-            [this, lost_focus] { (this->*lost_focus)(); });
+    // Leaving a box without a new number (the focus taken by a message, the print dialog or
+    // another window) is no entry: nothing is read again, cleared or withdrawn.
+    connect(box.Edit, &QLineEdit::editingFinished, this, [this, b, lost_focus] {
+        if (Same_Number(*b->Model, b->Settled)) return;
+        (this->*lost_focus)();
+        b->Settled = *b->Model;
+    });
 }
 
 frm_SizeCam::frm_SizeCam(QWidget* parent) : QDialog(parent) {

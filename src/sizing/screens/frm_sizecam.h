@@ -34,6 +34,9 @@ struct Model_Box {
     QLineEdit* Edit = nullptr;
     std::string* Model = nullptr;
     bool Has_Change = false;
+    // The text last shown by the screen or taken from the user: leaving the box with the same
+    // number is no entry.
+    std::string Settled;
 };
 
 class frm_SizeCam : public QDialog {
@@ -81,6 +84,9 @@ public:
     void cmd_ShowCam_Click();
     void cmd_ShowData_Click();
     void cmd_PrintForm_Click();
+    // The data panels, when on show, print the sizing on view, or nothing while a change waits
+    // for Calculate.
+    void Show_Data_Panels();
     // Zoom in (step < 0, the cam shown larger), normal (0) or out (> 0).
     void Zoom(int step);
     void Linear_Cam_Note();

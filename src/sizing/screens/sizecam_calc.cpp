@@ -51,6 +51,7 @@ std::string Length_Text(float v) {
 void frm_SizeCam::Set_Box(Model_Box& box, const std::string& text) {
     const bool changed = *box.Model != text;
     *box.Model = text;
+    box.Settled = text;
     {
         const QSignalBlocker block(box.Edit);
         box.Edit->setText(Screen_Text(text));
@@ -92,6 +93,7 @@ void frm_SizeCam::Activate() {
                          &txt_CLx, &txt_CLy, &txt_ArmRadius, &txt_ShiftAng}) {
         const QSignalBlocker block(b->Edit);
         b->Edit->setText(Screen_Text(*b->Model));
+        b->Settled = *b->Model;
     }
 
     DS.Rotflag = opt_Rotate.Selected(0) ? 1 : -1;
@@ -181,6 +183,7 @@ void frm_SizeCam::Activate() {
         cmd_Calc->setEnabled(true);
     }
     opt_CamType.Buttons[2]->setEnabled(true);
+    Show_Data_Panels();
     Busy = false;
     Value_Changed = false;
     Pnl_Status->Refresh();
@@ -245,6 +248,7 @@ void frm_SizeCam::Calc_Finished() {
     }
     cmd_Copy->setEnabled(true);
     cmd_PrintForm->setEnabled(true);
+    Show_Data_Panels();
     DS.Linkageflag = false;
     Pnl_Status->Refresh();
     Update_Status();
@@ -255,6 +259,7 @@ void frm_SizeCam::Calc_Needed() {
     cmd_Calc->setEnabled(true);
     for (QPushButton* b : {cmd_Done, cmd_Copy, cmd_PrintForm, cmd_ShowCam, cmd_ShowData})
         b->setEnabled(false);
+    Show_Data_Panels();
 }
 
 void frm_SizeCam::Check_Arm_Radius(float r, float d, bool& ok) {

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPagedPaintDevice>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace velmora {
@@ -110,6 +111,18 @@ void frm_SizeCam::cmd_ShowData_Click() {
     pct_Pang->show();
     pct_Radcurv->show();
     PrintPressMax(*Pang_Picture, *Radcurv_Picture);
+    pct_Pang->update();
+    pct_Radcurv->update();
+}
+
+void frm_SizeCam::Show_Data_Panels() {
+    if (pct_Pang->isHidden()) return;
+    if (cmd_ShowData->isEnabled()) {
+        PrintPressMax(*Pang_Picture, *Radcurv_Picture);
+    } else {
+        Pang_Picture->Cls();
+        Radcurv_Picture->Cls();
+    }
     pct_Pang->update();
     pct_Radcurv->update();
 }

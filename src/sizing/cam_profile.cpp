@@ -76,37 +76,87 @@ Polar_Point Polar(Point2 p) {
     return {To_Single(polar.R), To_Single(polar.Theta_Deg)};
 }
 
-// d0 is sqrt(Prime_Rad^2 - Show_Sign Offset^2), the same at every point.
-void Translating_Point(const Profile_Columns& c, int i, float S, double d0, float& v,
-                       Profile_Point& pt) {
+// What every point of a translating follower shares, read once for the run: the loop writes
+// floats through the table's columns, which the compiler must otherwise assume may change the
+// design's own floats, and read them all again at each point.
+struct Translating_Frame {
+    double D0; // sqrt(Prime_Rad^2 - Show_Sign Offset^2)
+    int Followtype, Rotflag, Show_Sign, In_Out;
+    float Offset, Follow_Rad, Cutter_Radius;
+};
+
+Translating_Frame Translating_Frame_Of(double d0) {
+    return {d0,        DS.Followtype, DS.Rotflag,    DS.Show_Sign,
+            DS.In_Out, DS.Offset,     DS.Follow_Rad, DS.Cutter_Radius};
+}
+
+// The centre and surface point of the last surface formed: the draw-cam screen shows their
+// distances from the cam centre for the last point of the profile, so only that point's are taken.
+struct Last_Surface {
+    float Xc = 0, Yc = 0, Xs = 0, Ys = 0;
+    bool Formed = false;
+};
+
+// True when the distance from the origin of any point with coordinates of these magnitudes fits
+// a single (the largest single over the square root of 2), so it need not be formed to be checked.
+bool Radius_Surely_Fits(float a, float b, float c, float d) {
+    constexpr float Safe = 2.4e38f;
+    return std::fabs(a) < Safe && std::fabs(b) < Safe && std::fabs(c) < Safe && std::fabs(d) < Safe;
+}
+
+// Surface at a point of the profile: as Surface, but the distances the draw-cam screen shows are
+// left to Keep_Surface_Radii after the run, when they cannot fail.
+Surface_Point Profile_Surface(int side, float xc, float yc, float n, float rr, float rc,
+                              Last_Surface& last) {
+    const double c = std::cos(n * Deg_To_Rad), s = std::sin(n * Deg_To_Rad);
+    const double sx = side * rr * c + xc, sy = side * rr * s + yc;
+    const double kx = (rr - rc) * side * c + xc, ky = (rr - rc) * side * s + yc;
+    if (Fits_Single(sx) && Fits_Single(sy) && Fits_Single(kx) && Fits_Single(ky)) [[likely]] {
+        const float fx = static_cast<float>(sx), fy = static_cast<float>(sy);
+        if (Radius_Surely_Fits(xc, yc, fx, fy)) [[likely]] {
+            last = {xc, yc, fx, fy, true};
+            return {fx, fy, static_cast<float>(kx), static_cast<float>(ky)};
+        }
+    }
+    last.Formed = false; // Surface has set the distances itself
+    return Surface(side, 0, xc, yc, n, rr, rc);
+}
+
+void Keep_Surface_Radii(const Last_Surface& last) {
+    if (!last.Formed) return;
+    DS.Animate_Diag.Centre_Radius = static_cast<float>(std::hypot(last.Xc, last.Yc));
+    DS.Animate_Diag.Surface_Radius = static_cast<float>(std::hypot(last.Xs, last.Ys));
+}
+
+void Translating_Point(const Profile_Columns& c, const Translating_Frame& f, int i, float S,
+                       float& v, Profile_Point& pt, Last_Surface& last) {
     const float theta = c.Angle[i];
-    if (const auto per_radian = Per_Radian(DS.Show_Sign * c.V[i], 1))
+    if (const auto per_radian = Per_Radian(f.Show_Sign * c.V[i], 1))
         v = *per_radian; // another time base keeps the last v
-    const float d = To_Single(d0 + S);
-    if (DS.Followtype != 1 && DS.Followtype != 2) return;
-    const auto [rho, alpha] = Polar({d, DS.Followtype == 1 ? DS.Offset : v});
+    const float d = To_Single(f.D0 + S);
+    if (f.Followtype != 1 && f.Followtype != 2) return;
+    const auto [rho, alpha] = Polar({d, f.Followtype == 1 ? f.Offset : v});
     pt.Radius = rho;
     pt.Theta = alpha + theta;
     const double a = pt.Theta * Deg_To_Rad;
-    pt.P = {To_Single(rho * std::cos(a)), To_Single(-DS.Rotflag * rho * std::sin(a))};
-    if (DS.Followtype == 1) {
-        const float n = DS.Rotflag * (c.Phi[i] - theta);
+    pt.P = {To_Single(rho * std::cos(a)), To_Single(-f.Rotflag * rho * std::sin(a))};
+    if (f.Followtype == 1) {
+        const float n = f.Rotflag * (c.Phi[i] - theta);
         const Surface_Point s =
-            Surface(DS.In_Out, i, pt.P.X, pt.P.Y, n, DS.Follow_Rad, DS.Cutter_Radius);
+            Profile_Surface(f.In_Out, pt.P.X, pt.P.Y, n, f.Follow_Rad, f.Cutter_Radius, last);
         pt.Q = {s.Xs, s.Ys};
         pt.C = {s.Xk, s.Yk};
     } else {
         // The flat face touches the cam v along the face from the axis; the cutter's centre
         // stands a cutter radius behind the face.
         pt.Q = pt.P;
-        const double reach = static_cast<double>(DS.Cutter_Radius) + d;
+        const double reach = static_cast<double>(f.Cutter_Radius) + d;
         const double rc = std::sqrt(static_cast<double>(v) * v + reach * reach);
         const double ac = std::atan(Checked_Div(v, reach)) + theta * Deg_To_Rad;
-        pt.C = {To_Single(rc * std::cos(ac)), To_Single(-DS.Rotflag * rc * std::sin(ac))};
+        pt.C = {To_Single(rc * std::cos(ac)), To_Single(-f.Rotflag * rc * std::sin(ac))};
     }
     pt.Key_P = To_Keyway(c, pt.P);
     pt.Key_Q = To_Keyway(c, pt.Q);
-    DS.Spoke_Offset_Angle = -DS.Cam_Start_Angle;
 }
 
 // The arm triangle at the start of the cycle; false when the arm cannot reach the cam.
@@ -118,7 +168,8 @@ bool Refresh_Arm() {
 // False when the arm cannot reach the cam (the profile ends there). A flat face rewrites the
 // pivot and start angles at every point, so its arm triangle is refreshed first each time; a
 // roller's stays as the run started.
-bool Oscillating_Point(const Profile_Columns& c, int i, float S, Profile_Point& pt) {
+bool Oscillating_Point(const Profile_Columns& c, int i, float S, Profile_Point& pt,
+                       Last_Surface& last) {
     if (DS.Followtype == 2 && !Refresh_Arm()) return false;
     const float theta = c.Angle[i];
     const int side = -(DS.In_Out * DS.Show_Sign) * DS.ArmDirect;
@@ -133,7 +184,7 @@ bool Oscillating_Point(const Profile_Columns& c, int i, float S, Profile_Point& 
             To_Single(Atan2D(arm.Pivot_X - arm.Roller_X, arm.Pivot_Y - arm.Roller_Y));
         const float n = DS.Rotflag * c.Phi[i] + beta + 90.0f;
         const Surface_Point s =
-            Surface(side, i, pt.P.X, pt.P.Y, n, DS.Follow_Rad, DS.Cutter_Radius);
+            Profile_Surface(side, pt.P.X, pt.P.Y, n, DS.Follow_Rad, DS.Cutter_Radius, last);
         pt.Q = {s.Xs, s.Ys};
         pt.C = {s.Xk, s.Yk};
         pt.Key_P = To_Keyway(c, pt.P);
@@ -148,7 +199,8 @@ bool Oscillating_Point(const Profile_Columns& c, int i, float S, Profile_Point& 
         arm = Arm_Contour(psi, DS.Pivot_Angle - DS.Rotflag * theta);
         const float beta = To_Single(Atan2D(arm.Pivot_X - foot.X, arm.Pivot_Y - foot.Y));
         const float n = DS.Rotflag * c.Displacement[i] + beta + 90.0f;
-        const Surface_Point s = Surface(side, i, contact.X, contact.Y, n, 0.0f, DS.Cutter_Radius);
+        const Surface_Point s =
+            Profile_Surface(side, contact.X, contact.Y, n, 0.0f, DS.Cutter_Radius, last);
         pt.C = {s.Xk, s.Yk};
         pt.P = foot;
         pt.Q = contact;
@@ -184,15 +236,27 @@ void Radial_Profile() {
     double d0 = 0;
     if (DS.Translating && n >= 0)
         d0 = Checked_Sqrt(DS.Prime_Rad * DS.Prime_Rad - DS.Show_Sign * DS.Offset * DS.Offset);
+    const Translating_Frame frame = Translating_Frame_Of(d0);
+    // Only a cam driving a linkage scales the motion by the link's ratio; dividing by the ratio
+    // of 1 otherwise changes nothing.
+    const bool driven = DS.Drive_End_Effector;
+    Last_Surface last;
     for (int i = 0; i <= n; ++i) {
-        DS.Point_Index = i;
-        const float S = Conjugate_S(c.S[i] / Link_Ratios_At(i).R1);
-        if (DS.Translating)
-            Translating_Point(c, i, S, d0, v, pt);
-        else if (!Oscillating_Point(c, i, S, pt))
+        const float s = driven ? c.S[i] / Link_Ratios_Driven(i).R1 : c.S[i];
+        const float S = Conjugate_S(s);
+        if (DS.Translating) {
+            Translating_Point(c, frame, i, S, v, pt, last);
+        } else if (!Oscillating_Point(c, i, S, pt, last)) {
+            DS.Point_Index = i;
+            Keep_Surface_Radii(last);
             return;
+        }
         Store(c, i, pt);
     }
+    if (n >= 0) DS.Point_Index = n;
+    Keep_Surface_Radii(last);
+    if (DS.Translating && n >= 0 && (frame.Followtype == 1 || frame.Followtype == 2))
+        DS.Spoke_Offset_Angle = -DS.Cam_Start_Angle;
 }
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "state/numeric.h"
 #include "state/text_codec.h"
 
+#include <optional>
 #include <utility>
 
 namespace velmora {
@@ -21,18 +22,19 @@ std::string Torque_Length_Label() {
     return DS.WhichUnit == 4 || DS.WhichUnit == 5 ? "m" : DS.Unit_Labels[Col_Y_vs_key];
 }
 
-Flywheel_Result Pulse_Areas() {
+// torque_sum: the sum of the torque column over rows 0 to n, in row order.
+Flywheel_Result Pulse_Areas(double torque_sum) {
     Flywheel_Result fly;
     const auto& t = DS.Cam_Data;
     const int n = DS.Num_Points;
-    double sum = 0;
-    for (int i = 0; i <= n; ++i) sum += t(Col_Torque, i);
+    double sum = torque_sum;
     sum -= (t(Col_Torque, 0) + t(Col_Torque, n)) / 2.0;
     fly.Average_Torque = To_Single(n > 0 ? sum / n : t(Col_Torque, 0));
     // The shared pulse routine starts at its second index; shifting the curve by one index makes
     // the interval from row 0 to row 1 its first.
     VB_Array1<float> curve(0, n + 1);
-    for (int i = 0; i <= n; ++i) curve(i + 1) = t(Col_Torque, i);
+    const auto torque = t.Run(Col_Torque, 0, n);
+    for (int i = 0; i <= n; ++i) curve(i + 1) = torque[i];
     Energy_Areas areas = Flywheel(curve, 1, n + 1, static_cast<float>(DS.Deltatheta * Deg_To_Rad),
                                   fly.Average_Torque, n + 2);
     fly.Neg_Area = std::move(areas.Neg_Area);
@@ -76,14 +78,20 @@ std::string Flywheel_Listing() {
     return out.Text();
 }
 
-void Fly() {
-    Trap("Fly", [] {
+void Fly(std::optional<double> torque_sum) {
+    Trap("Fly", [&] {
+        const int n = DS.Num_Points;
         DS.Dynamics.pct_Pict1.clear();
-        DS.Fly_Areas = Pulse_Areas();
+        if (!torque_sum) {
+            double sum = 0;
+            for (int i = 0; i <= n; ++i) sum += DS.Cam_Data(Col_Torque, i);
+            torque_sum = sum;
+        }
+        DS.Fly_Areas = Pulse_Areas(*torque_sum);
         DS.Dynamics.pct_Pict1 = Flywheel_Listing();
-        for (int p = 0; p <= DS.Num_Points; ++p)
-            DS.Cam_Data(Col_Flywhl_Trq, p) =
-                To_Single(DS.Coeff_of_Fluctuation * DS.Cam_Data(Col_Torque, p));
+        const auto torque = DS.Cam_Data.Run(Col_Torque, 0, n);
+        const auto flywheel = DS.Cam_Data.Run(Col_Flywhl_Trq, 0, n);
+        for (int p = 0; p <= n; ++p) flywheel[p] = To_Single(DS.Coeff_of_Fluctuation * torque[p]);
     });
 }
 

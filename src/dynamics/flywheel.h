@@ -3,13 +3,16 @@
 // flywheel torque of column 16.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace velmora {
 
 // Fills DS.Fly_Areas and column 16 from column 8 and writes the listing into
-// DS.Dynamics.pct_Pict1. Failures are reported as "Fly".
-void Fly();
+// DS.Dynamics.pct_Pict1. Failures are reported as "Fly". torque_sum, when the caller has it, is
+// the sum of column 8 over rows 0 to Num_Points in row order (as doubles), so the column is not
+// summed again.
+void Fly(std::optional<double> torque_sum = std::nullopt);
 
 // The listing for the areas held in DS.Fly_Areas, under the current unit labels.
 std::string Flywheel_Listing();

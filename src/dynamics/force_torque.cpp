@@ -62,9 +62,28 @@ void Natural_Frequencies() {
     screen.lbl_OmegaD = FNRoundStr(DS.Dyn_Omega_D, 1);
 }
 
-// The rows of one run and the torque of each row; empty when the user aborted in the separation
-// box.
-std::optional<std::vector<double>> Force_Rows() {
+// Extremes of a column met row by row from row 0, as MaxMin2 scans them: the first row starts
+// both, and only a value strictly past one replaces it, so each keeps where it first occurs.
+struct Running_Extremes {
+    Run_Extremes E;
+    void Start(float v) { E = {v, v, 0, 0}; }
+    void Meet(float v, int i) {
+        if (v > E.Max) E.Max = v, E.I_Max = i;
+        if (v < E.Min) E.Min = v, E.I_Min = i;
+    }
+};
+
+// What one run over the rows gives besides the columns: the torque of each row, the extremes of
+// the force and torque columns and the sum of the torque column, so no later step reads them
+// again.
+struct Force_Run {
+    std::vector<double> Torque;
+    Running_Extremes Force, Torque_Column;
+    double Torque_Sum = 0;
+};
+
+// The rows of one run; empty when the user aborted in the separation box.
+std::optional<Force_Run> Force_Rows() {
     auto& t = DS.Cam_Data;
     const int n = DS.Num_Points, tb = DS.Time_Base;
     const double omega = DS.Omega, units = Force_Length_Divisor(DS.WhichUnit);
@@ -77,7 +96,9 @@ std::optional<std::vector<double>> Force_Rows() {
     const float smin = MaxMin2(t, Col_Displacement, 0, n).Min;
 
     // Every column of the rows is checked once.
-    std::vector<double> torque(static_cast<size_t>(std::max(n, 0)) + 1, 0.0);
+    Force_Run run;
+    std::vector<double>& torque = run.Torque;
+    torque.assign(static_cast<size_t>(std::max(n, 0)) + 1, 0.0);
     const auto Phi = t.Run(Col_Pressure_Angle, 0, n), S = t.Run(Col_Displacement, 0, n);
     const auto V = t.Run(Col_Velocity, 0, n), A = t.Run(Col_Acceleration, 0, n);
     const auto Force = t.Run(Col_Force_Kin, 0, n), Friction = t.Run(Col_Frict_Trq, 0, n);
@@ -110,8 +131,19 @@ std::optional<std::vector<double>> Force_Rows() {
         torque[p] = f * Table_To_Per_Radian(v, 1, tb, omega);
         const float stored = DS.Torque_Accumulate ? 0.0f : Torque[p];
         Torque[p] = To_Single(stored + torque[p]);
+        if (p == 0) {
+            run.Force.Start(Force[0]);
+            run.Torque_Column.Start(Torque[0]);
+        }
+        run.Force.Meet(Force[p], p);
+        run.Torque_Column.Meet(Torque[p], p);
+        run.Torque_Sum += Torque[p];
     }
-    return torque;
+    if (n < 0) { // no rows: the scans read row 0 as they always have
+        run.Force.E = MaxMin2(t, Col_Force_Kin, 0, n);
+        run.Torque_Column.E = MaxMin2(t, Col_Torque, 0, n);
+    }
+    return run;
 }
 
 // Column 45: the running trapezoid integral of this run's torque over the cam angle in degrees,
@@ -122,17 +154,18 @@ void Torque_Integral(const std::vector<double>& torque) {
     double sum = 0;
     t(Col_Torque_Integral, 0) = 0;
     const auto integral = t.Run(Col_Torque_Integral, 0, n);
+    const float step = DS.Deltatheta;
+    Running_Extremes e;
+    e.Start(0);
     for (int i = 1; i <= n; ++i) {
-        sum += (torque[i - 1] + torque[i]) / 2 * DS.Deltatheta;
+        sum += (torque[i - 1] + torque[i]) / 2 * step;
         integral[i] = To_Single(sum);
+        e.Meet(integral[i], i);
     }
-    const Run_Extremes e = MaxMin2(t, Col_Torque_Integral, 0, n);
-    DS.Torque_Integral_Max = e.Max, DS.Torque_Integral_Min = e.Min;
+    DS.Torque_Integral_Max = e.E.Max, DS.Torque_Integral_Min = e.E.Min;
 }
 
-void Extremes_Labels() {
-    const Run_Extremes force = MaxMin2(DS.Cam_Data, Col_Force_Kin, 0, DS.Num_Points);
-    const Run_Extremes torque = MaxMin2(DS.Cam_Data, Col_Torque, 0, DS.Num_Points);
+void Extremes_Labels(const Run_Extremes& force, const Run_Extremes& torque) {
     DS.Dynamics.lbl_Fmax = FNRoundStr(force.Max, 1);
     DS.Dynamics.lbl_Fmin = FNRoundStr(force.Min, 1);
     DS.Dynamics.lbl_Tmax = FNRoundStr(torque.Max, 1);
@@ -156,11 +189,11 @@ bool Dynamics() {
         if (DS.Return_Spring_Rate != 0) Natural_Frequencies();
         DS.Jump_Flag = false;
         DS.Separation_Answer = vbRetry;
-        const std::optional<std::vector<double>> torque = Force_Rows();
-        if (!torque) return;
-        Torque_Integral(*torque);
-        Extremes_Labels();
-        Fly();
+        const std::optional<Force_Run> run = Force_Rows();
+        if (!run) return;
+        Torque_Integral(run->Torque);
+        Extremes_Labels(run->Force.E, run->Torque_Column.E);
+        Fly(run->Torque_Sum);
         DS.Dynamicflag = true;
         complete = true;
     });

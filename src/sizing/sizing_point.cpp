@@ -45,8 +45,16 @@ bool Sizing_Trap(const std::string& procedure, const std::function<void()>& body
 // What a sizing run may write, kept by the outermost run so a failed run leaves the design as
 // it was: the columns it writes, the pivot track and the sizing results. The table keeps its
 // bounds through a run (nothing in the chain re-dimensions it), so each column goes back whole.
+// The columns' copy lives from run to run: only the outermost run keeps one, and a buffer of the
+// table's size made afresh each time (hundreds of kilobytes, filled with zeros before the copy
+// overwrote them) cost the run more than the copy itself.
+std::vector<float>& Kept_Columns() {
+    static std::vector<float> columns;
+    return columns;
+}
+
 struct Sizing_Run::Snapshot {
-    std::vector<float> Columns;
+    std::vector<float>& Columns = Kept_Columns();
     int Last_Column = DS.Cam_Data.UBound(1), Last_Row = DS.Cam_Data.UBound(2);
     VB_Array1<float> Profile_Work_1 = DS.Profile_Work_1, Profile_Work_2 = DS.Profile_Work_2;
     Sizing_State Sizing = static_cast<const Sizing_State&>(DS);

@@ -215,9 +215,10 @@ private:
     QFont Own_Font;
 };
 
+// The image and its painter are made when the picture is first drawn or shown, not with the
+// screen: a screen is built long before (or without ever) showing every picture box it has.
 Canvas_Widget::Canvas_Widget(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    Make_Image();
 }
 
 Canvas_Widget::~Canvas_Widget() = default;
@@ -243,16 +244,21 @@ void Canvas_Widget::Make_Image() {
 }
 
 void Canvas_Widget::Fit_Printed_Text(bool on) {
+    Surface(); // the painter that prints the lines
     Painter->Fit_Printed_Text(on);
 }
 
 Canvas& Canvas_Widget::Surface() {
-    if (Picture.size() != size() && !size().isEmpty()) Make_Image();
+    if (!Painter || (Picture.size() != size() && !size().isEmpty())) Make_Image();
     return *Painter;
 }
 
 void Canvas_Widget::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    if (!Painter) {
+        p.fillRect(rect(), Qt::white); // nothing drawn yet
+        return;
+    }
     if (Vector_Paint) {
         const std::vector<QPicture>& copy = Painter->Recording();
         if (!copy.empty()) {
@@ -265,7 +271,7 @@ void Canvas_Widget::paintEvent(QPaintEvent*) {
 }
 
 void Canvas_Widget::resizeEvent(QResizeEvent*) {
-    Make_Image();
+    if (Painter) Make_Image();
     if (On_Resize) On_Resize();
     update();
 }

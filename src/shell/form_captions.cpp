@@ -1,6 +1,6 @@
-// The routines that put the captions on the screens, creating each screen of the caption tables.
-// A screen's own constructor captions itself through Screen_Caption with the same tables, so a
-// screen created later than start-up shows the same caption.
+// The routines that put the captions on the screens made so far. A screen's own constructor
+// captions itself through Screen_Caption with the same tables, so a screen made later, on first
+// use, shows the same caption.
 #include "shell/form_captions.h"
 
 #include "design/home_gating.h"
@@ -20,6 +20,7 @@
 #include "linkage/screens/frm_linkage_type.h"
 #include "linkage/screens/frm_linkplots.h"
 #include "linkage/screens/frm_massprop.h"
+#include "platform/screen_instances.h"
 #include "plots/screens/chart_plot_window.h"
 #include "plots/screens/frm_plottype.h"
 #include "plots/screens/frm_printdata.h"
@@ -42,63 +43,92 @@ namespace velmora {
 
 namespace {
 
-// Each screen of the tables, created on first use.
-QWidget* Screen_Named(const QString& name) {
-    static const std::map<QString, std::function<QWidget*()>> screens = {
-        {"frm_Title", [] { return static_cast<QWidget*>(&Title_Screen()); }},
-        {"frm_About", [] { return static_cast<QWidget*>(&About_Screen()); }},
-        {"frm_User", [] { return static_cast<QWidget*>(&User_Screen()); }},
-        {"frm_Disclaimer", [] { return static_cast<QWidget*>(&Disclaimer_Screen()); }},
-        {"frm_Quit", [] { return static_cast<QWidget*>(&Quit_Screen()); }},
-        {"frm_HomeScreen", [] { return static_cast<QWidget*>(&Home_Screen()); }},
-        {"frm_Help", [] { return static_cast<QWidget*>(&Help_Screen()); }},
-        {"frm_Plot1", [] { return static_cast<QWidget*>(&Plot_Window(1)); }},
-        {"frm_Plot2", [] { return static_cast<QWidget*>(&Plot_Window(2)); }},
-        {"frm_Plot3", [] { return static_cast<QWidget*>(&Plot_Window(3)); }},
-        {"frm_Myplot2", [] { return static_cast<QWidget*>(&Myplot2_Screen()); }},
-        {"frm_MyPlot3", [] { return static_cast<QWidget*>(&MyPlot3_Screen()); }},
-        {"frm_PlotSelect1", [] { return static_cast<QWidget*>(&PlotSelect_Screen(1)); }},
-        {"frm_PlotSelect2", [] { return static_cast<QWidget*>(&PlotSelect_Screen(2)); }},
-        {"frm_PlotSelect3", [] { return static_cast<QWidget*>(&PlotSelect_Screen(3)); }},
-        {"frm_PlotSelect4", [] { return static_cast<QWidget*>(&PlotSelect_Screen(4)); }},
-        {"frm_PlotType", [] { return static_cast<QWidget*>(&PlotType_Screen()); }},
-        {"frm_PrintSelect", [] { return static_cast<QWidget*>(&PrintSelect_Screen()); }},
-        {"frm_PrintData", [] { return static_cast<QWidget*>(&PrintData_Screen()); }},
-        {"frm_InputData", [] { return static_cast<QWidget*>(&Input_Data_Screen()); }},
-        {"frm_Animate", [] { return static_cast<QWidget*>(&Animate_Screen()); }},
-        {"frm_Bounds", [] { return static_cast<QWidget*>(&Bounds_Screen()); }},
-        {"frm_Continuity", [] { return static_cast<QWidget*>(&Continuity_Screen()); }},
-        {"frm_FFT", [] { return static_cast<QWidget*>(&FFT_Screen()); }},
-        {"frm_Import_data", [] { return static_cast<QWidget*>(&Profile_Import_Screen()); }},
-        {"frm_SizeCam", [] { return static_cast<QWidget*>(&SizeCam_Screen()); }},
-        {"frm_Dynamics", [] { return static_cast<QWidget*>(&Dynamics_Screen()); }},
-        {"frm_Poly", [] { return static_cast<QWidget*>(&Poly_Screen()); }},
-        {"frm_Knots", [] { return static_cast<QWidget*>(&Knots_Screen()); }},
-        {"frm_Stress", [] { return static_cast<QWidget*>(&Stress_Screen()); }},
-        {"frm_CompCam", [] { return static_cast<QWidget*>(&CompCam_Screen()); }},
-        {"frm_Model", [] { return static_cast<QWidget*>(&Model_Screen()); }},
-        {"frm_ModelType", [] { return static_cast<QWidget*>(&Model_Type_Screen()); }},
-        {"frm_Linkage", [] { return static_cast<QWidget*>(&Linkage_Screen()); }},
-        {"frm_Linkplots", [] { return static_cast<QWidget*>(&Linkplots_Screen()); }},
-        {"frm_LinkageType", [] { return static_cast<QWidget*>(&Linkage_Type_Screen()); }},
-        {"frm_MassProp4", [] { return static_cast<QWidget*>(&MassProp4_Screen()); }},
-        {"frm_MassProp6", [] { return static_cast<QWidget*>(&MassProp6_Screen()); }},
-        {"frm_CamSlider4", [] { return static_cast<QWidget*>(&CamSlider4_Screen()); }},
-        {"frm_CamSlider6", [] { return static_cast<QWidget*>(&CamSlider6_Screen()); }},
-    };
-    const auto it = screens.find(name);
-    return it == screens.end() ? nullptr : it->second();
+// A screen of the tables: how to make it (or find it made) and whether it is made yet.
+struct Screen_Entry {
+    std::function<QWidget*()> Make;
+    std::function<bool()> Made;
+};
+
+template <class T> Screen_Entry Entry(T& (*accessor)()) {
+    return {[accessor] { return static_cast<QWidget*>(&accessor()); },
+            [] { return Screen_Made<T>(); }};
 }
 
+const std::map<QString, Screen_Entry>& Screens() {
+    static const std::map<QString, Screen_Entry> screens = {
+        {"frm_Title", Entry(&Title_Screen)},
+        {"frm_About", Entry(&About_Screen)},
+        {"frm_User", Entry(&User_Screen)},
+        {"frm_Disclaimer", Entry(&Disclaimer_Screen)},
+        {"frm_Quit", Entry(&Quit_Screen)},
+        {"frm_HomeScreen", Entry(&Home_Screen)},
+        {"frm_Help", Entry(&Help_Screen)},
+        {"frm_Plot1",
+         {[] { return static_cast<QWidget*>(&Plot_Window(1)); },
+          [] { return Plot_Window_Made(1); }}},
+        {"frm_Plot2",
+         {[] { return static_cast<QWidget*>(&Plot_Window(2)); },
+          [] { return Plot_Window_Made(2); }}},
+        {"frm_Plot3",
+         {[] { return static_cast<QWidget*>(&Plot_Window(3)); },
+          [] { return Plot_Window_Made(3); }}},
+        {"frm_Myplot2", Entry(&Myplot2_Screen)},
+        {"frm_MyPlot3", Entry(&MyPlot3_Screen)},
+        {"frm_PlotSelect1",
+         {[] { return static_cast<QWidget*>(&PlotSelect_Screen(1)); },
+          [] { return PlotSelect_Screen_Made(1); }}},
+        {"frm_PlotSelect2",
+         {[] { return static_cast<QWidget*>(&PlotSelect_Screen(2)); },
+          [] { return PlotSelect_Screen_Made(2); }}},
+        {"frm_PlotSelect3",
+         {[] { return static_cast<QWidget*>(&PlotSelect_Screen(3)); },
+          [] { return PlotSelect_Screen_Made(3); }}},
+        {"frm_PlotSelect4",
+         {[] { return static_cast<QWidget*>(&PlotSelect_Screen(4)); },
+          [] { return PlotSelect_Screen_Made(4); }}},
+        {"frm_PlotType", Entry(&PlotType_Screen)},
+        {"frm_PrintSelect", Entry(&PrintSelect_Screen)},
+        {"frm_PrintData", Entry(&PrintData_Screen)},
+        {"frm_InputData", Entry(&Input_Data_Screen)},
+        {"frm_Animate", Entry(&Animate_Screen)},
+        {"frm_Bounds", Entry(&Bounds_Screen)},
+        {"frm_Continuity", Entry(&Continuity_Screen)},
+        {"frm_FFT", Entry(&FFT_Screen)},
+        {"frm_Import_data", Entry(&Profile_Import_Screen)},
+        {"frm_SizeCam", Entry(&SizeCam_Screen)},
+        {"frm_Dynamics", Entry(&Dynamics_Screen)},
+        {"frm_Poly", Entry(&Poly_Screen)},
+        {"frm_Knots", Entry(&Knots_Screen)},
+        {"frm_Stress", Entry(&Stress_Screen)},
+        {"frm_CompCam", Entry(&CompCam_Screen)},
+        {"frm_Model", Entry(&Model_Screen)},
+        {"frm_ModelType", Entry(&Model_Type_Screen)},
+        {"frm_Linkage", Entry(&Linkage_Screen)},
+        {"frm_Linkplots", Entry(&Linkplots_Screen)},
+        {"frm_LinkageType", Entry(&Linkage_Type_Screen)},
+        {"frm_MassProp4", Entry(&MassProp4_Screen)},
+        {"frm_MassProp6", Entry(&MassProp6_Screen)},
+        {"frm_CamSlider4", Entry(&CamSlider4_Screen)},
+        {"frm_CamSlider6", Entry(&CamSlider6_Screen)},
+    };
+    return screens;
+}
+
+// A screen captions itself when it is made, so only the screens made so far are captioned anew;
+// none is made here, which kept start-up waiting on every screen of the program.
 void Caption_Each(const std::vector<Caption_Entry>& table) {
-    for (const Caption_Entry& e : table)
-        if (QWidget* screen = Screen_Named(e.Name)) screen->setWindowTitle(Screen_Caption(e.Name));
+    for (const Caption_Entry& e : table) {
+        const auto it = Screens().find(e.Name);
+        if (it != Screens().end() && it->second.Made())
+            it->second.Make()->setWindowTitle(Screen_Caption(e.Name));
+    }
 }
 
 } // namespace
 
 QWidget* Captioned_Screen(const QString& name) {
-    return Screen_Named(name);
+    const auto it = Screens().find(name);
+    return it == Screens().end() ? nullptr : it->second.Make();
 }
 
 void Set_Form_Captions() {

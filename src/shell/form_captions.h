@@ -1,6 +1,6 @@
 // The title line and the window caption of every screen: Plus_or_Minus builds the title line at
 // start-up, Update_Form_Titles and Set_Form_Captions put it (with each screen's name) on every
-// screen, creating the screens hidden in the order of the two caption tables.
+// screen made so far, in the order of the two caption tables; a screen made later captions itself.
 #pragma once
 
 #include "platform/screen_caption.h"

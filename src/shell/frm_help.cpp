@@ -51,6 +51,7 @@ frm_Help::frm_Help(QWidget* parent) : QDialog(parent) {
     WebBrowser1->setOpenExternalLinks(false);
     column->addWidget(WebBrowser1);
     Apply_Sizes();
+    Activate(); // captioned when made, as every screen, not first when shown
 }
 
 void frm_Help::Activate() {

@@ -4,8 +4,11 @@
 #include "design/home_gating.h"
 #include "design/initialize.h"
 #include "input/frm_inputdata.h"
+#include "platform/screen_instances.h"
 #include "platform/screen_placement.h"
 #include "platform/status_strip.h"
+#include "shell/form_captions.h"
+#include "shell/frm_help.h"
 #include "shell/frm_home_screen.h"
 #include "shell/shell_start.h"
 #include "shell/small_screens.h"
@@ -288,6 +291,19 @@ TEST_F(Shell, New_Asks_And_Resets_To_The_Data_Folder) {
     EXPECT_FALSE(Home().cmd_Size->isEnabled());
 }
 
+// A new title line reaches the screens made so far and makes no other; a screen made later
+// captions itself with it.
+TEST_F(Shell, A_New_Title_Line_Captions_The_Screens_Made_So_Far) {
+    frm_SizeCam& size = SizeCam_Screen();
+    ASSERT_FALSE(Screen_Made<frm_Animate>());
+    DS.Program_Title = "Other title  ";
+    Update_Form_Titles();
+    EXPECT_EQ(size.windowTitle().toStdString(), "Other title  Size Cam");
+    EXPECT_FALSE(Screen_Made<frm_Animate>());
+    EXPECT_EQ(Animate_Screen().windowTitle().toStdString(), "Other title  Draw Cam");
+    EXPECT_EQ(Captioned_Screen("frm_Animate"), &Animate_Screen());
+}
+
 TEST_F(Shell, Start_Up_As_A_New_User) {
     Reset_Design_State_For_Test();
     char name[] = "velmora";
@@ -299,6 +315,11 @@ TEST_F(Shell, Start_Up_As_A_New_User) {
     EXPECT_EQ(DS.Data_Path, (Docs / "VELMORA").string() + "/");
     EXPECT_TRUE(DS.Starting_Up);
     EXPECT_FALSE(Home().isVisible());
+    // Start-up builds no screen the home screen does not show: each is made on first use.
+    EXPECT_FALSE(Screen_Made<frm_InputData>());
+    EXPECT_FALSE(Screen_Made<frm_SizeCam>());
+    EXPECT_FALSE(Screen_Made<frm_Animate>());
+    EXPECT_FALSE(Screen_Made<frm_Help>());
 
     Show_Title_Screen();
     frm_Title& title = Title_Screen();

@@ -288,12 +288,22 @@ void Chart_Plot_Window::closeEvent(QCloseEvent* e) {
     e->accept();
 }
 
-Chart_Plot_Window& Plot_Window(int window) {
+namespace {
+Chart_Plot_Window*& Plot_Window_Slot(int window) {
     static std::array<Chart_Plot_Window*, 5> windows{};
     if (window < 1 || window > 4) throw Run_Time_Error(Err_Subscript);
-    Chart_Plot_Window*& w = windows[static_cast<size_t>(window)];
+    return windows[static_cast<size_t>(window)];
+}
+} // namespace
+
+Chart_Plot_Window& Plot_Window(int window) {
+    Chart_Plot_Window*& w = Plot_Window_Slot(window);
     if (!w) w = new Chart_Plot_Window(window);
     return *w;
+}
+
+bool Plot_Window_Made(int window) {
+    return Plot_Window_Slot(window) != nullptr;
 }
 
 } // namespace velmora

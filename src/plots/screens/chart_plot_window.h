@@ -66,5 +66,7 @@ private:
 
 // The windows' one instance each (1 to 4), created on first use.
 Chart_Plot_Window& Plot_Window(int window);
+// Whether window 1 to 4 has been made yet (none is made by asking).
+bool Plot_Window_Made(int window);
 
 } // namespace velmora

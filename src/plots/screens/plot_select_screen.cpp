@@ -339,12 +339,22 @@ void Plot_Select_Screen::Help_Click() {
                     "/helpfiles/velmora/Plot_Help.pdf", this);
 }
 
-Plot_Select_Screen& PlotSelect_Screen(int screen) {
+namespace {
+Plot_Select_Screen*& PlotSelect_Slot(int screen) {
     static std::array<Plot_Select_Screen*, 5> screens{};
     if (screen < 1 || screen > 4) throw Run_Time_Error(Err_Subscript);
-    Plot_Select_Screen*& s = screens[static_cast<size_t>(screen)];
+    return screens[static_cast<size_t>(screen)];
+}
+} // namespace
+
+Plot_Select_Screen& PlotSelect_Screen(int screen) {
+    Plot_Select_Screen*& s = PlotSelect_Slot(screen);
     if (!s) s = new Plot_Select_Screen(screen);
     return *s;
+}
+
+bool PlotSelect_Screen_Made(int screen) {
+    return PlotSelect_Slot(screen) != nullptr;
 }
 
 } // namespace velmora

@@ -48,5 +48,7 @@ private:
 };
 
 Plot_Select_Screen& PlotSelect_Screen(int screen);
+// Whether selection screen 1 to 4 has been made yet (none is made by asking).
+bool PlotSelect_Screen_Made(int screen);
 
 } // namespace velmora

@@ -113,6 +113,8 @@ frm_InputData::frm_InputData(QWidget* parent) : QDialog(parent) {
     for (int i = 0; i < Rows; ++i) Build_Row(i, grid);
     for (int i = 0; i < Rows; ++i)
         grid->setRowMinimumHeight(i + 2, txt_Beta[0]->sizeHint().height());
+    // Each column is as wide as what it holds; the room left over goes to the right of the rows.
+    grid->setColumnStretch(Grid_Columns, 1);
     outer->addLayout(grid);
     // On a larger screen the table stays together under its headings; the room goes below it.
     outer->addStretch(1);
@@ -204,13 +206,24 @@ void frm_InputData::Build_Row(int i, QGridLayout* grid) {
     };
     lbl_Segment[i] = new QLabel(n, this);
     named(lbl_Segment[i], "lbl_Segment", "Segment", 0);
+    // A box holds its number whole ("360.000", "-1234.567") and no more; a list is as wide as
+    // its longest entry ("DH - Double Harmonic") and its arrow; a button as its caption.
+    const auto number_width = [this](QLineEdit* box, const char* widest) {
+        box->setFixedWidth(box->fontMetrics().horizontalAdvance(widest) + 14);
+    };
+    const auto list_width = [](QComboBox* list) {
+        list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        list->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    };
     txt_Beta[i] = new QLineEdit(this);
+    number_width(txt_Beta[i], "000.000");
     txt_Beta[i]->setToolTip("Anglular duration of segment");
     named(txt_Beta[i], "txt_Beta", "Beta", 1);
     cmb_Motion[i] = new QComboBox(this);
     cmb_Motion[i]->setEditable(true);
     cmb_Motion[i]->setInsertPolicy(QComboBox::NoInsert);
     for (const Motion_Kind kind : Motion_List) cmb_Motion[i]->addItem(Motion_List_Text(kind));
+    list_width(cmb_Motion[i]);
     cmb_Motion[i]->setCurrentIndex(-1);
     cmb_Motion[i]->setToolTip("Select from dropdown or type first letter of list member");
     named(cmb_Motion[i], "cmb_Motion", "Motion", 2);
@@ -219,6 +232,7 @@ void frm_InputData::Build_Row(int i, QGridLayout* grid) {
     cmb_Program[i]->setInsertPolicy(QComboBox::NoInsert);
     for (int e = 0; e < Num_Programs; ++e)
         cmb_Program[i]->addItem(QString::fromStdString(Program_List_Text(e)));
+    list_width(cmb_Program[i]);
     cmb_Program[i]->setCurrentIndex(-1); // nothing picked: every pick is then a change
     cmb_Program[i]->setToolTip("Select from dropdown or type first 2 letter code of list member");
     named(cmb_Program[i], "cmb_Program", "Program", 3);
@@ -229,18 +243,26 @@ void frm_InputData::Build_Row(int i, QGridLayout* grid) {
     lbl_End[i]->setToolTip("Final angle of segment (global)");
     named(lbl_End[i], "lbl_End", "End", 5);
     txt_Low[i] = new QLineEdit(this);
+    number_width(txt_Low[i], "-0000.000");
     txt_Low[i]->setToolTip("Do not include prime circle radius in these data");
     named(txt_Low[i], "txt_Low", "Start position", 6);
     txt_High[i] = new QLineEdit(this);
+    number_width(txt_High[i], "-0000.000");
     txt_High[i]->setToolTip("Do not include prime circle radius in these data");
     named(txt_High[i], "txt_High", "End position", 7);
+    const auto button_width = [](QPushButton* b) {
+        b->setFixedWidth(b->fontMetrics().horizontalAdvance(b->text()) + 24);
+    };
     cmd_CalcSeg[i] = new QPushButton("Calc", this);
+    button_width(cmd_CalcSeg[i]);
     cmd_CalcSeg[i]->setToolTip("Calculate this segment ");
     named(cmd_CalcSeg[i], "cmd_CalcSeg", "Calc", 8);
     cmd_PlotSeg[i] = new QPushButton("Plot", this);
+    button_width(cmd_PlotSeg[i]);
     cmd_PlotSeg[i]->setToolTip("Plot this segment and return to this screen");
     named(cmd_PlotSeg[i], "cmd_PlotSeg", "Plot", 9);
     cmd_PrntSeg[i] = new QPushButton("Print", this);
+    button_width(cmd_PrntSeg[i]);
     cmd_PrntSeg[i]->setToolTip("Print this segment and return to this screen");
     named(cmd_PrntSeg[i], "cmd_PrntSeg", "Print", 10);
 }

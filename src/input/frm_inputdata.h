@@ -31,6 +31,7 @@ class frm_InputData : public QDialog {
     Q_OBJECT
 public:
     static constexpr int Rows = 20;
+    static constexpr int Grid_Columns = 11; // segment number to Print
     template <class T> using Row_Array = std::array<T, Rows>;
 
     explicit frm_InputData(QWidget* parent = nullptr);

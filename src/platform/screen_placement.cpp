@@ -17,9 +17,11 @@ namespace velmora {
 
 Placement_State Placement;
 
+// Windows keep their proportion and drawings their scale on the screen's square pixels: a
+// correction for a screen's aspect ratio (still kept in the preferences a file may hold) would
+// only narrow the windows and shrink the drawings.
 void Update_Screen_Scale() {
-    if (!DS.Aspect_Ratio_Correction) return;
-    DS.Screen_Scale = DS.Screen_Aspect != 1.6f ? 1.6f / DS.Screen_Aspect : 1.0f;
+    DS.Screen_Scale = 1.0f;
 }
 
 Twips_Box Maximize_Box(bool is_home, int H, int W, const Monitor_Twips& m) {

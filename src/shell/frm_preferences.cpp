@@ -61,7 +61,9 @@ frm_Preferences::frm_Preferences(QWidget* parent) : QDialog(parent) {
     chk_Aspect_ratio->setChecked(DS.Aspect_Ratio_Correction);
     chk_clickstart = new QCheckBox("DblClick a .cam file to start program", this);
     chk_clickstart->setObjectName("chk_clickstart");
-    column->addWidget(chk_Aspect_ratio);
+    // Drawings are to scale on square pixels: the correction this box asked for is never applied,
+    // so the box is not offered; its setting still goes to and from the preferences file.
+    chk_Aspect_ratio->hide();
     column->addWidget(chk_clickstart);
     cmd_Save = new QPushButton("Use Now and Save Settings to Disk", this);
     cmd_Save->setObjectName("cmd_Save");

@@ -85,7 +85,7 @@ void frm_HomeScreen::Build_Help_Menu() {
                     [this] { Open_Help_For("frm_HomeScreen.mnu_Video1", this); })
         ->setObjectName("mnu_Video1");
 
-    help->addAction("Circles are Eliipses", this, [this] { Aspect_Ratio(); })
+    help->addAction("Circles and Aspect Ratio", this, [this] { Aspect_Ratio(); })
         ->setObjectName("mnu_Circles");
 }
 

@@ -67,30 +67,15 @@ std::string Format_Question(bool europe) {
            "proceed?";
 }
 
-// Places the preferences screen's aspect check box in step with the preference.
-void Tick_Aspect_Box(frm_Preferences* screen) {
-    if (screen) screen->chk_Aspect_ratio->setChecked(DS.Aspect_Ratio_Correction);
-}
-
 } // namespace
 
 std::string Aspect_Ratio_Text() {
     const std::string crlf = "\r\n";
-    std::string text =
-        "A screen's aspect ratio is its (width in pixels) / (height in pixels)." + crlf +
-        "Some screen aspect ratios will make circles appear as ellipses." + crlf + crlf +
-        "This program draws circles using an assumed screen aspect ratio of 1.6." + crlf +
-        "If your screen has a different ratio, you may need to apply a correction." + crlf + crlf +
-        "Your screen's aspect ratio is: " + CStr(FNRound(DS.Screen_Aspect, 3));
-    if (DS.Screen_Aspect == 1.6f) return text + " so, no correction is needed.";
-    text += crlf + crlf;
-    if (DS.Screen_Scale != 1.0f)
-        text += "An aspect-ratio correction has already been applied." + crlf +
-                "Choose OK to keep the correction or Cancel to undo it." + crlf;
-    else
-        text += "If your circles appear as ellipses you can apply a correction here." + crlf +
-                "Choose OK to correct the aspect ratio or Cancel to leave it as is." + crlf;
-    return text;
+    return "Drawings are to scale: every picture is drawn with one scale across and down on the "
+           "screen's square pixels, so circles are round on any screen, whatever its aspect ratio "
+           "(width / height in pixels)." +
+           crlf + crlf + "Your screen's aspect ratio is: " + CStr(FNRound(DS.Screen_Aspect, 3)) +
+           crlf + crlf + "No correction is needed, and none is applied.";
 }
 
 void frm_HomeScreen::Build_Units_Menu() {
@@ -227,23 +212,10 @@ void frm_HomeScreen::Format_Picked(bool europe) {
     });
 }
 
+// Says that the drawings are to scale; it changes nothing, so no window or picture is distorted.
 void frm_HomeScreen::Aspect_Ratio() {
-    Trap("frm_Homescreen.mnu_Aspect", [&] {
-        const std::string text = Aspect_Ratio_Text();
-        if (DS.Screen_Aspect == 1.6f) {
-            MsgBox(text, vbOKOnly + vbInformation);
-            return;
-        }
-        if (MsgBox(text, vbOKCancel) == vbOK) {
-            DS.Aspect_Ratio_Correction = true;
-        } else {
-            DS.Aspect_Ratio_Correction = false;
-            DS.Screen_Scale = 1.0f;
-        }
-        Write_Pref_File(DS.Pref_File);
-        Tick_Aspect_Box(Preferences);
-        Activate();
-    });
+    Trap("frm_Homescreen.mnu_Aspect",
+         [&] { MsgBox(Aspect_Ratio_Text(), vbOKOnly + vbInformation); });
 }
 
 } // namespace velmora

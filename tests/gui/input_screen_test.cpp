@@ -7,6 +7,12 @@
 #include "engine/segment_driver.h"
 #include "state/constants.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -200,5 +206,41 @@ TEST_F(Input_Screen_Test, Count_And_Speed_Boxes_Are_Number_Sized_And_The_Unit_He
         EXPECT_LT(unit.left(), s.txt_High[0]->geometry().left());
         EXPECT_GE(unit.left(), heading.right());
         EXPECT_LE(unit.left() - heading.right(), 2 * digit);
+    }
+}
+
+// The segment table's columns are as wide as what they hold, at every size: a list shows its
+// longest entry whole beside its arrow ("DH - Double Harmonic", the motions), a box a number of
+// its kind whole and little more (Beta no wider than the program list), and the room left over
+// goes to the right of the rows, not into a box.
+TEST_F(Input_Screen_Test, Table_Columns_Are_Sized_By_What_They_Hold) {
+    frm_InputData& s = *screen;
+    for (QSize size : {QSize(790, 632), QSize(1280, 1024), QSize(1920, 1080)}) {
+        SCOPED_TRACE(size.width());
+        s.resize(size);
+        QApplication::processEvents();
+        for (QComboBox* list : {s.cmb_Motion[0], s.cmb_Program[0]}) {
+            QStyleOptionComboBox option;
+            option.initFrom(list);
+            option.editable = true;
+            const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                              QStyle::SC_ComboBoxEditField, list);
+            int widest = 0;
+            for (int e = 0; e < list->count(); ++e)
+                widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->itemText(e)));
+            EXPECT_GE(field.width(), widest) << list->objectName().toStdString();
+            EXPECT_LE(list->width(), widest + 80) << list->objectName().toStdString();
+        }
+        ASSERT_GE(s.cmb_Program[0]->findText("DH - Double Harmonic"), 0);
+        const int digit = s.txt_Beta[0]->fontMetrics().horizontalAdvance('0');
+        for (QLineEdit* box : {s.txt_Beta[0], s.txt_Low[0], s.txt_High[0]}) {
+            EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance("360.000"));
+            EXPECT_LE(box->width(), 14 * digit) << box->objectName().toStdString();
+        }
+        EXPECT_LT(s.txt_Beta[0]->width(), s.cmb_Program[0]->width());
+        // The last column (Print) ends well inside a wide window: the room is left over.
+        if (size.width() >= 1280) {
+            EXPECT_LT(s.cmd_PrntSeg[0]->geometry().right(), s.width() - 100);
+        }
     }
 }

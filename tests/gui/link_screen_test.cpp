@@ -5,6 +5,8 @@
 #include "link_fixture.h"
 
 #include "linkage/position_driver.h"
+#include "platform/screen_caption.h"
+#include "screen_walk_checks.h"
 #include "state/ui_port.h"
 
 #include <QComboBox>
@@ -272,6 +274,34 @@ TEST_F(Link_Screens, Picker_Info_Pictures_And_Back) {
     EXPECT_EQ(DS.Links, 6);
     EXPECT_FALSE(DS.Fourbar_Slider || DS.Sixbar_Slider);
     EXPECT_EQ(Opened.back(), "frm_Linkage");
+}
+
+// Each kind is named under its picture, on the option that picks it (and to a screen reader),
+// as the linkage screens name it; each option opens the screen of that kind, whose title names it
+// the same way.
+TEST_F(Link_Screens, Picker_Names_Each_Kind_Where_The_User_Sees_It) {
+    auto& picker = Linkage_Type_Screen();
+    const char* names[] = {"Fourbar Linkage", "Watt II Sixbar Linkage", "Fourbar Slider Linkage",
+                           "Sixbar Slider Linkage"};
+    const char* screens[] = {"frm_Linkage", "frm_Linkage", "frm_CamSlider4", "frm_CamSlider6"};
+    picker.resize(1280, 1024);
+    picker.show();
+    QApplication::processEvents();
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(picker.opt_PickPlot[k]->text().toStdString(), names[k]);
+        EXPECT_EQ(picker.opt_PickPlot[k]->accessibleName().toStdString(), names[k]);
+        EXPECT_EQ(Linkage_Kind_Screen(k)->objectName().toStdString(), screens[k]);
+        // The option stands under its own picture.
+        const QRect picture = picker.Picture[k]->geometry(),
+                    option = picker.opt_PickPlot[k]->geometry();
+        EXPECT_GE(option.top(), picture.bottom());
+        EXPECT_LT(std::abs(option.left() - picture.left()), picture.width() / 2);
+    }
+    EXPECT_NE(Screen_Caption("frm_CamSlider4").toStdString().find(names[2]), std::string::npos);
+    EXPECT_NE(Screen_Caption("frm_CamSlider6").toStdString().find(names[3]), std::string::npos);
+    for (const Screen_Fault& f : Clipped_Texts(picker)) ADD_FAILURE() << f.Widget << ": " << f.What;
+    picker.hide();
 }
 
 TEST_F(Link_Screens, A_Shaft_At_Rest_Stops_Calculate_With_A_Message_And_No_Cycle_Time) {

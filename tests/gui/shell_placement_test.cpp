@@ -57,24 +57,20 @@ TEST_F(Shell_Placement, Home_Screen_Fills_The_Monitor_In_Its_Proportion) {
     Expect_Box(Maximize_Box(true, 9480, 11850, wide), 2875, 200, 18250, 14600);
 }
 
-TEST_F(Shell_Placement, Aspect_Correction_Scales_Heights) {
+// A correction kept in the preferences (of an earlier version) distorts nothing: on a wide
+// monitor the home screen keeps its proportion and another screen its own.
+TEST_F(Shell_Placement, A_Stored_Aspect_Correction_Distorts_Nothing) {
     DS.Aspect_Ratio_Correction = true;
     DS.Screen_Aspect = 2.0f;
+    DS.Screen_Scale = 0.8f;
     const Monitor_Twips m{30000, 15000};
     const Twips_Box home = Maximize_Box(true, 9480, 11850, m);
-    EXPECT_FLOAT_EQ(DS.Screen_Scale, 0.8f);
+    EXPECT_FLOAT_EQ(DS.Screen_Scale, 1.0f);
     EXPECT_NEAR(home.Height, 14600, 0.01);
-    EXPECT_NEAR(home.Width, 14600 * 1.25 / 0.8, 0.05);
-    // Another screen takes the reference width and a height scaled the same way.
+    EXPECT_NEAR(home.Width, 14600 * 11850.0 / 9480.0, 0.05);
     const Twips_Box other = Maximize_Box(false, 8950, 11850, m);
     EXPECT_NEAR(other.Width, Placement.Form_Width, 0.01);
-    EXPECT_NEAR(other.Height, Placement.Form_Width / (11850.0f / 8950.0f) * 0.8, 0.05);
-
-    // Without the preference the scale keeps its value.
-    DS.Aspect_Ratio_Correction = false;
-    DS.Screen_Aspect = 1.78f;
-    Maximize_Box(true, 9480, 11850, m);
-    EXPECT_FLOAT_EQ(DS.Screen_Scale, 0.8f);
+    EXPECT_NEAR(other.Height, Placement.Form_Width / (11850.0f / 8950.0f), 0.05);
 }
 
 TEST_F(Shell_Placement, Design_Size_And_Reference_Width) {

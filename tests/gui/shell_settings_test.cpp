@@ -4,13 +4,16 @@
 
 #include "dynamics/dynamics_state.h"
 #include "input/frm_inputdata.h"
+#include "platform/screen_placement.h"
 #include "platform/status_strip.h"
 #include "shell/frm_preferences.h"
 #include "shell/frm_user.h"
 #include "shell/shell_start.h"
 #include "shell/small_screens.h"
 #include "state/identity.h"
+#include "state/numeric.h"
 #include "state/preferences.h"
+#include "state/text_codec.h"
 
 #include <QAction>
 #include <QApplication>
@@ -104,46 +107,37 @@ TEST_F(Shell_Settings, Usa_Format_Starts_An_Inch_Design) {
     EXPECT_EQ(Home().Pnl_Status->lbl_Status(10)->text().toStdString(), "in-lb-bl-s");
 }
 
-TEST_F(Shell_Settings, Aspect_Ratio_Box) {
+// Drawings are to scale on square pixels: the Aspect Ratio item (and Help's) says so on any
+// screen, and changes nothing - no window is narrowed, no picture shrunk, no preference written,
+// a correction kept in the preferences stays unapplied.
+TEST_F(Shell_Settings, Aspect_Ratio_Says_Drawings_Are_To_Scale_And_Changes_Nothing) {
     std::filesystem::create_directories(Docs / "VELMORA");
     DS.Pref_File = (Docs / "VELMORA" / "Preferences.txt").string();
-    DS.Screen_Aspect = 1.6f;
-    Trigger("mnu_Aspect");
-    ASSERT_EQ(Port->Boxes.size(), 1u);
-    EXPECT_EQ(Port->Boxes[0].Style, vbOKOnly + vbInformation);
-    EXPECT_EQ(Port->Boxes[0].Text.substr(Port->Boxes[0].Text.size() - 42),
-              "ratio is: 1.6 so, no correction is needed.");
-    EXPECT_FALSE(std::filesystem::exists(DS.Pref_File));
-
-    Port->Boxes.clear();
-    DS.Screen_Aspect = 1.7777778f;
-    Port->Answers = {vbCancel};
-    Trigger("mnu_Circles");
-    ASSERT_EQ(Port->Boxes.size(), 1u);
-    EXPECT_EQ(Port->Boxes[0].Style, vbOKCancel);
-    EXPECT_EQ(Port->Boxes[0].Text,
-              "A screen's aspect ratio is its (width in pixels) / (height in pixels).\r\n"
-              "Some screen aspect ratios will make circles appear as ellipses.\r\n\r\n"
-              "This program draws circles using an assumed screen aspect ratio of 1.6.\r\n"
-              "If your screen has a different ratio, you may need to apply a correction.\r\n\r\n"
-              "Your screen's aspect ratio is: 1.778\r\n\r\n"
-              "If your circles appear as ellipses you can apply a correction here.\r\n"
-              "Choose OK to correct the aspect ratio or Cancel to leave it as is.\r\n");
-    EXPECT_FALSE(DS.Aspect_Ratio_Correction);
-    EXPECT_FLOAT_EQ(DS.Screen_Scale, 1.0f);
-    EXPECT_TRUE(std::filesystem::exists(DS.Pref_File));
-
-    Port->Answers = {vbOK};
-    Trigger("mnu_Aspect");
-    EXPECT_TRUE(DS.Aspect_Ratio_Correction);
-    EXPECT_FLOAT_EQ(DS.Screen_Scale, 1.6f / 1.7777778f);
-    EXPECT_TRUE(Home().Preferences_Screen().chk_Aspect_ratio->isChecked());
-    EXPECT_NE(Aspect_Ratio_Text().find("An aspect-ratio correction has already been applied.\r\n"
-                                       "Choose OK to keep the correction or Cancel to undo it."),
-              std::string::npos);
-    Reset_Design_State_For_Test();
-    const std::string path = Read_Pref_File();
-    EXPECT_TRUE(DS.Aspect_Ratio_Correction);
+    for (const bool stored_correction : {false, true})
+        for (const float aspect : {1.6f, 1.7777778f, 1.25f}) {
+            SCOPED_TRACE(aspect);
+            DS.Aspect_Ratio_Correction = stored_correction;
+            DS.Screen_Aspect = aspect;
+            const QSize home = Home().size();
+            for (const char* item : {"mnu_Aspect", "mnu_Circles"}) {
+                Port->Boxes.clear();
+                Trigger(item);
+                ASSERT_EQ(Port->Boxes.size(), 1u);
+                EXPECT_EQ(Port->Boxes[0].Style, vbOKOnly + vbInformation);
+                const std::string& text = Port->Boxes[0].Text;
+                EXPECT_EQ(text.substr(0, 22), "Drawings are to scale:");
+                EXPECT_NE(text.find("circles are round on any screen"), std::string::npos);
+                EXPECT_EQ(text.find("ellipses"), std::string::npos);
+                EXPECT_NE(text.find(CStr(FNRound(aspect, 3))), std::string::npos);
+            }
+            EXPECT_EQ(DS.Aspect_Ratio_Correction, stored_correction);
+            EXPECT_EQ(Home().size(), home);
+            Update_Screen_Scale();
+            EXPECT_FLOAT_EQ(DS.Screen_Scale, 1.0f);
+            EXPECT_FALSE(std::filesystem::exists(DS.Pref_File));
+        }
+    EXPECT_FALSE(
+        Home().Preferences_Screen().chk_Aspect_ratio->isVisibleTo(&Home().Preferences_Screen()));
 }
 
 TEST_F(Shell_Settings, User_And_Path_Entries) {

@@ -154,8 +154,7 @@ protected:
 TEST_F(Size_Cam_Screen, Data_Panels_Take_The_Place_Of_The_Picture_And_Its_Captions) {
     frm_SizeCam& s = Screen();
     s.cmd_Calc->click();
-    const std::vector<QWidget*> picture = {s.pct_Cam,    s.pnl_Xaxis,   s.pnl_Yaxis,
-                                           s.lbl_Length, s.lbl_Length2, s.pnl_info};
+    const std::vector<QWidget*> picture = {s.pct_Cam, s.pnl_info};
     const std::vector<QWidget*> data = {s.pct_Pang, s.pct_Radcurv};
     for (const bool showing_data : {true, false, true}) {
         SCOPED_TRACE(showing_data ? "Show Data" : "Show Cam");

@@ -29,13 +29,16 @@ namespace {
 struct Kind {
     int Links;
     bool Fourbar_Slider, Sixbar_Slider;
+    const char* Name; // as the linkage screens name the kind
     const char* Info;
 };
 const Kind Kinds[4] = {
-    {4, false, false, "This model is for pure fourbar linkage follower systems"},
-    {6, false, false, "This model is for pure Watts II sixbar linkage follower systems"},
-    {4, true, false, "This model is for fourbar slider follower systems"},
-    {6, false, true, "This model is for Watts II sixbar slider follower systems"},
+    {4, false, false, "Fourbar Linkage", "This model is for pure fourbar linkage follower systems"},
+    {6, false, false, "Watt II Sixbar Linkage",
+     "This model is for pure Watts II sixbar linkage follower systems"},
+    {4, true, false, "Fourbar Slider Linkage", "This model is for fourbar slider follower systems"},
+    {6, false, true, "Sixbar Slider Linkage",
+     "This model is for Watts II sixbar slider follower systems"},
 };
 
 // A fixed diagram of one kind: the arm-driven first loop, a second loop for the sixbars and a
@@ -95,7 +98,7 @@ private:
     int K;
 };
 
-// A Select option that goes on when double-clicked.
+// A kind's option, which goes on when double-clicked.
 class Pick_Option : public QRadioButton {
 public:
     using QRadioButton::QRadioButton;
@@ -133,9 +136,10 @@ frm_LinkageType::frm_LinkageType(QWidget* parent) : QDialog(parent) {
         diagram->setAccessibleName(Kinds[k].Info);
         diagram->On_Click = [this, k](bool next) { Picture_Click(k, next); };
         Picture[k] = diagram;
-        auto* option = new Pick_Option("Select", frame);
+        // Each kind is named under its picture, on the option that picks it.
+        auto* option = new Pick_Option(Kinds[k].Name, frame);
         option->setObjectName(QString("opt_PickPlot(%1)").arg(k));
-        option->setAccessibleName(QString("Select %1").arg(k));
+        option->setAccessibleName(Kinds[k].Name);
         option->On_Double_Click = [this] { cmd_Done_Click(); };
         opt_PickPlot[k] = option;
         picks->addButton(option);

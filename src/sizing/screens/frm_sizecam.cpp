@@ -211,11 +211,10 @@ void frm_SizeCam::Build_Start_Boxes(QVBoxLayout* left) {
     for (QWidget* w : {SSFrame1, SSFrame2}) left->addWidget(w);
 }
 
-// Centre: the cam picture with its axis captions, or in its place the two data panels.
+// Centre: the cam picture, or in its place the two data panels. The picture is drawn to scale
+// and carries no axis captions: without numbers on its axes, "x", "y" and a unit name no scale.
 QVBoxLayout* frm_SizeCam::Build_Picture_Panel() {
     auto* centre = new QVBoxLayout;
-    pnl_Yaxis = Named_Label(this, "pnl_Yaxis", "y");
-    centre->addWidget(pnl_Yaxis);
     pct_Cam = new Canvas_Widget(this);
     pct_Cam->setObjectName("pct_Cam");
     pct_Cam->setToolTip("Click here to redraw cam");
@@ -242,16 +241,6 @@ QVBoxLayout* frm_SizeCam::Build_Picture_Panel() {
         p->hide();
         centre->addWidget(p, 1);
     }
-    auto* row = new QHBoxLayout;
-    pnl_Xaxis = Named_Label(this, "pnl_Xaxis", "x");
-    lbl_Length = Named_Label(this, "lbl_Length", "");
-    lbl_Length2 = Named_Label(this, "lbl_Length2", "");
-    row->addWidget(lbl_Length);
-    row->addStretch(1);
-    row->addWidget(pnl_Xaxis);
-    row->addStretch(1);
-    row->addWidget(lbl_Length2);
-    centre->addLayout(row);
     pnl_info =
         Named_Label(this, "pnl_info",
                     "Note:  Initial follower position is shown at cam zero, not at machine zero");

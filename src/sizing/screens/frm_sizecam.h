@@ -103,7 +103,7 @@ public:
         *fra_Prime, *fra_Follower, *fra_Cutter, *fra_Offset, *fra_Angle, *fra_CL, *fra_Armrad,
         *fra_Armrotate;
     QWidget *pnl_translate, *pnl_oscillate;
-    QLabel *pnl_info, *pnl_Xaxis, *pnl_Yaxis, *lbl_Yinit, *lbl_Header, *lbl_Length, *lbl_Length2;
+    QLabel *pnl_info, *lbl_Yinit, *lbl_Header;
     std::array<QLabel*, 8> lbl_Unit{};
     QPushButton *cmd_Calc, *cmd_Done, *cmd_Cancel, *cmd_ShowCam, *cmd_ShowData, *cmd_Copy,
         *cmd_PrintForm;

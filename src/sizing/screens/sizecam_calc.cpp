@@ -107,14 +107,12 @@ void frm_SizeCam::Activate() {
         fra_Offset->show();
         fra_Offset->setEnabled(true);
         Enable_Box(txt_Offset.Edit, true);
-        pnl_Yaxis->setText("y");
     } else {
         if (opt_CamType.Selected(1)) DS.Camtype = Cam_Kind::Barrel;
         if (opt_CamType.Selected(2)) DS.Camtype = Cam_Kind::Linear;
         opt_Foltype.Select(0);
         opt_Foltype.Buttons[1]->setEnabled(false);
         fra_topbot->show();
-        pnl_Yaxis->setText("z");
     }
     Set_Camtype_Labels();
     if (DS.Data_Imported) {
@@ -157,8 +155,6 @@ void frm_SizeCam::Activate() {
     Ui().Set_Hourglass(false);
     const QString unit = QString::fromStdString(DS.Unit_Labels[6]);
     for (int i = 0; i < 7; ++i) lbl_Unit[i]->setText(unit);
-    lbl_Length->setText(unit);
-    lbl_Length2->setText(unit);
     if (!DS.SizeCam.cmb_keyway.empty()) {
         const int k = cmb_keyway->findText(QString::fromStdString(DS.SizeCam.cmb_keyway));
         if (k >= 0) cmb_keyway->setCurrentIndex(k);
@@ -338,7 +334,6 @@ void frm_SizeCam::Set_Camtype_Labels() {
     pnl_translate->setVisible(radial && DS.Translating);
     pnl_info->setVisible(radial);
     fra_topbot->setVisible(!radial);
-    pnl_Yaxis->setText(radial ? "y" : "z");
     lbl_Yinit->setText(radial ? "y" : "z");
     if (!DS.Translating) {
         Set_Box(txt_CLy, radial ? CStr(DS.ArmY) : "0");

@@ -93,7 +93,7 @@ void frm_SizeCam::Linear_Cam_Note() {
 // The cam picture with its axis and length captions and its note: the data panels take their
 // place, captions and all.
 std::vector<QWidget*> frm_SizeCam::Cam_Picture_Parts() const {
-    return {pct_Cam, pnl_Xaxis, pnl_Yaxis, pnl_info, lbl_Length, lbl_Length2};
+    return {pct_Cam, pnl_info};
 }
 
 void frm_SizeCam::cmd_ShowCam_Click() {

@@ -4,6 +4,7 @@
 #include "design/force_torque_plot.h"
 
 #include "engine/segment_driver.h"
+#include "plots/chart_plots.h"
 #include "plots/graph.h"
 #include "state/columns.h"
 #include "state/design_state.h"
@@ -32,7 +33,8 @@ void Load_Chart(Graph& g, int slot, const std::string& left_title) {
     g.GridStyle = 1;
     g.Set_NumPoints(static_cast<int>(span) + 1);
     g.ThisSet = 1;
-    g.LeftTitle = left_title;
+    // The axis names the unit its numbers read in.
+    g.LeftTitle = Unit_Title(left_title, Column_Unit(DS.Plot_Slot_Codes[slot]));
     const int first = Round_Even(DS.Plot_Start_Angle / DS.Deltatheta);
     const int last = Round_Even(DS.Plot_End_Angle / DS.Deltatheta);
     const int step = Round_Even(DS.Plot_Step / DS.Deltatheta);

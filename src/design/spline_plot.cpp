@@ -47,6 +47,19 @@ void Set_Slots() {
 float Segment_Beta(int s) {
     return DS.Gamma[s] - DS.Shift[s];
 }
+
+// The angle numbers of the plots: the segment's own angles x0 to x1 in quarters.
+void Angle_Labels(Picture_Plot_Screen& screen, int count, float x0, float x1) {
+    const float q = (x1 - x0) / 4;
+    for (int m = 0; m < count; ++m) {
+        screen.pnl_BottomTitle[m] = "Cam Angle (Deg)";
+        screen.pnl_Xmin[m] = FNRoundStr(x0, 1);
+        screen.pnl_X1[m] = FNRoundStr(x0 + q, 1);
+        screen.pnl_X2[m] = FNRoundStr(x0 + 2 * q, 1);
+        screen.pnl_X3[m] = FNRoundStr(x0 + 3 * q, 1);
+        screen.pnl_Xmax[m] = FNRoundStr(x1, 1);
+    }
+}
 } // namespace
 
 int32_t Basis_Color(int i) {
@@ -90,15 +103,7 @@ void SplinePlot(Picture_Plot_Screen& screen, int count, float x0, float x1) {
         const int s = DS.Seg;
         const float dtheta = DS.Deltatheta;
         screen.Resize_Labels(std::max(count, Four_Plots));
-        const float q = (x1 - x0) / 4;
-        for (int m = 0; m < count; ++m) {
-            screen.pnl_BottomTitle[m] = "Cam Angle (Deg)";
-            screen.pnl_Xmin[m] = FNRoundStr(0, 1);
-            screen.pnl_X1[m] = FNRoundStr(q, 1);
-            screen.pnl_X2[m] = FNRoundStr(2 * q, 1);
-            screen.pnl_X3[m] = FNRoundStr(3 * q, 1);
-            screen.pnl_Xmax[m] = FNRoundStr(4 * q, 1);
-        }
+        Angle_Labels(screen, count, x0, x1);
         const int first = Nearest_Row(x0), last = Nearest_Row(x1);
         float top[5] = {}, bottom[5] = {};
         Set_Slots();
@@ -126,6 +131,7 @@ void SplinePlot(Picture_Plot_Screen& screen, int count, float x0, float x1) {
             CartesianAxes(screen, m, peak, x0, x1);
             XticMarks(screen, m, peak, x0, x1);
             YticMarks(screen, m, peak, 5, x0, x1);
+            Draw_Plot_Labels(screen, m, peak, x0, x1);
             Draw_Knot_Lines(screen, m, peak);
             if (!calculated) continue;
             Canvas& pict = screen.Plot(m);
@@ -152,6 +158,7 @@ void Show_Splines(Picture_Plot_Screen& screen, const VB_Array3<float>& Spline_Wo
         const int points = To_Integer(beta / dtheta);
         const int first = Nearest_Row(x0), last = Nearest_Row(x1);
         screen.Resize_Labels(Four_Plots);
+        Angle_Labels(screen, Four_Plots, x0, x1);
         Set_Slots();
         for (int d = 0; d <= 3; ++d) {
             DS.This_Set = d + 1;
@@ -167,11 +174,14 @@ void Show_Splines(Picture_Plot_Screen& screen, const VB_Array3<float>& Spline_Wo
             float peak = std::max(top, std::abs(bottom));
             screen.Plot(d).Cls();
             screen.pnl_LeftTitle[d] = Item(DS.Plot_Names, Item(DS.Plot_Slot_Codes, DS.This_Set));
+            // The basis functions weigh the control points: they carry no unit of their own.
+            screen.pnl_Units[d].clear();
             const int decimals = Basis_Decimals(peak);
             screen.pnl_Ymax[d] = FNRoundStr(peak, decimals);
             screen.pnl_Ymin[d] = FNRoundStr(-peak, decimals);
             SetWindow(screen, d, peak, x0, x1, "", Four_Plots);
             if (DS.Window_Set) continue;
+            Draw_Plot_Labels(screen, d, peak, x0, x1);
             Draw_Knot_Lines(screen, d, peak);
             Canvas& pict = screen.Plot(d);
             for (int i = 1; i <= n; ++i) {

@@ -18,11 +18,14 @@ namespace velmora {
 namespace {
 constexpr int First_FFT_Column = 18; // Real, Imag, Mag, Ang FFT, then the power in 22
 constexpr int Power_Column = 22;     // shared with the polydyne displacement
-// Coefficients below this share of the largest one (the mean included) are reported as 0, so that
-// rounding noise shows no phase. The table holds singles (a relative rounding of 6e-8), so nothing
-// below 1e-7 of the largest coefficient is signal; a fixed floor in table units would wipe out
-// real harmonics of an inch or foot design.
+// The transform's noise floor. Coefficients below this share of the largest one (the mean
+// included) are reported as 0; a fixed floor in table units would wipe out real harmonics of an
+// inch or foot design. And the table holds singles: each sample is off by up to 2^-24 of itself,
+// which can put up to that share of the largest sample into a coefficient. A harmonic whose
+// magnitude is under either floor is rounding residue: it is reported as 0, with
+// no phase (its residue's phase is anything, often a full 90 degrees).
 constexpr double Relative_Floor = 1e-7;
+constexpr double Single_Rounding = 1.0 / (1 << 24);
 
 // Point range of a transform: rounded half to even and kept inside the table.
 void Point_Range(float Start, float End, int& s, int& e) {
@@ -54,16 +57,21 @@ void Calc_DFT_Column(int column, float Start, float End) {
     std::vector<double> C, S;
     Harmonic_Sums(x, H, C, S);
     // The mean counts among the coefficients: single rounding scales with the samples' size.
-    double largest = std::fabs(total);
+    double largest = std::fabs(total), largest_sample = 0;
     for (int h = 1; h <= H; ++h)
         largest = std::max(largest, std::max(std::fabs(C[h]), std::fabs(S[h])));
+    for (double v : x) largest_sample = std::max(largest_sample, std::fabs(v));
     const double floor = Relative_Floor * largest / N;
+    // Sample rounding puts at most 2^-24 of the largest sample into a coefficient as summed here
+    // (before the one-sided doubling); twice that is the floor.
+    const double noise = 2 * Single_Rounding * largest_sample;
     for (int h = 1; h <= H; ++h) {
         double re = C[h] / N, im = -S[h] / N;
         // Only the finished coefficients are floored: flooring the running sums lost whole
         // terms (a pure sine read 0.991 instead of 1).
         if (std::fabs(re) < floor) re = 0;
         if (std::fabs(im) < floor) im = 0;
+        if (std::hypot(re, im) < noise) re = im = 0;
         const double power = re * re + im * im;
         // The phase keeps its quadrant; it is taken from the coefficients as stored (single).
         const double r = static_cast<float>(re), i = static_cast<float>(im);

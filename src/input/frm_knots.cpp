@@ -257,19 +257,6 @@ void frm_Knots::Show_Model() {
         const auto text = [&](const std::vector<std::string>& v) {
             return QString::fromStdString(static_cast<size_t>(i) < v.size() ? v[i] : "");
         };
-        p->pnl_LeftTitle->setText(text(Model.pnl_LeftTitle));
-        p->pnl_Units->setText(text(Model.pnl_Units));
-        p->pnl_Ymax->setText(text(Model.pnl_Ymax));
-        p->pnl_Ymin->setText(text(Model.pnl_Ymin));
-        p->pnl_zero->setText(
-            Model.pnl_Ymax.size() > static_cast<size_t>(i) && !Model.pnl_Ymax[i].empty() ? "0"
-                                                                                         : "");
-        p->pnl_Xmin->setText(text(Model.pnl_Xmin));
-        p->pnl_X1->setText(text(Model.pnl_X1));
-        p->pnl_X2->setText(text(Model.pnl_X2));
-        p->pnl_X3->setText(text(Model.pnl_X3));
-        p->pnl_Xmax->setText(text(Model.pnl_Xmax));
-        p->pnl_BottomTitle->setText(text(Model.pnl_BottomTitle));
         lbl_Min[i]->setText(Screen_Text(text(Model.lbl_Min).toStdString()));
         lbl_Max[i]->setText(Screen_Text(text(Model.lbl_Max).toStdString()));
         lbl_Peak[i]->setText(Screen_Text(text(Model.lbl_Peak).toStdString()));

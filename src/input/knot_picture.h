@@ -1,11 +1,10 @@
-// One plot picture of the knot editor: a picture box with its caption panels in the margins, and
-// the mouse handling that selects and moves knots. A press is the picture's MouseDown; a drag
-// shows the knot line following the pointer and its release moves the knot where it was let go.
+// One plot picture of the knot editor: a picture box (its numbers and titles are drawn on it by
+// the plot routines, as on every picture plot), and the mouse handling that selects and moves
+// knots. A press is the picture's MouseDown; a drag shows the knot line following the pointer and
+// its release moves the knot where it was let go.
 #pragma once
 
 #include "platform/canvas_widget.h"
-
-#include <QLabel>
 
 #include <functional>
 
@@ -21,18 +20,13 @@ public:
     std::function<void(int, bool, double)> On_Mouse_Down;
     std::function<void(int, double)> On_Drag_Release;
 
-    QLabel *pnl_LeftTitle, *pnl_Units, *pnl_Ymax, *pnl_zero, *pnl_Ymin, *pnl_Xmin, *pnl_X1, *pnl_X2,
-        *pnl_X3, *pnl_Xmax, *pnl_BottomTitle;
-
 protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
 
 private:
-    void Place_Panels();
     int Index;
     double Press_X = 0;
     double Drag_X = -1; // pixel column of the knot line being dragged, -1 when none

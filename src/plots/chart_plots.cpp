@@ -63,7 +63,29 @@ void Fill_Set(Graph& g, const Rows& rows, int column) {
     }
 }
 
+// The column whose transform the Fourier columns hold: the variable named by the last transform.
+int Fourier_Source_Column() {
+    for (int k = 1; k <= Col_Net_Comp_Torque; ++k)
+        if (!DS.FFT_Var_Text.empty() && DS.Plot_Names[static_cast<size_t>(k)] == DS.FFT_Var_Text)
+            return k;
+    return -1;
+}
+
 } // namespace
+
+std::string Column_Unit(int column) {
+    if (column == Col_Ang_FFT) return "deg";
+    if (column >= Col_Real_FFT && column < Col_Ang_FFT) {
+        const int source = Fourier_Source_Column();
+        return source < 0 || source == column ? std::string() : Column_Unit(source);
+    }
+    if (column < 0 || static_cast<size_t>(column) >= DS.Unit_Labels.size()) return {};
+    const std::string& unit = DS.Unit_Labels[static_cast<size_t>(column)];
+    const std::string& name = Checked_At(DS.Plot_Names, column);
+    // The names of the columns the table holds in thousands end in "*E3".
+    const bool thousands = name.size() >= 3 && name.compare(name.size() - 3, 3, "*E3") == 0;
+    return thousands && !unit.empty() ? "10^3 " + unit : unit;
+}
 
 void SetGridstyle(Chart_Screen& screen, int charts) {
     Trap("SetGridstyle", [&] {
@@ -126,15 +148,18 @@ void CamPlotsubs_Plot(Chart_Screen& screen, int charts, float first, float last)
             g.PatternedLines = 1;
             g.Set_PatternData(0);
             g.ThickLines = 0;
-            g.LeftTitle = Checked_At(DS.Plot_Headings, Checked_At(DS.Plot_Var_Index, DS.This_Set));
+            const int column = Checked_At(DS.Plot_Slot_Codes, DS.This_Set);
+            g.LeftTitle =
+                Unit_Title(Checked_At(DS.Plot_Headings, Checked_At(DS.Plot_Var_Index, DS.This_Set)),
+                           Column_Unit(column));
             Rows rows{0, DS.Num_Harmonics, 1};
             if (DS.FFT_Mode) {
                 g.Set_LegendText("FFT of " + DS.FFT_Var_Text);
                 Set_Styles(screen, false, true);
             } else {
                 rows = Angle_Rows(first, last);
-                g.Set_LegendText(
-                    Checked_At(DS.Unit_Labels, Checked_At(DS.Plot_Slot_Codes, DS.This_Set)));
+                // The unit stands in the axis title: the one curve needs no legend.
+                g.Set_LegendText("");
                 Set_Styles(screen, true, false);
             }
             g.Set_NumPoints(rows.Count());
@@ -152,7 +177,8 @@ void MultiPlot(Chart_Screen& screen) {
             g.PatternedLines = 1;
             g.Set_PatternData(DS.This_Set - 1);
             const int v = Checked_At(DS.Plot_Slot_Codes, DS.This_Set);
-            g.Set_LegendText(Checked_At(DS.Plot_Symbols, v - 1));
+            // The curves share one value axis: each names its own unit and scale.
+            g.Set_LegendText(Unit_Title(Checked_At(DS.Plot_Symbols, v - 1), Column_Unit(v)));
             g.Set_ColorData(Set_Color(DS.This_Set));
             Rows rows = DS.FFT_Mode ? Rows{Round_Even(DS.Plot_Start_Angle / DS.Deltatheta),
                                            DS.Num_Harmonics, 1}
@@ -174,6 +200,7 @@ void PolarPlot(Chart_Screen& screen) {
         g.ThickLines = 0;
         g.Set_ColorData(DS.Color_Plots ? 1 : 0);
         const Rows rows{0, DS.Num_Points, Row_Step()};
+        g.LeftTitle = Unit_Title("Radius", Column_Unit(Col_Radius));
         g.Set_NumPoints(rows.Count());
         int point = 1;
         for (int p = rows.First; p <= rows.Last; p += rows.Step, ++point) {
@@ -191,6 +218,7 @@ void MultiPolarPlot(Chart_Screen& screen, float first, float last) {
         g.Set_DrawMode(2);
         const Rows rows = Angle_Rows(first, last);
         g.Set_NumPoints(std::max(g.NumPoints(), rows.Count()));
+        g.LeftTitle = Unit_Title("Radius", Column_Unit(Checked_At(DS.Plot_X_Codes, 1)));
         for (DS.This_Set = 1; DS.This_Set <= DS.Num_Sets; ++DS.This_Set) {
             g.ThisSet = DS.This_Set;
             g.PatternedLines = 1;

@@ -22,6 +22,11 @@ struct Chart_Screen {
     Cam_Data_Labels Data;
 };
 
+// The unit of a results-table column as its numbers read, with the table's scale: "mm/sec",
+// "10^3 mm/sec^3" for a jerk per second (held in thousands), "deg" for a Fourier phase; the
+// Fourier coefficients take the unit of the variable transformed. Empty for a column without one.
+std::string Column_Unit(int column);
+
 // The chart texts: all in bold-style family 1 at all_size percent, the title at 120 percent.
 void Set_Chart_Fonts(Graph& g, int all_size);
 

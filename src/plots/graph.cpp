@@ -54,6 +54,13 @@ void Graph::Set_GraphData(float v) {
     if (Kind == Line_Graph) s.XPos[p] = static_cast<float>(ThisPoint);
 }
 
+void Graph::Clear_GraphData() {
+    Graph_Set& s = Current_Set();
+    const size_t p = Current_Point();
+    s.Data[p] = 0;
+    s.Has_Data[p] = false;
+}
+
 void Graph::Set_XPosData(float v) {
     Graph_Set& s = Current_Set();
     s.XPos[Current_Point()] = v;
@@ -86,6 +93,12 @@ void Graph::Set_DrawMode(int mode) {
     if (mode != 2) return;
     ++Draw_Count;
     if (On_Draw) On_Draw();
+}
+
+std::string Unit_Title(const std::string& name, const std::string& unit) {
+    // Names padded for printed columns ("Displ ") lose their padding.
+    const std::string bare = name.substr(0, name.find_last_not_of(' ') + 1);
+    return unit.empty() ? bare : bare + " (" + unit + ")";
 }
 
 void Stack_Charts(const std::vector<Graph*>& charts) {

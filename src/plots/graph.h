@@ -34,6 +34,8 @@ public:
     // The set and point the next values address, from 1. Outside the chart is failure 9.
     int ThisSet = 1, ThisPoint = 1;
     void Set_GraphData(float v);
+    // The current point of the current set has no value: its curve breaks there.
+    void Clear_GraphData();
     void Set_XPosData(float v);
     void Set_LabelText(const std::string& s);
     void Set_LegendText(const std::string& s);
@@ -45,11 +47,12 @@ public:
     std::string BottomTitle, LeftTitle, Title;
     int Background = 15;
     // Vertical-axis limits of a line chart; unset, the axis spans the data with round steps.
+    // A step above zero numbers the fixed axis at its multiples (a phase at every 90 degrees).
     bool Y_Limits = false;
-    float Y_Axis_Min = 0, Y_Axis_Max = 1;
-    void Set_Y_Limits(float lo, float hi) {
+    float Y_Axis_Min = 0, Y_Axis_Max = 1, Y_Axis_Step = 0;
+    void Set_Y_Limits(float lo, float hi, float step = 0) {
         Y_Limits = true;
-        Y_Axis_Min = lo, Y_Axis_Max = hi;
+        Y_Axis_Min = lo, Y_Axis_Max = hi, Y_Axis_Step = step;
     }
     // The charts drawn above and below this one over the same abscissa (itself among them may
     // be): their plot areas are given one left and right edge. Empty, the chart stands alone.
@@ -75,6 +78,10 @@ private:
     void Resize();
     int N_Points = 1;
 };
+
+// An axis or legend title naming its unit as the charts do: "Velocity (mm/sec)"; the name alone
+// where there is no unit.
+std::string Unit_Title(const std::string& name, const std::string& unit);
 
 // Gives the charts, drawn one above the other over the same abscissa, one pair of plot edges.
 void Stack_Charts(const std::vector<Graph*>& charts);

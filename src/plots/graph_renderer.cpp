@@ -80,6 +80,8 @@ Line_Frame Frame_Of(const Graph& g, const Canvas& c) {
     if (!y.Any) y.Add(0), y.Add(1);
     f.Fixed = g.Y_Limits && g.Y_Axis_Max > g.Y_Axis_Min;
     f.Axis = f.Fixed ? Fixed_Axis(g.Y_Axis_Min, g.Y_Axis_Max) : Nice_Axis(y.Lo, y.Hi);
+    if (f.Fixed && g.Y_Axis_Step > 0 && g.Y_Axis_Step <= f.Axis.Max - f.Axis.Min)
+        f.Axis.Step = g.Y_Axis_Step;
     f.First_Tick = f.Fixed ? std::ceil(f.Axis.Min / f.Axis.Step - 1e-9) * f.Axis.Step : f.Axis.Min;
     double label_w = 0;
     for (double v = f.First_Tick; v <= f.Axis.Max + f.Axis.Step * 1e-6; v += f.Axis.Step)
@@ -160,7 +162,11 @@ void Render_Line(const Graph& g, Canvas& c, double W, double H) {
         c.DrawStyle = g.PatternedLines ? s.Pattern : Pen_Solid;
         bool started = false;
         for (size_t p = 0; p < s.Data.size(); ++p) {
-            if (!s.Has_Data[p]) continue;
+            // A point without a value (a ratio of nothing to nothing) breaks the curve.
+            if (!s.Has_Data[p]) {
+                started = false;
+                continue;
+            }
             // Values beyond fixed limits are drawn at the limit, inside the plot area.
             const double v = fixed ? std::clamp(double(s.Data[p]), ax.Min, ax.Max) : s.Data[p];
             const double xx = px(static_cast<double>(p + 1)), yy = py(v);
@@ -185,6 +191,10 @@ void Render_Line(const Graph& g, Canvas& c, double W, double H) {
     if (!g.Title.empty()) Text_At(c, W / 2 - c.Text_Width(g.Title) / 2, th * 0.4, g.Title, Black);
 }
 
+// The polar chart: the curves inside a circle whose rings mark round radii; the angles stand
+// outside the circle every 30 degrees, and the radius scale is a ruler under the circle whose ticks
+// stand under the rings' crossings of the zero-angle axis, named by the chart's left title
+// ("Radius (mm)"). Nothing of the scale stands inside the circle, where the curves are.
 void Render_Polar(const Graph& g, Canvas& c, double W, double H) {
     const double th = c.Text_Height();
     double rmax = 0;
@@ -194,9 +204,15 @@ void Render_Polar(const Graph& g, Canvas& c, double W, double H) {
                 rmax = std::max(rmax, double(std::abs(s.Data[p])));
     if (rmax == 0) rmax = 1;
     const Value_Axis ax = Nice_Axis(0, rmax);
-    const double size = std::min(W - 20 - Legend_Width(g, c), H - th * 4);
+    const double angle_w = c.Text_Width("330") + 6;
+    // Room outside the circle: the angle numbers all round, the ruler and its numbers below,
+    // the bottom title under them.
+    const double below = th * 1.2 + 14 + th * 1.2 + (g.BottomTitle.empty() ? 0 : th * 1.4);
+    const double above = th * 1.2 + 8;
+    const double size = std::min(W - 2 * angle_w - 16 - Legend_Width(g, c), H - above - below);
     if (size < 20) return;
-    const double cx = 10 + size / 2, cy = th * 1.2 + size / 2, scale = size / 2 / ax.Max;
+    const double R = size / 2, scale = R / ax.Max;
+    const double cx = 8 + angle_w + R, cy = above + R;
     const int32_t grid = Palette_Color(8);
     if (g.GridStyle & 1)
         for (double r = ax.Step; r <= ax.Max + ax.Step * 0.5; r += ax.Step)
@@ -204,27 +220,45 @@ void Render_Polar(const Graph& g, Canvas& c, double W, double H) {
     if (g.GridStyle & 2)
         for (int a = 0; a < 360; a += 30) {
             const double rad = a * Deg_To_Rad;
-            c.Line(cx, cy, cx + ax.Max * scale * std::cos(rad), cy - ax.Max * scale * std::sin(rad),
-                   grid);
+            c.Line(cx, cy, cx + R * std::cos(rad), cy - R * std::sin(rad), grid);
         }
-    c.Circle(cx, cy, ax.Max * scale, Black);
-    c.Line(cx - ax.Max * scale, cy, cx + ax.Max * scale, cy, Black);
-    c.Line(cx, cy - ax.Max * scale, cx, cy + ax.Max * scale, Black);
-    // The magnitude of each ring stands under the zero-angle axis, so a radius can be read off.
-    for (double r = ax.Step; r <= ax.Max + ax.Step * 1e-6; r += ax.Step) {
-        const double xx = cx + r * scale;
-        c.Line(xx, cy - 3, xx, cy + 3, Black);
-        const std::string t = Axis_Text(r, ax.Step);
-        Text_At(c, std::min(xx - c.Text_Width(t) / 2, cx + ax.Max * scale - c.Text_Width(t)),
-                cy + 4, t, Black);
+    c.Circle(cx, cy, R, Black);
+    c.Line(cx - R, cy, cx + R, cy, Black);
+    c.Line(cx, cy - R, cx, cy + R, Black);
+    // Angles: a tick outward at every 30 degrees, its number beyond it, centred on the ray.
+    for (int a = 0; a < 360; a += 30) {
+        const double rad = a * Deg_To_Rad, ux = std::cos(rad), uy = -std::sin(rad);
+        c.Line(cx + R * ux, cy + R * uy, cx + (R + 4) * ux, cy + (R + 4) * uy, Black);
+        const std::string t = std::to_string(a);
+        const double w = c.Text_Width(t);
+        // The text box's centre stands so far out that the box clears the tick in any direction.
+        const double reach = R + 6 + std::abs(ux) * w / 2 + std::abs(uy) * th / 2;
+        Text_At(c, cx + reach * ux - w / 2, cy + reach * uy - th / 2, t, Black);
     }
+    // The ruler of the radius under the circle's right half, clear of the 270 degree number.
+    const double ry = cy + R + th * 1.2 + 12;
+    c.Line(cx, ry, cx + R, ry, Black);
+    for (double r = 0; r <= ax.Max + ax.Step * 1e-6; r += ax.Step) {
+        const double xx = cx + r * scale;
+        c.Line(xx, ry - 3, xx, ry + 3, Black);
+        const std::string t = Axis_Text(r, ax.Step);
+        const double w = c.Text_Width(t);
+        Text_At(c, std::min(xx - w / 2, cx + R + angle_w - w), ry + 4, t, Black);
+    }
+    // The ruler's name ends left of it, clear of the 270 degree number above.
+    if (!g.LeftTitle.empty())
+        Text_At(c, std::max(2.0, cx - c.Text_Width("270") / 2 - 8 - c.Text_Width(g.LeftTitle)),
+                ry - th / 2, g.LeftTitle, Black);
     c.DrawWidth = g.ThickLines ? 3 : 1;
     for (const auto& s : g.Sets) {
         const int32_t color = Palette_Color(s.Color);
         c.DrawStyle = g.PatternedLines ? s.Pattern : Pen_Solid;
         bool started = false;
         for (size_t p = 0; p < s.Data.size(); ++p) {
-            if (!s.Has_Data[p]) continue;
+            if (!s.Has_Data[p]) {
+                started = false;
+                continue;
+            }
             const double rad = s.XPos[p] * Deg_To_Rad;
             const double xx = cx + s.Data[p] * scale * std::cos(rad),
                          yy = cy - s.Data[p] * scale * std::sin(rad);
@@ -237,10 +271,9 @@ void Render_Polar(const Graph& g, Canvas& c, double W, double H) {
     }
     c.DrawStyle = Pen_Solid;
     c.DrawWidth = 1;
-    Draw_Legend(g, c, size + 24, th * 1.2);
+    Draw_Legend(g, c, cx + R + angle_w + 12, above);
     if (!g.BottomTitle.empty())
-        Text_At(c, cx - c.Text_Width(g.BottomTitle) / 2, cy + size / 2 + th * 0.8, g.BottomTitle,
-                Black);
+        Text_At(c, cx - c.Text_Width(g.BottomTitle) / 2, ry + 4 + th * 1.4, g.BottomTitle, Black);
 }
 
 } // namespace

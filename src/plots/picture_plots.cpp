@@ -195,7 +195,8 @@ void Draw_Plot_Labels(Picture_Plot_Screen& s, int i, float peak, float x0, float
     title(unit, -0.5 * peak);
     // The horizontal numbers hang under the lowest level, each centred on the value its text
     // reads (the quarter rounded to the label's decimals), the axis title under them. A number
-    // at the very end is nudged inside the picture rather than cut.
+    // at the very end is nudged inside the picture rather than cut; the first starts clear of the
+    // lowest level's number, whose lower half reaches down into their row.
     const double x_row = -peak + 3 * down;
     const int decimals = DS.Time_Mode ? 2 : 1;
     const std::vector<std::string>* xs[] = {&s.pnl_Xmin, &s.pnl_X1, &s.pnl_X2, &s.pnl_X3,
@@ -207,6 +208,7 @@ void Draw_Plot_Labels(Picture_Plot_Screen& s, int i, float peak, float x0, float
         const double half = pict.Label_Width(t) / 2;
         if (x + half > right_edge) x = right_edge - half;
         if (x - half < left_edge) x = left_edge + half;
+        if (k == 0 && !top.empty() && x - half < right + gap) x = right + gap + half;
         pict.Text_At(x, x_row, t, black, Align_Centre, Align_Start);
     }
     const std::string& bottom = Text_Of(s.pnl_BottomTitle, i);

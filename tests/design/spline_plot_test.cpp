@@ -60,7 +60,29 @@ TEST_F(Spline_Screen_Test, Curves_Are_The_Spline_Of_The_Conditions_With_Their_Ca
         const std::vector<std::string> x_captions = {
             plots.Screen.pnl_Xmin[m], plots.Screen.pnl_X1[m], plots.Screen.pnl_X2[m],
             plots.Screen.pnl_X3[m], plots.Screen.pnl_Xmax[m]};
-        EXPECT_EQ(x_captions, (std::vector<std::string>{"0.0", "22.5", "45.0", "67.5", "90.0"}));
+        // The segment's own angles, 90 to 180 degrees, not angles from its start.
+        EXPECT_EQ(x_captions,
+                  (std::vector<std::string>{"90.0", "112.5", "135.0", "157.5", "180.0"}));
+        // Drawn on the picture as on every picture plot: the levels' numbers in red beside the
+        // axis at 90 degrees (ending within 3% of the span left of it), each angle number under
+        // its angle (the first nudged clear of the lowest level's number).
+        std::map<std::string, Primitive> texts;
+        for (const Primitive& t : pict.Of(Prim_Kind::Text)) texts[t.Text] = t;
+        for (const std::string& level : {std::string(peaks[m]), "-" + std::string(peaks[m])}) {
+            ASSERT_TRUE(texts.count(level)) << level;
+            const Primitive& t = texts[level];
+            EXPECT_EQ(t.Color, 255) << level;
+            EXPECT_EQ(t.Align_H, Align_End);
+            EXPECT_LT(t.X1, 90);
+            EXPECT_GT(t.X1, 90 - 0.03 * 90);
+        }
+        for (size_t k = 1; k + 1 < x_captions.size(); ++k) {
+            ASSERT_TRUE(texts.count(x_captions[k])) << x_captions[k];
+            EXPECT_NEAR(texts[x_captions[k]].X1, 90 + 22.5 * static_cast<double>(k), 1e-3);
+            EXPECT_EQ(texts[x_captions[k]].Align_H, Align_Centre);
+        }
+        for (const std::string& end : {x_captions.front(), x_captions.back()})
+            EXPECT_TRUE(texts.count(end)) << end;
         // Only the end knots: lines at the segment's start and end.
         EXPECT_EQ(pict.Of(Prim_Kind::Line, DS.MAGENTA).size(), 2u);
     }

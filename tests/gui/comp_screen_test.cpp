@@ -102,8 +102,10 @@ TEST_F(Comp_Screen, Typed_Train_Cancels_The_Torque) {
     EXPECT_FALSE(screen->lbl_percent->text().isEmpty());
     const Graph& comp = screen->grf_Plot[1]->Model();
     ASSERT_EQ(comp.NumPoints(), 361);
-    EXPECT_EQ(comp.LeftTitle, "T-comp");
-    EXPECT_EQ(screen->grf_Plot[0]->Model().LeftTitle, "Tprime");
+    const std::string torque_unit = DS.Unit_Labels[Col_Torque];
+    ASSERT_FALSE(torque_unit.empty());
+    EXPECT_EQ(comp.LeftTitle, "T-comp (" + torque_unit + ")");
+    EXPECT_EQ(screen->grf_Plot[0]->Model().LeftTitle, "Tprime (" + torque_unit + ")");
     EXPECT_NEAR(comp.Sets[0].Data[90], -1, 5e-3);
     EXPECT_NEAR(screen->grf_Plot[0]->Model().Sets[0].Data[90], 1, 1e-6);
 

@@ -183,8 +183,9 @@ TEST_F(Dyn_Screen, Sized_Example_Columns_Equal_The_Force_Analysis) {
     // Charts: one point per whole degree, labelled with its angle.
     const Graph& torque = screen->grf_Plot[1]->Model();
     ASSERT_EQ(torque.NumPoints(), 361);
-    EXPECT_EQ(torque.LeftTitle, "T");
-    EXPECT_EQ(screen->grf_Plot[0]->Model().LeftTitle, "F-kin");
+    // Each value axis names its unit (torque in newton-metres on a millimetre design).
+    EXPECT_EQ(torque.LeftTitle, "T (N- m)");
+    EXPECT_EQ(screen->grf_Plot[0]->Model().LeftTitle, "F-kin (N)");
     EXPECT_EQ(torque.Sets[0].Labels[120], "120");
     const int row_120 = static_cast<int>(std::lround(120 / DS.Deltatheta));
     EXPECT_EQ(torque.Sets[0].Data[120], DS.Cam_Data(Col_Torque, row_120));

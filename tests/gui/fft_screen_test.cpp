@@ -6,6 +6,8 @@
 #include "files/screens/frm_fft.h"
 #include "platform/graph_widget.h"
 #include "platform/run_modal.h"
+#include "plots/graph_renderer.h"
+#include "plots/recording_canvas.h"
 #include "screen_walk_checks.h"
 
 #include <QApplication>
@@ -96,6 +98,44 @@ TEST_F(Fft_Screen_Test, Transform_Of_The_Displacement_Matches_Its_Closed_Form) {
     EXPECT_EQ(Screen.lbl_powerunits->text(), "(" + unit + ") ^2");
     EXPECT_EQ(Screen.lbl_sumunits->text(), unit);
     EXPECT_TRUE(Port->Boxes.empty());
+}
+
+// The value axes name their units: the coefficients in the displacement's unit, the phase in
+// degrees on an axis of -180 to 180. A harmonic the signal does not hold (its magnitude under
+// the transform's noise floor, here every one but 1 and 3) has no phase: no bar is drawn for it,
+// where its rounding residue once gave bars of 90 degrees as tall as the real ones.
+TEST_F(Fft_Screen_Test, Phase_Only_Where_There_Is_Magnitude_On_Axes_Naming_Their_Units) {
+    Choose(Screen.cmb_Var1, "Displcmnt");
+    ASSERT_TRUE(DS.FFT_Done);
+    const std::string unit = DS.Unit_Labels[1];
+    const char* names[] = {"Real", "Img", "Mag", "Phs"};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Chart(i).LeftTitle, names[i] + (" (" + unit + ")"));
+    EXPECT_EQ(Chart(3).LeftTitle, "Phs (deg)");
+    const Graph& phase = Chart(3);
+    EXPECT_TRUE(phase.Y_Limits);
+    EXPECT_EQ(phase.Y_Axis_Min, -180);
+    EXPECT_EQ(phase.Y_Axis_Max, 180);
+    for (int h = 0; h <= 15; ++h) EXPECT_EQ(phase.Sets[0].Has_Data[h], h == 1 || h == 3) << h;
+    Recording_Canvas c(500, 380);
+    Render_Graph(phase, c);
+    std::vector<std::string> numbers;
+    double zero_line = -1;
+    for (const Primitive& t : c.Of(Prim_Kind::Text))
+        if (t.Text.find_first_not_of("-0123456789") == std::string::npos &&
+            c.Text_Centre_X(t) < 60) {
+            numbers.push_back(t.Text);
+            if (t.Text == "0") zero_line = c.Text_Centre_Y(t);
+        }
+    EXPECT_EQ(numbers, (std::vector<std::string>{"-180", "-90", "0", "90", "180"}));
+    // Sticks rise from the zero line: one, for harmonic 1 (-90 degrees, a quarter of the axis
+    // down); harmonic 3's phase is 0, and no other harmonic has one.
+    std::vector<double> sticks;
+    for (const Primitive& l : c.Of(Prim_Kind::Line))
+        if (std::abs(l.X1 - l.X2) < 1e-9 && std::abs(l.Y1 - zero_line) < 1 &&
+            std::abs(l.Y1 - l.Y2) > 1)
+            sticks.push_back(l.Y2 - l.Y1);
+    ASSERT_EQ(sticks.size(), 1u);
+    EXPECT_GT(sticks[0], 0); // downwards on the screen
 }
 
 TEST_F(Fft_Screen_Test, Harmonic_Count_Redraws_Without_A_New_Transform) {

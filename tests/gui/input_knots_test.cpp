@@ -10,6 +10,8 @@
 #include "screen_walk_checks.h"
 #include "state/numeric.h"
 
+#include <QColor>
+#include <QImage>
 #include <QTest>
 
 #include <memory>
@@ -319,7 +321,15 @@ TEST_F(Knot_Editor_Test, Buttons_Follow_The_State_Of_The_Spline) {
         EXPECT_TRUE(b->isEnabled());
     QTest::mouseClick(screen->cmd_Show, Qt::LeftButton);
     EXPECT_EQ(screen->Model.pnl_Ymax[0], "1.00");
-    EXPECT_EQ(screen->pct_Plot[0]->pnl_Ymax->text(), "1.00");
+    // The numbers stand on the picture itself, in red beside the axis as on every picture plot.
+    const QImage& image = screen->pct_Plot[0]->Image();
+    int red = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width() / 4; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            red += c.red() > 150 && c.green() < 110 && c.blue() < 110;
+        }
+    EXPECT_GT(red, 10);
     // Reopened on the computed spline: its order and knots, Replot, Show and Next disabled...
     screen->hide();
     screen->show();

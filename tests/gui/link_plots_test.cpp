@@ -4,6 +4,7 @@
 
 #include "linkage/screens/frm_linkplots.h"
 #include "platform/graph_widget.h"
+#include "state/units.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -25,8 +26,8 @@ TEST_F(Link_Screens, Plots_Show_Link_Two_Turning_With_The_Arm_And_The_Ratio_Curv
     // Two plots by default: link 2's angle on chart 4, link 3's angular velocity on chart 5.
     const Graph& angle = Plots().grf_Plot[4]->Model();
     const Graph& omega = Plots().grf_Plot[5]->Model();
-    EXPECT_EQ(angle.LeftTitle, "Angle of Link  2");
-    EXPECT_EQ(omega.LeftTitle, "Omega of Link  3");
+    EXPECT_EQ(angle.LeftTitle, "Angle of Link 2 (deg)");
+    EXPECT_EQ(omega.LeftTitle, "Omega of Link 3 (rad/sec)");
     EXPECT_EQ(angle.BottomTitle, "Cam Angle (deg)");
     ASSERT_EQ(angle.NumPoints(), DS.Num_Points + 1);
     // Link 2 is the arm's crank: its angle from the fixed x axis is the arm's rest direction plus
@@ -55,7 +56,9 @@ TEST_F(Link_Screens, Plots_Show_Link_Two_Turning_With_The_Arm_And_The_Ratio_Curv
     const Graph& ratio = Plots().grf_Plot[3]->Model();
     EXPECT_EQ(ratio.LeftTitle, "Dsplcmt Out / Dsplcmt In");
     for (int p = 0; p <= DS.Num_Points; p += 30)
-        EXPECT_FLOAT_EQ(ratio.Sets[0].Data[p], DS.Link_Ratio_1(p)) << p;
+        if (ratio.Sets[0].Has_Data[p]) {
+            EXPECT_FLOAT_EQ(ratio.Sets[0].Data[p], DS.Link_Ratio_1(p)) << p;
+        }
     Plots().opt_Function[4][5]->click();
     EXPECT_EQ(ratio.LeftTitle, "Velocity Out / Velocity In");
     Plots().opt_Plots[0]->click();
@@ -112,11 +115,17 @@ TEST(Link_Plot_Values, Angles_Wrap_Once_Above_One_Turn_And_Titles_Follow_The_Kin
         DS.Link_Angle(1, 3) = c.Stored;
         EXPECT_FLOAT_EQ(Link_Plot_Value(1, 3, 1), c.Plotted) << c.Stored;
     }
+    DS.Translating = true;
+    CamUnits(5, DS.Unit_Labels, DS.Max_Plot_Vars + 1);
     DS.Linkage_Type = 2;
-    EXPECT_EQ(Link_Plot_Title(2, 4), "Veloc of Link  4");
-    EXPECT_EQ(Link_Plot_Title(2, 3), "Omega of Link  3");
+    EXPECT_EQ(Link_Plot_Title(2, 4), "Veloc of Link 4 (mm/sec)");
+    EXPECT_EQ(Link_Plot_Title(2, 3), "Omega of Link 3 (rad/sec)");
+    EXPECT_EQ(Link_Plot_Title(3, 4), "Accel of Link 4 (mm/sec^2)");
+    EXPECT_EQ(Link_Plot_Title(3, 2), "Alpha of Link 2 (rad/sec^2)");
     DS.Linkage_Type = 3;
-    EXPECT_EQ(Link_Plot_Title(1, 6), "Dsplcmt of Link  6");
+    EXPECT_EQ(Link_Plot_Title(1, 6), "Dsplcmt of Link 6 (mm)");
+    EXPECT_EQ(Link_Plot_Title(1, 5), "Angle of Link 5 (deg)");
+    EXPECT_EQ(Link_Plot_Title(4, 6), "Dsplcmt Out / Dsplcmt In");
     EXPECT_EQ(Link_Plot_Title(7, 6), "");
     Reset_Design_State_For_Test();
 }

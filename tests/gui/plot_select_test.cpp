@@ -113,7 +113,7 @@ TEST_F(Plot_Select_Test, Mix_And_Match_On_One_Chart_Plots_The_Chosen_Columns) {
     const int r = static_cast<int>(270 / DS.Deltatheta);
     EXPECT_EQ(g.Sets[0].Data[static_cast<size_t>(r)], 0.0f);
     EXPECT_EQ(g.Sets[1].Data[static_cast<size_t>(r)], 0.0f);
-    EXPECT_EQ(g.Sets[0].Legend, DS.Plot_Symbols[1]);
+    EXPECT_EQ(g.Sets[0].Legend, Unit_Title(DS.Plot_Symbols[1], DS.Unit_Labels[2]));
     EXPECT_EQ(g.Sets[0].Color, 9); // light blue, then light red
     EXPECT_EQ(g.Sets[1].Color, 12);
     EXPECT_TRUE(Port->Boxes.empty());
@@ -160,7 +160,8 @@ TEST_F(Plot_Select_Test, Four_Window_Preset_Opens_Charts_Or_Pictures_By_Plot_Sty
     Chart_Plot_Window& w = Plot_Window(3);
     for (int c = 0; c < 4; ++c) {
         const Graph& g = w.Model.grf_Plot[static_cast<size_t>(c)];
-        EXPECT_EQ(g.LeftTitle, DS.Plot_Headings[static_cast<size_t>(c)]);
+        EXPECT_EQ(g.LeftTitle,
+                  Unit_Title(DS.Plot_Headings[static_cast<size_t>(c)], Column_Unit(c + 1)));
         Expect_Column(g.Sets[0], c + 1, 0, DS.Num_Points + 1, 45);
     }
 

@@ -4,9 +4,16 @@
 
 #include "plots/chart_plots.h"
 #include "plots/graph_renderer.h"
+#include "state/columns.h"
+#include "state/plot_tables.h"
+#include "state/time_base.h"
+#include "state/units.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace velmora;
 
@@ -41,7 +48,9 @@ TEST_F(Chart_Plots_Test, Whole_Cycle_At_Half_Degree) {
     EXPECT_EQ(Labels(g)[1], "1");
     EXPECT_EQ(Labels(g)[360], "360");
     EXPECT_NEAR(g.Sets[0].Data[90], 10, 1e-5); // row 180 is 90 degrees
-    EXPECT_EQ(g.Sets[0].Legend, DS.Unit_Labels[1]);
+    // The unit stands in the value axis title; the one curve needs no legend.
+    EXPECT_EQ(g.LeftTitle, "Displ (" + DS.Unit_Labels[1] + ")");
+    EXPECT_EQ(g.Sets[0].Legend, "");
     EXPECT_TRUE(s.chk_Line);
     EXPECT_FALSE(s.chk_Sticks);
     EXPECT_TRUE(Port->Boxes.empty());
@@ -125,9 +134,77 @@ TEST_F(Chart_Plots_Test, Multiplot_Colours_And_Patterns) {
             EXPECT_EQ(g.Sets[k].Color, colour ? expect[k] : 0);
             EXPECT_EQ(g.Sets[k].Pattern, k);
         }
-        EXPECT_EQ(g.Sets[1].Legend, "V");
+        EXPECT_EQ(g.Sets[1].Legend, "V (" + DS.Unit_Labels[2] + ")");
         EXPECT_EQ(g.NumPoints(), 361);
     }
+}
+
+// S, V, A and J share the one chart's value axis: the legend names each curve's unit and the
+// scale its numbers are in. Jerk per second is held in thousands (the table value times 10^3 is
+// the jerk per second, as the time-base conversion says), so its legend reads 10^3 of its unit;
+// per degree it is held as it is. The chart draws the legends as given.
+TEST_F(Chart_Plots_Test, One_Chart_Legend_Names_Each_Curves_Unit_And_Scale) {
+    Fill_Sine();
+    DS.Translating = true;
+    DS.Num_Sets = 4;
+    Slots(1, 2, 3, 4);
+    Load_Plot_Symbols();
+    for (const int base : {1, 2}) {
+        SCOPED_TRACE(base);
+        DS.Time_Base = base;
+        CamUnits(5, DS.Unit_Labels, DS.Max_Plot_Vars + 1); // mm, names jerk by the time base
+        Chart_Screen s = Screen_With(1);
+        CamPlotsubs_PlotSetup(s, 1, 0, 360);
+        MultiPlot(s);
+        const Graph& g = s.grf_Plot[0];
+        ASSERT_EQ(g.NumSets(), 4);
+        const std::vector<std::string> want =
+            base == 1
+                ? std::vector<std::string>{"S (mm)", "V (mm/sec)", "A (mm/sec^2)",
+                                           "J (10^3 mm/sec^3)"}
+                : std::vector<std::string>{"S (mm)", "V (mm/deg)", "A (mm/deg)", "J (mm/deg)"};
+        const double table_jerk = 2.5;
+        if (base == 1) {
+            EXPECT_DOUBLE_EQ(Table_To_Per_Second(table_jerk, 3, 1, 1.0), 2500);
+        }
+        Recording_Canvas c(900, 400);
+        Render_Graph(g, c);
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_EQ(g.Sets[static_cast<size_t>(k)].Legend, want[static_cast<size_t>(k)]);
+            int drawn = 0;
+            for (const Primitive& t : c.Of(Prim_Kind::Text)) drawn += t.Text == want[k];
+            EXPECT_EQ(drawn, 1) << want[k];
+        }
+    }
+}
+
+// A chart of one variable names its unit on its value axis ("Veloc (mm/sec)"); a Fourier phase
+// is in degrees and the coefficients are in the unit of the variable transformed.
+TEST_F(Chart_Plots_Test, Value_Axis_Titles_Name_Their_Units) {
+    Fill_Sine();
+    DS.Translating = true;
+    DS.Time_Base = 1;
+    CamUnits(5, DS.Unit_Labels, DS.Max_Plot_Vars + 1);
+    Load_Plot_Headings();
+    DS.Num_Sets = 2;
+    Slots(2, 4);
+    Chart_Screen s = Screen_With(2);
+    CamPlotsubs_PlotSetup(s, 2, 0, 360);
+    CamPlotsubs_Plot(s, 2, 0, 360);
+    EXPECT_EQ(s.grf_Plot[0].LeftTitle, "Veloc (mm/sec)");
+    EXPECT_EQ(s.grf_Plot[1].LeftTitle, "Jrk (10^3 mm/sec^3)");
+    Recording_Canvas c(690, 360);
+    Render_Graph(s.grf_Plot[0], c);
+    int drawn = 0;
+    for (const Primitive& t : c.Of(Prim_Kind::Text)) drawn += t.Text == "Veloc (mm/sec)";
+    EXPECT_EQ(drawn, 1);
+
+    DS.FFT_Var_Text = DS.Plot_Names[Col_Acceleration];
+    EXPECT_EQ(Column_Unit(Col_Real_FFT), "mm/sec^2");
+    EXPECT_EQ(Column_Unit(Col_Mag_FFT), "mm/sec^2");
+    EXPECT_EQ(Column_Unit(Col_Ang_FFT), "deg");
+    DS.FFT_Var_Text.clear();
+    EXPECT_EQ(Column_Unit(Col_Real_FFT), "");
 }
 
 TEST_F(Chart_Plots_Test, Plot_Step_Left_By_A_Linkage_Screen_Stays_Inside_The_Chart) {
@@ -261,46 +338,94 @@ TEST_F(Chart_Plots_Test, Short_Chart_Numbers_Fewer_Ticks_So_None_Overlap) {
     }
 }
 
-// A polar chart can be read: each ring's magnitude stands under the zero-angle axis, centred on
-// the pixel of that radius (the outermost kept inside the circle), and a point of radius 3 is
-// drawn on the ring that reads 3.
-TEST_F(Chart_Plots_Test, Polar_Chart_Numbers_Its_Rings) {
+// The polar chart's scale stands outside its circle, clear of the curves: the angles every 30
+// degrees beyond the rim, each on its ray; the radius on a ruler under the circle, each number
+// under the pixel of its radius, named by the chart's radius title. No two texts overlap and none
+// stands inside the circle; a point of radius 3 is drawn 3 ruler units from the centre.
+TEST_F(Chart_Plots_Test, Polar_Chart_Scale_Stands_Outside_The_Circle) {
     Graph g(Polar_Graph);
     g.Set_NumSets(1);
     g.Set_NumPoints(36);
+    g.LeftTitle = "Radius (mm)";
+    g.BottomTitle = "Cam Profile at Follower Centerline";
     for (int p = 1; p <= 36; ++p) {
         g.ThisPoint = p;
-        g.Set_GraphData(p == 1 ? 3.0f : 2.0f);
+        g.Set_GraphData(p == 1 ? 3.0f : 2.9f);
         g.Set_XPosData(10.0f * (p - 1));
     }
-    Recording_Canvas c(600, 500);
-    Render_Graph(g, c);
-    // The outer circle: the largest black arc.
-    Primitive outer;
-    for (const Primitive& a : c.Of(Prim_Kind::Arc, 0))
-        if (a.X2 > outer.X2) outer = a;
-    ASSERT_GT(outer.X2, 100);
-    const Value_Axis axis = Nice_Axis(0, 3);
-    const double px_per_unit = outer.X2 / axis.Max;
-    int rings = 0;
-    for (const Primitive& t : c.Of(Prim_Kind::Text)) {
-        const double r = std::stod(t.Text);
-        const double at = outer.X1 + r * px_per_unit;
-        ++rings;
-        if (r < axis.Max - 1e-9)
-            EXPECT_NEAR(c.Text_Centre_X(t), at, 2.0) << t.Text;
-        else
-            EXPECT_LE(c.Text_Centre_X(t), at) << t.Text;
-        EXPECT_GT(t.Y1, outer.Y1); // under the axis
+    for (const auto& [w, h] : {std::pair{600, 500}, std::pair{420, 560}, std::pair{900, 420}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        Recording_Canvas c(w, h);
+        Render_Graph(g, c);
+        Primitive outer;
+        for (const Primitive& a : c.Of(Prim_Kind::Arc, 0))
+            if (a.X2 > outer.X2) outer = a;
+        ASSERT_GT(outer.X2, 80);
+        const double cx = outer.X1, cy = outer.Y1, R = outer.X2;
+        const Value_Axis axis = Nice_Axis(0, 3);
+        const double px_per_unit = R / axis.Max;
+        struct Box {
+            double L, T, Rt, B;
+            std::string Text;
+        };
+        std::vector<Box> boxes;
+        std::vector<int> angles;
+        std::vector<double> radii;
+        bool titled = false;
+        for (const Primitive& t : c.Of(Prim_Kind::Text)) {
+            const double x = c.Text_Centre_X(t), y = c.Text_Centre_Y(t);
+            const double half_w = 3.5 * t.Text.size(), half_h = 6.5;
+            boxes.push_back({x - half_w, y - half_h, x + half_w, y + half_h, t.Text});
+            // No text inside the circle: its box lies wholly outside the rim.
+            const double nx = std::clamp(cx, x - half_w, x + half_w),
+                         ny = std::clamp(cy, y - half_h, y + half_h);
+            EXPECT_GT(std::hypot(nx - cx, ny - cy), R) << t.Text;
+            if (t.Text == g.LeftTitle) {
+                titled = true;
+                continue;
+            }
+            if (t.Text == g.BottomTitle) continue;
+            if (y < cy + R + 2 * half_h + 2) {
+                // An angle: on its own ray.
+                const int a = std::stoi(t.Text);
+                angles.push_back(a);
+                const double ray = std::atan2(cy - y, x - cx) * 180 / M_PI;
+                EXPECT_NEAR(std::remainder(ray - a, 360.0), 0, 12) << t.Text;
+            } else {
+                // A radius on the ruler: under its pixel.
+                const double r = std::stod(t.Text);
+                radii.push_back(r);
+                if (r < axis.Max - 1e-9) {
+                    EXPECT_NEAR(x, cx + r * px_per_unit, 1.0) << t.Text;
+                }
+            }
+        }
+        EXPECT_TRUE(titled);
+        EXPECT_EQ(angles,
+                  (std::vector<int>{0, 30, 60, 90, 120, 150, 180, 210, 240, 270, 300, 330}));
+        ASSERT_EQ(radii.size(), static_cast<size_t>(std::lround(axis.Max / axis.Step)) + 1);
+        EXPECT_EQ(radii.front(), 0);
+        EXPECT_DOUBLE_EQ(radii.back(), axis.Max);
+        for (size_t a = 0; a < boxes.size(); ++a)
+            for (size_t b = a + 1; b < boxes.size(); ++b) {
+                const Box &p = boxes[a], &q = boxes[b];
+                const bool apart = p.Rt <= q.L || q.Rt <= p.L || p.B <= q.T || q.B <= p.T;
+                EXPECT_TRUE(apart) << p.Text << " over " << q.Text;
+            }
+        for (const Box& b : boxes) {
+            EXPECT_GE(b.L, 0) << b.Text;
+            EXPECT_LE(b.Rt, w) << b.Text;
+            EXPECT_GE(b.T, 0) << b.Text;
+            EXPECT_LE(b.B, h) << b.Text;
+        }
+        // The first point, radius 3 at angle 0, lies 3 units right of the centre.
+        bool on_ring = false;
+        for (const Primitive& l : c.Prims)
+            if ((l.Kind == Prim_Kind::Point || l.Kind == Prim_Kind::Line) &&
+                std::abs(l.X1 - (cx + 3 * px_per_unit)) < 1 && std::abs(l.Y1 - cy) < 1)
+                on_ring = true;
+        EXPECT_TRUE(on_ring);
     }
-    EXPECT_EQ(rings, static_cast<int>(std::lround(axis.Max / axis.Step)));
-    // The first point, radius 3 at angle 0, lies 3 units right of the centre.
-    bool on_ring = false;
-    for (const Primitive& l : c.Prims)
-        if ((l.Kind == Prim_Kind::Point || l.Kind == Prim_Kind::Line) &&
-            std::abs(l.X1 - (outer.X1 + 3 * px_per_unit)) < 1 && std::abs(l.Y1 - outer.Y1) < 1)
-            on_ring = true;
-    EXPECT_TRUE(on_ring);
 }
 
 // Sticks stand inside the frame, the first and last too (a spectrum's mean and its highest

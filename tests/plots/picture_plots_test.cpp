@@ -333,7 +333,13 @@ TEST_F(Picture_Plots_Test, Axis_Numbers_Stand_On_The_Values_They_Name) {
                 const bool is_y = std::find(ys.begin(), ys.end(), t.Text) != ys.end();
                 if (is_x && t.Color == DS.BLACK) {
                     ++x_found;
-                    EXPECT_NEAR(cx, pic.X_To_Pixel(Number_Of(t.Text)), 2.0);
+                    // The first stands centred on the axis, or starts at it where centred it
+                    // would run into the lowest level's number.
+                    const double at = pic.X_To_Pixel(Number_Of(t.Text));
+                    if (t.Text == xs.front() && std::abs(cx - at) > 2.0)
+                        EXPECT_NEAR(cx - half_w, at, 4.0);
+                    else
+                        EXPECT_NEAR(cx, at, 2.0);
                 } else if (is_y) {
                     ++y_found;
                     EXPECT_NEAR(cy, pic.Y_To_Pixel(Number_Of(t.Text)), 2.0);
@@ -416,6 +422,21 @@ TEST_F(Picture_Plots_Test, Names_And_Units_Stand_Clear_Of_Numbers_And_Ticks) {
                         << "title " << t.L << "-" << t.R << "," << t.T << "-" << t.B << " number "
                         << n.L << "-" << n.R << "," << n.T << "-" << n.B;
             }
+            // No two numbers overlap: the first time number ("0.00") starts clear of the lowest
+            // level's ("-0.231"), whose lower half reaches down into the time numbers' row.
+            std::vector<Box> all = numbers;
+            for (const Primitive& t : pic.Of(Prim_Kind::Text))
+                for (const auto* v : {&Screen.pnl_Xmin, &Screen.pnl_X1, &Screen.pnl_X2,
+                                      &Screen.pnl_X3, &Screen.pnl_Xmax})
+                    if (t.Text == (*v)[static_cast<size_t>(i)]) all.push_back(box_of(t));
+            ASSERT_EQ(all.size(), 8u);
+            for (size_t a = 0; a < all.size(); ++a)
+                for (size_t b = a + 1; b < all.size(); ++b) {
+                    const Box &p = all[a], &q = all[b];
+                    EXPECT_TRUE(p.R <= q.L || q.R <= p.L || p.B <= q.T || q.B <= p.T)
+                        << p.L << "-" << p.R << "," << p.T << "-" << p.B << " and " << q.L << "-"
+                        << q.R << "," << q.T << "-" << q.B;
+                }
         }
     }
 }

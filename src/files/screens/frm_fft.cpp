@@ -15,9 +15,11 @@
 #include "platform/redraw_timer.h"
 #include "platform/screen_instances.h"
 #include "platform/status_strip.h"
+#include "plots/chart_plots.h"
 #include "plots/plot_math.h"
 #include "plots/presets.h"
 #include "plots/screens/cam_data_frames.h"
+#include "state/columns.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/numeric.h"
@@ -151,9 +153,7 @@ frm_FFT::frm_FFT(QWidget* parent) : QDialog(parent) {
     Charts.grf_Plot.assign(4, Graph{});
     Charts.chk_Line = false;
     Charts.chk_Sticks = true;
-    static const char* const titles[] = {"Real", "Img", "Mag", "Phs"};
     for (int i = 0; i < 4; ++i) {
-        Charts.grf_Plot[i].Title = titles[i];
         grf_Plot[i] = new Graph_Widget(Line_Graph, this);
         grf_Plot[i]->setObjectName(Element_Name("grf_Plot", i));
         grf_Plot[i]->setGeometry(Px(2600 + 3750 * (i % 2)), Px(700 + 3900 * (i / 2)), Px(3650),
@@ -427,16 +427,26 @@ void frm_FFT::FFT_Plot() {
     Trap("FFT_Plot", [&] {
         const int shown = std::clamp(DS.Num_Harmonics, 0, Harmonic_Limit());
         // The chart draws when it is painted, from the points it holds: one pass serves.
+        static const char* const titles[] = {"Real", "Img", "Mag", "Phs"};
         for (int i = 0; i < 4; ++i) {
             Graph& g = Charts.grf_Plot[i];
+            // Each value axis names its unit: the transformed variable's, degrees for the phase.
+            g.LeftTitle = Unit_Title(titles[i], Column_Unit(Col_Real_FFT + i));
             g.ThisSet = 1;
             g.PatternedLines = 1;
             g.Set_PatternData(0);
             g.ThickLines = 0;
             DS.This_Set = i + 1;
+            const bool phase = i == 3;
+            if (phase) g.Set_Y_Limits(-180, 180, 90);
             for (int h = 0; h <= shown; ++h) {
                 g.ThisPoint = h + 1;
-                g.Set_GraphData(static_cast<float>(DS.FFT_Result(h, i)));
+                // A harmonic the transform found no magnitude in (under its noise floor) has no
+                // phase to draw.
+                if (phase && DS.FFT_Result(h, 2) == 0)
+                    g.Clear_GraphData();
+                else
+                    g.Set_GraphData(static_cast<float>(DS.FFT_Result(h, i)));
                 g.Set_LabelText(std::to_string(h));
             }
             g.Set_DrawMode(2);

@@ -7,6 +7,7 @@
 #include "platform/page_printer.h"
 #include "platform/screen_instances.h"
 #include "platform/screen_placement.h"
+#include "plots/graph.h"
 #include "state/columns.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
@@ -73,15 +74,30 @@ float Link_Plot_Value(int f, int j, int p) {
     }
 }
 
+bool Link_Plot_Defined(int f, int p) {
+    // The curves are made dimensionless over the cycle (peak 1): an input below a thousandth of
+    // its peak is where single-precision rounding of output and input decides the ratio.
+    constexpr float Least_Input = 1e-3f;
+    if (f == 4) return std::fabs(DS.Norm_Input_Pos(p)) >= Least_Input;
+    if (f == 5) return std::fabs(DS.Norm_Input_Vel(p)) >= Least_Input;
+    return true;
+}
+
 std::string Link_Plot_Title(int f, int j) {
     const bool slider = Slider_Output(j);
+    // A slider's travel is a length; a link turns in degrees, at radians per second.
+    const std::string length = DS.Unit_Labels[Col_Radius_Of_Curvature];
+    const std::string link = std::to_string(j);
     switch (f) {
     case 1:
-        return (slider ? "Dsplcmt of Link " : "Angle of Link ") + Str(j);
+        return slider ? Unit_Title("Dsplcmt of Link " + link, length)
+                      : Unit_Title("Angle of Link " + link, "deg");
     case 2:
-        return (slider ? "Veloc of Link " : "Omega of Link ") + Str(j);
+        return slider ? Unit_Title("Veloc of Link " + link, length + "/sec")
+                      : Unit_Title("Omega of Link " + link, "rad/sec");
     case 3:
-        return (slider ? "Accel of Link " : "Alpha of Link ") + Str(j);
+        return slider ? Unit_Title("Accel of Link " + link, length + "/sec^2")
+                      : Unit_Title("Alpha of Link " + link, "rad/sec^2");
     case 4:
         return "Dsplcmt Out / Dsplcmt In";
     case 5:
@@ -338,9 +354,7 @@ void frm_Linkplots::Plot() {
         Plot_Values.ReDim(0, 4, 0, n);
         loc_Plot_Label_Setup();
         for (int k = 1; k <= Plot_Count; ++k) {
-            for (int p = 0; p <= n; ++p)
-                Plot_Values(k, p) = Link_Plot_Value(Plot_Function[k], Plot_Link[k], p);
-            const Run_Extremes e = MaxMin2(Plot_Values, k, 0, n);
+            const Run_Extremes e = Load_Values(k);
             Plot_Max = e.Max, Plot_Min = e.Min;
             const int d = Decimals_For(Plot_Max);
             const int d2 = Plot_Max >= 10 ? d + 1 : d;
@@ -351,6 +365,31 @@ void frm_Linkplots::Plot() {
         Activating = false;
         Load_Charts();
     });
+}
+
+Run_Extremes frm_Linkplots::Load_Values(int k) {
+    const int n = DS.Num_Points;
+    auto& defined = Plot_Defined[k];
+    defined.assign(static_cast<size_t>(n + 1), true);
+    for (int p = 0; p <= n; ++p) {
+        Plot_Values(k, p) = Link_Plot_Value(Plot_Function[k], Plot_Link[k], p);
+        defined[static_cast<size_t>(p)] = Link_Plot_Defined(Plot_Function[k], p);
+    }
+    return Extremes_Of(k);
+}
+
+// The extremes over the rows where plot k has a value (0 and 0 where it has none).
+Run_Extremes frm_Linkplots::Extremes_Of(int k) const {
+    Run_Extremes e{0, 0};
+    bool any = false;
+    for (int p = 0; p <= DS.Num_Points && p <= Plot_Values.UBound(2); ++p) {
+        if (static_cast<size_t>(p) >= Plot_Defined[k].size() || !Plot_Defined[k][p]) continue;
+        const float v = Plot_Values(k, p);
+        e.Max = any ? std::max(e.Max, v) : v;
+        e.Min = any ? std::min(e.Min, v) : v;
+        any = true;
+    }
+    return e;
 }
 
 // One pass is enough: the chart model draws from the points it holds, so the loading twice that
@@ -369,12 +408,15 @@ void frm_Linkplots::Load_Charts() {
             g.Set_NumPoints(n + 1);
             g.ThisSet = 1;
             g.LeftTitle = Plot_Title[k];
-            const Run_Extremes e = MaxMin2(Plot_Values, k, 0, n);
+            const Run_Extremes e = Extremes_Of(k);
             const auto [axis_lo, axis_hi] = Link_Plot_Limits(e.Min, e.Max);
             g.Set_Y_Limits(axis_lo, axis_hi);
             for (int p = 0; p <= n; ++p) {
                 g.ThisPoint = p + 1;
-                g.Set_GraphData(Plot_Values(k, p));
+                if (Plot_Defined[k][static_cast<size_t>(p)])
+                    g.Set_GraphData(Plot_Values(k, p));
+                else
+                    g.Clear_GraphData();
                 g.Set_LabelText(CStr(FNRound(DS.Cam_Data(Col_Cam_Angle, p), 0)));
             }
             g.Set_DrawMode(2);

@@ -3,6 +3,7 @@
 // minimum and peak-to-peak values.
 #pragma once
 
+#include "state/numeric.h"
 #include "state/vb_array.h"
 
 #include <QDialog>
@@ -10,6 +11,7 @@
 #include <array>
 #include <string>
 #include <utility>
+#include <vector>
 
 class QAction;
 class QGroupBox;
@@ -37,6 +39,7 @@ public:
     std::array<int, 7> Plot_Function{}, Plot_Link{};
     std::array<std::string, 5> Plot_Title{};
     VB_Array2<float> Plot_Values{0, 4, 0, 0};
+    std::array<std::vector<bool>, 5> Plot_Defined{}; // by plot, the rows that have a value
     float Plot_Max = 0, Plot_Min = 0;
     bool Activating = false, Six_Link_Options = false;
 
@@ -59,6 +62,9 @@ private:
     void Apply_Colors();
     void loc_Plot_Label_Setup();
     void Load_Charts();
+    // Fills plot k's values and the rows that have one; gives their extremes.
+    Run_Extremes Load_Values(int k);
+    Run_Extremes Extremes_Of(int k) const;
     // Chart of plot k (1 based) for the current count.
     Graph_Widget* Chart_Of(int k) const;
 };
@@ -66,6 +72,10 @@ private:
 frm_Linkplots& Linkplots_Screen();
 // The curve value of function f for link j at row p (0 outside functions 1 to 5).
 float Link_Plot_Value(int f, int j, int p);
+// Whether function f has a value at row p: an output/input ratio has none where the input's
+// (dimensionless) motion is nil or lost in rounding - in a dwell, as it starts or stops - where
+// it reads nothing over nothing.
+bool Link_Plot_Defined(int f, int p);
 // The vertical-axis limits of a chart whose curve runs from lo to hi.
 std::pair<float, float> Link_Plot_Limits(float lo, float hi);
 // The title of function f for link j (empty outside 1 to 5).

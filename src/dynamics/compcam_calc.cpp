@@ -13,6 +13,7 @@
 #include "state/typed_number.h"
 #include "state/ui_port.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -215,6 +216,11 @@ std::optional<std::vector<Seg_Points>> Integrate_Segments(const Comp_Inputs& in,
                             : Interp(tp, t0 + j * static_cast<double>(dt));
         for (int j = 1; j <= m; ++j) seg_rate[j] = (seg_t[j] - seg_t[j - 1]) / dt;
 
+        // The rows are read off straight lines between the integration's points, and the torque
+        // from them: points a whole segment apart drew the compensating torque as a polygon
+        // beside the smooth primary. No step is longer than a row (or, on a segment too long for
+        // the step budget at that, half the budget's share), so every row falls within a step.
+        ode.Max_Step = std::max(static_cast<double>(dt), span / std::max(1, DS.Max_Steps / 2));
         const double prev_end = k == 1 ? 0.0 : segs[k - 1].Pos.back();
         Qel_Vector y{k == 1 || rise ? 0.0 : prev_end, 0};
         if (kd == Comp_Kind::Dwell) {

@@ -15,6 +15,7 @@ bool Qel_Integrator::OdeInt(Qel_Vector& ystart, double x1, double x2, double eps
     Step_Doubling ode;
     ode.Derivs = Derivs;
     ode.Max_Steps = Max_Steps;
+    ode.Max_Step = Max_Step;
     ode.Keep = [this](double x, const Ode_State& y) {
         ++Comp_Kount;
         Comp_Time.push_back(x);

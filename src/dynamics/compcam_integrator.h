@@ -16,6 +16,7 @@ using Qel_Derivs_Fn = Ode_Rhs;
 struct Qel_Integrator {
     Qel_Derivs_Fn Derivs;
     int Max_Steps = 1000; // steps allowed for one interval, and capacity of the stored points
+    double Max_Step = 0;  // above zero, the longest step (the points stand no farther apart)
 
     // Points 0..Comp_Kount of the last integration; point 0 is the start.
     std::vector<double> Comp_Time;

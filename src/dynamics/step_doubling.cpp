@@ -153,6 +153,7 @@ bool Step_Doubling::Run(Ode_State& ystart, double x1, double x2, double eps, dou
             if (Keep) Keep(x, y);
             xsav = x;
         }
+        if (Max_Step > 0 && std::fabs(h) > Max_Step) h = std::copysign(Max_Step, h);
         if ((x + h - x2) * (x + h - x1) > 0) h = x2 - x;
         double hdid = 0, hnext = 0;
         if (!Quality_Step(y, dydx, x, h, eps, yscal, hdid, hnext)) return false;

@@ -27,6 +27,9 @@ struct Step_Doubling {
     // Keep_Start the starting point is kept as well.
     float Keep_Spacing = 0;
     bool Keep_Start = false;
+    // Above zero, no step is longer: the kept points then stand at most this far apart, for a
+    // caller that joins them with straight lines.
+    double Max_Step = 0;
     std::function<void(double x, const Ode_State& y)> Keep;
     // Reports a state, rate or error estimate that is no longer finite at time x; by default the
     // box of Non_Finite_Text. A handler may throw to report it otherwise.

@@ -4,14 +4,19 @@
 #include "support/fresh_state.h"
 #include "support/golden.h"
 
+#include "design/calculate.h"
+#include "design/examples.h"
+#include "design/initialize.h"
 #include "dynamics/compcam_calc.h"
 #include "dynamics/compcam_inputs.h"
 #include "dynamics/compcam_integrator.h"
 #include "dynamics/compcam_output.h"
+#include "state/columns.h"
 #include "state/constants.h"
 #include "state/error_reporter.h"
 #include "state/text_codec.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -85,6 +90,32 @@ TEST_F(Compcam_Test, Sine_Torque_Is_Cancelled_And_Energy_Follows_Closed_Form) {
     EXPECT_LE(Val(DS.CompCam.lbl_percent), 100);
     EXPECT_TRUE(DS.CompCam.cmd_Done_Enabled);
     EXPECT_FALSE(DS.CompCam_Calc); // set only when the user accepts
+}
+
+// The compensating torque of the single-dwell example, at the screen's own solver settings, is
+// as smooth as the primary torque it cancels. The rows are read off straight lines between the
+// integration's points, which at an accuracy of 0.01 stood up to about ten degrees apart where the
+// motion is smooth: the curve was a polygon beside the smooth primary, its corners turning it by
+// many times the primary's own bend from one row to the next.
+TEST_F(Compcam_Test, Torque_Is_As_Smooth_As_The_Primary_At_The_Screens_Own_Accuracy) {
+    Reset_All();
+    ASSERT_TRUE(Build_Example(0));
+    ASSERT_TRUE(Calculate_Built_Design().Done());
+    ASSERT_EQ(DS.CompCam.txt_eps, "0.01");
+    ASSERT_EQ(DS.Max_Steps, 1000);
+    ASSERT_TRUE(Calculate_Comp_Cam());
+    for (auto& b : Port->Boxes) ADD_FAILURE() << b.Text;
+    auto bend = [](int column, int r) {
+        return std::fabs(double(DS.Cam_Data(column, r + 1)) - 2.0 * DS.Cam_Data(column, r) +
+                         DS.Cam_Data(column, r - 1));
+    };
+    double primary = 0, compensating = 0;
+    for (int r = 1; r < DS.Num_Points; ++r) {
+        primary = std::max(primary, bend(Col_Torque, r));
+        compensating = std::max(compensating, bend(Col_Comp_Cam_Torque, r));
+    }
+    ASSERT_GT(primary, 0);
+    EXPECT_LT(compensating, 1.25 * primary);
 }
 
 TEST_F(Compcam_Test, Zero_Primary_Torque_Leaves_Follower_At_Rest) {

@@ -28,12 +28,16 @@ int Curve_Decimals(float peak) {
     return 4;
 }
 
-// Decimals of the basis-function captions.
+// Decimals of the basis-function captions (-1: the scientific form): two significant digits at
+// least, so the small derivatives of the basis (a jerk's peak of 0.0004 per degree cubed) do
+// not read 0.000.
 int Basis_Decimals(float peak) {
     if (peak >= 100) return 0;
     if (peak >= 10) return 1;
     if (peak >= 1) return 2;
-    return 3;
+    if (peak >= 0.01f) return 3;
+    if (peak >= 0.001f) return 4;
+    return -1;
 }
 
 void Set_Slots() {

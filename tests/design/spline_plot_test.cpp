@@ -6,6 +6,7 @@
 #include "design/spline_plot.h"
 #include "state/numeric.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -148,6 +149,15 @@ TEST_F(Spline_Screen_Test, Basis_Functions_Sum_To_One_In_Their_Colours_Over_The_
     EXPECT_NEAR(dashes.front().X2 - dashes.front().X1, 90.0 / 160, 1e-6);
     // The first derivative per degree of the first basis function at the start: -3 / 30.
     EXPECT_NEAR(DS.Spline_Work(1, 1, 90), -3.0 / 30, 1e-6);
+    // Its third, -6 / 30^3, is as small as the third derivatives of the basis get: the jerk
+    // picture's levels read their peak to two digits at least, not "0.000".
+    EXPECT_NEAR(DS.Spline_Work(3, 1, 90), -6.0 / 27000, 1e-9);
+    double jerk_peak = 0;
+    for (int i = 1; i <= DS.Num_Conds; ++i)
+        for (int r = 90; r <= 180; ++r)
+            jerk_peak = std::max(jerk_peak, double(std::fabs(DS.Spline_Work(3, i, r))));
+    ASSERT_GT(jerk_peak, 6.0 / 27000 * 0.99);
+    EXPECT_NEAR(std::stod(plots.Screen.pnl_Ymax[3]), jerk_peak, jerk_peak * 0.01);
 }
 
 TEST(Spline_Plot, Basis_Colour_Is_Decided_By_The_Last_Divisor) {

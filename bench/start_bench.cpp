@@ -1,8 +1,8 @@
 // Start of the program to its home screen, offscreen: the velmora program beside the bench run
-// with VELMORA_EXIT_AT_HOME (start, home screen shown and drawn once, end), beside the same
-// program ending right after its start with VELMORA_EXIT_AFTER_START (Qt and the design state,
-// no screen). Each child gets a fresh, empty home folder, so no preference or association of the
-// user's is read or written.
+// with VELMORA_EXIT_AT_HOME (start, home screen shown and drawn once, end), beside the smallest
+// Qt Widgets program, built beside the bench, that shows one window, draws it once and ends. Each
+// child gets a fresh, empty home folder, so no preference or association of the user's is read or
+// written.
 #include "bench_ratio.h"
 
 #include <benchmark/benchmark.h>
@@ -19,10 +19,10 @@ extern char** environ;
 
 namespace {
 
-std::string Program_Beside_Bench() {
+std::string Program_Beside_Bench(const char* name) {
     std::error_code error;
     const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::string() : (self.parent_path() / "velmora").string();
+    return error ? std::string() : (self.parent_path() / name).string();
 }
 
 // Runs program under the environment of the bench with the offscreen platform, a private home
@@ -53,11 +53,13 @@ bool Run_Until_Exit(const std::string& program, const std::string& home, const c
 }
 
 void Start_To_Home_Screen(benchmark::State& state) {
-    const std::string program = Program_Beside_Bench();
-    if (program.empty() || ::access(program.c_str(), X_OK) != 0) {
-        state.SkipWithError("no velmora program beside the bench");
-        return;
-    }
+    const std::string program = Program_Beside_Bench("velmora");
+    const std::string minimal = Program_Beside_Bench("velmora_bench_minimal_app");
+    for (const std::string& p : {program, minimal})
+        if (p.empty() || ::access(p.c_str(), X_OK) != 0) {
+            state.SkipWithError("no velmora program or minimal Qt program beside the bench");
+            return;
+        }
     std::string home = (std::filesystem::temp_directory_path() / "velmora-start-XXXXXX").string();
     if (!::mkdtemp(home.data())) {
         state.SkipWithError("no temporary home folder");
@@ -66,7 +68,7 @@ void Start_To_Home_Screen(benchmark::State& state) {
     bool ok = true;
     bench::Product_Against_Plain(
         state, [&] { ok = Run_Until_Exit(program, home, "VELMORA_EXIT_AT_HOME") && ok; },
-        [&] { ok = Run_Until_Exit(program, home, "VELMORA_EXIT_AFTER_START") && ok; });
+        [&] { ok = Run_Until_Exit(minimal, home, "VELMORA_EXIT_AT_HOME") && ok; });
     std::filesystem::remove_all(home);
     if (!ok) state.SkipWithError("the program did not reach its home screen and end cleanly");
 }

@@ -210,9 +210,21 @@ void Draw_Initial_Roller(Canvas& pic, float x, float y, float r, int colour) {
     Trap("Draw_Initial_Roller", [&] {
         float rho = r;
         const float quarter = r * 0.25f;
+        // The rings shrink by a 200th of their radius, some 280 of them: on a roller a few dozen
+        // pixels across they lie a small fraction of a pixel apart and draw over each other, so a
+        // ring closer than a tenth of a pixel to the last one drawn is left out. The fill is the
+        // same (the rings are 36-sided, so a wider spacing leaves specks), at a third of the
+        // lines or fewer.
+        const double tenth_pixel =
+            pic.Pixel_Width() > 0 ? 0.1 * std::fabs(pic.ScaleWidth()) / pic.Pixel_Width() : 0.0;
+        double last = HUGE_VAL;
         while (quarter < rho) {
             rho = rho - rho / 200;
-            if (rho > 0) Circle_At(pic, rho, x, y, colour);
+            const bool inner_edge = !(quarter < rho);
+            if (rho > 0 && (last - rho >= tenth_pixel || inner_edge)) {
+                Circle_At(pic, rho, x, y, colour);
+                last = rho;
+            }
         }
         Circle_At(pic, r, x, y, DS.BLACK);
     });

@@ -128,11 +128,17 @@ TEST_F(Cam_Picture_Test, Translating_Sizing_Frame_With_Offset_And_Clockwise_Cam)
     ASSERT_EQ(body.size(), 1u);
     EXPECT_NEAR(body[0].Y1, -0.5 - 0.25, 1e-6);
     EXPECT_NEAR(body[0].Y2, -0.5 + 0.25, 1e-6);
-    // The roller: rings r 0.995^k down to r/4, then the black rim.
+    // The roller: rings r 0.995^k down to r/4 (277 of them), a ring closer than a tenth of a
+    // pixel to the last one drawn left out but the innermost kept, then the black rim.
     const auto rings = Circles_Of(Pic.Prims, DS.BLUE);
-    EXPECT_EQ(rings.size(), 277u);
+    const double tenth_pixel = 0.1 * std::fabs(Pic.ScaleWidth()) / Pic.Pixel_Width();
+    ASSERT_GE(rings.size(), 2u);
+    EXPECT_LT(rings.size(), 277u);
     EXPECT_NEAR(rings.front().R, 0.5 * 0.995, 1e-5);
     EXPECT_LE(rings.back().R, 0.125);
+    EXPECT_GT(rings.back().R, 0.125 * 0.995);
+    for (size_t k = 1; k + 1 < rings.size(); ++k)
+        EXPECT_GE(rings[k - 1].R - rings[k].R, tenth_pixel * (1 - 1e-6)) << k;
     const auto rim = Circles_Of(Pic.Prims, DS.BLACK);
     ASSERT_EQ(rim.size(), 1u);
     EXPECT_NEAR(rim[0].R, 0.5, 1e-5);

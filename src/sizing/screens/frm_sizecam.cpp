@@ -14,6 +14,7 @@
 #include "platform/status_strip.h"
 #include "plots/screen_tables.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "platform/screen_instances.h"
@@ -128,6 +130,15 @@ frm_SizeCam::frm_SizeCam(QWidget* parent) : QDialog(parent) {
     Pnl_Status->setObjectName("Pnl_Status");
     outer->addWidget(Pnl_Status);
     resize(11850 / 15, 9480 / 15);
+    // A choice the user makes (a click, or the keys, which press the button too) is an entry
+    // whatever the design went through before: it is told from the choices code makes while a
+    // design is read or a motion program changed.
+    for (Option_Array* o :
+         {&opt_CamType, &opt_Folmotion, &opt_Foltype, &opt_Rotate, &opt_topbot, &opt_ArmRotate}) {
+        QButtonGroup* group = o->Buttons[0]->group();
+        connect(group, &QButtonGroup::idPressed, this, [this] { User_Choice = true; });
+        connect(group, &QButtonGroup::idClicked, this, [this] { User_Choice = false; });
+    }
 }
 
 // The numeric boxes, each tied to its text in the input model; the panels below place them.

@@ -114,6 +114,8 @@ public:
     QAction *mnu_plus, *mnu_Normal, *mnu_minus, *mnu_Replot;
 
     bool Autocalc = false, Busy = false, Value_Changed = false, Arm_OK = false;
+    // An option chosen by the user is being handled (not one chosen by code).
+    bool User_Choice = false;
     std::string Help_Text;
 
 protected:
@@ -141,6 +143,9 @@ private:
     // changed motion program, only takes the choice.
     void Box_Ending();
     void Option_Ending();
+    // A choice made by code while a design is read or its motion program changed: it only
+    // takes the choice.
+    bool Code_Choice() const;
 };
 
 // The number rule of a size-cam box, by the box's object name.

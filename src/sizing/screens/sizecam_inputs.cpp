@@ -38,8 +38,12 @@ void frm_SizeCam::Box_Ending() {
     Calc_Needed();
 }
 
+bool frm_SizeCam::Code_Choice() const {
+    return !User_Choice && (DS.Input_Changed || DS.File_Loaded);
+}
+
 void frm_SizeCam::Option_Ending() {
-    if (DS.Input_Changed || DS.File_Loaded) return;
+    if (Code_Choice()) return;
     Box_Ending();
 }
 
@@ -65,7 +69,7 @@ void frm_SizeCam::opt_Folmotion_Click(int) {
         if (DS.Camtype == Cam_Kind::Radial) pnl_translate->show();
         opt_Foltype.Buttons[1]->setEnabled(DS.Camtype == Cam_Kind::Radial);
         opt_CamType.Buttons[2]->setEnabled(true);
-        if (!DS.Input_Changed && !DS.File_Loaded) DS.InputData.opt_Folmotion = 0;
+        if (!Code_Choice()) DS.InputData.opt_Folmotion = 0;
         fra_Angle->setEnabled(true);
         Enable_Box(txt_folwrangle.Edit, true);
         if (DS.Followtype == 2) {
@@ -92,10 +96,10 @@ void frm_SizeCam::opt_Folmotion_Click(int) {
             fra_Follower->setEnabled(false);
             Enable_Box(txt_Follower.Edit, false);
         }
-        if (DS.Input_Changed) return;
-        if (!DS.File_Loaded) DS.InputData.opt_Folmotion = 1;
+        if (DS.Input_Changed && !User_Choice) return;
+        if (!Code_Choice()) DS.InputData.opt_Folmotion = 1;
     }
-    if (DS.Input_Changed || DS.File_Loaded) return;
+    if (Code_Choice()) return;
     Option_Ending();
     CamUnits(DS.WhichUnit, DS.Unit_Labels, DS.Max_Plot_Vars + 1);
 }

@@ -93,6 +93,9 @@ std::optional<Force_Run> Force_Rows() {
     const double k = DS.Return_Spring_Rate, c = DS.Damping, m = DS.Mass;
     const bool add_ext = DS.Add_Ext_Force && DS.Ext_Force_Calc;
     const bool force_closed = DS.Closure == Closure_Kind::Force;
+    // Only a flat face slides with the force along its face; a roller's friction takes the
+    // normal force, so the tangent is formed for a flat face alone.
+    const bool flat_face = DS.Followtype == 2;
     const float smin = MaxMin2(t, Col_Displacement, 0, n).Min;
 
     // Every column of the rows is checked once.
@@ -112,7 +115,7 @@ std::optional<Force_Run> Force_Rows() {
                    m * Table_To_Per_Second(a, 2, tb, omega);
         Force[p] = To_Single(f);
         if (add_ext) f += DS.Data_Row44(p);
-        const double fs = std::fabs(f * std::tan(phi));
+        const double fs = flat_face ? std::fabs(f * std::tan(phi)) : 0.0;
         const double fn = Checked_Div(f, std::cos(phi));
         if (force_closed && fn <= 0) {
             DS.Jump_Flag = true;
@@ -124,7 +127,7 @@ std::optional<Force_Run> Force_Rows() {
             }
         }
         const double arm = s + r0;
-        const double follower = DS.Followtype == 2 ? fs : fn;
+        const double follower = flat_face ? fs : fn;
         Friction[p] = To_Single(std::fabs(DS.Mu_of_Follower * follower * arm) +
                                 std::fabs(DS.Mu_of_Shaft * fn * rb));
         // Torque is force times the rate of lift per radian of cam rotation.

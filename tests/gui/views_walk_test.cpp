@@ -35,6 +35,7 @@
 #include <QTimer>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -344,7 +345,9 @@ protected:
         const std::vector<Action> actions = Actions();
         Check_Home();
         Check_Same_Results();
-        for (int n = 0; n < Actions_Per_Start && Findings == 0; ++n) {
+        // A start ends at its first finding; the other starts still walk.
+        const int findings_before = Findings;
+        for (int n = 0; n < Actions_Per_Start && Findings == findings_before; ++n) {
             const Action& a = actions[Rng() % actions.size()];
             if (Waiting_For_Core(a.Name)) continue;
             const Levels before = Levels_Now();
@@ -359,6 +362,10 @@ protected:
             }
             Port->Answers.clear();
             Port->Boxes.clear();
+            ++Actions_Taken;
+            const Levels now = Levels_Now();
+            Log.back() += std::string(" [") + "SVAJ"[0] + (now.Calculated ? "+" : "-") + " sized" +
+                          (now.Sized ? "+" : "-") + " dyn" + (now.Dynamics ? "+" : "-") + "]";
             if (a.Looks) {
                 const Levels after = Levels_Now();
                 if (!(after == before))
@@ -377,7 +384,7 @@ protected:
 
     unsigned Seed = 0;
     std::mt19937 Rng;
-    int Actions_Per_Start = 0, Findings = 0;
+    int Actions_Per_Start = 0, Findings = 0, Actions_Taken = 0;
     std::string Start;
     std::vector<std::string> Log;
     std::map<std::string, std::vector<float>> Motion_Seen, Sizing_Seen;
@@ -566,7 +573,7 @@ std::vector<Views_Walk::Action> Views_Walk::Actions() {
 
 TEST_F(Views_Walk, From_Every_Example_And_Two_Typed_Designs) {
     const int examples = Env_Int("VELMORA_WALK_EXAMPLES", Num_Examples);
-    for (int start = 0; start < examples + 2 && Findings == 0; ++start) {
+    for (int start = 0; start < examples + 2; ++start) {
         Log.clear();
         Motion_Seen.clear();
         Sizing_Seen.clear();
@@ -579,4 +586,6 @@ TEST_F(Views_Walk, From_Every_Example_And_Two_Typed_Designs) {
         SCOPED_TRACE(Start);
         Walk();
     }
+    std::printf("[ walk ] seed %u: %d actions taken from %d starts, %d findings\n", Seed,
+                Actions_Taken, examples + 2, Findings);
 }

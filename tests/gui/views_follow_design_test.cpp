@@ -235,3 +235,33 @@ TEST_F(Views_Follow_Design, Motion_Rows_Follow_The_Design_On_Opening) {
     EXPECT_EQ(gating(open_input()), fresh);
     Input_Data_Screen().hide();
 }
+
+// A follower kind picked by the user after the design was opened (or the motion program looked
+// at) is an entry: the sizing on view is the other follower's, so Calculate is asked for again.
+TEST_F(Views_Follow_Design, Size_Cam_Follower_Switch_After_An_Open_Asks_For_Calculate) {
+    std::filesystem::create_directories(Docs);
+    const std::string path = (Docs / "flat.cam").string();
+    Home().Run_Example(2); // flat-faced follower
+    ASSERT_EQ(DS.Followtype, 2);
+    Port->Paths = {path};
+    ASSERT_TRUE(Home().Save_Design_As("Velmora 9.x"));
+    Port->Answers = {vbNo};
+    Port->Paths = {path};
+    Home().Open_Design();
+    ASSERT_TRUE(DS.Sized);
+    frm_SizeCam& s = SizeCam_Screen();
+    s.show();
+    ASSERT_TRUE(s.cmd_ShowData->isEnabled());
+    s.opt_Foltype.Buttons[0]->click(); // roller
+    EXPECT_EQ(DS.Followtype, 1);
+    EXPECT_TRUE(s.cmd_Calc->isEnabled());
+    EXPECT_FALSE(s.cmd_ShowData->isEnabled());
+    EXPECT_FALSE(s.cmd_Done->isEnabled());
+    s.cmd_Calc->click();
+    ASSERT_TRUE(s.cmd_ShowData->isEnabled());
+    s.opt_Foltype.Buttons[1]->click(); // and back to the flat face
+    EXPECT_TRUE(s.cmd_Calc->isEnabled());
+    s.cmd_Calc->click();
+    // A flat face meets the cam square: no pressure angle anywhere.
+    for (int p = 0; p <= DS.Num_Points; p += 10) EXPECT_EQ(DS.Cam_Data(5, p), 0.0f) << p;
+}

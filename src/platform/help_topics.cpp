@@ -141,4 +141,11 @@ QString Help_File_Of(const std::string& path) {
     return page.isEmpty() ? inside(QString::fromStdString(path)) : page;
 }
 
+std::string Help_Missing_Text(const std::string& path) {
+    const QString page = QDir::cleanPath(Help_Folder_In_Use() + "/" + Help_Page_Name(path));
+    return "The help page " + page.toStdString() +
+           " is not installed on this computer. Building the program (cmake --build build) "
+           "puts the help pages beside it; an install puts them under share/velmora/help.";
+}
+
 } // namespace velmora

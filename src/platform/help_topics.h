@@ -42,6 +42,10 @@ QString Help_Page_Name(const std::string& path);
 // document itself; empty when neither exists.
 QString Help_File_Of(const std::string& path);
 
+// What the user is told when a topic's page is missing: the page's own file in the help folder
+// in use, and how the pages come to be there.
+std::string Help_Missing_Text(const std::string& path);
+
 // The screens' request to show a topic, answered by the shell's help viewer (shell/frm_help.cpp):
 // the viewer is hidden, sent to the topic, centred and shown.
 // A caller screen other than the home screen hides itself first and shows itself again after.

@@ -5,11 +5,17 @@
 #include "platform/help_topics.h"
 #include "platform/screen_instances.h"
 #include "platform/screen_placement.h"
+#include "shell/help_search.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QUrl>
@@ -18,6 +24,25 @@
 #include <cmath>
 
 namespace velmora {
+
+namespace {
+
+// The page browser: its figures are fitted to its width whenever a page is shown or it is
+// resized, so a page never scrolls sideways for a figure.
+class Help_Browser : public QTextBrowser {
+public:
+    explicit Help_Browser(QWidget* parent) : QTextBrowser(parent) {
+        connect(this, &QTextBrowser::sourceChanged, this, [this] { Fit_Figures(*this); });
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QTextBrowser::resizeEvent(event);
+        Fit_Figures(*this);
+    }
+};
+
+} // namespace
 
 Help_Sizes Help_Enlarged(int H, int W) {
     const double r = static_cast<double>(W) / H;
@@ -43,7 +68,29 @@ frm_Help::frm_Help(QWidget* parent) : QDialog(parent) {
     mnu_Shrink->setObjectName("mnu_Shrink");
     mnu_Close = bar->addAction("Close Form", this, [this] { hide(); });
     mnu_Close->setObjectName("mnu_Close");
-    WebBrowser1 = new QTextBrowser(this);
+    auto* search_row = new QHBoxLayout;
+    auto* search_label = new QLabel("&Search the help:", this);
+    txt_Search = new QLineEdit(this);
+    txt_Search->setObjectName("txt_Search");
+    txt_Search->setPlaceholderText("words to find on every page");
+    txt_Search->setClearButtonEnabled(true);
+    search_label->setBuddy(txt_Search);
+    cmd_Search = new QPushButton("&Find", this);
+    cmd_Search->setObjectName("cmd_Search");
+    search_row->addWidget(search_label);
+    search_row->addWidget(txt_Search, 1);
+    search_row->addWidget(cmd_Search);
+    column->addLayout(search_row);
+    lst_Results = new QListWidget(this);
+    lst_Results->setObjectName("lst_Results");
+    lst_Results->setAccessibleName("Pages found");
+    lst_Results->setMaximumHeight(120);
+    lst_Results->hide();
+    column->addWidget(lst_Results);
+    connect(txt_Search, &QLineEdit::returnPressed, this, [this] { Search(); });
+    connect(cmd_Search, &QPushButton::clicked, this, [this] { Search(); });
+    connect(lst_Results, &QListWidget::currentRowChanged, this, [this](int row) { Show_Hit(row); });
+    WebBrowser1 = new Help_Browser(this);
     WebBrowser1->setObjectName("WebBrowser1");
     WebBrowser1->setAccessibleName("Help document");
     // Links inside the pages lead to other pages of the help folder and their anchors.
@@ -75,23 +122,47 @@ void frm_Help::showEvent(QShowEvent* event) {
 
 bool frm_Help::Navigate(const std::string& path) {
     Current_Path = path;
-    const QString topic = QString::fromStdString(path).toHtmlEscaped();
     const QString file = Help_File_Of(path);
     if (file.isEmpty()) {
-        const QString wanted =
-            (Help_Folder_In_Use() + QString::fromStdString(path)).toHtmlEscaped();
-        WebBrowser1->setHtml("<h3>" + topic + "</h3><p>The help document " + wanted +
-                             " is not installed on this computer.</p>");
+        WebBrowser1->setHtml("<h3>Help</h3><p>" +
+                             QString::fromStdString(Help_Missing_Text(path)).toHtmlEscaped() +
+                             "</p>");
         return false;
     }
     if (file.endsWith(".html")) {
         WebBrowser1->setSource(QUrl::fromLocalFile(file));
         return true;
     }
-    WebBrowser1->setHtml("<h3>" + topic + "</h3><p>The help document " + file.toHtmlEscaped() +
+    WebBrowser1->setHtml("<h3>Help</h3><p>The help document " + file.toHtmlEscaped() +
                          " has been opened in the desktop's document viewer.</p>");
     Show_Help_Document(file);
     return true;
+}
+
+void frm_Help::Search() {
+    const QString query = txt_Search->text().trimmed();
+    const std::vector<Help_Hit> hits = Search_Help(Help_Folder_In_Use(), query);
+    {
+        const QSignalBlocker quiet(lst_Results);
+        lst_Results->clear();
+        Hit_Files.clear();
+        for (const Help_Hit& hit : hits) {
+            lst_Results->addItem(QString("%1  (%2)").arg(hit.Title).arg(hit.Count));
+            Hit_Files << hit.File;
+        }
+        if (hits.empty() && !query.isEmpty())
+            lst_Results->addItem("No page of the help holds \"" + query + "\".");
+    }
+    lst_Results->setVisible(!query.isEmpty());
+    if (!hits.empty()) lst_Results->setCurrentRow(0);
+}
+
+void frm_Help::Show_Hit(int row) {
+    if (row < 0 || row >= Hit_Files.size()) return;
+    WebBrowser1->setSource(QUrl::fromLocalFile(Hit_Files[row]));
+    // The first word found is marked and scrolled to.
+    const QStringList words = txt_Search->text().split(' ', Qt::SkipEmptyParts);
+    if (!words.isEmpty()) WebBrowser1->find(words.first());
 }
 
 void frm_Help::Shrink() {

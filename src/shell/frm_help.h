@@ -3,11 +3,15 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 #include <string>
 
 class QTextBrowser;
 class QMenuBar;
 class QAction;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
 
 namespace velmora {
 
@@ -29,8 +33,15 @@ public:
     bool Navigate(const std::string& path);
     void Shrink();
     void Enlarge();
+    // Searches every page of the help for the words in the search box and lists the pages found;
+    // picking one shows it with the first word found marked.
+    void Search();
+    void Show_Hit(int row);
 
     QTextBrowser* WebBrowser1;
+    QLineEdit* txt_Search;
+    QPushButton* cmd_Search;
+    QListWidget* lst_Results;
     QAction *mnu_Full, *mnu_Shrink, *mnu_Close;
     Help_Sizes Sizes;
     std::string Current_Path;
@@ -40,6 +51,7 @@ protected:
 
 private:
     void Apply_Sizes();
+    QStringList Hit_Files;
 };
 
 frm_Help& Help_Screen();

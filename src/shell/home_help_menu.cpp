@@ -61,9 +61,7 @@ void frm_HomeScreen::Build_Help_Menu() {
                         if (Help_File_Of(path).endsWith(".html"))
                             Open_Help_For(opener);
                         else if (!Help_Screen().Navigate(path))
-                            MsgBox("The help document " + Help_Folder_In_Use().toStdString() +
-                                       path + " is not installed on this computer.",
-                                   vbOKOnly + vbInformation);
+                            MsgBox(Help_Missing_Text(path), vbOKOnly + vbInformation);
                     })
         ->setObjectName("mnu_SVAJ_Video");
     topic(buttons, "Plot", "mnu_Plothelp");

@@ -53,9 +53,12 @@ TEST_F(Shell_Help, Topics_Show_Their_Document_Or_Say_It_Is_Missing) {
     EXPECT_EQ(Shown.size(), 1u);
     EXPECT_TRUE(viewer.isVisible());
     EXPECT_EQ(viewer.Current_Path, "/helpfiles/velmora/Stress_Help.pdf");
-    EXPECT_NE(Page().find("The help document " + Folder.string() +
-                          "/helpfiles/velmora/Stress_Help.pdf is not installed on this computer."),
-              std::string::npos);
+    // The page missing is named as the file it would be in the help folder.
+    EXPECT_NE(Page().find("The help page " + Folder.string() +
+                          "/stress_help.html is not installed on this computer."),
+              std::string::npos)
+        << Page();
+    EXPECT_EQ(Page().find(".pdf"), std::string::npos) << Page();
     EXPECT_TRUE(Port->Boxes.empty());
     viewer.mnu_Close->trigger();
     EXPECT_FALSE(viewer.isVisible());

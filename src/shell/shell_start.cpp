@@ -5,6 +5,7 @@
 
 #include "design/home_gating.h"
 #include "design/initialize.h"
+#include "platform/control_names.h"
 #include "platform/qt_ui_port.h"
 #include "platform/screen_placement.h"
 #include "shell/file_menu.h"
@@ -28,6 +29,8 @@ namespace velmora {
 
 bool Start_Program(Qt_Ui_Port* port, int argc, char** argv) {
     if (argc > 1) DS.Command_Line = argv[1];
+    // Every window names its controls for screen readers as it is shown.
+    Install_Control_Names();
     return Trap("Sub Main in mod_Main", [&] {
         // The screen measure and the preference defaults come before the preferences file,
         // which overrides them.

@@ -1,6 +1,7 @@
 // The screens' test runner: a QApplication (offscreen), unless gtest is only listing tests. After
 // every test the screens it made are dropped, the program-wide hooks are put back as they were
 // at start and the design state is fresh, so the tests pass in any order in one process.
+#include "platform/control_names.h"
 #include "platform/help_topics.h"
 #include "platform/run_modal.h"
 #include "platform/screen_instances.h"
@@ -55,6 +56,8 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
+    // As the program does at its start: the screens' controls are named as they are shown.
+    Install_Control_Names();
     ::testing::UnitTest::GetInstance()->listeners().Append(new Fresh_Screens);
     const int failed = RUN_ALL_TESTS();
     Forget_All_Screens(); // before the application object goes

@@ -126,7 +126,7 @@ void frm_Poly::Polytable_Form() {
 
 void frm_Poly::cmd_Print_Click() {
     Trap("frm_Poly.PrintForm", [] {
-        if (!Ui().Printer_Dialog()) return;
+        if (!Printer_Dialog_For("Polynomial Data")) return;
         Print_Pages([](Text_Printer& printer) { Polytable_Printer(printer); });
     });
 }

@@ -57,6 +57,12 @@ public:
         Replaying = false;
     }
     bool Kept() const { return !Overflow; }
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> texts;
+        for (const Op& o : Ops)
+            if (o.Kind == Op_Text || o.Kind == Op_Text_At) texts.push_back(o.Text);
+        return texts;
+    }
     // A new image of another size: the windows are fitted to it and the picture drawn again.
     void Resized(QPaintDevice* device) {
         Replaying = true;
@@ -248,6 +254,10 @@ void Canvas_Widget::Fit_Printed_Text(bool on) {
     Painter->Fit_Printed_Text(on);
 }
 
+std::vector<std::string> Canvas_Widget::Texts() const {
+    return Painter ? Painter->Texts() : std::vector<std::string>();
+}
+
 Canvas& Canvas_Widget::Surface() {
     if (!Painter || (Picture.size() != size() && !size().isEmpty())) Make_Image();
     return *Painter;
@@ -262,6 +272,8 @@ void Canvas_Widget::paintEvent(QPaintEvent*) {
     if (Vector_Paint) {
         const std::vector<QPicture>& copy = Painter->Recording();
         if (!copy.empty()) {
+            // What was drawn past the edges stays out of the printout, as it does on screen.
+            p.setClipRect(rect());
             p.fillRect(rect(), Qt::white);
             for (const QPicture& piece : copy) p.drawPicture(0, 0, piece);
             return;

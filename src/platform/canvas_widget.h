@@ -11,6 +11,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -35,6 +37,9 @@ public:
     // picture in a smaller font, one size for every line, so each line shows whole. The font is
     // never larger than the surface's own; the positions of the lines are kept.
     void Fit_Printed_Text(bool on);
+    // The texts of the picture as it is drawn now, in drawing order (what a printout of it must
+    // also show); empty past the limit of what is kept.
+    std::vector<std::string> Texts() const;
 
     // While set (a screen being printed), picture boxes paint the vector copy of their drawing
     // instead of their pixels.

@@ -1,18 +1,17 @@
 // Clipboard copy of a screen: one mime object carrying both the image and the text.
 #include "platform/clipboard.h"
 
+#include "platform/status_strip.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QCursor>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QTableWidget>
-#include <QToolTip>
 
 namespace velmora {
 
@@ -99,12 +98,7 @@ void Copy_Screen(QWidget* screen, QWidget* picture, const QString& table_text) {
     if (!text.isEmpty()) data->setText(text);
     QApplication::clipboard()->setMimeData(data);
 
-    const QString note = Copied_Note(!text.isEmpty());
-    // The strip lives with the shell; it takes the note by name so this layer needs none of it.
-    if (auto* strip = screen->findChild<QGroupBox*>("Pnl_Status");
-        strip && QMetaObject::invokeMethod(strip, "Show_Note", Q_ARG(QString, note)))
-        return;
-    QToolTip::showText(QCursor::pos(), note, screen);
+    Show_Screen_Note(screen, Copied_Note(!text.isEmpty()));
 }
 
 } // namespace velmora

@@ -8,6 +8,10 @@
 
 namespace velmora {
 
+namespace {
+constexpr int White_Background = 15; // of the chart's 16-colour palette
+}
+
 Graph_Widget::Graph_Widget(Graph_Kind kind, QWidget* parent)
     : QWidget(parent), Own(kind), Current(&Own) {
     Own.On_Draw = [this] { repaint(); };
@@ -35,7 +39,13 @@ QImage Graph_Widget::Picture() const {
 // gets the chart's lines and texts as such instead of screen pixels.
 void Graph_Widget::paintEvent(QPaintEvent*) {
     Painter_Canvas c(this);
-    Render_Graph(*Current, c);
+    if (Paper && Current->Background != White_Background) {
+        Graph on_paper = *Current;
+        on_paper.Background = White_Background;
+        Render_Graph(on_paper, c);
+    } else {
+        Render_Graph(*Current, c);
+    }
     c.End();
 }
 

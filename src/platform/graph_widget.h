@@ -19,10 +19,24 @@ public:
     // The picture of the chart at the widget's size (clipboard, print).
     QImage Picture() const;
 
+    // While set (a screen being printed), charts paint on white paper: a chart shown on a dark
+    // background prints with the colours the renderer gives a white one.
+    class Scoped_Paper {
+    public:
+        Scoped_Paper() : Was(Paper) { Paper = true; }
+        ~Scoped_Paper() { Paper = Was; }
+        Scoped_Paper(const Scoped_Paper&) = delete;
+        Scoped_Paper& operator=(const Scoped_Paper&) = delete;
+
+    private:
+        bool Was;
+    };
+
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    static inline bool Paper = false;
     Graph Own;
     Graph* Current;
 };

@@ -2,20 +2,31 @@
 // (header, 50 rows and the page number) in a fixed-pitch font sized to fit the page height.
 #include "platform/page_printer.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QMenuBar>
 #include <QPagedPaintDevice>
 #include <QPicture>
 #include <QPrintEngine>
 #include <QPrinter>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSizeGrip>
+#include <QStatusBar>
 #include <QWidget>
 
 #include "platform/canvas_widget.h"
+#include "platform/graph_widget.h"
+#include "platform/status_strip.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/ui_port.h"
 
+#include <cmath>
+#include <map>
 #include <memory>
 
 namespace velmora {
@@ -70,7 +81,8 @@ std::unique_ptr<QPrinter> Job_Printer() {
         static_cast<QPrintEngine::PrintEnginePropertyKey>(QPrintEngine::PPK_CustomBase + 1);
     const QVariant options = chosen.printEngine()->property(printer_options);
     if (options.isValid()) job->printEngine()->setProperty(printer_options, options);
-    job->setDocName(QString::fromStdString(DS.Model_Name));
+    job->setDocName(chosen.docName().isEmpty() ? QString::fromStdString(DS.Model_Name)
+                                               : chosen.docName());
     return job;
 }
 
@@ -80,6 +92,12 @@ bool Finished(const QPrinter& printer, bool ended) {
     if (!To_Pdf(printer)) return true;
     const QFileInfo file(printer.outputFileName());
     return file.exists() && file.size() > 0;
+}
+
+// Where a finished print went, for the screen's status strip.
+QString Printed_Note(const QPrinter& printer) {
+    return To_Pdf(printer) ? "Printed to the file " + printer.outputFileName()
+                           : "Sent to the printer \"" + printer.printerName() + "\"";
 }
 } // namespace
 
@@ -143,25 +161,110 @@ bool Print_Pages(const std::function<void(Text_Printer&)>& body) {
         MsgBox(Finish_Failure(printer), vbOKOnly + vbExclamation);
         return false;
     }
+    Show_Screen_Note(QApplication::activeWindow(), Printed_Note(printer));
     return true;
 }
 
-void Paint_Widget_On_Page(QWidget* widget, QPainter& painter, QPagedPaintDevice* device) {
-    const QSize size = widget->size();
-    if (size.isEmpty()) return;
-    const double scale =
-        std::min(device->width() / double(size.width()), device->height() / double(size.height()));
-    // Rendered straight onto a printer, Qt turns the widgets into one bitmap; recorded as a
-    // picture first, they keep their lines and texts as such.
-    QPicture picture;
-    {
-        QPainter recorder(&picture);
-        const Canvas_Widget::Scoped_Vector_Paint vectors;
-        widget->render(&recorder, QPoint(), QRegion(),
-                       QWidget::DrawWindowBackground | QWidget::DrawChildren);
+namespace {
+
+// The controls for working a screen, which a printout of what it shows leaves out.
+bool Left_Out_Of_Print(const QWidget* w) {
+    // Check and option boxes show settings of the picture (gray plots, grids): they stay.
+    const bool push = qobject_cast<const QAbstractButton*>(w) &&
+                      !qobject_cast<const QCheckBox*>(w) && !qobject_cast<const QRadioButton*>(w);
+    return push || qobject_cast<const QMenuBar*>(w) || qobject_cast<const QScrollBar*>(w) ||
+           qobject_cast<const QStatusBar*>(w) || qobject_cast<const QSizeGrip*>(w) ||
+           qobject_cast<const Status_Strip*>(w);
+}
+
+// A widget that only holds others shows nothing of its own and does not widen the printed area.
+bool Only_Holds(const QWidget* w) {
+    if (w->autoFillBackground()) return false;
+    const QMetaObject* kind = w->metaObject();
+    if (kind == &QWidget::staticMetaObject) return true;
+    if (kind == &QFrame::staticMetaObject)
+        return static_cast<const QFrame*>(w)->frameShape() == QFrame::NoFrame;
+    // The holder of a scroll area's scroll bar, which is left out.
+    return qstrcmp(kind->className(), "QAbstractScrollAreaScrollBarContainer") == 0;
+}
+
+struct Print_Piece {
+    QWidget* Widget;
+    QPoint At;   // the widget's corner in the screen's coordinates
+    QRect Shown; // the part of it inside its parents, in the screen's coordinates
+    bool Holder;
+};
+
+// Every widget the printout shows, parents before their children and each above the siblings
+// before it, as the screen stacks them; each cut to what its parents show of it.
+void Collect_Pieces(QWidget* screen, const QWidget* parent, const QRect& inside,
+                    std::vector<Print_Piece>& pieces) {
+    for (QObject* child : parent->children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        if (!w || w->isWindow() || w->isHidden() || Left_Out_Of_Print(w)) continue;
+        const QPoint at = w->mapTo(screen, QPoint(0, 0));
+        const QRect shown = inside & QRect(at, w->size());
+        if (shown.isEmpty()) continue;
+        pieces.push_back({w, at, shown, Only_Holds(w)});
+        Collect_Pieces(screen, w, shown, pieces);
     }
+}
+
+std::vector<Print_Piece> Printed_Pieces(QWidget* screen) {
+    std::vector<Print_Piece> pieces;
+    Collect_Pieces(screen, screen, screen->rect(), pieces);
+    return pieces;
+}
+
+QRect Area_Of(const std::vector<Print_Piece>& pieces) {
+    QRect area;
+    for (const Print_Piece& p : pieces)
+        if (!p.Holder) area |= p.Shown;
+    return area;
+}
+
+// The pieces recorded as a picture, each widget painting only itself (its children are pieces of
+// their own) inside what its parents show of it. Rendered straight onto a printer, Qt turns the
+// widgets into one bitmap; recorded as a picture first, they keep their lines and texts as such.
+// The picture boxes paint their vector copies and the charts paint for white paper.
+void Record_Pieces(const std::vector<Print_Piece>& pieces, QPicture& picture) {
+    QPainter recorder(&picture);
+    const Canvas_Widget::Scoped_Vector_Paint vectors;
+    const Graph_Widget::Scoped_Paper paper;
+    for (const Print_Piece& p : pieces) {
+        recorder.save();
+        recorder.setClipRect(p.Shown);
+        p.Widget->render(&recorder, p.At, QRegion(p.Shown.translated(-p.At)),
+                         QWidget::RenderFlags());
+        recorder.restore();
+    }
+}
+
+// The scale at which area fits the paint rectangle of the layout.
+double Fit_Scale(const QRect& area, const QRectF& paint) {
+    return std::min(paint.width() / area.width(), paint.height() / area.height());
+}
+
+} // namespace
+
+QRect Printed_Area(QWidget* screen) {
+    return Area_Of(Printed_Pieces(screen));
+}
+
+void Paint_Widget_On_Page(QWidget* widget, QPainter& painter, QPagedPaintDevice* device) {
+    const std::vector<Print_Piece> pieces = Printed_Pieces(widget);
+    const QRect area = Area_Of(pieces);
+    if (area.isEmpty()) return;
+    QPicture picture;
+    Record_Pieces(pieces, picture);
+    // The painter's origin is the corner of the printable area, the margins lie outside it.
+    const double scale = Fit_Scale(area, QRectF(0, 0, device->width(), device->height()));
     painter.save();
+    painter.translate((device->width() - area.width() * scale) / 2,
+                      (device->height() - area.height() * scale) / 2);
     painter.scale(scale, scale);
+    painter.translate(-area.topLeft());
+    painter.setClipRect(area);
     painter.drawPicture(0, 0, picture);
     painter.restore();
 }
@@ -169,9 +272,25 @@ void Paint_Widget_On_Page(QWidget* widget, QPainter& painter, QPagedPaintDevice*
 bool Print_Picture(QWidget* widget) {
     const auto job = Job_Printer();
     QPrinter& printer = *job;
-    // The page is turned to suit the screen's shape, so the picture is as large as it can be.
-    printer.setPageOrientation(widget->width() > widget->height() ? QPageLayout::Landscape
-                                                                  : QPageLayout::Portrait);
+    // A picture keeps a margin of paper around it, however narrow the printer's own margins.
+    const QMarginsF own = printer.pageLayout().margins(QPageLayout::Millimeter);
+    constexpr double least = 10;
+    printer.setPageMargins(QMarginsF(std::max(own.left(), least), std::max(own.top(), least),
+                                     std::max(own.right(), least), std::max(own.bottom(), least)),
+                           QPageLayout::Millimeter);
+    // The page is turned the way the picture comes out larger; where both ways give it the same
+    // size, the way it spans the page's width.
+    const QRect area = Printed_Area(widget);
+    if (!area.isEmpty()) {
+        QPageLayout upright = printer.pageLayout(), across = printer.pageLayout();
+        upright.setOrientation(QPageLayout::Portrait);
+        across.setOrientation(QPageLayout::Landscape);
+        const double up = Fit_Scale(area, upright.paintRect(QPageLayout::Point));
+        const double side = Fit_Scale(area, across.paintRect(QPageLayout::Point));
+        const bool wide = area.width() >= area.height();
+        const bool landscape = std::abs(up - side) <= 0.02 * std::max(up, side) ? wide : side > up;
+        printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    }
     QPainter painter;
     if (!painter.begin(&printer)) {
         MsgBox(Start_Failure(printer), vbOKOnly + vbExclamation);
@@ -182,12 +301,47 @@ bool Print_Picture(QWidget* widget) {
         MsgBox(Finish_Failure(printer), vbOKOnly + vbExclamation);
         return false;
     }
+    Show_Screen_Note(widget, Printed_Note(printer));
     return true;
+}
+
+std::string Print_Subject(const QWidget* screen) {
+    std::string title = screen->window()->windowTitle().toStdString();
+    if (!DS.Program_Title.empty() && title.rfind(DS.Program_Title, 0) == 0)
+        title.erase(0, DS.Program_Title.size());
+    const auto first = title.find_first_not_of(' '), last = title.find_last_not_of(' ');
+    if (first != std::string::npos) return title.substr(first, last - first + 1);
+    // The plot windows show the program's title only.
+    static const std::map<std::string, std::string> plots = {
+        {"frm_Plot1", "Chart"},       {"frm_Plot2", "Two Charts"},  {"frm_Plot3", "Four Charts"},
+        {"frm_Plot4", "Polar Chart"}, {"frm_Myplot2", "Two Plots"}, {"frm_MyPlot3", "Four Plots"}};
+    const auto it = plots.find(screen->window()->objectName().toStdString());
+    return it != plots.end() ? it->second : "Plot";
+}
+
+std::string Print_File_Stem(const std::string& subject) {
+    std::string stem = DS.Model_Name.empty() ? "Velmora" : DS.Model_Name;
+    if (!subject.empty()) stem += " " + subject;
+    // Blanks become underscores; a character no file name should hold is left out.
+    std::string name;
+    for (const char c : stem) {
+        if (c == ' ')
+            name += '_';
+        else if (c != '/' && c != '\\' && c != ':' && c != '*' && c != '?' && c != '"' &&
+                 static_cast<unsigned char>(c) >= 32)
+            name += c;
+    }
+    return name;
+}
+
+bool Printer_Dialog_For(const std::string& subject) {
+    Chosen_Printer().setDocName(QString::fromStdString(Print_File_Stem(subject)));
+    return Ui().Printer_Dialog();
 }
 
 void Print_Form(QWidget* screen) {
     if (Confirm_Direct_Print() != vbYes) return;
-    if (!Ui().Printer_Dialog()) return;
+    if (!Printer_Dialog_For(Print_Subject(screen))) return;
     Print_Picture(screen);
 }
 

@@ -13,6 +13,7 @@
 
 class QPagedPaintDevice;
 class QPrinter;
+class QRect;
 class QWidget;
 
 namespace velmora {
@@ -46,11 +47,28 @@ QPrinter& Chosen_Printer();
 // Prints lines on the chosen printer. False, after telling the user why, when the printer could
 // not be started or the output could not be finished.
 bool Print_Pages(const std::function<void(Text_Printer&)>& body);
-// Prints the widget as it is seen, scaled to fit one page of the chosen printer. Widgets paint
-// themselves onto the page, so a PDF keeps their texts as text and their lines sharp.
+// Prints what the screen shows, scaled to fit the printable area of one page of the chosen
+// printer, centred, the page turned to suit its shape. Widgets paint themselves onto the page, so
+// a PDF keeps their texts as text and their lines sharp. Says on the screen's status strip where
+// the print went.
 bool Print_Picture(QWidget* widget);
-// Paints the widget scaled to fit the device's page; the painter is active on that device.
+// Paints what the screen shows (Printed_Area) scaled to fit the device's printable area and
+// centred on it; the painter is active on that device.
 void Paint_Widget_On_Page(QWidget* widget, QPainter& painter, QPagedPaintDevice* device);
+// The part of the screen a printout shows, in the screen's coordinates: everything visible but
+// the controls for working the screen (its menu bar, push buttons, scroll bars and status
+// strip), which are left out of the print.
+QRect Printed_Area(QWidget* screen);
+
+// What a print of the screen is called: the screen's name as its caption shows it ("Stress"),
+// or the kind of plot window.
+std::string Print_Subject(const QWidget* screen);
+// The name a print is offered under: the design's name and the subject, fit for a file name.
+std::string Print_File_Stem(const std::string& subject);
+
+// The print dialog for a print of subject: the print is named for the design and the subject
+// (Print_File_Stem), the name a PDF file is offered under. True when the user confirmed it.
+bool Printer_Dialog_For(const std::string& subject);
 
 // A screen's Print Form: asks whether to print directly, shows the printer dialog, prints the
 // screen's picture. No or Cancel prints nothing.

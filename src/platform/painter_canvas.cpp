@@ -186,11 +186,14 @@ void Painter_Canvas::Do_Text_At(double x, double y, const std::string& text, int
     const QString q = QString::fromStdString(text);
     const QFontMetricsF m(Label_Font, Device);
     const QPointF p = Map(x, y);
-    Painter.setFont(Label_Font);
-    Painter.drawText(
-        QPointF(p.x() - m.horizontalAdvance(q) * h / 2, p.y() - m.height() * v / 2 + m.ascent()),
-        q);
-    Painter.setFont(Font);
+    const QPointF base(p.x() - m.horizontalAdvance(q) * h / 2,
+                       p.y() - m.height() * v / 2 + m.ascent());
+    // On the vector copy too: a printout of the picture keeps its axis numbers and titles.
+    Both([&](QPainter& painter) {
+        painter.setFont(Label_Font);
+        painter.drawText(base, q);
+        painter.setFont(Font);
+    });
 }
 
 double Painter_Canvas::Pixel_Label_Width(const std::string& text) const {

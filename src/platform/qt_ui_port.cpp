@@ -5,7 +5,9 @@
 #include "state/design_state.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -152,12 +154,17 @@ std::optional<std::string> Qt_Ui_Port::Save_File_Dialog(const File_Dialog_Reques
 // is where the print goes.
 bool Qt_Ui_Port::Printer_Dialog() {
     QPrinter& printer = Chosen_Printer();
-    printer.setDocName(Q(DS.Model_Name));
-    // Without a printer the dialog offers the PDF file first: named after the design, in the
-    // folder where designs are kept.
-    if (printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty() &&
-        !DS.Data_Folder.empty())
-        printer.setOutputFileName(Q(DS.Data_Folder + DS.Model_Name + ".pdf"));
+    // The print's name, as Printer_Dialog_For set it for what is printed; else the design's.
+    if (printer.docName().isEmpty()) printer.setDocName(Q(Print_File_Stem("")));
+    const QString name = printer.docName();
+    // A PDF is offered under the design's and the screen's name every time, in the folder the
+    // last PDF went to, else where designs are kept: the last file's name would overwrite it.
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        const QString last = printer.outputFileName();
+        const QString folder = !last.isEmpty() ? QFileInfo(last).absolutePath()
+                                               : QString::fromStdString(DS.Data_Folder);
+        if (!folder.isEmpty()) printer.setOutputFileName(QDir(folder).filePath(name + ".pdf"));
+    }
     QPrintDialog dialog(&printer, Active_Parent());
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);

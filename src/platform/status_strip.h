@@ -26,6 +26,10 @@ private:
     QLabel* Note = nullptr;
 };
 
+// Shows a passing note (what Copy copied, where a print went) on the screen's status strip, or in
+// a tip beside the pointer where the screen has none.
+void Show_Screen_Note(QWidget* screen, const QString& note);
+
 // Update_Status on every strip of every open screen.
 void Refresh_All_Status_Strips();
 

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPrintDialog>
@@ -152,13 +153,23 @@ TEST_F(Print_Copy_Test, A_Printer_That_Cannot_Start_Says_Why_And_Prints_Nothing)
 }
 
 // The dialog the user sees edits the printer that prints: choosing "Print to File (PDF)" and a
-// file name there is what makes the PDF.
+// file name there is what makes the PDF. The next dialog offers a file named for the design and
+// what is printed, in the folder of the last one, rather than the last file's name.
 TEST_F(Print_Copy_Test, The_Print_Dialogs_Pdf_Choice_Is_Where_The_Print_Goes) {
     const QString pdf = Pdf("from_dialog.pdf");
     Scoped_Print_To_Pdf keep(""); // puts the printer back afterwards
     Chosen_Printer().setOutputFileName("");
+    DS.Model_Name = "Lifter";
     Qt_Ui_Port port;
+    // The real dialogs answer for this test; the scripted port again afterwards.
+    struct Scoped_Port {
+        Ui_Port* Before = &Ui();
+        explicit Scoped_Port(Ui_Port* port) { Set_Ui(port); }
+        ~Scoped_Port() { Set_Ui(Before); }
+    } real(&port);
     bool driven = false;
+    QString offered;
+    QString choose = pdf; // the file the user types; empty keeps the one offered
     // The dialog runs its own loop: a timer finds it there and plays the user.
     QTimer user;
     QObject::connect(&user, &QTimer::timeout, [&] {
@@ -172,20 +183,32 @@ TEST_F(Print_Copy_Test, The_Print_Dialogs_Pdf_Choice_Is_Where_The_Print_Goes) {
         if (!printers || !file) return dialog->reject();
         // The file entry is the list's last; a machine with printers lists them first.
         printers->setCurrentIndex(printers->count() - 1);
-        file->setText(pdf);
+        offered = file->text();
+        if (!choose.isEmpty()) file->setText(choose);
         driven = true;
         dialog->accept();
     });
     user.start(10);
-    ASSERT_TRUE(port.Printer_Dialog());
+    ASSERT_TRUE(Printer_Dialog_For("Stress"));
     ASSERT_TRUE(driven);
     QWidget screen;
     screen.resize(320, 200);
     screen.setStyleSheet("background: #3050a0");
+    auto* label = new QLabel("Printed", &screen);
+    label->setAutoFillBackground(true);
+    label->setGeometry(10, 10, 300, 180);
     ASSERT_TRUE(Print_Picture(&screen));
     EXPECT_TRUE(QFile::exists(pdf));
     EXPECT_EQ(Pdf_Pages(pdf), 1);
     EXPECT_GT(Pdf_Ink(pdf), 0.05);
+
+    driven = false;
+    choose.clear();
+    user.start(10);
+    ASSERT_TRUE(Printer_Dialog_For("Four Plots"));
+    ASSERT_TRUE(driven);
+    EXPECT_EQ(offered, Pdf("Lifter_Four_Plots.pdf"));
+    EXPECT_EQ(Chosen_Printer().outputFileName(), Pdf("Lifter_Four_Plots.pdf"));
 }
 
 TEST_F(Print_Copy_Test, Copy_Puts_The_Picture_And_The_Table_On_The_Clipboard) {

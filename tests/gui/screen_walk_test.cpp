@@ -3,6 +3,7 @@
 // would see it: the window lies inside the monitor, no text is cut off, and the pictures that a
 // screen draws when it opens are drawn. Also the window title of every screen.
 // VELMORA_WALK_SHOTS=<folder> saves a picture of every screen visited there.
+#include "print_checks.h"
 #include "screen_walk_checks.h"
 #include "shell_fixture.h"
 #include "support/scoped_env.h"
@@ -41,9 +42,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -170,6 +175,7 @@ protected:
         screen.show();
         Settle();
         Look_At(screen);
+        Look_At_Print(screen);
         Look_At_Design_Size(screen);
         Visited.insert(name);
         if (inside) inside();
@@ -220,11 +226,31 @@ protected:
             QDir().mkpath(Shots);
             screen.grab().save(QString("%1/%2_%3x%4_%5.png")
                                    .arg(Shots)
-                                   .arg(Example)
+                                   .arg(QString::fromStdString(Example))
                                    .arg(Area.width())
                                    .arg(Area.height())
                                    .arg(QString::fromStdString(seen).replace(' ', '_')));
         }
+    }
+
+    // The screen's Print Form, once a screen and example, on the first monitor: every text the
+    // screen shows is on the page as text, without its buttons and status strip, the picture
+    // inside the printable area.
+    void Look_At_Print(QWidget& screen) {
+        const std::string name = screen.objectName().toStdString();
+        if (!Printed.insert(name).second) return;
+        SCOPED_TRACE(name + " printed");
+        const QString pdf =
+            Print_Folder.filePath(QString::fromStdString(Example + "_" + name) + ".pdf");
+        const Printed_Page page = Print_And_Read(screen, pdf);
+        for (const std::string& f : page.Faults) ADD_FAILURE() << name << ": " << f;
+        // Fitted to the page one way or the other.
+        EXPECT_GE(std::max(page.Width_Share, page.Height_Share), 0.85)
+            << name << " spans " << page.Width_Share << " of the width, " << page.Height_Share
+            << " of the height";
+        std::printf("%s printed: %.2f wide, %.2f high\n", name.c_str(), page.Width_Share,
+                    page.Height_Share);
+        if (!Shots.isEmpty()) QFile::copy(pdf, Shots + "/" + QFileInfo(pdf).fileName());
     }
 
     // Every screen a design reaches from the home screen, and the windows they lead to.
@@ -368,8 +394,9 @@ protected:
     QTimer Modal_Guard;
     QRect Area;
     QString Shots;
-    QString Example;
-    std::set<std::string> Visited;
+    std::string Example;
+    std::set<std::string> Visited, Printed;
+    QTemporaryDir Print_Folder;
 };
 
 } // namespace

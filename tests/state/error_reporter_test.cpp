@@ -118,7 +118,13 @@ TEST_F(Error_Reporter_Test, Print_Confirmations_Return_The_Button) {
     EXPECT_EQ(Port->Boxes[0].Style, vbYesNo + vbInformation);
     EXPECT_EQ(Port->Boxes[0].Text.substr(0, 58),
               "You can print this form directly to a printer from here.\r\r");
-    EXPECT_NE(Port->Boxes[1].Text.find("clipboard\r\nwith the key combo"), std::string::npos);
-    const std::string tail = "program.\r\n\r\nDo you want to send it to the printer now anyway?";
+    const std::string tail = "program.\r\n\r\nDo you want to send it to the printer now?";
     EXPECT_EQ(Port->Boxes[1].Text.substr(Port->Boxes[1].Text.size() - tail.size()), tail);
+    // Both say how printing and copying work here: the dialog's PDF choice and the Copy button,
+    // not a key of another system.
+    for (const auto& box : Port->Boxes) {
+        EXPECT_NE(box.Text.find("\"Print to File (PDF)\""), std::string::npos) << box.Text;
+        EXPECT_NE(box.Text.find("Copy button"), std::string::npos) << box.Text;
+        EXPECT_EQ(box.Text.find("PrintScrn"), std::string::npos) << box.Text;
+    }
 }

@@ -285,7 +285,7 @@ void frm_PrintSelect::Done_Click() {
 }
 
 void frm_PrintSelect::Print_To_Printer() {
-    if (!Ui().Printer_Dialog()) return; // Cancel: no output, no message
+    if (!Printer_Dialog_For("Table")) return; // Cancel: no output, no message
     bool printed = false;
     const bool done = Trap("frm_PrintSelect.PrintForm", [&printed] {
         printed = Print_Pages([](Text_Printer& printer) { Print_to_Printer(printer); });

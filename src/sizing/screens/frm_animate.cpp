@@ -350,7 +350,7 @@ void frm_Animate::Zoom(int step) {
 
 void frm_Animate::cmd_AnimatePrint_Click() {
     if (Confirm_Screen_Print() != vbYes) return;
-    if (!Ui().Printer_Dialog()) return;
+    if (!Printer_Dialog_For(Print_Subject(this))) return;
     Trap("frm_Animate.cmd_AnimatePrint_Click", [this] {
         Cam_Picture->AutoRedraw = true;
         DrawProfile();

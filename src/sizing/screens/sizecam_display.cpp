@@ -129,7 +129,7 @@ void frm_SizeCam::Show_Data_Panels() {
 
 void frm_SizeCam::cmd_PrintForm_Click() {
     if (Confirm_Screen_Print() != vbYes) return;
-    if (!Ui().Printer_Dialog()) return;
+    if (!Printer_Dialog_For(Print_Subject(this))) return;
     Trap("frm_SizeCam.PrintForm", [this] { Print_Picture(this); });
 }
 

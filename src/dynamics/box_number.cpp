@@ -10,7 +10,7 @@
 namespace velmora {
 
 float Box_Number(const std::string& text, Number_Format_Kind number_format) {
-    const auto v = Read_Model_Number(text, number_format);
+    const auto v = Read_Screen_Number(text, number_format);
     return v ? static_cast<float>(*v) : std::numeric_limits<float>::quiet_NaN();
 }
 

@@ -6,6 +6,7 @@
 
 #include "design/initialize.h"
 #include "files/design_file_internal.h"
+#include "files/disk_stamp.h"
 #include "sizing/curvature.h"
 #include "sizing/pressure_angle.h"
 #include "state/checked_index.h"
@@ -188,13 +189,26 @@ bool Open_Design_File(const std::string& path) {
         return false;
     }
     Undo_Copy previous = Take_Undo_Copy();
-    Reset_All();
-    DS.Data_Path = path;
-    DS.Model_Name = StripFilename(path);
-    ReadFile(*in);
+    // Whatever escapes the layout readers' own traps (a header value no number holds, a fault of
+    // the reset itself) is reported here and refuses the file like any other: the design goes
+    // back as it was before anything of the file is kept.
+    const bool read_through = Trap("ReadFile", [&] {
+        Reset_All();
+        DS.Data_Path = path;
+        DS.Model_Name = StripFilename(path);
+        ReadFile(*in);
+    });
+    // A design the reader takes must also calculate: a row that cannot refuses the file here,
+    // named, rather than failing later on the motion program screen.
+    bool computes = true;
+    if (read_through && !DS.Read_Aborted && DS.Setup_Loaded) {
+        std::string fault;
+        computes = Trap("ReadFile", [&] { fault = Motion_Fault(); }) && fault.empty();
+        if (!fault.empty()) Error(Err_Type_Mismatch, "ReadFile", "Bad data in the file: " + fault);
+    }
     Ui().Set_Hourglass(false);
-    if (DS.Read_Aborted || !DS.Setup_Loaded) {
-        const bool reason_shown = DS.Read_Aborted;
+    if (!read_through || !computes || DS.Read_Aborted || !DS.Setup_Loaded) {
+        const bool reason_shown = read_through && computes && DS.Read_Aborted;
         Put_Back(previous);
         DS.Read_Aborted = true;
         DS.Read_Partial = DS.Calc_Data_Loaded = DS.Setup_Loaded = false;
@@ -209,6 +223,7 @@ bool Open_Design_File(const std::string& path) {
     }
     DS.Data_Path = path;
     DS.Model_Name = StripFilename(path);
+    DS.Data_File_Stamp = Stamp_Of(path);
     // A file read whole with its results holds every row computed: looking at the motion
     // program must find it complete, as it was saved.
     const bool computed = DS.Calculated && !DS.Read_Partial;

@@ -46,8 +46,9 @@ std::string Open_Summary(const std::string& path, bool partial);
 
 // Writes the design to path in the current layout, or the 7.2 layout for version "7.2", through
 // a temporary file that replaces path only when complete; shows the success message. A failure
-// is reported under the writer's name and leaves any earlier file at path as it was. Changes
-// neither Data_Path nor File_Saved.
+// is reported under the writer's name and leaves any earlier file at path as it was. When the file
+// at path changed on disk since this instance read or wrote it, asks first (No: nothing written,
+// false). Changes neither Data_Path nor File_Saved; a write keeps the file's stamp.
 bool Write_Design_File(const std::string& path, const std::string& version);
 
 } // namespace velmora

@@ -13,5 +13,9 @@ void Clear_Results_Table();
 // The refresh every load ends with: unit menu, labels and decimals, curvature texts and
 // pressure-angle extremes.
 void Post_Load_Refresh();
+// Why the motion program of the design just read cannot be calculated ("Segment 3: ..."), or
+// empty when every row calculates (or is refused by its calculation with a message the user can
+// act on). Leaves the design exactly as it was.
+std::string Motion_Fault();
 
 } // namespace velmora

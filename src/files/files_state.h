@@ -5,6 +5,7 @@
 #include "state/vb_array.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace velmora {
@@ -52,6 +53,16 @@ struct Import_Data_Screen {
     bool operator==(const Import_Data_Screen&) const = default;
 };
 
+// What this instance last knew of its design's file on disk: taken when it read or wrote the
+// file, so a save can tell that something else (another window, another program) wrote it since.
+struct Disk_Stamp {
+    std::string Path; // empty: no file known
+    long long Size = -1;
+    long long Mtime_Ns = 0;
+    std::uint64_t Hash = 0; // of the whole content
+    bool operator==(const Disk_Stamp&) const = default;
+};
+
 struct Files_State {
     bool Read_Aborted = false, Read_Partial = false, Calc_Data_Loaded = false;
     std::string SVA_Export_Kind = "sva";
@@ -66,6 +77,8 @@ struct Files_State {
     int File_Max_Variables = 0, File_Data_Rows = 0, File_Max_Segments = 0, File_Max_Bounds = 0;
     // The last read got through the whole set-up (everything before the results table).
     bool Setup_Loaded = false;
+    // The design's file as this instance last read or wrote it.
+    Disk_Stamp Data_File_Stamp;
 
     // The last Fourier transform: harmonics computed and samples used.
     int DFT_Harmonics = 0;

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string_view>
 
 namespace velmora {
@@ -287,18 +288,34 @@ std::optional<Profile_Read> Read_From(Seq_Reader& file, const Profile_Read_Optio
 
 } // namespace
 
+namespace {
+// The top of every profile read: a failure none of the checks foresaw (a line longer than any
+// file of the program has, a value no conversion holds) is reported and refuses the file like
+// any other fault of it. Nothing of the design has changed by then.
+std::optional<Profile_Read> Read_Guarded(const std::function<Seq_Reader()>& open,
+                                         const Profile_Read_Options& options,
+                                         const std::string& reporter) {
+    std::optional<Profile_Read> read;
+    bool opened = false;
+    const bool through = Trap(reporter, [&] {
+        Seq_Reader file = open();
+        opened = true;
+        read = Read_From(file, options);
+    });
+    if (!through && opened) Refuse("The profile file could not be read.");
+    return through ? read : std::nullopt;
+}
+} // namespace
+
 std::optional<Profile_Read> Read_Profile_Text(const std::string& text,
                                               const Profile_Read_Options& options) {
-    Seq_Reader file = Seq_Reader::From_Text(text);
-    return Read_From(file, options);
+    return Read_Guarded([&] { return Seq_Reader::From_Text(text); }, options, "Read_Profile_Text");
 }
 
 std::optional<Profile_Read> Read_Profile_File(const std::string& path,
                                               const Profile_Read_Options& options,
                                               const std::string& reporter) {
-    std::optional<Seq_Reader> file;
-    if (!Trap(reporter, [&] { file.emplace(Seq_Reader::Open(path)); })) return std::nullopt;
-    return Read_From(*file, options);
+    return Read_Guarded([&] { return Seq_Reader::Open(path); }, options, reporter);
 }
 
 } // namespace velmora

@@ -3,6 +3,7 @@
 #include "files/design_file.h"
 
 #include "files/design_file_records.h"
+#include "files/disk_stamp.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/ui_port.h"
@@ -78,6 +79,9 @@ void WriteFile_72(Seq_Writer& out, const std::string& path) {
 
 bool Write_Design_File(const std::string& path, const std::string& version) {
     const bool v72 = version == "7.2";
+    // Another window or program wrote the file since this one read or saved it: its design would
+    // be lost without a word.
+    if (!May_Overwrite(path)) return false;
     Ui().Set_Hourglass(true);
     const bool ok = Trap(v72 ? "WriteFile_72" : "WriteFile_8", [&] {
         Seq_Writer out(path);
@@ -88,6 +92,7 @@ bool Write_Design_File(const std::string& path, const std::string& version) {
         out.Close();
     });
     Ui().Set_Hourglass(false);
+    if (ok) DS.Data_File_Stamp = Stamp_Of(path);
     if (ok) MsgBox("The file was successfully written to \r\n" + path, vbOKOnly + vbInformation);
     return ok;
 }

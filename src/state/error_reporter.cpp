@@ -20,6 +20,10 @@ std::string Memory_Advice(const char* what) {
            "It may help to close other programs that are running at the same time." + CRLF +
            "Good luck! ";
 }
+
+bool Own_Description(int number, const std::string& description) {
+    return !description.empty() && description != Err_Description(number);
+}
 } // namespace
 
 std::string Error_Message(int number, const std::string& procedure,
@@ -29,7 +33,8 @@ std::string Error_Message(int number, const std::string& procedure,
                        ")  has occurred in " + procedure + CRLF + CRLF;
     switch (number) {
     case 7:
-        text += Memory_Advice("memory");
+        // Error 7 with an account of its own is a file too large to read, not memory running out.
+        if (!Own_Description(number, description)) text += Memory_Advice("memory");
         break;
     case 28:
         text += Memory_Advice("stacks");
@@ -60,9 +65,10 @@ std::string Error_Message(int number, const std::string& procedure,
 }
 
 void Error(int number, const std::string& procedure, const std::string& description) {
-    const int style = number == 7 ? vbOKOnly : vbOKOnly + vbInformation;
+    const bool memory = number == 7 && !Own_Description(number, description);
+    const int style = memory ? vbOKOnly : vbOKOnly + vbInformation;
     MsgBox(Error_Message(number, procedure, description), style);
-    if (number == 7) Ui().Show_Home_Screen();
+    if (memory) Ui().Show_Home_Screen();
     Ui().Set_Hourglass(false);
 }
 

@@ -9,7 +9,9 @@
 namespace velmora {
 
 // Reports a trapped failure: "Error n   (description)  has occurred in name", advice by number.
-// An empty description takes the standard text of the number.
+// An empty description takes the standard text of the number. An error 7 with a description of
+// its own (a file too large to read, which says what to do) is no shortage of memory: no advice
+// to restart, no return to the home screen.
 void Error(int number, const std::string& procedure, const std::string& description = "");
 // The message Error shows, without showing it.
 std::string Error_Message(int number, const std::string& procedure, const std::string& description);

@@ -136,11 +136,17 @@ std::string Pref_Folder_Path() {
 }
 
 std::string Read_Pref_File() {
-    std::string stage = "Unknown cause";
+    std::string stage;
     const std::string folder = Data_Folder_Path();
     const std::string settings = Pref_Folder_Path();
     if (folder.empty() || settings.empty()) {
-        MsgBox("Read_Pref_File " + stage, vbOKOnly + vbExclamation);
+        // Without a home folder there is nowhere to look for the preferences or keep designs.
+        MsgBox(std::string("Velmora cannot tell where your home folder is: HOME is not set") +
+                   (settings.empty() ? ", nor XDG_CONFIG_HOME (for the preferences)" : "") +
+                   (folder.empty() ? ", nor XDG_DOCUMENTS_DIR (for the designs)" : "") +
+                   ".\r\rThe preferences are not read and will not be saved; the defaults are "
+                   "used.\rStart Velmora with HOME set to your home folder to keep them.",
+               vbOKOnly + vbExclamation);
         return "";
     }
     DS.Data_Folder = folder;
@@ -152,7 +158,8 @@ std::string Read_Pref_File() {
     std::string read_from = path;
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
-        std::filesystem::create_directories(settings, ec);
+        std::error_code settings_ec;
+        std::filesystem::create_directories(settings, settings_ec);
         const std::string earlier = folder + "Preferences.txt";
         std::error_code data_ec;
         std::filesystem::create_directories(folder, data_ec);
@@ -160,6 +167,17 @@ std::string Read_Pref_File() {
             MsgBox("The data folder " + folder +
                        " cannot be created; files will not be saved there.",
                    vbOKOnly + vbExclamation);
+        if (settings_ec) {
+            // A folder that cannot be made (a read-only parent): say which, and keep on with
+            // the defaults rather than fail again on the write.
+            MsgBox("The settings folder " + settings + " cannot be created (" +
+                       settings_ec.message() +
+                       ").\r\rThe preferences are not read and will not be saved; the defaults "
+                       "are used.\rMake its parent folder writable, or set XDG_CONFIG_HOME to a "
+                       "folder you may write in.",
+                   vbOKOnly + vbExclamation);
+            return path;
+        }
         if (!std::filesystem::is_regular_file(earlier, ec)) {
             Write_Pref_File(path);
             return path;
@@ -188,7 +206,7 @@ std::string Read_Pref_File() {
             whole = false; // a line too long for the file: the lines before it still count
         }
     } catch (const Run_Time_Error& e) {
-        Error(e.Number, "Read_Pref_File" + std::string(" ") + stage);
+        Error(e.Number, "Read_Pref_File" + std::string(" ") + stage, e.Description());
         return path;
     }
     Pref_Values v = Current();
@@ -237,7 +255,7 @@ bool Write_Pref_File(const std::string& path) {
         file.Close();
         return true;
     } catch (const Run_Time_Error& e) {
-        Error(e.Number, "Write_Pref_File " + err_text);
+        Error(e.Number, "Write_Pref_File " + err_text, e.Description());
         return false;
     }
 }

@@ -63,6 +63,28 @@ constexpr int Zone_Width = 14;
 constexpr off_t Largest_Input = off_t{256} << 20;
 constexpr std::size_t Read_Chunk = std::size_t{1} << 18;
 
+// The refusals a user can act on say which path is wrong and what to do about it.
+std::string Is_Folder(const std::string& path) {
+    return path + " is a folder, not a file: choose a file inside it";
+}
+std::string No_Folder(const std::string& folder) {
+    return "The folder " + folder + " does not exist: choose a file in a folder that exists";
+}
+[[noreturn]] void Too_Large(const std::string& path) {
+    throw Run_Time_Error(Err_Out_Of_Memory,
+                         "The file " + (path.empty() ? std::string() : path + " ") +
+                             "is larger than 256 MiB, far larger than any file Velmora writes or "
+                             "reads: it is not one of them. Choose another file");
+}
+[[noreturn]] void Folder_Refused(int error, const std::string& folder) {
+    const int number = File_Error_Number(error);
+    if (number == Err_Path_Not_Found) throw Run_Time_Error(number, No_Folder(folder));
+    if (number == Err_Path_File_Access)
+        throw Run_Time_Error(number, "Velmora may not write in the folder " + folder +
+                                         ": choose another folder, or make this one writable");
+    throw Run_Time_Error(number);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -97,19 +119,22 @@ Seq_Writer::Seq_Writer(const std::string& path) : target_(path), file_(path), in
     file_ = Link_End(path);
     struct stat info {};
     const bool exists = stat(file_.c_str(), &info) == 0;
-    if (exists && S_ISDIR(info.st_mode)) throw Run_Time_Error(Err_Path_File_Access);
+    if (exists && S_ISDIR(info.st_mode))
+        throw Run_Time_Error(Err_Path_File_Access, Is_Folder(path));
     // A device or a pipe is never replaced by a file.
     if (exists && !S_ISREG(info.st_mode))
         throw Run_Time_Error(Err_Path_File_Access,
                              "Not a file: a device or a pipe cannot be written");
     // A read-only file is refused, as opening it for output always was, even for the superuser.
     if (exists && ((info.st_mode & 0222) == 0 || access(file_.c_str(), W_OK) != 0))
-        throw Run_Time_Error(Err_Path_File_Access);
+        throw Run_Time_Error(Err_Path_File_Access,
+                             "The file " + path +
+                                 " is read-only: save under another name, or make it writable");
     // A short hidden name in the target's own folder: the rename stays on one disk, and any name
     // the folder accepts for the target can be saved.
     std::string pattern = Folder_Of(file_) + "/.velmora-XXXXXX";
     fd_ = mkstemp(pattern.data());
-    if (fd_ < 0) throw Run_Time_Error(File_Error_Number(errno));
+    if (fd_ < 0) Folder_Refused(errno, Folder_Of(file_));
     temp_ = pattern;
     // mkstemp makes the file private; a saved design gets the old file's mode, or the usual one.
     mode_t mode = 0666;
@@ -344,7 +369,7 @@ void Seq_Reader::Fill(std::size_t ahead) {
         }
         read_total_ += static_cast<std::size_t>(n);
         if (read_total_ > static_cast<std::size_t>(Largest_Input)) // a file that keeps growing
-            throw Run_Time_Error(Err_Out_Of_Memory);
+            Too_Large("");
     }
 }
 
@@ -357,8 +382,8 @@ Seq_Reader Seq_Reader::Open(const std::string& path) {
         const int error = errno;
         if (error == ENOENT) {
             struct stat info {};
-            const bool folder_there = stat(Folder_Of(path).c_str(), &info) == 0;
-            throw Run_Time_Error(folder_there ? Err_File_Not_Found : Err_Path_Not_Found);
+            if (stat(Folder_Of(path).c_str(), &info) == 0) throw Run_Time_Error(Err_File_Not_Found);
+            throw Run_Time_Error(Err_Path_Not_Found, No_Folder(Folder_Of(path)));
         }
         throw Run_Time_Error(File_Error_Number(error));
     }
@@ -372,8 +397,11 @@ Seq_Reader Seq_Reader::Open(const std::string& path) {
                             : 0;
     if (refused != 0) {
         ::close(fd);
-        if (refused == Err_Path_File_Access && !S_ISDIR(info.st_mode))
-            throw Run_Time_Error(refused, "Not a file: a device or a pipe cannot be read");
+        if (refused == Err_Path_File_Access)
+            throw Run_Time_Error(refused, S_ISDIR(info.st_mode)
+                                              ? Is_Folder(path)
+                                              : "Not a file: a device or a pipe cannot be read");
+        if (refused == Err_Out_Of_Memory) Too_Large(path);
         throw Run_Time_Error(refused);
     }
     return Seq_Reader(std::string(), fd);

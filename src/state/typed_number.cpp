@@ -245,6 +245,15 @@ std::optional<double> Read_Model_Number(std::string_view text, Number_Format_Kin
     return n.Value;
 }
 
+std::optional<double> Read_Screen_Number(std::string_view text, Number_Format_Kind number_format) {
+    Typed_Number n = Read_Typed_Number(text, number_format);
+    if (!n.Ok() && n.Fault == Typed_Number_Fault::Not_A_Number &&
+        Symbols_Of(number_format).Decimal == ',' && text.find(',') == std::string_view::npos)
+        n = Read_Typed_Number(text, Number_Format_Kind::USA);
+    if (!n.Ok()) return std::nullopt;
+    return n.Value;
+}
+
 double Model_Value(std::string_view text, Number_Format_Kind number_format) {
     if (const auto v = Read_Model_Number(text, number_format)) return *v;
     std::string point(text);

@@ -82,6 +82,12 @@ std::optional<std::string> Point_Form(std::string_view text, Number_Format_Kind 
 // out. Under "Europe" a text with a comma is read with a decimal comma, any other in the point
 // form; under "USA" in the point form. The whole text must be the number: nothing otherwise.
 std::optional<double> Read_Model_Number(std::string_view text, Number_Format_Kind number_format);
+// A number text in the number format's form, as a screen shows and a user types it: read as the
+// number boxes read it (Read_Typed_Number under the format), so a text has one value whether a
+// box's rule or a screen's calculation reads it ("1.234" under "Europe" is 1234 to both). A text
+// that reading refuses and that holds no comma is taken in the point form, as code wrote such
+// texts ("0.05"). Nothing for a text that is no number, or one a single cannot hold.
+std::optional<double> Read_Screen_Number(std::string_view text, Number_Format_Kind number_format);
 // As Read_Model_Number, but a text that is no number reads as Val reads it (its leading number,
 // or 0), as the screens' readers always did for texts their code wrote.
 double Model_Value(std::string_view text, Number_Format_Kind number_format);

@@ -4,7 +4,10 @@
 
 #include "support/fresh_state.h"
 
+#include "state/typed_number.h"
+
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -22,9 +25,19 @@ TEST(Box_Number, Reads_The_Whole_Text_As_One_Number_Or_As_NaN) {
     };
     const double refused = std::nan("");
     const std::vector<Case> cases = {
-        {"1.5", USA, 1.5},      {"1,5", Europe, 1.5},     {"1.5", Europe, 1.5},
-        {"-2e3", USA, -2000},   {"", USA, refused},       {"12abc", USA, refused},
-        {"1e39", USA, refused}, {"abc", Europe, refused},
+        {"1.5", USA, 1.5},
+        {"1,5", Europe, 1.5},
+        {"1.5", Europe, 1.5},
+        {"-2e3", USA, -2000},
+        {"", USA, refused},
+        {"12abc", USA, refused},
+        {"1e39", USA, refused},
+        {"abc", Europe, refused},
+        // Grouping points under Europe, as a number box takes them; a point where no box takes
+        // one is the point form code writes.
+        {"1.234", Europe, 1234},
+        {"1.234,5", Europe, 1234.5},
+        {"0.125", Europe, 0.125},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.Text) + " " + Kind_Text(c.Format));
@@ -63,3 +76,27 @@ TEST_F(Box_Text_Test, Shows_A_Decimal_Comma_Only_Under_Europe) {
 }
 
 } // namespace
+
+// One text, one value: whatever a number box's rule takes, the result screens read the same
+// number, under either format. Random texts of digits, marks, signs, exponents and blanks.
+TEST(Box_Number, Reads_Every_Text_A_Number_Box_Takes_As_The_Box_Does) {
+    const std::string alphabet = "0123456789012345.,.,e- ";
+    uint32_t state = 2463534242u;
+    const auto next = [&state](uint32_t n) {
+        state ^= state << 13, state ^= state >> 17, state ^= state << 5;
+        return state % n;
+    };
+    int taken = 0;
+    for (int n = 0; n < 200000; ++n) {
+        std::string text(1 + next(9), ' ');
+        for (char& c : text) c = alphabet[next(static_cast<uint32_t>(alphabet.size()))];
+        for (const Number_Format_Kind format : {USA, Europe}) {
+            const Typed_Number box = Read_Typed_Number(text, format);
+            if (!box.Ok()) continue;
+            ++taken;
+            ASSERT_EQ(Box_Number(text, format), static_cast<float>(box.Value))
+                << "\"" << text << "\" " << Kind_Text(format);
+        }
+    }
+    EXPECT_GT(taken, 10000); // the texts reach the boxes' numbers, not only their refusals
+}

@@ -62,6 +62,15 @@ TEST_F(Design_File_Test, Files_That_Cannot_Be_Worked_With_Are_Refused_Whole) {
         {"closure_spring.cam", "Bad data in the file: Closure$"},
         // A vibration model past the five lumped models the analysis knows.
         {"model_type_six.cam", "Bad data in the file: Model_Type"},
+        // A release line of 400 digits, beyond any number: the older readers convert it before
+        // their own traps; the failure is caught at the top of the read like any other.
+        {"release_overflow_v71.cam", "The design in memory has not been changed"},
+        {"release_overflow_v60.cam", "The design in memory has not been changed"},
+        // Read whole, yet a row of the motion program cannot be calculated: a segment reaching
+        // past the cycle's table, a lift whose derivatives no Single holds.
+        {"beta_past_cycle.cam", "Bad data in the file: Segment 2: its motion cannot be calculated"},
+        {"lift_3e38.cam",
+         "Bad data in the file: Segment 1: its motion cannot be calculated (Overflow)"},
     };
     Fill_Design(2);
     DS.Data_Path = Path("kept.cam");
@@ -250,5 +259,36 @@ TEST_F(Design_File_Test, The_Time_Rows_Start_Zero_With_An_Opened_File_And_Stay_W
         EXPECT_FALSE(Open_Design_File(Damaged("links_seven.cam")));
         EXPECT_TRUE(DS == After_Refusal(opened));
         EXPECT_TRUE(all_zero());
+    }
+}
+
+// A path that cannot be a design says which path is wrong and what to do, and the design stays.
+TEST_F(Design_File_Test, A_Path_That_Is_No_Design_Is_Named_With_What_To_Do) {
+    const std::string huge = Path("huge.cam"); // sparse: no disk is used
+    std::ofstream(huge).put('x');
+    std::filesystem::resize_file(huge, std::uintmax_t{300} << 20);
+    const struct {
+        std::string path;
+        std::string says;
+    } cases[] = {
+        {Folder.string(),
+         "Error 75   (" + Folder.string() + " is a folder, not a file: choose a file inside it)"},
+        {huge, "Error 7   (The file " + huge + " is larger than 256 MiB"},
+        {Path("no/such/folder/a.cam"),
+         "Error 76   (The folder " + Path("no/such/folder") + " does not exist"},
+    };
+    Fill_Design(2);
+    const Design_State before = DS;
+    for (const auto& c : cases) {
+        Port->Boxes.clear();
+        Port->Home_Shown_Count = 0;
+        EXPECT_FALSE(Open_Design_File(c.path)) << c.path;
+        ASSERT_EQ(Port->Boxes.size(), 1u) << c.path;
+        const std::string& text = Port->Boxes[0].Text;
+        EXPECT_EQ(text.rfind(c.says, 0), 0u) << text;
+        EXPECT_EQ(text.find("Good luck"), std::string::npos) << text;
+        EXPECT_EQ(Port->Home_Shown_Count, 0) << c.path;
+        EXPECT_TRUE(DS == After_Refusal(before)) << c.path;
+        DS = before;
     }
 }

@@ -430,3 +430,16 @@ TEST_F(Profile_Import_Test, Values_That_Overflow_In_The_Conversion_Are_Refused) 
         std::remove(path.c_str());
     }
 }
+
+// A line longer than any file of the program has (over 1 MiB) stops the reader below its own
+// checks: the file is refused like any other, the failure named, and the design left alone.
+TEST_F(Profile_Import_Test, A_Line_Over_One_Mebibyte_Refuses_The_File) {
+    Mark_Design();
+    EXPECT_FALSE(Import_Profile(Profile("line_over_1mib.txt")));
+    ASSERT_EQ(Port->Boxes.size(), 2u);
+    EXPECT_EQ(Port->Boxes[0].Text.rfind("Error 59 ", 0), 0u) << Port->Boxes[0].Text;
+    EXPECT_NE(Port->Boxes[0].Text.find("has occurred in cmd_Import_Click"), std::string::npos);
+    EXPECT_EQ(Port->Boxes[1].Text, "The profile file could not be read.\rNothing was imported.");
+    EXPECT_TRUE(DS.Read_Aborted);
+    Expect_Design_Unchanged();
+}

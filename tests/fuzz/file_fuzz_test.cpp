@@ -1,19 +1,24 @@
 // A deterministic mutation fuzzer over every file the program reads: each design-file layout, the
 // measured-profile forms, the preferences file and the settings store. Each input is a sound file
 // damaged by a few line and byte mutations drawn from a seeded generator, so a failure names the
-// input that can be made again. For each input: no crash (and, in the sanitizer build, no report);
-// a refused design or profile leaves every member of the design state as it was; an accepted
-// design holds no value that is not finite, recalculates and exports without a failure, and saves
-// and reopens to the same bytes; preferences and settings keep sound values and are never
+// input that can be made again. For each input: no crash (and, in the sanitizer build, no report)
+// and no failure escaping the code under test; a refused design or profile leaves every member of
+// the design state as it was; an accepted design holds no value that is not finite, saves and
+// reopens to the same bytes, calculates every row of its motion program without a failure, sizes,
+// runs its forces and exports; preferences and settings keep sound values and are never
 // rewritten by reading.
 // Inputs per test: VELMORA_FUZZ_INPUTS (default 40); first seed: VELMORA_FUZZ_SEED (default 1).
-// A failing input is left in the scratch folder named in the failure.
+// A failure names the file form, the input's seed and its index in the run, and leaves the input
+// in the scratch folder it names (scripts/fuzz-long.sh runs the long form of this test).
 #include "fuzz_mutator.h"
 
 #include "support/fresh_state.h"
 #include "support/scoped_env.h"
 
+#include "design/calculate.h"
 #include "dynamics/force_torque.h"
+#include "engine/bspline_segments.h"
+#include "engine/poly_segments.h"
 #include "engine/segment_driver.h"
 #include "files/design_file.h"
 #include "files/export_text.h"
@@ -23,9 +28,11 @@
 #include "state/registry_store.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 using namespace velmora;
@@ -72,11 +79,42 @@ protected:
         if (!HasFailure()) fs::remove_all(Folder);
         Fresh_State::TearDown();
     }
+    // A long run says how far it got now and then: a run stopped before its end still tells.
+    void Progress(const std::string& form, int done, int refused) const {
+        if (Inputs < 20000 || done % 5000 != 0) return;
+        std::printf("[ progress ] %s: %d of %d inputs from seed %u", form.c_str(), done, Inputs,
+                    First_Seed);
+        if (refused >= 0) std::printf(", %d refused", refused);
+        std::printf("\n");
+        std::fflush(stdout);
+    }
     // Keeps a failing input where the failure message says.
     std::string Keep(const std::string& text, uint32_t seed) {
         const fs::path kept = Folder / ("failing_" + std::to_string(seed));
         Write_Text(kept, text);
         return kept.string();
+    }
+    // Runs the checks of one input; on any failure (an assertion, or a failure escaping the code
+    // under test) names the file form, the input's seed and index and keeps it. False then: the
+    // run stops at its first finding.
+    bool Check(const std::string& form, int index, uint32_t seed, const std::string& input,
+               const std::function<void()>& checks) {
+        const std::string where = form + ", seed " + std::to_string(seed) + " (input " +
+                                  std::to_string(index) + " of this run)";
+        {
+            SCOPED_TRACE(where);
+            try {
+                checks();
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << "escaped the code under test: " << e.what();
+            } catch (...) {
+                ADD_FAILURE() << "escaped the code under test: an unknown failure";
+            }
+        }
+        if (!HasFailure()) return true;
+        ADD_FAILURE() << "failing input: " << where << ", kept as " << Keep(input, seed)
+                      << "; made again by VELMORA_FUZZ_SEED=" << seed << " VELMORA_FUZZ_INPUTS=1";
+        return false;
     }
     // Every box a failure trap showed since the last call.
     std::vector<std::string> Failures() {
@@ -99,31 +137,89 @@ bool Table_Is_Finite(const VB_Array2<float>& t) {
     return true;
 }
 
-// What the motion program screen does for each row, without the screen: laws are computed again;
-// polynomial and spline rows keep the results they were read with.
-void Recalculate() {
-    Segment_Start_Angles();
-    Omega_Powers();
-    for (int s = 1; s <= DS.Num_Segments; ++s) {
-        const Motion_Kind kind = DS.Rise_Fall_Dwell[s];
-        if (kind == Motion_Kind::Polynomial || kind == Motion_Kind::Spline) continue;
-        DS.Seg = s;
-        DS.Lift = DS.Total_Displacement[s];
-        Calc_Segment(s);
+// What Calc All on the motion program does, without the screen, for every row: a law is computed
+// from its texts, a polynomial solved from its stored conditions, a B-spline from its conditions
+// on its stored knots. A row may be refused with a message (a solve that fails); no failure may
+// reach a trap.
+// Rows are computed whether or not the segments make one cycle, which Calc All would refuse.
+void Recalculate_Rows() {
+    {
+        const Held_Spread whole_program;
+        for (int i = 0; i < DS.Num_Segments; ++i)
+            Calculate_Motion_Row(i, [](int row) {
+                const int s = row + 1;
+                if (DS.Rise_Fall_Dwell[s] == Motion_Kind::Polynomial)
+                    return Solve_Polynomial_Segment(s);
+                DS.Seg = s;
+                DS.Num_Conds = DS.Seg_Num_Conds[s] = CInt(Val(DS.No_of_Conditions[s]));
+                Poly_Bounds_Setup();
+                return DS.Bounds_Solved && CalcSplines().Solved();
+            });
     }
-    Calculate_Sizing(DS.Followtype);
-    Dynamics();
+    Refresh_Spread();
 }
 
 // ---------------------------------------------------------------------------------------------
 // Design files
 
-class Design_Fuzz : public File_Fuzz, public ::testing::WithParamInterface<const char*> {};
+class Design_Fuzz : public File_Fuzz, public ::testing::WithParamInterface<const char*> {
+protected:
+    // One damaged input: refused with the design as it was, or opened, saved, reopened to the
+    // same bytes, recalculated row by row and exported, without a failure. Returns refused.
+    void Check_Input(const std::string& input, const Design_State& fresh, bool& refused);
+};
+
+void Design_Fuzz::Check_Input(const std::string& input, const Design_State& fresh, bool& refused) {
+    const fs::path path = Folder / "damaged.cam", saved = Folder / "saved.cam";
+    Write_Text(path, input);
+    DS = fresh;
+    Port->Boxes.clear();
+    Port->Answers.clear();
+    refused = !Open_Design_File(path.string());
+    if (refused) {
+        Design_State expected = fresh;
+        expected.Read_Aborted = true;
+        expected.Read_Partial = expected.Calc_Data_Loaded = expected.Setup_Loaded = false;
+        ASSERT_TRUE(DS == expected) << "refused yet changed";
+        return;
+    }
+    // Accepted: it saves, and what was saved reads back to the very same file.
+    ASSERT_TRUE(Table_Is_Finite(DS.Cam_Data));
+    ASSERT_TRUE(std::isfinite(DS.Omega_Cubed));
+    Port->Boxes.clear();
+    ASSERT_TRUE(Write_Design_File(saved.string(), DS.Release));
+    const std::string first = Text_Of(saved);
+    const Design_State loaded = DS;
+    DS = fresh;
+    ASSERT_TRUE(Open_Design_File(saved.string()));
+    ASSERT_FALSE(DS.Read_Partial);
+    ASSERT_TRUE(Write_Design_File(saved.string(), DS.Release));
+    ASSERT_EQ(Text_Of(saved), first);
+    ASSERT_EQ(Failures(), std::vector<std::string>{});
+    // Every row of its motion program calculates; the sizing and the forces run (they may
+    // refuse a geometry with a message, as for a typed one) and leave nothing non-finite; it
+    // exports.
+    DS = loaded;
+    Recalculate_Rows();
+    ASSERT_EQ(Failures(), std::vector<std::string>{}) << "in the motion program";
+    Calculate_Sizing(DS.Followtype);
+    Dynamics();
+    Port->Boxes.clear();
+    ASSERT_TRUE(Table_Is_Finite(DS.Cam_Data));
+    ASSERT_TRUE(Export_All_Data((Folder / "all.txt").string()));
+    for (int kind = 1; kind <= 5; ++kind)
+        ASSERT_TRUE(Export_Profile((Folder / "profile.pts").string(), kind)) << kind;
+    if (!DS.Translating) {
+        DS.SVA_Export_Kind = "sva";
+        ASSERT_TRUE(Export_SVA((Folder / "arm.sva").string()));
+    }
+    ASSERT_EQ(Failures(), std::vector<std::string>{});
+}
 
 TEST_P(Design_Fuzz, Damaged_Designs_Are_Refused_Whole_Or_Work_Fully) {
     const std::string source = Text_Of(Data(std::string("designs/") + GetParam()));
     ASSERT_FALSE(source.empty());
-    const fs::path path = Folder / "damaged.cam", saved = Folder / "saved.cam";
+    const fs::path path = Folder / "damaged.cam";
     const Design_State fresh = DS;
     Write_Text(path, source);
     const bool sound_opens = Open_Design_File(path.string()); // the oldest files never open
@@ -132,46 +228,11 @@ TEST_P(Design_Fuzz, Damaged_Designs_Are_Refused_Whole_Or_Work_Fully) {
     for (int n = 0; n < Inputs; ++n) {
         const uint32_t seed = First_Seed + static_cast<uint32_t>(n);
         const std::string input = Fuzz_Mutator(seed).Damage(source);
-        Write_Text(path, input);
-        DS = fresh;
-        Port->Boxes.clear();
-        Port->Answers.clear();
-        const bool opened = Open_Design_File(path.string());
-        if (!opened) {
-            ++refused;
-            Design_State expected = fresh;
-            expected.Read_Aborted = true;
-            expected.Read_Partial = expected.Calc_Data_Loaded = expected.Setup_Loaded = false;
-            ASSERT_TRUE(DS == expected) << "refused yet changed: " << Keep(input, seed);
-            continue;
-        }
-        // Accepted: it saves, and what was saved reads back to the very same file.
-        ASSERT_TRUE(Table_Is_Finite(DS.Cam_Data)) << Keep(input, seed);
-        ASSERT_TRUE(std::isfinite(DS.Omega_Cubed)) << Keep(input, seed);
-        Port->Boxes.clear();
-        ASSERT_TRUE(Write_Design_File(saved.string(), DS.Release)) << Keep(input, seed);
-        const std::string first = Text_Of(saved);
-        const Design_State loaded = DS;
-        DS = fresh;
-        ASSERT_TRUE(Open_Design_File(saved.string())) << Keep(input, seed);
-        ASSERT_FALSE(DS.Read_Partial) << Keep(input, seed);
-        ASSERT_TRUE(Write_Design_File(saved.string(), DS.Release)) << Keep(input, seed);
-        ASSERT_EQ(Text_Of(saved), first) << Keep(input, seed);
-        ASSERT_EQ(Failures(), std::vector<std::string>{}) << Keep(input, seed);
-        // It recalculates and exports; nothing it computes is left non-finite.
-        DS = loaded;
-        Recalculate();
-        ASSERT_TRUE(Table_Is_Finite(DS.Cam_Data)) << Keep(input, seed);
-        Port->Boxes.clear();
-        ASSERT_TRUE(Export_All_Data((Folder / "all.txt").string())) << Keep(input, seed);
-        for (int kind = 1; kind <= 5; ++kind)
-            ASSERT_TRUE(Export_Profile((Folder / "profile.pts").string(), kind))
-                << kind << " " << Keep(input, seed);
-        if (!DS.Translating) {
-            DS.SVA_Export_Kind = "sva";
-            ASSERT_TRUE(Export_SVA((Folder / "arm.sva").string())) << Keep(input, seed);
-        }
-        ASSERT_EQ(Failures(), std::vector<std::string>{}) << Keep(input, seed);
+        bool input_refused = false;
+        if (!Check(GetParam(), n, seed, input, [&] { Check_Input(input, fresh, input_refused); }))
+            return;
+        refused += input_refused;
+        Progress(GetParam(), n + 1, refused);
     }
     // The damage reaches both outcomes: files refused and files that still work.
     if (Inputs >= 40 && sound_opens) {
@@ -213,34 +274,38 @@ TEST_P(Profile_Fuzz, Damaged_Profiles_Are_Refused_Whole_Or_Fit_Finite) {
         const uint32_t seed = First_Seed + static_cast<uint32_t>(n);
         Fuzz_Mutator m(seed);
         const std::string input = m.Damage(source);
-        Write_Text(path, input);
-        DS = fresh;
-        DS.Import_data.opt_Interpolate = static_cast<int>(m.Next(3));
-        DS.Import_data.chk_Normalize = m.Next(2) == 0;
-        Read_Method();
-        const Design_State before = DS;
-        Port->Boxes.clear();
-        if (!Import_Profile(path.string())) {
-            Design_State expected = before;
-            expected.Read_Aborted = true;
-            ASSERT_TRUE(DS == expected) << "refused yet changed: " << Keep(input, seed);
-            continue;
-        }
-        const Import_Data_Screen& s = DS.Import_data;
-        for (int i = 0; i < s.Num_Data; ++i)
-            ASSERT_TRUE(std::isfinite(s.Import_Disp(i)) && std::isfinite(s.Import_Angle_Deg(i)))
-                << Keep(input, seed);
-        if (cmd_Calc_Click()) {
-            ASSERT_TRUE(Table_Is_Finite(s.Import_Work)) << Keep(input, seed);
-            DS.Import_data.Omega_Typed = DS.Import_data.Prime_Typed = true;
-            if (cmd_Save_Functions_Click()) {
-                ASSERT_TRUE(Table_Is_Finite(DS.Cam_Data)) << Keep(input, seed);
+        const auto checks = [&] {
+            Write_Text(path, input);
+            DS = fresh;
+            DS.Import_data.opt_Interpolate = static_cast<int>(m.Next(3));
+            DS.Import_data.chk_Normalize = m.Next(2) == 0;
+            Read_Method();
+            const Design_State before = DS;
+            Port->Boxes.clear();
+            if (!Import_Profile(path.string())) {
+                Design_State expected = before;
+                expected.Read_Aborted = true;
+                ASSERT_TRUE(DS == expected) << "refused yet changed";
+                return;
             }
-        } else {
-            ASSERT_FALSE(s.Fit_Done) << Keep(input, seed);
-            ASSERT_TRUE(Table_Is_Finite(s.Import_Work)) << Keep(input, seed);
-        }
-        ASSERT_EQ(Failures(), std::vector<std::string>{}) << Keep(input, seed);
+            const Import_Data_Screen& s = DS.Import_data;
+            for (int i = 0; i < s.Num_Data; ++i)
+                ASSERT_TRUE(std::isfinite(s.Import_Disp(i)) &&
+                            std::isfinite(s.Import_Angle_Deg(i)));
+            if (cmd_Calc_Click()) {
+                ASSERT_TRUE(Table_Is_Finite(s.Import_Work));
+                DS.Import_data.Omega_Typed = DS.Import_data.Prime_Typed = true;
+                if (cmd_Save_Functions_Click()) {
+                    ASSERT_TRUE(Table_Is_Finite(DS.Cam_Data));
+                }
+            } else {
+                ASSERT_FALSE(s.Fit_Done);
+                ASSERT_TRUE(Table_Is_Finite(s.Import_Work));
+            }
+            ASSERT_EQ(Failures(), std::vector<std::string>{});
+        };
+        if (!Check(GetParam().File, n, seed, input, checks)) return;
+        Progress(GetParam().File, n + 1, -1);
     }
 }
 
@@ -270,19 +335,20 @@ TEST_F(File_Fuzz, Damaged_Preferences_Keep_Sound_Values_And_Are_Not_Rewritten) {
     for (int n = 0; n < Inputs; ++n) {
         const uint32_t seed = First_Seed + static_cast<uint32_t>(n);
         const std::string input = Fuzz_Mutator(seed).Damage(source);
-        Write_Text(path, input);
-        DS = fresh;
-        Read_Pref_File();
-        EXPECT_TRUE(DS.WhichUnit >= 1 && DS.WhichUnit <= 5) << Keep(input, seed);
-        EXPECT_TRUE(DS.Number_Format == Number_Format_Kind::USA ||
-                    DS.Number_Format == Number_Format_Kind::Europe)
-            << Keep(input, seed);
-        EXPECT_TRUE(DS.Camtype == Cam_Kind::Radial || DS.Camtype == Cam_Kind::Barrel ||
-                    DS.Camtype == Cam_Kind::Linear)
-            << Keep(input, seed);
-        EXPECT_TRUE(DS.Followtype == 1 || DS.Followtype == 2) << Keep(input, seed);
-        EXPECT_TRUE(DS.Time_Base >= 0 && DS.Time_Base <= 3) << Keep(input, seed);
-        ASSERT_EQ(Text_Of(path), input) << Keep(input, seed);
+        const auto checks = [&] {
+            Write_Text(path, input);
+            DS = fresh;
+            Read_Pref_File();
+            EXPECT_TRUE(DS.WhichUnit >= 1 && DS.WhichUnit <= 5);
+            EXPECT_TRUE(DS.Number_Format == Number_Format_Kind::USA ||
+                        DS.Number_Format == Number_Format_Kind::Europe);
+            EXPECT_TRUE(DS.Camtype == Cam_Kind::Radial || DS.Camtype == Cam_Kind::Barrel ||
+                        DS.Camtype == Cam_Kind::Linear);
+            EXPECT_TRUE(DS.Followtype == 1 || DS.Followtype == 2);
+            EXPECT_TRUE(DS.Time_Base >= 0 && DS.Time_Base <= 3);
+            ASSERT_EQ(Text_Of(path), input);
+        };
+        if (!Check("Preferences.txt", n, seed, input, checks)) break;
     }
     if (old)
         ::setenv("XDG_DOCUMENTS_DIR", saved_env.c_str(), 1);
@@ -304,20 +370,23 @@ TEST_F(File_Fuzz, Damaged_Settings_Are_Refused_Or_Save_And_Reload_The_Same) {
     for (int n = 0; n < Inputs; ++n) {
         const uint32_t seed = First_Seed + static_cast<uint32_t>(n);
         const std::string input = Fuzz_Mutator(seed).Damage(source);
-        Write_Text(path, input);
-        try {
-            Registry_Store store(path.string());
-            fs::copy_file(path, saved, fs::copy_options::overwrite_existing);
-            Registry_Store copy(saved.string());
-            copy.Save();
-            const std::string first = Text_Of(saved);
-            Registry_Store again(saved.string());
-            again.Save();
-            ASSERT_EQ(Text_Of(saved), first) << Keep(input, seed);
-        } catch (const Run_Time_Error&) {
-            // Refused: the file is left as it was.
-        }
-        ASSERT_EQ(Text_Of(path), input) << Keep(input, seed);
+        const auto checks = [&] {
+            Write_Text(path, input);
+            try {
+                Registry_Store store(path.string());
+                fs::copy_file(path, saved, fs::copy_options::overwrite_existing);
+                Registry_Store copy(saved.string());
+                copy.Save();
+                const std::string first = Text_Of(saved);
+                Registry_Store again(saved.string());
+                again.Save();
+                ASSERT_EQ(Text_Of(saved), first);
+            } catch (const Run_Time_Error&) {
+                // Refused: the file is left as it was.
+            }
+            ASSERT_EQ(Text_Of(path), input);
+        };
+        if (!Check("registry.ini", n, seed, input, checks)) return;
     }
 }
 

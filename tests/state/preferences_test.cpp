@@ -206,3 +206,37 @@ TEST_F(Preferences, A_Pipe_In_Place_Of_The_File_Is_Reported_And_Left_Alone) {
     EXPECT_EQ(DS.WhichUnit, 5);
     EXPECT_TRUE(std::filesystem::is_fifo(pipe));
 }
+
+// Where the preferences cannot be kept, the start says which folder is wrong and what to do,
+// then goes on with the defaults.
+TEST_F(Preferences, No_Home_Folder_Says_Which_Variable_To_Set) {
+    const Scoped_Env home("HOME", std::nullopt), docs("XDG_DOCUMENTS_DIR", std::nullopt),
+        config("XDG_CONFIG_HOME", std::nullopt);
+    EXPECT_EQ(Read_Pref_File(), "");
+    ASSERT_EQ(Port->Boxes.size(), 1u);
+    const std::string& text = Port->Boxes[0].Text;
+    EXPECT_NE(text.find("HOME is not set"), std::string::npos) << text;
+    EXPECT_NE(text.find("XDG_CONFIG_HOME"), std::string::npos) << text;
+    EXPECT_NE(text.find("Start Velmora with HOME set to your home folder"), std::string::npos);
+    EXPECT_EQ(text.find("Unknown cause"), std::string::npos);
+    EXPECT_EQ(DS.WhichUnit, 5);
+}
+
+TEST_F(Preferences, A_Settings_Folder_That_Cannot_Be_Made_Is_Named_With_The_Way_Out) {
+    // The configuration folder is a file: nothing can be made under it, whoever runs the test.
+    std::filesystem::create_directories(Docs);
+    const std::filesystem::path blocked = Docs / "config";
+    std::ofstream(blocked) << "not a folder";
+    EXPECT_EQ(Read_Pref_File(), (blocked / "velmora" / "Preferences.txt").string());
+    ASSERT_EQ(Port->Boxes.size(), 1u);
+    const std::string& text = Port->Boxes[0].Text;
+    EXPECT_EQ(text.rfind("The settings folder " + (blocked / "velmora").string() +
+                             "/ cannot be "
+                             "created",
+                         0),
+              0u)
+        << text;
+    EXPECT_NE(text.find("set XDG_CONFIG_HOME to a folder you may write in"), std::string::npos);
+    EXPECT_EQ(text.find("Error 76"), std::string::npos);
+    EXPECT_EQ(Slurp(blocked.string()), "not a folder");
+}

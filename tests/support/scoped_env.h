@@ -20,6 +20,11 @@ public:
         else
             ::unsetenv(Name.c_str());
     }
+    // Takes the variable away for the life of the object.
+    Scoped_Env(const char* name, std::nullopt_t) : Name(name) {
+        if (const char* old = std::getenv(name)) Old = old;
+        ::unsetenv(name);
+    }
     Scoped_Env(const Scoped_Env&) = delete;
     Scoped_Env& operator=(const Scoped_Env&) = delete;
 

@@ -1,0 +1,102 @@
+// The rule a design read from a file must meet besides being read whole: every row of its motion
+// program calculates. The rows are calculated as Calc All does, each from its own texts (a
+// polynomial from its stored conditions, a B-spline from its conditions on its stored knots), on
+// the design as read, and the design is then put back untouched: the check changes nothing. A row
+// that a calculation refuses with a message of its own (a solve that fails, a beta of zero) is
+// one the user can mend on the screen; a row whose calculation fails (a value no Single holds, a
+// segment reaching past the table) cannot be, and refuses the file, naming the segment.
+#include "design/calculate.h"
+#include "engine/bspline_segments.h"
+#include "engine/poly_segments.h"
+#include "engine/segment_driver.h"
+#include "files/design_file_internal.h"
+#include "state/design_state.h"
+#include "state/text_codec.h"
+#include "state/ui_port.h"
+
+#include <utility>
+
+namespace velmora {
+
+namespace {
+
+// Takes the boxes of the trial calculation: none is shown, questions get their first button,
+// and the first failure report is kept.
+class Trial_Port final : public Ui_Port {
+public:
+    Trial_Port() : Inner(&Ui()) { Set_Ui(this); }
+    ~Trial_Port() override { Set_Ui(Inner); }
+    Trial_Port(const Trial_Port&) = delete;
+    Trial_Port& operator=(const Trial_Port&) = delete;
+
+    int Message_Box(const std::string& text, int style, const std::string&) override {
+        if (Failure.empty() && text.rfind("Error ", 0) == 0) Failure = text;
+        switch (Msg_Buttons(style)) {
+        case vbYesNo:
+        case vbYesNoCancel:
+            return vbYes;
+        case vbAbortRetryIgnore:
+            return vbAbort;
+        case vbRetryCancel:
+            return vbRetry;
+        default:
+            return vbOK;
+        }
+    }
+    std::optional<std::string> Input_Box(const std::string&, const std::string&,
+                                         const std::string& default_text) override {
+        return default_text;
+    }
+    void Set_Hourglass(bool) override {}
+    std::optional<std::string> Open_File_Dialog(const File_Dialog_Request&) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> Save_File_Dialog(const File_Dialog_Request&) override {
+        return std::nullopt;
+    }
+    bool Printer_Dialog() override { return false; }
+    void Results_Changed() override {}
+    void Show_Home_Screen() override {}
+
+    std::string Failure;
+
+private:
+    Ui_Port* Inner;
+};
+
+// The failure text without its "Error n   (" and ")  has occurred in ..." frame.
+std::string Cause_Of(const std::string& report) {
+    const auto open = report.find('('), close = report.find(")  has occurred");
+    if (open == std::string::npos || close == std::string::npos || close < open) return report;
+    return report.substr(open + 1, close - open - 1);
+}
+
+bool Solve_Stored_Conditions(int row) {
+    const int s = row + 1;
+    if (DS.Rise_Fall_Dwell[s] == Motion_Kind::Polynomial) return Solve_Polynomial_Segment(s);
+    DS.Seg = s;
+    DS.Num_Conds = DS.Seg_Num_Conds[s] = CInt(Val(DS.No_of_Conditions[s]));
+    Poly_Bounds_Setup();
+    return DS.Bounds_Solved && CalcSplines().Solved();
+}
+
+} // namespace
+
+std::string Motion_Fault() {
+    Design_State kept = DS;
+    std::string fault;
+    {
+        Trial_Port trial;
+        const Held_Spread whole_program;
+        for (int i = 0; i < DS.Num_Segments && fault.empty(); ++i) {
+            Calculate_Motion_Row(i, Solve_Stored_Conditions);
+            if (!trial.Failure.empty())
+                fault = "Segment " + std::to_string(i + 1) + ": its motion cannot be calculated (" +
+                        Cause_Of(trial.Failure) + ")";
+        }
+    }
+    DS = std::move(kept);
+    return fault;
+}
+
+} // namespace velmora

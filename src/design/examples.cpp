@@ -235,6 +235,12 @@ bool Build_Example(int index) {
         // menu gives, so the menu and the input screen's list build the same design.
         static constexpr float flat_prime[] = {4, 4.0f / 12, 0.1f, 10, 100};
         if (DS.WhichUnit >= 1 && DS.WhichUnit <= 5) DS.Prime_Rad = flat_prime[DS.WhichUnit - 1];
+        // A flat face has no roller, and its stem's offset is not the roller's: the sizing
+        // centres the stem on the face (as the size-cam screen does when a flat face is chosen),
+        // so nothing of the single-dwell roller stays behind in the design.
+        DS.Follow_Rad = 0;
+        DS.Offset = 0;
+        DS.SizeCam.txt_Offset = CStr(DS.Offset);
         break;
     }
     case 3:

@@ -39,8 +39,6 @@ const std::array<Example_Item, 9> Example_Menu = {{
     {"Double Dwell - Sixbar Slider", "mnu_Sixslide", 8},
 }};
 
-constexpr int Flat_Follower_Index = 2;
-
 } // namespace
 
 void frm_HomeScreen::Build_Examples_Menu() {
@@ -67,10 +65,6 @@ void frm_HomeScreen::Run_Example(int list_index) {
         PlaceOmega();
         Unit_Picked(DS.WhichUnit);
         ExampleDone();
-        if (list_index == Flat_Follower_Index) {
-            DS.Follow_Rad = 0;
-            Update_Sizecam();
-        }
     }
     DS.Example_Picked = false;
 }

@@ -245,7 +245,11 @@ namespace {
 void Radial_Frame(Canvas& pic) {
     const float rp = DS.Prime_Rad, e = DS.Offset;
     SizeCam_Setup(pic);
-    DS.Follower_Start_X = To_Single(Checked_Sqrt(double(rp) * rp - double(e) * e));
+    // A roller's centre meets the prime circle on its offset line; a flat face stands on the
+    // base circle whatever its stem's offset.
+    DS.Follower_Start_X = DS.Translating && DS.Followtype == 2
+                              ? rp
+                              : To_Single(Checked_Sqrt(double(rp) * rp - double(e) * e));
     DS.Follower_Start_Y = DS.Rotflag * e;
     const float fx = DS.Follower_Start_X, fy = DS.Follower_Start_Y;
     if (!DS.Translating) {

@@ -80,7 +80,7 @@ Polar_Point Polar(Point2 p) {
 // floats through the table's columns, which the compiler must otherwise assume may change the
 // design's own floats, and read them all again at each point.
 struct Translating_Frame {
-    double D0; // sqrt(Prime_Rad^2 - Show_Sign Offset^2)
+    double D0; // the distance from the cam centre at which S counts from 0
     int Followtype, Rotflag, Show_Sign, In_Out;
     float Offset, Follow_Rad, Cutter_Radius;
 };
@@ -147,7 +147,8 @@ void Translating_Point(const Profile_Columns& c, const Translating_Frame& f, int
         pt.Q = {s.Xs, s.Ys};
         pt.C = {s.Xk, s.Yk};
     } else {
-        // The flat face touches the cam v along the face from the axis; the cutter's centre
+        // The flat face touches the cam v along the face from the foot of the perpendicular
+        // from the cam centre (not from the stem, which may stand off it); the cutter's centre
         // stands a cutter radius behind the face.
         pt.Q = pt.P;
         const double reach = static_cast<double>(f.Cutter_Radius) + d;
@@ -227,15 +228,22 @@ void Store(const Profile_Columns& c, int i, const Profile_Point& pt) {
     c.X_Cutter[i] = pt.C.X, c.Y_Cutter[i] = pt.C.Y;
 }
 
-void Radial_Profile() {
+// False when the profile ended before its last point.
+bool Radial_Profile() {
     Profile_Point pt;
     float v = 0;
-    if (!DS.Translating && DS.Followtype != 2 && !Refresh_Arm()) return;
+    if (!DS.Translating && DS.Followtype != 2 && !Refresh_Arm()) return false;
     const int n = DS.Num_Points;
     const Profile_Columns c = Profile_Columns_Of(n);
+    // A roller's centre runs on a line Offset from the cam centre, so it meets the prime circle
+    // sqrt(Rp^2 - Offset^2) along that line. A flat face is perpendicular to its stem: moving the
+    // stem sideways slides the face along itself, so the face line stands Rp + S from the centre
+    // whatever the stem offset, and the cam is the envelope of those lines.
     double d0 = 0;
     if (DS.Translating && n >= 0)
-        d0 = Checked_Sqrt(DS.Prime_Rad * DS.Prime_Rad - DS.Show_Sign * DS.Offset * DS.Offset);
+        d0 = DS.Followtype == 2
+                 ? DS.Prime_Rad
+                 : Checked_Sqrt(DS.Prime_Rad * DS.Prime_Rad - DS.Show_Sign * DS.Offset * DS.Offset);
     const Translating_Frame frame = Translating_Frame_Of(d0);
     // Only a cam driving a linkage scales the motion by the link's ratio; dividing by the ratio
     // of 1 otherwise changes nothing.
@@ -249,7 +257,7 @@ void Radial_Profile() {
         } else if (!Oscillating_Point(c, i, S, pt, last)) {
             DS.Point_Index = i;
             Keep_Surface_Radii(last);
-            return;
+            return false;
         }
         Store(c, i, pt);
     }
@@ -257,6 +265,7 @@ void Radial_Profile() {
     Keep_Surface_Radii(last);
     if (DS.Translating && n >= 0 && (frame.Followtype == 1 || frame.Followtype == 2))
         DS.Spoke_Offset_Angle = -DS.Cam_Start_Angle;
+    return true;
 }
 } // namespace
 
@@ -266,10 +275,13 @@ void CamProfile() {
     Sizing_Trap("CamProfile", [] {
         Get_Keyway_Location();
         Make_Keyway_Angle();
+        // The world coordinates are the profile turned back to the machine: they follow every
+        // profile, so no screen that recomputes it (the draw-cam screen's prime radius, the
+        // sense of rotation) leaves them describing another cam.
         if (DS.Camtype != Cam_Kind::Radial)
             Developed_Profile();
-        else
-            Radial_Profile();
+        else if (Radial_Profile())
+            World_Coordinates();
     });
 }
 

@@ -1,6 +1,7 @@
 // The size-cam calculation chain.
 #include "sizing/sizing_chain.h"
 
+#include "sizing/cam_picture.h"
 #include "sizing/cam_profile.h"
 #include "sizing/curvature.h"
 #include "sizing/pressure_angle.h"
@@ -24,11 +25,12 @@ bool Calculate_Sizing(int F, const std::function<void()>& draw) {
 }
 
 bool Size_Example(int F) {
-    // Autopress leaves the profile out while an example loads; the world coordinates are the
-    // profile turned to the follower, so the profile must exist before them.
+    // Autopress leaves the profile (and the world coordinates that follow it) out while an
+    // example loads. The radii a drawing takes (a flat face's width and its stem's offset among
+    // them) are results too, as in a sizing run of the size-cam screen.
     return Calculate_Sizing(F, [] {
+        Get_Cam_Radii();
         CamProfile();
-        World_Coordinates();
     });
 }
 

@@ -11,6 +11,7 @@
 #include "engine/segment_driver.h"
 #include "state/calc_questions.h"
 #include "state/columns.h"
+#include "state/text_codec.h"
 #include "support/fresh_state.h"
 
 #include <algorithm>
@@ -124,6 +125,36 @@ TEST_F(Calculate_Test, Sizing_Without_A_Drawing_Leaves_The_Face_Width) {
     ASSERT_TRUE(Calculate_Design_Sizing(DS.Followtype).Done());
     const double width = 3 * std::sqrt(3.0) / 2 * 25;
     EXPECT_NEAR(DS.Face_Width, width, 1e-3 * width);
+}
+
+// The flat-faced example sets everything its results rest on: no roller, the stem centred on
+// the face (the double harmonic's dS/dtheta is symmetric, so at 0), the face as wide as the
+// contact travels; its face stands on the 100 mm base circle, h = 100 + S from the centre. A
+// Calculate of the unchanged design gives the same again, and so does the next.
+TEST_F(Calculate_Test, The_Flat_Example_Is_Whole_And_Calculates_As_It_Was_Built) {
+    DS.Starting_Up = false; // the program has started: profiles are computed
+    Build(0);               // a roller example before it, with its 18.75 mm offset
+    Build(2);
+    ASSERT_TRUE(Calculate_Built_Design().Done());
+    EXPECT_EQ(DS.Followtype, 2);
+    EXPECT_EQ(DS.Follow_Rad, 0.0f);
+    EXPECT_NEAR(DS.Offset, 0.0f, 1e-4f);
+    const double width = 3 * std::sqrt(3.0) / 2 * 25;
+    EXPECT_NEAR(DS.Face_Width, width, 1e-3 * width);
+    EXPECT_EQ(DS.SizeCam.txt_Offset, CStr(DS.Offset));
+    for (int row = 0; row <= 360; row += 5) {
+        EXPECT_NEAR(DS.Cam_Data(Col_World_X, row), 100 + S(row), 1e-3) << row;
+        EXPECT_NEAR(DS.Cam_Data(Col_Radius, row),
+                    std::hypot(100 + S(row), DS.Cam_Data(Col_World_Y, row)), 1e-3)
+            << row;
+    }
+    const auto built = DS.Cam_Data;
+    const float offset = DS.Offset;
+    for (int run = 0; run < 2; ++run) {
+        ASSERT_TRUE(Calculate_Design_Sizing(DS.Followtype).Done());
+        EXPECT_TRUE(DS.Cam_Data == built) << run;
+        EXPECT_EQ(DS.Offset, offset);
+    }
 }
 
 TEST_F(Calculate_Test, A_Refused_Input_Names_Why_And_Leaves_Only_What_Completed) {

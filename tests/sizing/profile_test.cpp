@@ -132,7 +132,9 @@ TEST_P(Written_Columns, Only_The_Sizing_Columns_Change) {
         for (int i = 0; i <= DS.Num_Points; ++i) DS.Cam_Data(col, i) = sentinel;
     ASSERT_TRUE(Calculate_Sizing(p.Followtype)) << (Port->Boxes.empty() ? "" : Port->Boxes[0].Text);
 
-    const std::set<int> written = {5, 6, 9, 10, 11, 12, 13, 14, 34, 35, 36, 37, 38, 39, 40, 41};
+    // A radial profile carries its world coordinates along.
+    std::set<int> written = {5, 6, 9, 10, 11, 12, 13, 14, 34, 35, 36, 37, 38, 39, 40, 41};
+    if (p.Camtype == Cam_Kind::Radial) written.insert({46, 47});
     for (int col = 5; col <= DS.Max_Cols; ++col) {
         int changed = 0;
         for (int i = 0; i <= DS.Num_Points; ++i) changed += DS.Cam_Data(col, i) != sentinel;
@@ -201,4 +203,70 @@ TEST_F(Sizing_Test, Nothing_Is_Written_While_Starting_Up) {
     CamProfile();
     EXPECT_EQ(DS.Cam_Data(9, 10), 7.0f);
 }
+} // namespace
+
+namespace {
+struct Flat_Case {
+    float Prime, Offset;
+    int Rotflag, Time_Base;
+    float Shift;
+};
+class Flat_Face_Offset : public Sizing_Test, public ::testing::WithParamInterface<Flat_Case> {};
+
+// A flat face perpendicular to its stem stands Rb + S from the cam centre whatever the stem's
+// offset: in the cam's frame it is the line x cos(th) - R y sin(th) = h(th) turned by -R th, and
+// the cam is the envelope of those lines, the point h u + h' u' with u = (cos th, -R sin th),
+// u' = du/dth (h' = dS/dth per radian). The surface is that point, the cutter's centre a cutter
+// radius out along u; keyway and world columns turn it as the machine sees it. The offset the
+// program itself chooses (centring the stem, here 1.4525 on a base circle of 40) and a large
+// one give the same cam as none.
+TEST_P(Flat_Face_Offset, Is_The_Envelope_Of_The_Face_Lines_Whatever_The_Offset) {
+    const auto c = GetParam();
+    DS.Followtype = 2;
+    DS.Follow_Rad = 0;
+    DS.Prime_Rad = c.Prime;
+    DS.Offset = c.Offset;
+    DS.Rotflag = c.Rotflag;
+    DS.Shift_Angle = c.Shift;
+    const double h_lift = c.Prime / 4;
+    Load_Motion(h_lift, c.Time_Base, 12.0f);
+    ASSERT_TRUE(Calculate_Sizing(2));
+    const int R = c.Rotflag;
+    const double rc = DS.Cutter_Radius, tol = 2e-5 * (c.Prime + h_lift);
+    for (int i = 0; i <= DS.Num_Points; ++i) {
+        const double th = DS.Cam_Data(0, i) * Deg;
+        const Motion_Value m = DRDF_Motion(DS.Cam_Data(0, i), h_lift);
+        const double h = c.Prime + m.S;
+        const double ux = std::cos(th), uy = -R * std::sin(th);
+        const double dux = -std::sin(th), duy = -R * std::cos(th);
+        const double x = h * ux + m.S1 * dux, y = h * uy + m.S1 * duy;
+        EXPECT_NEAR(DS.Cam_Data(9, i), x, tol) << i;
+        EXPECT_NEAR(DS.Cam_Data(10, i), y, tol) << i;
+        EXPECT_NEAR(DS.Cam_Data(11, i), std::hypot(h, m.S1), tol) << i;
+        EXPECT_NEAR(DS.Cam_Data(36, i), x, tol) << i;
+        EXPECT_NEAR(DS.Cam_Data(37, i), y, tol) << i;
+        EXPECT_NEAR(DS.Cam_Data(40, i), x + rc * ux, tol) << i;
+        EXPECT_NEAR(DS.Cam_Data(41, i), y + rc * uy, tol) << i;
+        EXPECT_NEAR(DS.Cam_Data(6, i), h + m.S2, tol) << i;
+        const double k = -R * c.Shift * Deg;
+        const double kx = x * std::cos(k) - y * std::sin(k), ky = x * std::sin(k) + y * std::cos(k);
+        EXPECT_NEAR(DS.Cam_Data(13, i), kx, tol) << i;
+        EXPECT_NEAR(DS.Cam_Data(14, i), ky, tol) << i;
+        // Back in the machine frame: the contact point on the face, h out and S' along it.
+        const double w = R * th;
+        EXPECT_NEAR(DS.Cam_Data(46, i), kx * std::cos(w) - ky * std::sin(w), tol) << i;
+        EXPECT_NEAR(DS.Cam_Data(47, i), kx * std::sin(w) + ky * std::cos(w), tol) << i;
+        if (c.Shift == 0) {
+            EXPECT_NEAR(DS.Cam_Data(46, i), h, tol) << i;
+            EXPECT_NEAR(DS.Cam_Data(47, i), -R * m.S1, tol) << i;
+        }
+    }
+    EXPECT_FLOAT_EQ(DS.Cam_Data(11, 0), c.Prime); // the base circle, not sqrt(Rb^2 - e^2)
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Flat_Face_Offset,
+                         ::testing::Values(Flat_Case{40, 1.4525f, 1, 1, 0},
+                                           Flat_Case{40, 10, -1, 3, 0},
+                                           Flat_Case{3, -0.75f, 1, 2, 30},
+                                           Flat_Case{3, 0, -1, 1, 45}));
 } // namespace

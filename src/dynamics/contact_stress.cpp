@@ -11,6 +11,7 @@
 #include "state/text_codec.h"
 #include "state/ui_port.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velmora {
@@ -65,9 +66,22 @@ double Stress_Term_2(float theta) {
         0.0012181);
 }
 
+namespace {
+// The results end before row first: the rows from it on hold no stress of this run (neither an
+// earlier run's nor a partial row's), so no plot, extreme or export takes them for results.
+void End_Stress_Rows(int first) {
+    const int last = std::min(DS.Num_Points, DS.Cam_Data.UBound(2));
+    if (DS.Cam_Data.UBound(1) >= Col_Tau_max)
+        for (int p = std::max(first, 0); p <= last; ++p)
+            DS.Cam_Data(Col_Sig_max, p) = DS.Cam_Data(Col_Tau_max, p) = 0;
+    DS.Stress_Last_Row = std::max(first, 0) - 1;
+}
+} // namespace
+
 bool Stress(int roller_type, const std::array<float, 3>& E, const std::array<float, 3>& nu,
             float length) {
     bool complete = false;
+    int reached = 0;
     Trap("Stress", [&] {
         if (!Inputs_Valid(E, nu)) return;
         auto& t = DS.Cam_Data;
@@ -78,6 +92,7 @@ bool Stress(int roller_type, const std::array<float, 3>& E, const std::array<flo
         const bool add_ext = DS.Add_Ext_Force && DS.Ext_Force_Calc;
         Contact c;
         for (int p = 0; p <= DS.Num_Points; ++p) {
+            reached = p;
             double fn =
                 Checked_Div(t(force_col, p), std::cos(t(Col_Pressure_Angle, p) * Deg_To_Rad));
             if (DS.Closure == Closure_Kind::Form) fn = std::fabs(fn);
@@ -163,6 +178,7 @@ bool Stress(int roller_type, const std::array<float, 3>& E, const std::array<flo
         }
         complete = true;
     });
+    End_Stress_Rows(complete ? DS.Num_Points + 1 : reached);
     return complete;
 }
 
@@ -174,6 +190,7 @@ bool Stress_Calculate() {
         Warn(DS.Followtype == 1 && DS.Roller_Type == 2
                  ? "You must specify a positive, nonzero crown radius"
                  : "You must specify a positive, nonzero contact length");
+        End_Stress_Rows(0);
         return false;
     }
     DS.Stressflag = Stress(DS.Roller_Type, DS.Youngs_Modulus, DS.Poissons_Ratio, length);

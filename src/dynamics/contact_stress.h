@@ -15,8 +15,9 @@ double Stress_Term_2(float theta);
 // Computes columns 42 and 43 for every row. roller_type 1 cylindrical, 2 crowned (roller
 // followers only); E and nu element 1 the cam, 2 the follower; length is the contact length, or
 // the crown radius of a crowned roller. Refuses to run without a force analysis or with a modulus
-// or Poisson's ratio out of range. Returns true only when every row was computed; a row that
-// stops the run keeps it and the later rows as they were.
+// or Poisson's ratio out of range. Returns true only when every row was computed. A run that
+// stops (the follower leaving the cam at a row, a refused input) ends its results there:
+// Stress_Last_Row names the last row computed and the rows after it are cleared.
 bool Stress(int roller_type, const std::array<float, 3>& E, const std::array<float, 3>& nu,
             float length);
 

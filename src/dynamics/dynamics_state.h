@@ -72,6 +72,9 @@ struct Dynamics_State {
     // Contact stress: element 1 the cam, element 2 the follower.
     std::array<float, 3> Youngs_Modulus{}, Poissons_Ratio{};
     int Roller_Type = 1; // 1 cylindrical, 2 crowned
+    // The last row of columns 42 and 43 the last stress run computed (-1 none): a run that
+    // stops where the follower leaves the cam has results up to the row before, and none after.
+    int Stress_Last_Row = -1;
 
     // The vibration model.
     Model_Kind Model_Type = Model_Kind::One_Mass_Follower_Spring;

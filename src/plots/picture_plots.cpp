@@ -155,6 +155,18 @@ float Get_Plot_Peak(int column, int first, int last) {
     return std::max(std::abs(e.Max), std::abs(e.Min));
 }
 
+namespace {
+// The largest and smallest value drawn over rows first to last.
+Run_Extremes Drawn_Extremes(int column, int first, int last) {
+    Run_Extremes e = MaxMin2(DS.Cam_Data, column, first, last);
+    if (column == Col_Radius_Of_Curvature) {
+        e.Max = Drawn_Value(column, e.I_Max);
+        e.Min = Drawn_Value(column, e.I_Min);
+    }
+    return e;
+}
+} // namespace
+
 void Draw_Plot_Labels(Picture_Plot_Screen& s, int i, float peak, float x0, float x1) {
     Canvas& pict = s.Plot(i);
     const double span = double(x1) - x0;
@@ -249,7 +261,7 @@ void Myplots_Plot(Picture_Plot_Screen& screen, int plots, float first, float las
             int r0 = Round_Even(first / DS.Deltatheta), r1 = Round_Even(last), step = Row_Step();
             if (DS.FFT_Mode) r0 = 0, r1 = DS.Num_Harmonics, step = 1;
             float peak = Get_Plot_Peak(c, r0, r1);
-            const Run_Extremes e = MaxMin2(DS.Cam_Data, c, r0, r1);
+            const Run_Extremes e = Drawn_Extremes(c, r0, r1);
             const int decimals = Amplitude_Labels(screen, i, peak);
             SetWindow(screen, i, peak, first, xend, DS.Plot_Names[c], plots);
             if (DS.Window_Set) return false;
@@ -261,8 +273,8 @@ void Myplots_Plot(Picture_Plot_Screen& screen, int plots, float first, float las
             auto x_of = [&](int r) {
                 return DS.FFT_Mode ? float(r) : DS.Cam_Data(Col_Cam_Angle, r);
             };
-            pict.PSet(x_of(r0), DS.Cam_Data(c, r0));
-            for (int r = r0; r <= r1; r += step) pict.Line_To(x_of(r), DS.Cam_Data(c, r), color);
+            pict.PSet(x_of(r0), Drawn_Value(c, r0));
+            for (int r = r0; r <= r1; r += step) pict.Line_To(x_of(r), Drawn_Value(c, r), color);
             Extreme_Labels(screen, plots, i, e.Max, e.Min, decimals);
             return true;
         });

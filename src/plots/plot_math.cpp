@@ -1,6 +1,9 @@
 // Plain number texts of the plot labels.
 #include "plots/plot_math.h"
 
+#include "state/columns.h"
+#include "state/design_state.h"
+
 #include <cstdio>
 
 namespace velmora {
@@ -11,6 +14,13 @@ std::string Plain_Number(double x) {
     std::string s = buf;
     if (s == "-0") s = "0";
     return s;
+}
+
+float Drawn_Value(int column, int row) {
+    const float v = DS.Cam_Data(column, row);
+    if (column != Col_Radius_Of_Curvature) return v;
+    const float limit = 10 * DS.Prime_Rad;
+    return v > limit ? limit : v < -limit ? -limit : v;
 }
 
 } // namespace velmora

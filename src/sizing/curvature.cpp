@@ -201,8 +201,9 @@ void AutoRad(int F) {
         DS.Calc_Cancel = true;
         return;
     }
+    // The column keeps the true radius (the contact stress rests on it); only a plot of it is
+    // held to 10 times the prime radius.
     Rho_Min_Text();
-    Min_Rho(10 * DS.Prime_Rad);
     // A point that failed after Retry leaves the column incomplete: the run is not a sizing.
     if (point_failed) DS.Calc_Cancel = true;
     if (!DS.Calc_Cancel) Check_Roller_Fits();
@@ -285,16 +286,6 @@ void Rho_Min_Text() {
     DS.Rho_Pos_Min_Text = any_pos ? text(DS.Rho_Max_Pos, 1, "+ Infinity") : "None";
     DS.Rho_Neg_Angle_Text = any_neg ? text(DS.Rho_Min_Neg, 2, "- Infinity") : "None";
     DS.Rho_Neg_Min_Text = any_neg ? text(DS.Rho_Max_Neg, 1, "- Infinity") : "None";
-}
-
-void Min_Rho(float limit) {
-    const int n = DS.Num_Points;
-    const auto rhos = DS.Cam_Data.Run(Col_Radius_Of_Curvature, 0, n);
-    for (int i = 0; i <= n; ++i) {
-        float& rho = rhos[i];
-        if (rho > limit) rho = limit;
-        if (rho < -limit) rho = -limit;
-    }
 }
 
 void MinBasecircle() {

@@ -1,5 +1,5 @@
 // Radius of curvature of the cam at every point (column 6 of Cam_Data), its extremes and texts,
-// the limiting of the column for plots, the minimum base circle of a flat-faced follower and the
+// the minimum base circle of a flat-faced follower and the
 // checks of the roller radius against the prime circle and against the curvature.
 #pragma once
 
@@ -7,16 +7,14 @@
 
 namespace velmora {
 
-// Fills column 6 for follower type F, then the extremes and texts, then limits the column to
-// +-10 Prime_Rad. A failure is reported, sets Calc_Cancel and leaves the results as they were.
+// Fills column 6 for follower type F with the true radius, then the extremes and texts. A failure
+// is reported, sets Calc_Cancel and leaves the results as they were.
 void AutoRad(int F);
 // The radius of curvature at one point of an oscillating follower on a barrel or linear cam;
 // empty (Calc_Cancel set) when the point could not be computed.
 std::optional<float> Barrel_Rho(int i, float x, float y, float L);
 // Extremes of column 6, their cam angles and texts.
 void Rho_Min_Text();
-// Limits column 6 to -limit..limit.
-void Min_Rho(float limit);
 // A flat-faced translating follower: the smallest base circle radius that keeps the curvature
 // free of negative values, -(S + S'') at its least, kept in Min_Base_Circle and shown (rounded up).
 void MinBasecircle();

@@ -3,6 +3,8 @@
 #include "dynamics_fixture.h"
 
 #include "dynamics/contact_stress.h"
+#include "dynamics/force_torque.h"
+#include "state/calc_questions.h"
 
 #include <cmath>
 
@@ -97,8 +99,11 @@ TEST_F(Stress_Test, Each_Unit_System_In_Its_Stress_Unit) {
     }
 }
 
-TEST_F(Stress_Test, Refusals_Leave_The_Columns_And_The_Flag) {
-    DS.Cam_Data(Col_Sig_max, 0) = 5;
+// A refused run and a run that stops leave no stress beyond where they got: no earlier run's
+// value stays in the columns as if it were this run's.
+TEST_F(Stress_Test, Refusals_And_Stops_End_The_Results_Where_They_Came) {
+    ASSERT_TRUE(Stress(1, E, nu, 1));
+    EXPECT_EQ(DS.Stress_Last_Row, DS.Num_Points);
     DS.Dynamicflag = false;
     EXPECT_FALSE(Stress(1, E, nu, 1));
     DS.Dynamicflag = true;
@@ -109,7 +114,9 @@ TEST_F(Stress_Test, Refusals_Leave_The_Columns_And_The_Flag) {
     EXPECT_EQ(Port->Boxes[0].Text,
               "The follower force has not been calculated.  Please run the force analysis first.");
     EXPECT_EQ(Port->Boxes[1].Text, "Young's modulus of the follower must be greater than 0.");
-    EXPECT_EQ(DS.Cam_Data(Col_Sig_max, 0), 5);
+    EXPECT_EQ(DS.Stress_Last_Row, -1);
+    for (int p = 0; p <= DS.Num_Points; ++p)
+        ASSERT_TRUE(DS.Cam_Data(Col_Sig_max, p) == 0 && DS.Cam_Data(Col_Tau_max, p) == 0) << p;
 
     // A zero force row stops the run there; Stressflag stays clear.
     Port->Boxes.clear();
@@ -123,7 +130,9 @@ TEST_F(Stress_Test, Refusals_Leave_The_Columns_And_The_Flag) {
                                    "100 deg.  Stresses will be larger than theoretical due to "
                                    "impact.");
     EXPECT_NEAR(DS.Cam_Data(Col_Sig_max, 99), -88154.62, 1);
-    EXPECT_EQ(DS.Cam_Data(Col_Sig_max, 100), 0);
+    EXPECT_EQ(DS.Stress_Last_Row, 99);
+    for (int p = 100; p <= DS.Num_Points; ++p)
+        ASSERT_TRUE(DS.Cam_Data(Col_Sig_max, p) == 0 && DS.Cam_Data(Col_Tau_max, p) == 0) << p;
 
     // Form closure takes the magnitude of the force.
     DS.Closure = Closure_Kind::Form;
@@ -132,3 +141,101 @@ TEST_F(Stress_Test, Refusals_Leave_The_Columns_And_The_Flag) {
     EXPECT_TRUE(DS.Stressflag);
     EXPECT_NEAR(DS.Cam_Data(Col_Sig_max, 100), -88154.62, 1);
 }
+
+namespace {
+
+// Dwell to 60 deg, cycloidal rise of 25 mm to 150, dwell to 240, cycloidal fall to 330, dwell.
+Motion_Point Dwell_Rise_Dwell_Return(double theta) {
+    const double beta = Pi / 2, h = 25;
+    const double rise = 60 * Deg_To_Rad, fall = 240 * Deg_To_Rad;
+    if (theta < rise) return {};
+    if (theta < fall) return Cycloidal_Rise(theta - rise, h, beta);
+    const Motion_Point m = Cycloidal_Rise(theta - fall, h, beta);
+    return {h - m.S, -m.V, -m.A, -m.J, -m.P};
+}
+
+// The follower of a 300 rpm cam held by a spring too weak for it (4 kg, 100 N preload,
+// 1000 N/m, no damping): past the middle of the rise the deceleration m a outweighs k s + F0
+// and the follower leaves the cam. The force of every row is worked here, in newtons from
+// millimetres, F = k s / 1000 + F0 + m a / 1000; the stress ends at the row before the first
+// where it is not positive, and from there on the columns hold nothing.
+class Separation_Test : public Dynamics_Fixture {};
+
+TEST_F(Separation_Test, Stress_Ends_Where_The_Force_Turns_Negative) {
+    DS.WhichUnit = 5;
+    DS.Time_Base = 1;
+    DS.Omega = static_cast<float>(300 * Pi / 30);
+    Table(1);
+    Fill(Dwell_Rise_Dwell_Return);
+    DS.Camtype = Cam_Kind::Radial;
+    DS.Translating = true;
+    DS.Followtype = 1;
+    DS.Prime_Rad = 50, DS.Follow_Rad = 12.5f;
+    DS.Closure = Closure_Kind::Force;
+    DS.Mass = 4, DS.Preload = 100, DS.Return_Spring_Rate = 1000, DS.Zeta_Initial = 0;
+    const double true_rho = 80; // mm, in the column as the sizing leaves it
+    for (int p = 0; p <= DS.Num_Points; ++p) {
+        DS.Cam_Data(Col_Pressure_Angle, p) = 0;
+        DS.Cam_Data(Col_Radius_Of_Curvature, p) = static_cast<float>(true_rho);
+    }
+    Batch_Answers batch; // the separation question goes on, as a batch run does
+    ASSERT_TRUE(Dynamics());
+
+    int first_off = -1;
+    for (int p = 0; p <= DS.Num_Points; ++p) {
+        const double s = DS.Cam_Data(Col_Displacement, p), a = DS.Cam_Data(Col_Acceleration, p);
+        const double f = 1000 * s / 1000 + 100 + 4 * a / 1000;
+        ASSERT_NEAR(DS.Cam_Data(Col_Force_Kin, p), f, 1e-3 * std::max(1.0, std::fabs(f))) << p;
+        if (first_off < 0 && f <= 0) first_off = p;
+    }
+    // Separation within the deceleration of the rise, after its middle at 105 deg.
+    ASSERT_GT(first_off, 105);
+    ASSERT_LT(first_off, 150);
+    EXPECT_GT(DS.Cam_Data(Col_Force_Kin, 200), 0.0f);
+
+    DS.Youngs_Modulus = {0, 206.8e3f, 206.8e3f};
+    DS.Poissons_Ratio = {0, 0.3f, 0.3f};
+    DS.Roller_Type = 1;
+    DS.Roller_Length = 10;
+    Port->Boxes.clear();
+    EXPECT_FALSE(Stress_Calculate());
+    EXPECT_FALSE(DS.Stressflag);
+    ASSERT_EQ(Port->Boxes.size(), 1u);
+    EXPECT_NE(Port->Boxes[0].Text.find("The follower force is zero at cam angle " +
+                                       std::to_string(first_off) + " deg."),
+              std::string::npos);
+    EXPECT_EQ(DS.Stress_Last_Row, first_off - 1);
+    // Hertz line contact, 1/r1 + 1/r2 = 1/12.5 + 1/(80 - 12.5), K = 2 (1 - 0.09) / E.
+    const double K = 2 * (1 - 0.09) / 206.8e3, curv = 1 / 12.5 + 1 / (true_rho - 12.5);
+    for (int p = 0; p < first_off; ++p) {
+        const double f = DS.Cam_Data(Col_Force_Kin, p);
+        const double b = std::sqrt(4 * f * K / (Pi * 10 * curv));
+        const double pmax = 2 * f / (Pi * b * 10);
+        ASSERT_NEAR(DS.Cam_Data(Col_Sig_max, p), -pmax, 1e-4 * pmax) << p;
+    }
+    for (int p = first_off; p <= DS.Num_Points; ++p)
+        ASSERT_TRUE(DS.Cam_Data(Col_Sig_max, p) == 0 && DS.Cam_Data(Col_Tau_max, p) == 0) << p;
+}
+
+// The contact stress takes the true radius of curvature, however large: at 751.6 mm on a cam of
+// 50 mm prime radius (beyond the 500 mm a plot of it is held to), 1000 N on a 12.5 mm roller,
+// 10 mm long, steel: 1/r1 + 1/r2 = 1/12.5 + 1/739.1, b = sqrt(4 F K / (pi L (1/r1 + 1/r2))),
+// pmax = 2 F / (pi b L) = 539.02 MPa, where the radius held to 500 mm would give 541.32.
+TEST_F(Stress_Test, Takes_The_True_Radius_Of_Curvature) {
+    DS.WhichUnit = 5;
+    DS.Prime_Rad = 50;
+    DS.Follow_Rad = 12.5f;
+    Rows(1000, 751.6f);
+    const std::array<float, 3> steel{0, 206.8e3f, 206.8e3f}, ratio{0, 0.28f, 0.28f};
+    ASSERT_TRUE(Stress(1, steel, ratio, 10));
+    const double K = 2 * (1 - 0.28 * 0.28) / 206.8e3;
+    const auto pmax = [&](double rho) {
+        const double b = std::sqrt(4 * 1000 * K / (Pi * 10 * (1 / 12.5 + 1 / (rho - 12.5))));
+        return 2 * 1000 / (Pi * b * 10);
+    };
+    EXPECT_NEAR(pmax(751.6), 539.015, 1e-3);
+    EXPECT_NEAR(-DS.Cam_Data(Col_Sig_max, 250), pmax(751.6), 1e-5 * pmax(751.6));
+    EXPECT_GT(pmax(500) - pmax(751.6), 1.0); // the held radius would be off by over 1 MPa
+}
+
+} // namespace

@@ -192,3 +192,37 @@ TEST_F(Stress_Screen_Test, Solved_Model_Plots_Dynamic_Force) {
     const double p = std::sqrt(500.0 / 1000.0) * Hertz(1000, 206.8e9, 0.28, 206.8e9, 0.28);
     EXPECT_NEAR(-DS.Cam_Data(Col_Sig_max, 0), p, 1e-5 * p);
 }
+
+// The follower leaves the cam at 111 deg and presses on it again from 130: Calculate says so and
+// shows the results up to 110 deg at once, and nothing of the rows after it (an earlier run's
+// stresses there are neither drawn nor counted in Max and Min, and the columns no longer hold
+// them); Replot shows the same.
+TEST_F(Stress_Screen_Test, Results_End_Where_The_Follower_Leaves_The_Cam) {
+    for (int p = 0; p <= DS.Num_Points; ++p) {
+        if (p >= 111 && p < 130) DS.Cam_Data(Col_Force_Kin, p) = -200;
+        DS.Cam_Data(Col_Sig_max, p) = -5e9f, DS.Cam_Data(Col_Tau_max, p) = 2e9f;
+    }
+    Open();
+    ASSERT_EQ(Port->Boxes.size(), 1u);
+    EXPECT_EQ(Port->Boxes[0].Text, "Something is wrong. - The follower force is zero at cam angle "
+                                   "111 deg.  Stresses will be larger than theoretical due to "
+                                   "impact.");
+    EXPECT_FALSE(DS.Stressflag);
+    EXPECT_FALSE(screen->cmd_Done->isEnabled());
+    const double p = Hertz(1000, 206.8e9, 0.28, 206.8e9, 0.28);
+    const Picture_Plot_Screen& m = screen->Plots->Model;
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(m.pnl_Xmax[i], "110.0") << i;
+    EXPECT_EQ(m.lbl_Min[2], m.lbl_Max[2]);
+    EXPECT_EQ(m.lbl_Min[3], m.lbl_Max[3]);
+    EXPECT_FALSE(m.lbl_Max[3].empty());
+    EXPECT_EQ(screen->Plots->lbl_Max[3]->text().toStdString(), m.lbl_Max[3]);
+    EXPECT_NEAR(-DS.Cam_Data(Col_Sig_max, 110), p, 1e-5 * p);
+    for (int r = 111; r <= DS.Num_Points; ++r)
+        ASSERT_TRUE(DS.Cam_Data(Col_Sig_max, r) == 0 && DS.Cam_Data(Col_Tau_max, r) == 0) << r;
+
+    const std::string max_before = m.lbl_Max[3];
+    screen->Plots->Clear();
+    QTest::mouseClick(screen->cmd_Replot, Qt::LeftButton);
+    EXPECT_EQ(m.pnl_Xmax[0], "110.0");
+    EXPECT_EQ(m.lbl_Max[3], max_before);
+}

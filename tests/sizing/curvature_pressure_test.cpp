@@ -21,16 +21,16 @@ void Rotate_By(double a, double& x, double& y) {
     y = s * x0 + c * y;
 }
 
-// The column-6 value the program keeps: limited to +-10 prime radii.
-double Limited(double rho) {
-    const double lim = 10 * DS.Prime_Rad;
-    return std::max(-lim, std::min(lim, rho));
-}
-
+// Column 6 keeps the true radius, however large. Beyond 10 prime radii (near-straight stretches,
+// where the differences that give the expected value lose their digits) the curvatures are
+// compared, to the precision the radius has at 10 prime radii.
 void Expect_Rho(double expected, int i) {
-    const double got = DS.Cam_Data(6, i);
-    const double want = Limited(expected);
-    EXPECT_NEAR(got, want, 2e-3 * std::max(1.0, std::fabs(want))) << "theta " << DS.Cam_Data(0, i);
+    const double got = DS.Cam_Data(6, i), big = 10 * DS.Prime_Rad;
+    if (std::fabs(expected) > big)
+        EXPECT_NEAR(1 / got, 1 / expected, 2e-3 / big) << "theta " << DS.Cam_Data(0, i);
+    else
+        EXPECT_NEAR(got, expected, 2e-3 * std::max(1.0, std::fabs(expected)))
+            << "theta " << DS.Cam_Data(0, i);
 }
 
 struct Translating_Case {
@@ -100,7 +100,7 @@ TEST_F(Sizing_Test, Translating_Flat_Face_Has_Radius_Base_Plus_S_Plus_A) {
         const double th = DS.Cam_Data(0, i);
         const Motion_Value m = DRDF_Motion(th, 0.5);
         EXPECT_EQ(DS.Cam_Data(5, i), 0.0f);
-        EXPECT_NEAR(DS.Cam_Data(6, i), Limited(2 + m.S + m.S2), 1e-4);
+        EXPECT_NEAR(DS.Cam_Data(6, i), 2 + m.S + m.S2, 1e-4);
         Expect_Rho(orient / Differentiate(contact, th).Kappa, i);
         double x, y;
         contact(th, x, y);
@@ -184,7 +184,7 @@ TEST_P(Developed_Track, Follows_The_Slope_And_Curvature_Of_The_Track) {
         const double th = DS.Cam_Data(0, i);
         const Curve_Local c = Differentiate(track, th);
         EXPECT_NEAR(DS.Cam_Data(5, i), std::atan(c.Ty / c.Tx) / Deg, 2e-3) << th;
-        // A straight stretch is marked 100000 before the column is limited.
+        // A straight stretch is marked 100000.
         const double rho = std::fabs(c.Kappa) < 1e-5 ? 100000 : -1 / c.Kappa;
         Expect_Rho(rho, i);
     }

@@ -218,7 +218,10 @@ bool frm_Stress::Check_Stress_Inputs() {
     return true;
 }
 
+// The plots end where the results end: a run that stopped where the follower leaves the cam
+// shows its rows up to there, and nothing of the rows after it.
 void frm_Stress::Plot_Results() {
+    if (Last_Row < 1) return;
     DS.Plot_Slot_Codes[1] = DS.Modelflag ? Col_Force_Dyn : Col_Force_Kin;
     DS.Plot_Slot_Codes[2] = Col_Radius_Of_Curvature;
     DS.Plot_Slot_Codes[3] = Col_Sig_max;
@@ -236,9 +239,12 @@ void frm_Stress::cmd_Calc_Click() {
     Clear_Stress_Plots();
     if (!Check_Stress_Inputs()) {
         DS.Stressflag = false;
-    } else if (Calculate_Design_Stress().Done()) {
+        Last_Row = -1;
+    } else {
+        const bool complete = Calculate_Design_Stress().Done();
+        Last_Row = DS.Stress_Last_Row;
         Plot_Results();
-        cmd_Done->setEnabled(true);
+        cmd_Done->setEnabled(complete);
     }
     Pnl_Status->Refresh();
 }
@@ -335,7 +341,7 @@ void frm_Stress::Activate() {
     chk_Extforce->setChecked(DS.Ext_Force_Calc);
     DS.Add_Ext_Force = DS.Ext_Force_Calc;
     cmd_Done->setEnabled(false);
-    Last_Row = DS.Num_Points;
+    Last_Row = -1;
     Changed = false;
     cmd_Calc_Click();
 }
@@ -366,7 +372,7 @@ void frm_Stress::Prepare_Show() {
 void frm_Stress::resizeEvent(QResizeEvent* e) {
     QDialog::resizeEvent(e);
     Start_Redraw_Timer(this, 0, [this] {
-        if (DS.Stressflag) cmd_Replot_Click();
+        if (Last_Row >= 1) cmd_Replot_Click();
     });
 }
 

@@ -56,7 +56,7 @@ private:
     bool Check_Stress_Inputs();
     void Plot_Results();
     float Number(const QLineEdit* box) const;
-    int Last_Row = 0;
+    int Last_Row = -1; // the last row of the shown results, -1 none
     bool Checking = false;
 };
 

@@ -3,6 +3,7 @@
 
 #include "plots/plot_math.h"
 #include "plots/print_lines.h"
+#include "state/columns.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/numeric.h"
@@ -154,7 +155,14 @@ void Continuity_Form(Canvas& pct_Continuity) {
         Print_Cursor c;
         c.Tab(11).Text(" Resulting Boundary Values at Segment Interfaces").End_Line().End_Line();
         c.Tab(8).Text("Segment").Tab(20).Text("End").Tab(33).Text("S").Tab(50).Text("V").Tab(67);
-        c.Text("A").Tab(84).Text("J").End_Line().End_Line();
+        c.Text("A").Tab(84).Text("J").End_Line();
+        // Under each heading its unit, jerk per second stored in thousands as the table holds it.
+        for (int q = 0; q <= 3; ++q) {
+            std::string unit = Checked_At(DS.Unit_Labels, Col_Displacement + q);
+            if (q == 3 && DS.Time_Base == 1) unit += " x 10^3";
+            c.Tab(33 + 17 * q).Text(unit);
+        }
+        c.End_Line().End_Line();
         auto row = [&](int s, int e) {
             c.Tab(11).Number(s).Tab(21).Number(e);
             for (int d = 0; d <= 3; ++d)

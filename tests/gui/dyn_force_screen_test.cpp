@@ -135,6 +135,10 @@ TEST_F(Dyn_Screen, Typed_Train_Gives_Hand_Worked_Force_And_Torque) {
 
     EXPECT_EQ(screen->lbl_OmegaN->text(), "15.8");
     EXPECT_EQ(screen->lbl_Cc->text(), "126.49");
+    // Critical damping carries the damping coefficient's unit, force-seconds per length.
+    EXPECT_EQ(screen->lbl_Right2[13]->text(),
+              screen->lbl_Unit[4]->text() + "/" + screen->lbl_Unit[5]->text());
+    EXPECT_TRUE(screen->lbl_Right2[13]->isVisibleTo(screen.get()));
     EXPECT_EQ(screen->txt_Damping->text(), "6.32");
     EXPECT_EQ(screen->lbl_Fmax->text().toStdString(), DS.Dynamics.lbl_Fmax);
     EXPECT_TRUE(DS.Dynamicflag);

@@ -52,15 +52,21 @@ TEST_F(Screen_Tables_Test, Continuity_Rows_Pair_The_Interfaces) {
     Recording_Canvas c(900, 400);
     Continuity_Form(c);
     const auto t = Texts(c);
-    ASSERT_EQ(t.size(), 4u + 7u + 3u);
+    ASSERT_EQ(t.size(), 5u + 7u + 3u);
     EXPECT_EQ(t[2].find('S', 20), 32u);
     EXPECT_EQ(t[2].find('V'), 49u);
     EXPECT_EQ(t[2].find('J'), 83u);
+    // The units under the headings: jerk per second is held in thousands.
+    const std::string L = DS.Unit_Labels[1];
+    ASSERT_EQ(DS.Time_Base, 1);
+    EXPECT_EQ(t[3].substr(32), L + std::string(17 - L.size(), ' ') + L + "/sec" +
+                                   std::string(13 - L.size(), ' ') + L + "/sec^2" +
+                                   std::string(11 - L.size(), ' ') + L + "/sec^3 x 10^3");
     // (1,1), blank, (1,2), (2,1), blank, (2,2), (3,1), blank, (3,2), (1,1)
     const std::vector<std::string> ends = {"1 1", "",    "1 2", "2 1", "",
                                            "2 2", "3 1", "",    "3 2", "1 1"};
     for (size_t k = 0; k < ends.size(); ++k) {
-        const std::string& row = t[4 + k];
+        const std::string& row = t[5 + k];
         if (ends[k].empty()) {
             EXPECT_EQ(row, "") << k;
             continue;
@@ -68,7 +74,7 @@ TEST_F(Screen_Tables_Test, Continuity_Rows_Pair_The_Interfaces) {
         EXPECT_EQ(row.substr(10, 3), " " + ends[k].substr(0, 1) + " ") << k;
         EXPECT_EQ(row.substr(20, 3), " " + ends[k].substr(2, 1) + " ") << k;
     }
-    EXPECT_EQ(t[9].substr(49, 5), "-2.5 "); // V at the end of segment 2, column 50
+    EXPECT_EQ(t[10].substr(49, 5), "-2.5 "); // V at the end of segment 2, column 50
 }
 
 TEST_F(Screen_Tables_Test, Sizing_Summary_Shows_A_Length_For_An_Oscillating_Follower) {

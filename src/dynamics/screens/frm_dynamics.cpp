@@ -163,9 +163,10 @@ void frm_Dynamics::Build_Inputs(QGridLayout* grid) {
         return b;
     };
     Make_Unit_Labels(lbl_Unit, this, "lbl_Unit");
+    // 13 is the unit of Cc, the damping coefficient's.
     const char* right2[] = {"rad/s", "rad/s", "Cc",   "Wn",   "Wd", "Ratio z", "Coefficient C",
-                            "",      "Fmax",  "Fmin", "Tmax", "",   ""};
-    for (int i = 0; i < 13; ++i)
+                            "",      "Fmax",  "Fmin", "Tmax", "",   "",        ""};
+    for (int i = 0; i < 14; ++i)
         lbl_Right2[i] = Named_Label(this, Element_Name("lbl_Right2", i), right2[i]);
 
     auto* closure = frame("SSFrame6", "Joint Closure");
@@ -309,7 +310,7 @@ void frm_Dynamics::Build_Results(QGridLayout* grid) {
         {10, &lbl_Tmax, "lbl_Tmax", "Maximum torque", 7},
         {3, &lbl_OmegaN, "lbl_OmegaN", "Undamped natural frequency", 1},
         {4, &lbl_OmegaD, "lbl_OmegaD", "Damped natural frequency", 0},
-        {2, &lbl_Cc, "lbl_Cc", "Coefficient of critical damping", -1},
+        {2, &lbl_Cc, "lbl_Cc", "Coefficient of critical damping", 13},
     };
     int r = 0;
     for (const Row& row : rows) {
@@ -401,6 +402,7 @@ void frm_Dynamics::Show_Spring_Frames(bool shown) {
                        static_cast<QWidget*>(lbl_OmegaD), static_cast<QWidget*>(lbl_Cc)})
         w->setVisible(shown);
     for (int i = 0; i <= 4; ++i) lbl_Right2[i]->setVisible(shown);
+    lbl_Right2[13]->setVisible(shown);
 }
 
 void frm_Dynamics::Activate() {
@@ -432,6 +434,7 @@ void frm_Dynamics::Activate() {
     lbl_Right2[11]->setText(Q(u[7]));
     lbl_Right2[12]->setText(Q(u[7]));
     lbl_Right2[7]->setText(Q(u[8]));
+    lbl_Right2[13]->setText(Q(f.Force + "-s/" + f.Length)); // as the damping coefficient's
 
     if (DS.Followtype == 1) {
         opt_Closure[1]->setEnabled(true);

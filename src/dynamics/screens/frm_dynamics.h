@@ -63,7 +63,7 @@ public:
     QPlainTextEdit* pct_Pict1;
     QLabel *lbl_Fmax, *lbl_Fmin, *lbl_Tmax, *lbl_OmegaN, *lbl_OmegaD, *lbl_Cc;
     std::array<QLabel*, 7> lbl_Unit{};
-    std::array<QLabel*, 13> lbl_Right2{};
+    std::array<QLabel*, 14> lbl_Right2{};
 
     bool Dynamics_Changed = false;
     bool Dynamics_Activating = false;

@@ -153,13 +153,18 @@ void Draw_Follower(Canvas& pic, int i) {
         if (DS.Followtype == 1) {
             Draw_Circle(DS.Follow_Rad, cx, Dcy() - cy, 1, DS.BLUE, pic);
         } else if (DS.Followtype == 2) {
-            const double a = DS.Rotflag == 1 ? 360 - Col(Col_Cam_Angle, i) : Col(Col_Cam_Angle, i);
-            const float vmax = Velocity_Per_Radian(DS.Velocity_Max);
-            const float vmin = Velocity_Per_Radian(DS.Velocity_Min);
-            const float e1x = To_Single(cx + vmax * std::cos((a - 90) * Deg));
-            const float e1y = To_Single(cy + vmax * std::sin((a - 90) * Deg));
-            const float e2x = To_Single(cx - vmin * std::cos((a + 90) * Deg));
-            const float e2y = To_Single(cy - vmin * std::sin((a + 90) * Deg));
+            // The face is fixed to its stem: it spans the contact's travel along it, vmin to
+            // vmax from the foot of the perpendicular from the cam centre, wherever the contact
+            // stands at this point (v along the face). In the cam's frame the face's normal is
+            // u = (cos th, -R sin th) and its direction u' = du/dth.
+            const double th = Col(Col_Cam_Angle, i) * Deg;
+            const double ux = std::cos(th), uy = -DS.Rotflag * std::sin(th);
+            const double tx = -std::sin(th), ty = -DS.Rotflag * std::cos(th);
+            const double h = cx * ux + cy * uy;
+            const double vmax = DS.Show_Sign * Velocity_Per_Radian(DS.Velocity_Max);
+            const double vmin = DS.Show_Sign * Velocity_Per_Radian(DS.Velocity_Min);
+            const float e1x = To_Single(h * ux + vmax * tx), e1y = To_Single(h * uy + vmax * ty);
+            const float e2x = To_Single(h * ux + vmin * tx), e2y = To_Single(h * uy + vmin * ty);
             pic.Line(cx, Dcy() - cy, e1x, Dcy() - e1y, DS.BLUE);
             pic.Line_To(e2x, Dcy() - e2y, DS.BLUE);
             pic.PSet(cx, Dcy() - cy);

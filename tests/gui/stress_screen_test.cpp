@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 
 using namespace velmora;
@@ -220,6 +221,12 @@ TEST_F(Stress_Screen_Test, Results_End_Where_The_Follower_Leaves_The_Cam) {
     for (int r = 111; r <= DS.Num_Points; ++r)
         ASSERT_TRUE(DS.Cam_Data(Col_Sig_max, r) == 0 && DS.Cam_Data(Col_Tau_max, r) == 0) << r;
 
+    if (std::getenv("VELMORA_SHOTS"))
+        for (const QSize size : {QSize(1280, 1024), QSize(1920, 1080)}) {
+            screen->resize(size);
+            QApplication::processEvents();
+            screen->grab().save(QString("/tmp/stress_separation_%1.png").arg(size.width()));
+        }
     const std::string max_before = m.lbl_Max[3];
     screen->Plots->Clear();
     QTest::mouseClick(screen->cmd_Replot, Qt::LeftButton);

@@ -79,6 +79,38 @@ TEST_F(Follower_Drawing, Flat_Face_Is_As_Wide_As_The_Contact_Point_Travels) {
     EXPECT_THROW(DrawFollower(rec, 0, DS.BLUE, 0), Run_Time_Error);
 }
 
+// The flat-faced example on the draw-cam screen: at every point the face is drawn on the line
+// Rb + S from the centre, across the contact's whole travel (dS/dtheta from -vmax to vmax with
+// vmax = 3 sqrt(3) / 4 h for the double harmonic, from the foot of the perpendicular from the
+// centre), fixed to the stem: not slid along itself with the contact.
+TEST_F(Follower_Drawing, Flat_Face_Stays_On_Its_Stem_As_The_Contact_Travels) {
+    DS.Starting_Up = false;
+    Reset_All();
+    ASSERT_TRUE(Build_Example(2));
+    ASSERT_TRUE(Calculate_Built_Design().Done());
+    const double vmax = 3 * std::sqrt(3.0) / 4 * 25, deg = std::acos(-1.0) / 180;
+    const int R = DS.Rotflag;
+    DS.Draw_Center_Y = 0;
+    for (int i : {0, 30, 45, 60, 135, 200}) {
+        SCOPED_TRACE(i);
+        Recording_Canvas rec;
+        rec.Scale(-200, 200, 200, -200);
+        Draw_Follower(rec, i);
+        const auto lines = rec.Of(Prim_Kind::Line, DS.BLUE);
+        ASSERT_EQ(lines.size(), 2u);
+        const double th = i * deg;
+        // Drawn points (x, -y) back in the cam's frame: face line and place along the face.
+        auto along = [&](double x, double y) { return -x * std::sin(th) + R * y * std::cos(th); };
+        auto out = [&](double x, double y) { return x * std::cos(th) + R * y * std::sin(th); };
+        const double h = 100 + DS.Cam_Data(Col_Displacement, i);
+        const double ends[] = {along(lines[0].X2, lines[0].Y2), along(lines[1].X2, lines[1].Y2)};
+        EXPECT_NEAR(out(lines[0].X2, lines[0].Y2), h, 1e-3);
+        EXPECT_NEAR(out(lines[1].X2, lines[1].Y2), h, 1e-3);
+        EXPECT_NEAR(std::max(ends[0], ends[1]), vmax, 1e-3 * vmax);
+        EXPECT_NEAR(std::min(ends[0], ends[1]), -vmax, 1e-3 * vmax);
+    }
+}
+
 // Arm pivot (1, 2), roller at rest at (4, 6): 5 long, at atan2(4, 3) = 53.13 degrees.
 TEST_F(Follower_Drawing, Arm_Swings_About_Its_Pivot_By_Its_Share_Of_The_Motion) {
     DS.Translating = false;

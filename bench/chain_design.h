@@ -71,7 +71,7 @@ inline void Product_Segments() {
         for (int s = 1; s <= Segments; ++s) {
             DS.Seg = s;
             DS.Lift = DS.Total_Displacement[s];
-            Calc_Segment(s);
+            static_cast<void>(Calc_Segment(s));
         }
     }
     Refresh_Spread();

@@ -61,7 +61,7 @@ static void Every_Law_Program_20_Segments(benchmark::State& state) {
         for (int s = 1; s <= 20; ++s) {
             DS.Seg = s;
             DS.Lift = DS.Total_Displacement[s];
-            Calc_Segment(s);
+            static_cast<void>(Calc_Segment(s));
         }
         benchmark::DoNotOptimize(DS.Cam_Data(1, 2880));
     }
@@ -85,7 +85,7 @@ static void B_Spline_Segment_Eight_Conditions(benchmark::State& state) {
     DS.S_boundary_cond(1, 6) = "0.8";
     DS.Seg = 1;
     DS.Num_Conds = 8;
-    Poly_Bounds_Setup();
+    static_cast<void>(Poly_Bounds_Setup());
     DS.Orders[1] = 5;
     DS.Number_of_Knots[1] = 13;
     DS.Interior_Knots[1] = 3;

@@ -115,7 +115,7 @@ bool Compute_Rise(const char* code) {
     Segment_Start_Angles();
     DS.Seg = 1;
     DS.Lift = 1;
-    return Calc_Segment(1);
+    return Calc_Segment(1).Ok;
 }
 
 // Four charts, S and V above A and J, against x = theta / beta, each titled with its peak, which

@@ -60,12 +60,23 @@ public:
         Inner->Question_Answered(text, style, answer);
     }
 
-    Calc_Outcome Outcome(bool completed) const {
-        if (completed) return {};
+    // The outcome with what the run said for its caller to show: said after every box the run
+    // showed, so the last of it is the reason of a refusal.
+    Calc_Outcome Outcome(bool completed, Said said = {}) const {
+        Calc_Outcome outcome;
+        outcome.Notices = std::move(said.Notices);
+        if (completed) return outcome;
+        if (!outcome.Notices.empty()) {
+            outcome.Status = Calc_Status::Refused;
+            outcome.Message = outcome.Notices.back().Text;
+            return outcome;
+        }
         const bool stopped_by_user =
             Last_Was_Question &&
             (Last_Answer == vbCancel || Last_Answer == vbAbort || Last_Answer == vbNo);
-        return {stopped_by_user ? Calc_Status::Cancelled : Calc_Status::Refused, Last_Text};
+        outcome.Status = stopped_by_user ? Calc_Status::Cancelled : Calc_Status::Refused;
+        outcome.Message = Last_Text;
+        return outcome;
     }
 
 private:
@@ -96,15 +107,15 @@ void Mark_Row_Calculated(int i) {
 } // namespace
 
 // A program of several segments must close the cycle; the segment labels test only one row.
-bool Covers_One_Cycle() {
+Said Covers_One_Cycle() {
     Segment_Start_Angles();
-    if (std::fabs(DS.Gamma[DS.Num_Segments] - 360.0) <= 0.0005) return true;
-    MsgBox("Cam must contain exactly 360 degrees", vbInformation);
-    return false;
+    if (std::fabs(DS.Gamma[DS.Num_Segments] - 360.0) <= 0.0005) return {};
+    return Refusal("Cam must contain exactly 360 degrees", vbInformation);
 }
 
-bool Calculate_Motion_Row(int i, const std::function<bool(int)>& solve_bounds) {
+Said Calculate_Motion_Row(int i, const std::function<bool(int)>& solve_bounds) {
     bool computed = false;
+    Said said;
     Trap("cmd_CalcSeg_Click", [&] {
         const Input_Data_Model& in = DS.InputData;
         const int s = i + 1;
@@ -112,7 +123,8 @@ bool Calculate_Motion_Row(int i, const std::function<bool(int)>& solve_bounds) {
         Segment_Start_Angles();
         DS.Plot_Start_Angle = DS.Shift[s];
         DS.Plot_End_Angle = DS.Gamma[s];
-        Check_Omega();
+        // A speed refused keeps the Omega it had: the row computes on that, as it always has.
+        said.Take(Check_Omega());
         Omega_Powers();
         const float low = static_cast<float>(Val(in.txt_Low[i]));
         const float high = static_cast<float>(Val(in.txt_High[i]));
@@ -124,13 +136,14 @@ bool Calculate_Motion_Row(int i, const std::function<bool(int)>& solve_bounds) {
                                                        : 0.0f;
         if (kind == Motion_Kind::Polynomial || kind == Motion_Kind::Spline) {
             // A polynomial or B-spline row is computed only by solving its boundary conditions.
-            computed = Check_Segment_Beta(s) && (solve_bounds ? solve_bounds(i) : DS.SegDone[i]);
+            computed = said.Take(Check_Segment_Beta(s)) &&
+                       (solve_bounds ? solve_bounds(i) : DS.SegDone[i]);
             if (kind == Motion_Kind::Spline && DS.File_Loaded)
                 DS.Seg_Num_Conds[s] = CInt(Val(DS.No_of_Conditions[s]));
             // Its condition screens may have stored rows, solved or not.
             Refresh_Spread();
         } else {
-            computed = Calc_Segment(s);
+            computed = said.Take(Calc_Segment(s));
         }
         if (computed) Mark_Row_Calculated(i);
         DS.Example_Loaded = false;
@@ -139,15 +152,18 @@ bool Calculate_Motion_Row(int i, const std::function<bool(int)>& solve_bounds) {
         Update_Status();
         DS.Units_Changed = false;
     });
-    return computed;
+    said.Ok = computed;
+    return said;
 }
 
 Calc_Outcome Accept_Motion() {
     Watched_Run run;
     Check_Motion_Rows();
-    if (!DS.Calculated || !Covers_One_Cycle()) return run.Outcome(false);
-    const bool accepted = Trap("cmd_Done_Click", [] {
-        Check_Omega();
+    if (!DS.Calculated) return run.Outcome(false);
+    Said said = Covers_One_Cycle();
+    if (!said) return run.Outcome(false, std::move(said));
+    const bool accepted = Trap("cmd_Done_Click", [&said] {
+        said.Take(Check_Omega());
         DS.Num_Segments = CInt(Val(DS.InputData.txt_Segmts));
         if (DS.Example_Loaded) {
             DS.Sized = DS.Dynamicflag = true;
@@ -173,21 +189,27 @@ Calc_Outcome Accept_Motion() {
         Update_Status();
         Menu_Update();
     });
-    return run.Outcome(accepted);
+    return run.Outcome(accepted, std::move(said));
 }
 
 Calc_Outcome Calculate_Motion(const std::function<bool(int)>& calc_row) {
     Watched_Run run;
-    if (!Covers_One_Cycle()) return run.Outcome(false);
+    Said said = Covers_One_Cycle();
+    if (!said) return run.Outcome(false, std::move(said));
     {
         const Held_Spread whole_program;
-        for (int i = 0; i < DS.Num_Segments; ++i) calc_row ? calc_row(i) : Calculate_Motion_Row(i);
+        for (int i = 0; i < DS.Num_Segments; ++i) {
+            if (calc_row)
+                calc_row(i);
+            else
+                said.Take(Calculate_Motion_Row(i));
+        }
     }
     Refresh_Spread();
     Motion_Recalculated();
     Check_Motion_Rows();
     Update_Status();
-    return run.Outcome(DS.InputData.cmd_Done_Enabled);
+    return run.Outcome(DS.InputData.cmd_Done_Enabled, std::move(said));
 }
 
 void Check_Motion_Rows() {

@@ -4,8 +4,11 @@
 // (state/ui_port.h), the one place a batch run answers them (a Scripted_Ui answers from a queue).
 #pragma once
 
+#include "state/notice.h"
+
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -17,8 +20,11 @@ enum class Calc_Status {
 
 struct Calc_Outcome {
     Calc_Status Status = Calc_Status::Done;
-    // The last box the run showed: for a refusal the reason, for a cancel the question.
+    // The last box of the run: for a refusal the reason, for a cancel the question.
     std::string Message;
+    // What the run said rather than showed (state/notice.h), in order, for its caller to show
+    // (Show in state/ui_port.h); the questions it asked were shown as they came.
+    std::vector<Notice> Notices;
     bool Done() const { return Status == Calc_Status::Done; }
 };
 
@@ -27,8 +33,8 @@ struct Calc_Outcome {
 // boundary-condition screen, given the row) and without one counts as computed only when it
 // already was. Then the row's marks, every result built on the motion made stale, and the Next
 // gating (Check_Motion_Rows). The spread of the displacement (Liftmax) is refreshed after any row.
-// True when the row was computed.
-bool Calculate_Motion_Row(int i, const std::function<bool(int)>& solve_bounds = {});
+// Ok when the row was computed; what the row said for the caller to show.
+Said Calculate_Motion_Row(int i, const std::function<bool(int)>& solve_bounds = {});
 // Calc All: refused with "Cam must contain exactly 360 degrees" unless the segments make one
 // cycle; then every row by calc_row (Calculate_Motion_Row when not given), the results built on
 // the motion made stale and the Next gating; the spread of the displacement is taken once, after
@@ -38,9 +44,9 @@ Calc_Outcome Calculate_Motion(const std::function<bool(int)>& calc_row = {});
 // cycle; then the motion becomes the design's: the results built on it withdrawn (an example's,
 // computed with it, kept), the design numbered and stamped, the total lift derived.
 Calc_Outcome Accept_Motion();
-// True when the segments make one cycle of 360 degrees; otherwise says so
-// ("Cam must contain exactly 360 degrees").
-bool Covers_One_Cycle();
+// Ok when the segments make one cycle of 360 degrees; otherwise refused with
+// "Cam must contain exactly 360 degrees".
+Said Covers_One_Cycle();
 // Next is open when every row typed in full was computed since its last edit (Calculated set
 // then), Calc All once every row is typed in full.
 void Check_Motion_Rows();

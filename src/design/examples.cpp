@@ -59,7 +59,8 @@ void Build_Program(std::span<const Example_Segment> program, const std::string& 
         // The dispatcher runs a dwell at the level Lift: a bottom dwell holds 0.
         DS.Lift = dwell && !seg.At_Top ? 0.0f : lift;
         DS.Total_Displacement[s] = DS.Lift;
-        Calc_Segment(s);
+        // An example's segments all have a beta: a law has nothing to say on them.
+        static_cast<void>(Calc_Segment(s));
         DS.Lift = lift;
         DS.Seg_Low_Text[s] = starts_at_top ? top_text : "0";
         DS.Seg_High_Text[s] = ends_at_top ? top_text : "0";

@@ -152,10 +152,14 @@ Spline_Result CalcSplines() {
         const int s = DS.Seg;
         const std::string fault = Knot_Fault(s);
         if (!fault.empty()) {
-            MsgBox(fault, vbOKOnly + vbExclamation);
+            result.Notices.push_back({fault, vbOKOnly + vbExclamation, {}});
             return;
         }
-        if (!Check_Segment_Beta(s)) return;
+        Said has_beta = Check_Segment_Beta(s);
+        if (!has_beta) {
+            result.Notices = std::move(has_beta.Notices);
+            return;
+        }
         const int k = DS.Orders[s], n = DS.Num_Conds;
         const float dtheta = DS.Deltatheta, shift = DS.Shift[s], end_angle = DS.Gamma[s];
         VB_Array3<float>& work = Spline_Work_Table();
@@ -242,26 +246,28 @@ std::string Help_Text(std::initializer_list<std::string> lines) {
 }
 } // namespace
 
-void Order_Help() {
-    MsgBox(Help_Text({"Order must be an integer, and should be four or greater for practical cams.",
-                      "Order must also be <= the number of boundary conditions, which for this "
-                      "design is " +
-                          std::to_string(DS.Num_Conds) + ". ",
-                      "The resulting spline functions will be continuous through derivatives up "
-                      "to order minus 2.",
-                      "", "Lower orders than the maximum allowed may give better results.",
-                      "Changing the order of the spline will default the interior knots to even "
-                      "spacing.",
-                      "Moving the interior knot locations can make significant improvements in "
-                      "the result.",
-                      "Interior knot locations must be in ascending order from left to right.", "",
-                      "You must hit 'Enter' or move off a (yellow) text box for your input value "
-                      "to be accepted."}),
-           vbOKOnly + vbQuestion);
+Notice Order_Help() {
+    return {
+        Help_Text({"Order must be an integer, and should be four or greater for practical cams.",
+                   "Order must also be <= the number of boundary conditions, which for this "
+                   "design is " +
+                       std::to_string(DS.Num_Conds) + ". ",
+                   "The resulting spline functions will be continuous through derivatives up "
+                   "to order minus 2.",
+                   "", "Lower orders than the maximum allowed may give better results.",
+                   "Changing the order of the spline will default the interior knots to even "
+                   "spacing.",
+                   "Moving the interior knot locations can make significant improvements in "
+                   "the result.",
+                   "Interior knot locations must be in ascending order from left to right.", "",
+                   "You must hit 'Enter' or move off a (yellow) text box for your input value "
+                   "to be accepted."}),
+        vbOKOnly + vbQuestion,
+        {}};
 }
 
-void Knot_Help() {
-    MsgBox(
+Notice Knot_Help() {
+    return {
         Help_Text({"To move the interior knot locations you may:", "",
                    "   1.  Type the new location of a knot in its yellow box at right of form, "
                    "or",
@@ -272,7 +278,8 @@ void Knot_Help() {
                    "   3.  Then, clicking on any plot where you want that knot to be will "
                    "move it there.",
                    "", "Note that knots must be in ascending order left to right."}),
-        vbOKOnly + vbQuestion);
+        vbOKOnly + vbQuestion,
+        {}};
 }
 
 } // namespace velmora

@@ -3,9 +3,11 @@
 // the collocation of the segment's conditions (Constraints) and the evaluation into the table.
 #pragma once
 
+#include "state/notice.h"
 #include "state/vb_array.h"
 
 #include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -25,6 +27,8 @@ std::string Knot_Fault(int seg);
 // when the calculation was refused or stopped by a fault (reported) before it was stored whole.
 struct Spline_Result {
     int Failing_Column = -1;
+    // Why it was refused, for the caller to show (Show in state/ui_port.h).
+    std::vector<Notice> Notices;
     bool Solved() const { return Failing_Column == 0; }
 };
 // Computes the spline of Seg into the results table from Constraints (filled by
@@ -35,8 +39,8 @@ Spline_Result CalcSplines();
 // last one is 1 at the segment's end angle end_angle. Order 1 directly, higher orders recursively.
 double B_Spline(const VB_Array1<float>& T, float x, int m, int i, int n, float end_angle);
 
-// The knot editor's two help boxes (question icon, OK).
-void Order_Help();
-void Knot_Help();
+// The knot editor's two help boxes (question icon, OK), for the editor to show.
+Notice Order_Help();
+Notice Knot_Help();
 
 } // namespace velmora

@@ -17,6 +17,8 @@ namespace velmora {
 
 namespace {
 const char* const Box_Title = "VELMORA";
+const char* const Count_Mismatch =
+    "Something wrong - Have input different number of boundary conditions than specified";
 
 // An empty condition box: nothing but blanks.
 bool Is_Blank(const std::string& text) {
@@ -46,7 +48,7 @@ double Scaled_Condition(double v, int order) {
 }
 
 // Collects the non-empty boxes of one row; x < 0 means an interior row whose angle is x_text.
-void Collect_Row(int row, double x, int& k) {
+void Collect_Row(int row, double x, int& k, Said& said) {
     const int s = DS.Seg;
     for (int order = 0; order <= 4; ++order) {
         const std::string& text = Column_Texts(order)(s, row);
@@ -60,7 +62,7 @@ void Collect_Row(int row, double x, int& k) {
         DS.BC(k, s) = typed;
         if (x < 0) {
             if (DS.Beta_Deg[s] == 0) {
-                MsgBox("Something wrong - Beta is zero for this segment", vbOKOnly);
+                said.Say("Something wrong - Beta is zero for this segment", vbOKOnly);
                 continue;
             }
             x = Val_Grouped(DS.T_boundary_cond(s, row)) / DS.Beta_Deg[s];
@@ -74,32 +76,29 @@ void Collect_Row(int row, double x, int& k) {
 }
 } // namespace
 
-void Poly_Bounds_Setup() {
+Said Poly_Bounds_Setup() {
     const int s = DS.Seg;
     const int n = DS.Num_Conds;
     DS.Base_Shift[s] = 0;
     if (n < 2 || n > Max_Conditions) {
-        MsgBox("Something wrong - Have input different number of boundary conditions than "
-               "specified",
-               vbOKOnly, Box_Title);
         DS.Bounds_Solved = false;
-        return;
+        return Refusal(Count_Mismatch, vbOKOnly, Box_Title);
     }
     DS.Coefficient(0, s) = static_cast<float>(n);
     for (int j = 1; j <= n; ++j) DS.Power(j, s) = DS.Pow(j, s) = static_cast<float>(j - 1);
     Set_Description_Tail(s, std::to_string(n - 1));
     int k = 0;
-    Collect_Row(0, 0.0, k);
-    Collect_Row(9, 1.0, k);
+    Said said;
+    Collect_Row(0, 0.0, k, said);
+    Collect_Row(9, 1.0, k, said);
     for (int row = 1; row <= 8; ++row)
-        if (!Is_Blank(DS.T_boundary_cond(s, row))) Collect_Row(row, -1.0, k);
+        if (!Is_Blank(DS.T_boundary_cond(s, row))) Collect_Row(row, -1.0, k, said);
     DS.Total_No_of_BCs[s] = n;
     if (k != n) {
-        MsgBox("Something wrong - Have input different number of boundary conditions than "
-               "specified",
-               vbOKOnly, Box_Title);
         DS.Bounds_Solved = false;
-        return;
+        said.Say(Count_Mismatch, vbOKOnly, Box_Title);
+        said.Ok = false;
+        return said;
     }
     DS.Bounds_Solved = true;
     for (int i = 1; i <= k; ++i) {
@@ -107,6 +106,7 @@ void Poly_Bounds_Setup() {
         DS.Constraints(i, 2) = DS.Eq(i, s);
         DS.Constraints(i, 3) = DS.Boundary(i, s);
     }
+    return said;
 }
 
 double Poly_Matrix(double x, int i, int j) {
@@ -120,17 +120,17 @@ double Poly_Matrix(double x, int i, int j) {
     return p == e ? factor : factor * std::pow(x, p - e);
 }
 
-bool Solve_Poly() {
+Said Solve_Poly() {
     const int s = DS.Seg;
     const int n = DS.Total_No_of_BCs[s];
-    if (n != DS.Num_Conds) {
-        MsgBox("Something is wrong - no. of boundary conditions doesn't match no. of equations ");
-        return false;
-    }
+    if (n != DS.Num_Conds)
+        return Refusal(
+            "Something is wrong - no. of boundary conditions doesn't match no. of equations ");
     // A polynomial in theta / beta needs a beta: refused before anything is solved or stored.
-    if (!Check_Segment_Beta(s)) {
+    Said beta = Check_Segment_Beta(s);
+    if (!beta) {
         DS.Bounds_Solved = false;
-        return false;
+        return beta;
     }
     for (int i = 1; i <= n; ++i) {
         DS.Poly_RHS(i) = DS.BC(i, s);
@@ -140,13 +140,12 @@ bool Solve_Poly() {
     for (int i = 1; err == 0 && i <= n; ++i)
         if (!std::isfinite(DS.Poly_RHS(i)) || std::fabs(DS.Poly_RHS(i)) > 3.4e38) err = i;
     if (err != 0) {
-        MsgBox(" There has been an error in the calculation of your polynomial coefficients - "
-               "Check your boundary condition data",
-               vbOKOnly, Box_Title);
         DS.Bounds_Solved = false;
-        return false;
+        return Refusal(" There has been an error in the calculation of your polynomial "
+                       "coefficients - Check your boundary condition data",
+                       vbOKOnly, Box_Title);
     }
-    return Trap("CalPoly", [] { CalPoly(); });
+    return {Trap("CalPoly", [] { CalPoly(); }), {}};
 }
 
 void CalPoly() {
@@ -184,13 +183,14 @@ void CalPoly() {
     Segment_Results();
 }
 
-bool Solve_Polynomial_Segment(int seg) {
-    if (seg < 1 || seg > Max_Segments) return false;
+Said Solve_Polynomial_Segment(int seg) {
+    if (seg < 1 || seg > Max_Segments) return {false, {}};
     DS.Seg = seg;
     if (!Is_Blank(DS.No_of_Conditions[seg]))
         DS.Num_Conds = CInt(Val_Grouped(DS.No_of_Conditions[seg]));
-    Poly_Bounds_Setup();
-    return DS.Bounds_Solved && Solve_Poly();
+    Said said = Poly_Bounds_Setup();
+    said.Ok = DS.Bounds_Solved && said.Take(Solve_Poly());
+    return said;
 }
 
 } // namespace velmora

@@ -3,15 +3,19 @@
 // solved for, and it is evaluated into the results table. The collection also serves B-splines.
 #pragma once
 
+#include "state/notice.h"
+
 namespace velmora {
 
 // Collects the conditions of segment Seg from its texts (rows 0 start, 9 end, 1..8 interior at
 // the angles of T_boundary_cond) against the count Num_Conds; sets Bounds_Solved and, when the
-// count matches, Constraints. Shows the count and zero-beta messages.
-void Poly_Bounds_Setup();
-// Builds and solves the system of segment Seg and evaluates it (CalPoly). True when the segment
-// was computed; on a failed solve the coefficients and the results table are left as they were.
-bool Solve_Poly();
+// count matches, Constraints. Says the count and zero-beta messages (refused on a count that does
+// not match).
+Said Poly_Bounds_Setup();
+// Builds and solves the system of segment Seg and evaluates it (CalPoly). Ok when the segment
+// was computed; on a failed solve, refused with its message, the coefficients and the results
+// table left as they were.
+Said Solve_Poly();
 // Element (i, j) of the system: the Eq(i)-th derivative of x^Power(j) at Theta_Normalized(i).
 double Poly_Matrix(double x, int i, int j);
 // Stores the solution in Poly_RHS as the segment's coefficients and writes its rows.
@@ -19,7 +23,7 @@ void CalPoly();
 
 // The whole road for polynomial segment seg from its condition texts: Seg and Num_Conds (from
 // No_of_Conditions) are set, the conditions collected and, when complete, solved. True when the
-// segment was computed.
-bool Solve_Polynomial_Segment(int seg);
+// segment was computed; what the collection and the solve said, in order.
+Said Solve_Polynomial_Segment(int seg);
 
 } // namespace velmora

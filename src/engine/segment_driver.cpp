@@ -51,19 +51,21 @@ int Nearest_Row(double angle) {
     return To_Integer(angle / DS.Deltatheta);
 }
 
-bool Check_Segment_Beta(int seg) {
+Said Check_Segment_Beta(int seg) {
     Checked_Segment(seg);
-    if (DS.Beta_Deg[seg] != 0 || Is_Dwell(seg)) return true;
-    MsgBox("Something wrong - Beta is zero for this segment", vbOKOnly);
-    return false;
+    if (DS.Beta_Deg[seg] != 0 || Is_Dwell(seg)) return {};
+    return Refusal("Something wrong - Beta is zero for this segment", vbOKOnly);
 }
 
-bool Calc_Segment(int seg) {
+Said Calc_Segment(int seg) {
     Checked_Segment(seg);
     const int code = DS.Seg_Program[seg];
     const bool has_law =
         code >= 1 && code <= 19 && code != Code_Polynomial && code != Code_B_Spline;
-    if (has_law && !Check_Segment_Beta(seg)) return false;
+    if (has_law) {
+        Said beta = Check_Segment_Beta(seg);
+        if (!beta) return beta;
+    }
     // An open end position belongs to the polynomial segment whose conditions left it open; a law
     // always reaches its own end, so its lift must not be taken from the table.
     if (has_law) DS.End_Position_Open = false;
@@ -72,7 +74,7 @@ bool Calc_Segment(int seg) {
     Run_Cam_Law(code, DS.Full_Half[seg], DS.Which_half[seg], Frame_Of(seg, DS.Lift));
     Segment_Results();
     Refresh_Spread();
-    return true;
+    return {};
 }
 
 namespace {
@@ -257,21 +259,20 @@ bool Omega_Fits(double omega) {
     return magnitude * magnitude * magnitude <= static_cast<double>(FLT_MAX);
 }
 
-bool Check_Omega(const std::string& txt_Omega) {
+Said Check_Omega(const std::string& txt_Omega) {
     const double omega = Val(txt_Omega) * 3.141592654 / 30;
-    if (!Omega_Fits(omega)) {
-        MsgBox(" Shaft Omega is too large - Please check", vbOKOnly + vbExclamation);
-        return false;
-    }
+    if (!Omega_Fits(omega))
+        return Refusal(" Shaft Omega is too large - Please check", vbOKOnly + vbExclamation);
+    Said said;
     DS.Omega = static_cast<float>(omega);
     if (DS.Omega == 0) {
-        MsgBox(" Shaft Omega cannot be zero - Please check", vbOKOnly + vbExclamation);
+        said.Say(" Shaft Omega cannot be zero - Please check", vbOKOnly + vbExclamation);
         DS.Omega = DS.Omega_Squared = DS.Omega_Cubed = 1.0f;
     }
-    return true;
+    return said;
 }
 
-bool Check_Omega() {
+Said Check_Omega() {
     return Check_Omega(DS.InputData.txt_Omega);
 }
 
@@ -302,11 +303,9 @@ void Fill_Cam_Angles(int n, int last) {
     Clear_Columns(n, last, 1);
 }
 
-bool CheckInput(float value, float min, float max, const std::string& message) {
-    const bool ok = min <= value && value <= max;
-    if (!ok && !DS.Quiet_Input)
-        Trap("CheckInput", [&] { MsgBox(message, vbOKOnly + vbExclamation); });
-    return ok;
+Said CheckInput(float value, float min, float max, const std::string& message) {
+    if (min <= value && value <= max) return {};
+    return DS.Quiet_Input ? Said{false, {}} : Refusal(message, vbOKOnly + vbExclamation);
 }
 
 } // namespace velmora

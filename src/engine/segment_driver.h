@@ -3,6 +3,7 @@
 // speed, clearing of result columns, rise/fall labels and the range check of typed values.
 #pragma once
 
+#include "state/notice.h"
 #include "state/run_time_error.h"
 #include "state/vb_array.h"
 
@@ -12,12 +13,12 @@ namespace velmora {
 
 // Computes segment seg (the caller has set Seg = seg, Lift, the start angles and the shaft speed)
 // into Cam_Data, then its end values and Liftmax. A segment other than a dwell with beta 0 is
-// refused with a message and nothing changes: returns false. Motion codes 6 and 11 compute no
-// rows here (their writers are Solve_Poly and CalcSplines).
-bool Calc_Segment(int seg);
-// False, after "Something wrong - Beta is zero for this segment", for a segment of beta 0 that
-// is not a dwell: no law can run on it.
-bool Check_Segment_Beta(int seg);
+// refused with its message and nothing changes. Motion codes 6 and 11 compute no rows here (their
+// writers are Solve_Poly and CalcSplines).
+Said Calc_Segment(int seg);
+// Refused with "Something wrong - Beta is zero for this segment" for a segment of beta 0 that is
+// not a dwell: no law can run on it.
+Said Check_Segment_Beta(int seg);
 
 // One point as the store takes it: displacement from the segment's base and its derivatives per
 // radian, in single precision.
@@ -105,19 +106,19 @@ float Column_Extremes(const VB_Array2<float>& table, int column, double first, d
 void Label_Rise_Fall();
 void Segment_Start_Angles();
 // Omega from a shaft speed typed in rpm: the txt_Omega text of the screen that holds it; zero
-// gives a warning and 1 rad/s. A speed whose cube does not fit a Single (far beyond any machine)
-// is refused with a message and Omega stays as it was: returns false. Without an argument, the
-// motion program screen's (its model, DS.InputData.txt_Omega).
-bool Check_Omega(const std::string& txt_Omega);
-bool Check_Omega();
+// gives a warning (said, the run goes on) and 1 rad/s. A speed whose cube does not fit a Single
+// (far beyond any machine) is refused with its message and Omega stays as it was. Without an
+// argument, the motion program screen's (its model, DS.InputData.txt_Omega).
+Said Check_Omega(const std::string& txt_Omega);
+Said Check_Omega();
 // True when Omega in rad/s has a square and a cube a Single holds.
 bool Omega_Fits(double omega);
 void Omega_Powers();
 void Fill_Cam_Angles(int n, int last);
 void Clear_Columns(int n, int last, int first);
-// True when min <= value <= max; otherwise false after a warning with the message unless
-// Quiet_Input.
-bool CheckInput(float value, float min, float max, const std::string& message);
+// Ok when min <= value <= max; otherwise refused with a warning of the message (no box under
+// Quiet_Input).
+Said CheckInput(float value, float min, float max, const std::string& message);
 
 // The row of a cam angle: nearest whole number of angle / Deltatheta, halves to even.
 int Nearest_Row(double angle);

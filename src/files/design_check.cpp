@@ -73,10 +73,11 @@ std::string Cause_Of(const std::string& report) {
 
 bool Solve_Stored_Conditions(int row) {
     const int s = row + 1;
-    if (DS.Rise_Fall_Dwell[s] == Motion_Kind::Polynomial) return Solve_Polynomial_Segment(s);
+    if (DS.Rise_Fall_Dwell[s] == Motion_Kind::Polynomial) return Solve_Polynomial_Segment(s).Ok;
     DS.Seg = s;
     DS.Num_Conds = DS.Seg_Num_Conds[s] = CInt(Val(DS.No_of_Conditions[s]));
-    Poly_Bounds_Setup();
+    // The trial shows nothing: what a refused row says is not the file's fault.
+    static_cast<void>(Poly_Bounds_Setup());
     return DS.Bounds_Solved && CalcSplines().Solved();
 }
 
@@ -89,7 +90,7 @@ std::string Motion_Fault() {
         Trial_Port trial;
         const Held_Spread whole_program;
         for (int i = 0; i < DS.Num_Segments && fault.empty(); ++i) {
-            Calculate_Motion_Row(i, Solve_Stored_Conditions);
+            static_cast<void>(Calculate_Motion_Row(i, Solve_Stored_Conditions));
             if (!trial.Failure.empty())
                 fault = "Segment " + std::to_string(i + 1) + ": its motion cannot be calculated (" +
                         Cause_Of(trial.Failure) + ")";

@@ -308,7 +308,8 @@ bool cmd_Save_Functions_Click() {
     if (!s.Prime_Typed &&
         MsgBox("Please type the Prime Radius in its box", vbOKCancel + vbInformation) == vbCancel)
         return false;
-    if (!Check_Omega(Point_Form(s.txt_Omega, DS.Number_Format).value_or(s.txt_Omega))) return false;
+    if (!Shown(Check_Omega(Point_Form(s.txt_Omega, DS.Number_Format).value_or(s.txt_Omega))))
+        return false;
     Omega_Powers();
     bool raw = s.Save_Raw;
     if (raw && !Raw_Matches_Rows()) {

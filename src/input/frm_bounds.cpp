@@ -377,10 +377,10 @@ void frm_Bounds::Done_Click() {
         const int s = DS.Seg;
         Save_Bounds_Text();
         if (DS.Seg_Program[s] == 6) {
-            Poly_Bounds_Setup();
+            Show(Poly_Bounds_Setup());
             if (!DS.Bounds_Solved) return;
             // A failed solve leaves Bounds_Solved False: the row is then not marked computed.
-            Solve_Poly();
+            Show(Solve_Poly());
             DS.Polydone[s] = true;
             Closing_By_Code = true;
             hide();
@@ -390,7 +390,7 @@ void frm_Bounds::Done_Click() {
             else if (DS.Bounds_Solved)
                 Run_Modal(Poly_Screen());
         } else if (DS.Seg_Program[s] == 11) {
-            Poly_Bounds_Setup();
+            Show(Poly_Bounds_Setup());
             if (!DS.Bounds_Solved) return;
             DS.Knots_Changed = NoConds_Changed;
             DS.Seg_Num_Conds[s] = DS.Num_Conds;

@@ -161,8 +161,8 @@ frm_Knots::frm_Knots(QWidget* parent) : QDialog(parent) {
     connect(mnu_Help, &QAction::triggered, this, [] {
         Open_Help_Topic("frm_Knots.mnu_Help_Click", "/helpfiles/velmora/Spline_Help.pdf");
     });
-    connect(mnu_Orderhelp, &QAction::triggered, this, [] { Order_Help(); });
-    connect(mnu_Knothelp, &QAction::triggered, this, [] { Knot_Help(); });
+    connect(mnu_Orderhelp, &QAction::triggered, this, [] { Show({Order_Help()}); });
+    connect(mnu_Knothelp, &QAction::triggered, this, [] { Show({Knot_Help()}); });
 }
 
 // Leaving a box as the screen goes away must not run its checks on a half-destroyed screen.
@@ -485,6 +485,7 @@ void frm_Knots::cmd_Calc_Click() {
         Calculating = true;
         if (!Order_Pending) Update_KnotData();
         const Spline_Result result = CalcSplines();
+        Show(result.Notices);
         if (!result.Solved()) {
             if (result.Failing_Column > 0)
                 MsgBox("There has been an error in the calculation of the \r"

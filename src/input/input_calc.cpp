@@ -23,7 +23,7 @@ namespace velmora {
 
 bool frm_InputData::cmd_CalcSeg_Click(int i) {
     if (!Check_Focused_Number_Box(this)) return false;
-    return Calculate_Motion_Row(i, [this](int row) { return Setup_Bounds(row); });
+    return Shown(Calculate_Motion_Row(i, [this](int row) { return Setup_Bounds(row); }));
 }
 
 bool frm_InputData::Setup_Bounds(int i) {
@@ -65,10 +65,10 @@ bool frm_InputData::Setup_Bounds(int i) {
 void frm_InputData::cmd_CalcAll_Click() {
     if (!Check_Focused_Number_Box(this)) return;
     bool rows_ran = false;
-    Calculate_Motion([&](int i) {
-        rows_ran = true;
-        return cmd_CalcSeg_Click(i);
-    });
+    Show(Calculate_Motion([&](int i) {
+             rows_ran = true;
+             return cmd_CalcSeg_Click(i);
+         }).Notices);
     if (!rows_ran) return; // refused: the segments do not make one cycle
     if (DS.InputData.cmd_Done_Enabled) {
         Show_Model();
@@ -78,7 +78,9 @@ void frm_InputData::cmd_CalcAll_Click() {
 
 void frm_InputData::cmd_Done_Click() {
     if (!Check_Focused_Number_Box(this)) return;
-    if (!Accept_Motion().Done()) return;
+    const Calc_Outcome accepted = Accept_Motion();
+    Show(accepted.Notices);
+    if (!accepted.Done()) return;
     Trap("cmd_Done_Click", [this] {
         hide();
         if (Show_Continuity)

@@ -293,7 +293,7 @@ void frm_InputData::txt_Omega_LostFocus() {
             return;
         }
         const float before = DS.Omega;
-        if (!Check_Omega(text)) {
+        if (!Shown(Check_Omega(text))) {
             in.txt_Omega = Good_Omega;
             return;
         }

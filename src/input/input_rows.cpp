@@ -154,12 +154,13 @@ void frm_InputData::txt_Beta_LostFocus(int i) {
         // Leaving a box whose beta the row already has changes nothing (a refused entry puts
         // the beta back before this): the row stays computed.
         if (Motion_Enabled[i] && b == DS.Beta_Deg[i + 1] && !In().lbl_End[i].empty()) return;
-        bool ok = CheckInput(b, 0, 360, "Beta cannot be > 360 or < 0");
+        bool ok = Shown(CheckInput(b, 0, 360, "Beta cannot be > 360 or < 0"));
         if (ok && i > 0 && !In().lbl_End[i - 1].empty()) {
             // A row must end within the cycle. A beta that runs past 360 is refused before it is
             // taken: the box and the design keep the beta they had.
             const double start = Val_Grouped(In().lbl_End[i - 1]);
-            ok = CheckInput(static_cast<float>(start + b), 0, 360, "End angle cannot be > 360 deg");
+            ok = Shown(
+                CheckInput(static_cast<float>(start + b), 0, 360, "End angle cannot be > 360 deg"));
             if (!ok) {
                 In().txt_Beta[i] = Motion_Enabled[i] ? CStr(DS.Beta_Deg[i + 1]) : std::string();
                 Show_Model();
@@ -186,8 +187,8 @@ void frm_InputData::Update_Segment_Labels(int i) {
         if (i > 0) {
             in.lbl_Start[i] = FNRoundStr(Val_Grouped(in.lbl_End[i - 1]), d);
             in.lbl_End[i] = FNRoundStr(Val(in.txt_Beta[i]) + Val_Grouped(in.lbl_Start[i]), d);
-            if (!CheckInput(static_cast<float>(Val_Grouped(in.lbl_End[i])), 0, 360,
-                            "End angle cannot be > 360 deg"))
+            if (!Shown(CheckInput(static_cast<float>(Val_Grouped(in.lbl_End[i])), 0, 360,
+                                  "End angle cannot be > 360 deg")))
                 in.txt_Beta[i].clear(), in.lbl_End[i].clear();
         } else {
             // A character: GCC 12 at -O3 warns falsely (-Wrestrict) on a one-letter literal.

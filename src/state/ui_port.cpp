@@ -28,6 +28,10 @@ int MsgBox(const std::string& text, int style, const std::string& title) {
     return Ui().Message_Box(text, style, title.empty() ? Default_Box_Title : title);
 }
 
+void Show(const std::vector<Notice>& notices) {
+    for (const Notice& n : notices) MsgBox(n.Text, n.Style, n.Title);
+}
+
 int Scripted_Ui::First_Button(int style) {
     switch (Msg_Buttons(style)) {
     case vbOKCancel:

@@ -4,6 +4,8 @@
 // one.
 #pragma once
 
+#include "state/notice.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -85,6 +87,17 @@ extern const char* const Default_Box_Title;
 
 // MsgBox as the procedures call it.
 int MsgBox(const std::string& text, int style = vbOKOnly, const std::string& title = "");
+// Shows what a routine said (state/notice.h), box after box; the one way the screens and the
+// callers of a calculation show a core routine's notices.
+void Show(const std::vector<Notice>& notices);
+inline void Show(const Said& said) {
+    Show(said.Notices);
+}
+// Shows what a routine said and gives whether it went through.
+inline bool Shown(const Said& said) {
+    Show(said.Notices);
+    return said.Ok;
+}
 
 // A port for tests: answers boxes from a queue (the first button when the queue is empty) and
 // records every box so tests can assert on exact texts.

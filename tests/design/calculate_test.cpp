@@ -13,6 +13,7 @@
 #include "state/columns.h"
 #include "state/text_codec.h"
 #include "support/fresh_state.h"
+#include "support/shown.h"
 
 #include <algorithm>
 #include <array>
@@ -82,6 +83,10 @@ TEST_F(Calculate_Test, Calc_All_Refuses_A_Program_That_Is_Not_One_Cycle) {
     EXPECT_EQ(outcome.Status, Calc_Status::Refused);
     EXPECT_EQ(outcome.Message, "Cam must contain exactly 360 degrees");
     EXPECT_FALSE(DS.Calculated || DS.SegDone[0]);
+    // The run says its refusal to its caller and shows nothing itself.
+    EXPECT_TRUE(Port->Boxes.empty());
+    const std::vector<Notice> said{{"Cam must contain exactly 360 degrees", vbInformation, ""}};
+    EXPECT_EQ(outcome.Notices, said);
 }
 
 TEST_F(Calculate_Test, Every_Example_Is_Computed_End_To_End) {
@@ -297,14 +302,15 @@ struct Spread_Test : Engine_Test {
     // collected and solved on a quartic with no interior knot.
     static bool Solve_Bounds(int row) {
         const int s = row + 1;
-        if (DS.Rise_Fall_Dwell[s] == Motion_Kind::Polynomial) return Solve_Polynomial_Segment(s);
+        if (DS.Rise_Fall_Dwell[s] == Motion_Kind::Polynomial)
+            return Shown(Solve_Polynomial_Segment(s));
         DS.Num_Conds = DS.Seg_Num_Conds[s] = 5;
-        Poly_Bounds_Setup();
+        Show(Poly_Bounds_Setup());
         DS.Orders[s] = 5;
         DS.Number_of_Knots[s] = 10;
         DS.Interior_Knots[s] = 0;
         New_Spline();
-        return DS.Bounds_Solved && CalcSplines().Solved();
+        return DS.Bounds_Solved && Shown_Result(CalcSplines()).Solved();
     }
     static float Plain_Spread() {
         float high = DS.Cam_Data(Col_Displacement, 1), low = high;
@@ -321,7 +327,7 @@ struct Spread_Test : Engine_Test {
 TEST_F(Spread_Test, Calc_All_Leaves_The_Spread_Of_Every_Row) {
     DS.Liftmax = 123;
     ASSERT_TRUE(
-        Calculate_Motion([](int i) { return Calculate_Motion_Row(i, Solve_Bounds); }).Done());
+        Calculate_Motion([](int i) { return Calculate_Motion_Row(i, Solve_Bounds).Ok; }).Done());
     EXPECT_NEAR(DS.Cam_Data(Col_Displacement, 180), 4, 1e-6);
     EXPECT_NEAR(DS.Cam_Data(Col_Displacement, 315), -1, 1e-5);
     EXPECT_EQ(DS.Liftmax, Plain_Spread());

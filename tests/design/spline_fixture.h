@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/engine_fixture.h"
+#include "support/shown.h"
 
 #include "engine/bspline_segments.h"
 #include "engine/poly_segments.h"
@@ -45,7 +46,7 @@ protected:
         DS.Num_Conds = static_cast<int>(conditions.size());
         DS.Seg_Num_Conds[Spline_Seg] = DS.Num_Conds;
         DS.No_of_Conditions[Spline_Seg] = std::to_string(DS.Num_Conds);
-        Poly_Bounds_Setup();
+        Show(Poly_Bounds_Setup());
         ASSERT_TRUE(DS.Bounds_Solved);
     }
 
@@ -55,7 +56,7 @@ protected:
         DS.Number_of_Knots[Spline_Seg] = order + DS.Num_Conds;
         DS.Interior_Knots[Spline_Seg] = DS.Num_Conds - order;
         New_Spline();
-        return CalcSplines().Failing_Column;
+        return Shown_Result(CalcSplines()).Failing_Column;
     }
 
     // Four recording pictures in a plot-screen model.

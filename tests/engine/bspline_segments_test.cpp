@@ -4,6 +4,7 @@
 #include "engine/bspline_segments.h"
 #include "engine/poly_segments.h"
 #include "engine_fixture.h"
+#include "support/shown.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -31,7 +32,7 @@ protected:
         DS.Seg = 1;
         DS.Lift = 0;
         DS.Num_Conds = static_cast<int>(conditions.size());
-        Poly_Bounds_Setup();
+        Show(Poly_Bounds_Setup());
         ASSERT_TRUE(DS.Bounds_Solved);
     }
     int Spline(int order) {
@@ -39,7 +40,7 @@ protected:
         DS.Number_of_Knots[1] = order + DS.Num_Conds;
         DS.Interior_Knots[1] = DS.Num_Conds - order;
         New_Spline();
-        return CalcSplines().Failing_Column;
+        return Shown_Result(CalcSplines()).Failing_Column;
     }
 };
 
@@ -56,7 +57,7 @@ TEST_F(Spline_Test, Order_Equal_To_The_Condition_Count_Is_The_Single_Polynomial)
         float spline[5][91];
         for (int col = 1; col <= 4; ++col)
             for (int r = 0; r <= 90; ++r) spline[col - 1][r] = Cell(col, r);
-        ASSERT_TRUE(Solve_Poly());
+        ASSERT_TRUE(Shown(Solve_Poly()));
         for (int col = 1; col <= 4; ++col)
             for (int r = 0; r <= 90; ++r)
                 EXPECT_NEAR(spline[col - 1][r], Cell(col, r), 1e-4 * (1 + std::fabs(Cell(col, r))))
@@ -130,18 +131,18 @@ TEST_F(Spline_Test, Bad_Knots_Or_Orders_Are_Refused_And_The_Table_Keeps_Its_Rows
     New_Spline();
     DS.Knots(5, 1) = 60;
     DS.Knots(6, 1) = 30;
-    EXPECT_EQ(CalcSplines().Failing_Column, -1);
+    EXPECT_EQ(Shown_Result(CalcSplines()).Failing_Column, -1);
     EXPECT_EQ(Port->Boxes.back().Text,
               "Knot locations must lie between 0 and 90 degrees, in ascending order from left "
               "to right");
     DS.Knots(5, 1) = 30;
     DS.Knots(6, 1) = 95;
-    EXPECT_EQ(CalcSplines().Failing_Column, -1);
+    EXPECT_EQ(Shown_Result(CalcSplines()).Failing_Column, -1);
     EXPECT_EQ(Cell(1, 45), 7);
     EXPECT_FALSE(DS.Splines_Calculated[1]);
     // Equal interior knots are accepted.
     DS.Knots(6, 1) = 30;
-    EXPECT_TRUE(CalcSplines().Solved());
+    EXPECT_TRUE(Shown_Result(CalcSplines()).Solved());
     // 40 conditions need an order of at least 23.
     DS.Num_Conds = 40;
     DS.Orders[1] = 22;
@@ -174,7 +175,7 @@ TEST_F(Spline_Test, An_External_Force_Spline_Fills_Column44) {
 namespace {
 TEST_F(Spline_Test, The_Order_Help_Names_The_Condition_Count) {
     DS.Num_Conds = 7;
-    Order_Help();
+    Show({Order_Help()});
     ASSERT_EQ(Port->Boxes.size(), 1u);
     const std::string& text = Port->Boxes[0].Text;
     EXPECT_NE(text.find("which for this design is 7. \r"), std::string::npos);

@@ -50,7 +50,7 @@ protected:
     bool Calc(int i) {
         DS.Seg = i;
         DS.Lift = DS.Total_Displacement[i];
-        return Calc_Segment(i);
+        return Shown(Calc_Segment(i));
     }
     void Calc_All() {
         for (int i = 1; i <= DS.Num_Segments; ++i) Calc(i);

@@ -228,12 +228,12 @@ TEST_F(Driver_Test, Half_Laws_Need_A_Known_Half) {
 
 TEST_F(Driver_Test, Shaft_Speed_Comes_From_The_Typed_Rpm_And_Zero_Is_Replaced) {
     DS.InputData.txt_Omega = "100";
-    Check_Omega();
+    Show(Check_Omega());
     EXPECT_NEAR(DS.Omega, 10.47197551, 1e-5);
     EXPECT_TRUE(Port->Boxes.empty());
     for (const char* text : {"abc", "0", ""}) {
         Port->Boxes.clear();
-        Check_Omega(text);
+        Show(Check_Omega(text));
         EXPECT_EQ(DS.Omega, 1.0f);
         EXPECT_EQ(DS.Omega_Squared, 1.0f);
         ASSERT_EQ(Port->Boxes.size(), 1u);
@@ -265,13 +265,13 @@ TEST_F(Driver_Test, Clearing_Keeps_The_External_Force_Curve_And_The_Accumulated_
 }
 
 TEST_F(Driver_Test, Check_Input_Includes_Its_Ends_And_Is_Quiet_While_A_File_Is_Read) {
-    EXPECT_TRUE(CheckInput(0, 0, 360, "Beta cannot be > 360 or < 0"));
-    EXPECT_TRUE(CheckInput(360, 0, 360, "Beta cannot be > 360 or < 0"));
-    EXPECT_FALSE(CheckInput(360.5f, 0, 360, "Beta cannot be > 360 or < 0"));
+    EXPECT_TRUE(Shown(CheckInput(0, 0, 360, "Beta cannot be > 360 or < 0")));
+    EXPECT_TRUE(Shown(CheckInput(360, 0, 360, "Beta cannot be > 360 or < 0")));
+    EXPECT_FALSE(Shown(CheckInput(360.5f, 0, 360, "Beta cannot be > 360 or < 0")));
     ASSERT_EQ(Port->Boxes.size(), 1u);
     EXPECT_EQ(Port->Boxes[0].Text, "Beta cannot be > 360 or < 0");
     DS.Quiet_Input = true;
-    EXPECT_FALSE(CheckInput(-1, 0, 360, "Beta cannot be > 360 or < 0"));
+    EXPECT_FALSE(Shown(CheckInput(-1, 0, 360, "Beta cannot be > 360 or < 0")));
     EXPECT_EQ(Port->Boxes.size(), 1u);
 }
 

@@ -110,7 +110,7 @@ TEST_F(Design_File_Test, A_Typed_Shaft_Speed_Whose_Powers_Do_Not_Fit_Is_Refused)
         DS.Omega = 2.5f;
         Omega_Powers();
         Port->Boxes.clear();
-        EXPECT_EQ(Check_Omega(c.rpm), c.accepted) << c.rpm;
+        EXPECT_EQ(Shown(Check_Omega(c.rpm)), c.accepted) << c.rpm;
         Omega_Powers();
         if (c.accepted) {
             EXPECT_NEAR(DS.Omega, std::strtod(c.rpm, nullptr) * 3.141592654 / 30,

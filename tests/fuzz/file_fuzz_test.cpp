@@ -14,6 +14,7 @@
 
 #include "support/fresh_state.h"
 #include "support/scoped_env.h"
+#include "support/shown.h"
 
 #include "design/calculate.h"
 #include "dynamics/force_torque.h"
@@ -146,15 +147,15 @@ void Recalculate_Rows() {
     {
         const Held_Spread whole_program;
         for (int i = 0; i < DS.Num_Segments; ++i)
-            Calculate_Motion_Row(i, [](int row) {
+            Show(Calculate_Motion_Row(i, [](int row) {
                 const int s = row + 1;
                 if (DS.Rise_Fall_Dwell[s] == Motion_Kind::Polynomial)
-                    return Solve_Polynomial_Segment(s);
+                    return Shown(Solve_Polynomial_Segment(s));
                 DS.Seg = s;
                 DS.Num_Conds = DS.Seg_Num_Conds[s] = CInt(Val(DS.No_of_Conditions[s]));
-                Poly_Bounds_Setup();
-                return DS.Bounds_Solved && CalcSplines().Solved();
-            });
+                Show(Poly_Bounds_Setup());
+                return DS.Bounds_Solved && Shown_Result(CalcSplines()).Solved();
+            }));
     }
     Refresh_Spread();
 }

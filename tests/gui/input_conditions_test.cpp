@@ -2,6 +2,7 @@
 // knot, entered on the motion program, boundary-condition and knot screens as a user would,
 // computed by Calc All and accepted through the continuity report.
 #include "support/fresh_state.h"
+#include "support/shown.h"
 
 #include "input_spline_script.h"
 
@@ -99,8 +100,8 @@ TEST_F(Input_Conditions_Test, Polynomial_And_Spline_Segments_From_Their_Screens)
     for (int p = 180; p <= 270; ++p) DS.Cam_Data(1, p) = -99;
     DS.Seg = 4;
     DS.Num_Conds = 6;
-    Poly_Bounds_Setup();
-    ASSERT_TRUE(CalcSplines().Solved());
+    Show(Poly_Bounds_Setup());
+    ASSERT_TRUE(Shown_Result(CalcSplines()).Solved());
     for (int p = 180; p <= 270; ++p) EXPECT_EQ(shown[p - 180], DS.Cam_Data(1, p)) << p;
 
     // Calc All again reopens both screens with their six conditions counted: Next is open at

@@ -3,6 +3,7 @@
 // modified-sine fall; computed by Calc All, accepted through the continuity report, and checked
 // against the same program computed directly through the engine.
 #include "engine/engine_fixture.h"
+#include "support/shown.h"
 
 #include "engine/bspline_segments.h"
 #include "engine/clear_segments.h"
@@ -191,11 +192,11 @@ TEST_F(Spline_Program_Test, Typed_Program_With_Dragged_Knots_Matches_The_Engine)
     DS.S_boundary_cond(3, 0) = "1", DS.S_boundary_cond(3, 9) = "0.5";
     DS.S_boundary_cond(4, 0) = "0.5", DS.S_boundary_cond(4, 9) = "0.2";
     DS.Lift = 0.5f;
-    ASSERT_TRUE(Solve_Polynomial_Segment(3));
+    ASSERT_TRUE(Shown(Solve_Polynomial_Segment(3)));
     DS.Seg = 4;
     DS.Lift = 0.3f;
     DS.Num_Conds = 6;
-    Poly_Bounds_Setup();
+    Show(Poly_Bounds_Setup());
     ASSERT_TRUE(DS.Bounds_Solved);
     DS.Orders[4] = 4;
     DS.Number_of_Knots[4] = 10;
@@ -203,7 +204,7 @@ TEST_F(Spline_Program_Test, Typed_Program_With_Dragged_Knots_Matches_The_Engine)
     Boundary_Knots();
     DS.Knots(5, 4) = static_cast<float>(knot_1);
     DS.Knots(6, 4) = static_cast<float>(knot_2);
-    ASSERT_TRUE(CalcSplines().Solved());
+    ASSERT_TRUE(Shown_Result(CalcSplines()).Solved());
     ASSERT_TRUE(Calc(5));
     for (size_t c = 0; c < std::size(Columns); ++c)
         for (int r = 0; r <= points; ++r)

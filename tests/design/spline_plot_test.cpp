@@ -70,7 +70,11 @@ TEST_F(Spline_Screen_Test, Curves_Are_The_Spline_Of_The_Conditions_With_Their_Ca
         // its angle (the first nudged clear of the lowest level's number).
         std::map<std::string, Primitive> texts;
         for (const Primitive& t : pict.Of(Prim_Kind::Text)) texts[t.Text] = t;
-        for (const std::string& level : {std::string(peaks[m]), "-" + std::string(peaks[m])}) {
+        // The negative level is built by append: GCC 12 at -O3 warns falsely (-Wrestrict) on
+        // "-" + a short string.
+        std::string negative = "-";
+        negative.append(peaks[m]);
+        for (const std::string& level : {std::string(peaks[m]), negative}) {
             ASSERT_TRUE(texts.count(level)) << level;
             const Primitive& t = texts[level];
             EXPECT_EQ(t.Color, 255) << level;

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The long run of the file fuzzer: VELMORA_FUZZ_INPUTS inputs (default 100000) per design layout,
 # profile form, preferences file and settings store, from VELMORA_FUZZ_SEED (default 1000000,
-# clear of the seeds CI runs), on an optimised build. Each file form runs as a process of its
-# own, at most VELMORA_FUZZ_JOBS (default 3) at a time; each writes its log to
+# clear of the seeds of the short test run), on an optimised build. Each file form has a process
+# of its own, at most VELMORA_FUZZ_JOBS (default 3) at a time; each writes its log to
 # <build>/fuzz-long/<form>.log. The first failing input of a form stops that form with its layout,
 # seed and index, and is kept where the log says. Exit status 1 when any form failed.
 set -euo pipefail

@@ -119,7 +119,46 @@ void Segment_Stage_Ratio(benchmark::State& state) {
         benchmark::ClobberMemory();
     });
 }
+
+// The sizing and force stages alone, each on the motion (and sizing) the stages before left: where
+// the chain's ratio comes from.
+void Sizing_Stage_Ratio(benchmark::State& state) {
+    constexpr float step = 0.125f;
+    constexpr int points = 2880;
+    Scoped_Scripted_Ui port;
+    Chain_Design(step);
+    Plain_Table plain(points);
+    Product_Segments();
+    Plain_Segments(plain, step, points);
+    bench::Product_Against_Plain(
+        state, [] { Calculate_Sizing(1); },
+        [&] {
+            Plain_Sizing(plain, points);
+            benchmark::ClobberMemory();
+        });
+}
+
+void Force_Stage_Ratio(benchmark::State& state) {
+    constexpr float step = 0.125f;
+    constexpr int points = 2880;
+    Scoped_Scripted_Ui port;
+    Chain_Design(step);
+    Plain_Table plain(points);
+    std::vector<double> torque(static_cast<size_t>(points) + 1);
+    Product_Segments();
+    Calculate_Sizing(1);
+    Plain_Segments(plain, step, points);
+    Plain_Sizing(plain, points);
+    bench::Product_Against_Plain(
+        state, [] { Dynamics(); },
+        [&] {
+            Plain_Force(plain, step, points, torque);
+            benchmark::ClobberMemory();
+        });
+}
 } // namespace
 
 BENCHMARK(Chain_Ratio)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(Segment_Stage_Ratio)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(Sizing_Stage_Ratio)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(Force_Stage_Ratio)->Unit(benchmark::kMicrosecond)->MinTime(1.0);

@@ -131,7 +131,6 @@ inline void Plain_Sizing(Plain_Table& t, int points) {
     constexpr double d2r = 3.141592653589793 / 180, r2d = 180 / 3.141592653589793;
     const double d0 = std::sqrt(Rp * Rp - Offset * Offset);
     const double key = -Rot * Keyway_Shift * d2r, ck = std::cos(key), sk = std::sin(key);
-    const float limit = static_cast<float>(10 * Rp);
     t.phi_lo = t.phi_hi = 0;
     t.pos_lo = 1e30f, t.pos_hi = 0, t.neg_lo = 0, t.neg_hi = 0;
     for (int i = 0; i <= points; ++i) {
@@ -168,7 +167,7 @@ inline void Plain_Sizing(Plain_Table& t, int points) {
             t.pos_lo = std::min(t.pos_lo, r), t.pos_hi = std::max(t.pos_hi, r);
         else
             t.neg_lo = std::max(t.neg_lo, r), t.neg_hi = std::min(t.neg_hi, r);
-        t.rho[i] = std::clamp(r, -limit, limit);
+        t.rho[i] = r;
     }
 }
 

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <array>
+
 namespace velmora {
 
 void Remember_Screen(QWidget* screen);
@@ -29,6 +31,22 @@ template <class T> T& Screen_Instance() {
 
 template <class T> bool Screen_Made() {
     return !Screen_Slot<T>().isNull();
+}
+
+// Screens kept one per number (1 to 4: the plot windows and their selection screens), made with
+// their number and remembered like the others.
+template <class T> QPointer<T>& Numbered_Screen_Slot(int number) {
+    static std::array<QPointer<T>, 5> screens{};
+    return screens.at(static_cast<size_t>(number));
+}
+
+template <class T> T& Numbered_Screen_Instance(int number) {
+    QPointer<T>& screen = Numbered_Screen_Slot<T>(number);
+    if (!screen) {
+        screen = new T(number);
+        Remember_Screen(screen.data());
+    }
+    return *screen;
 }
 
 } // namespace velmora

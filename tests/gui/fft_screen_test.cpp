@@ -255,7 +255,7 @@ TEST_F(Fft_Screen_Test, Sums_Show_Whole_However_Large) {
         EXPECT_NEAR(shown(Screen.lbl_sum), 14 * k, 14 * k * 0.01);
     }
     EXPECT_EQ(Screen.lbl_Power->text(), "1.16E+22");
-    EXPECT_TRUE(Port->Boxes.empty());
+    for (const auto& box : Port->Boxes) ADD_FAILURE() << box.Title << ": " << box.Text;
 }
 
 } // namespace

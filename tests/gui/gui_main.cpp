@@ -10,7 +10,9 @@
 #include "state/design_state.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QWidget>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -25,10 +27,20 @@ public:
           Help_Document(Show_Help_Document), Help_Place(Help_Folder), Date(Print_Date),
           Time(Print_Time) {}
 
-    void OnTestEnd(const ::testing::TestInfo&) override {
+    void OnTestEnd(const ::testing::TestInfo& info) override {
         for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
         Forget_All_Screens();
         QApplication::processEvents();
+        // A window that outlives its test must not act in the next one: its deferred redraw
+        // would run on another test's design and speak through another test's port.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            for (QTimer* t : w->findChildren<QTimer*>())
+                if (t->isActive()) {
+                    std::fprintf(stderr, "%s.%s left %s %s with a running timer\n",
+                                 info.test_suite_name(), info.name(), w->metaObject()->className(),
+                                 qPrintable(w->objectName()));
+                    t->stop();
+                }
         Show_Screen_Modal = Show_Modal;
         frm_HomeScreen::Terminate = Terminate;
         Show_Help_Document = Help_Document;

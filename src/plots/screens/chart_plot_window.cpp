@@ -7,6 +7,7 @@
 #include "platform/number_box.h"
 #include "platform/page_printer.h"
 #include "platform/redraw_timer.h"
+#include "platform/screen_instances.h"
 #include "platform/screen_placement.h"
 #include "plots/screens/cam_data_frames.h"
 #include "plots/screens/plot_window_shape.h"
@@ -289,21 +290,18 @@ void Chart_Plot_Window::closeEvent(QCloseEvent* e) {
 }
 
 namespace {
-Chart_Plot_Window*& Plot_Window_Slot(int window) {
-    static std::array<Chart_Plot_Window*, 5> windows{};
+int Checked_Number(int window) {
     if (window < 1 || window > 4) throw Run_Time_Error(Err_Subscript);
-    return windows[static_cast<size_t>(window)];
+    return window;
 }
 } // namespace
 
 Chart_Plot_Window& Plot_Window(int window) {
-    Chart_Plot_Window*& w = Plot_Window_Slot(window);
-    if (!w) w = new Chart_Plot_Window(window);
-    return *w;
+    return Numbered_Screen_Instance<Chart_Plot_Window>(Checked_Number(window));
 }
 
 bool Plot_Window_Made(int window) {
-    return Plot_Window_Slot(window) != nullptr;
+    return !Numbered_Screen_Slot<Chart_Plot_Window>(Checked_Number(window)).isNull();
 }
 
 } // namespace velmora

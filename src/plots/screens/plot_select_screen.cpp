@@ -3,6 +3,7 @@
 #include "plots/screens/plot_select_screen.h"
 
 #include "platform/run_modal.h"
+#include "platform/screen_instances.h"
 #include "plots/screens/layout_sketch.h"
 
 #include "platform/help_topics.h"
@@ -340,21 +341,18 @@ void Plot_Select_Screen::Help_Click() {
 }
 
 namespace {
-Plot_Select_Screen*& PlotSelect_Slot(int screen) {
-    static std::array<Plot_Select_Screen*, 5> screens{};
+int Checked_Number(int screen) {
     if (screen < 1 || screen > 4) throw Run_Time_Error(Err_Subscript);
-    return screens[static_cast<size_t>(screen)];
+    return screen;
 }
 } // namespace
 
 Plot_Select_Screen& PlotSelect_Screen(int screen) {
-    Plot_Select_Screen*& s = PlotSelect_Slot(screen);
-    if (!s) s = new Plot_Select_Screen(screen);
-    return *s;
+    return Numbered_Screen_Instance<Plot_Select_Screen>(Checked_Number(screen));
 }
 
 bool PlotSelect_Screen_Made(int screen) {
-    return PlotSelect_Slot(screen) != nullptr;
+    return !Numbered_Screen_Slot<Plot_Select_Screen>(Checked_Number(screen)).isNull();
 }
 
 } // namespace velmora

@@ -48,7 +48,7 @@ inline void Chain_Design(float step) {
     Segment_Start_Angles();
     DS.Camtype = Cam_Kind::Radial;
     DS.Translating = true;
-    DS.Followtype = 1;
+    DS.Followtype = Follower_Type::Roller;
     DS.Prime_Rad = static_cast<float>(Rp);
     DS.Follow_Rad = static_cast<float>(Roller);
     DS.Cutter_Radius = static_cast<float>(Cutter);
@@ -79,7 +79,7 @@ inline void Product_Segments() {
 
 inline void Product_Chain() {
     Product_Segments();
-    Calculate_Sizing(1);
+    Calculate_Sizing(Follower_Type::Roller);
     Dynamics();
 }
 

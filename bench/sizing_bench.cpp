@@ -24,7 +24,7 @@ void Finest_Step_Cam(bool translating) {
     Dimension_Arrays(DS.Max_Cols, DS.Num_Points);
     DS.Camtype = Cam_Kind::Radial;
     DS.Translating = translating;
-    DS.Followtype = 1;
+    DS.Followtype = Follower_Type::Roller;
     DS.Time_Base = 3;
     DS.Prime_Rad = translating ? 3.0f : 2.5f;
     DS.Follow_Rad = 0.25f;
@@ -53,7 +53,7 @@ void Finest_Step_Cam(bool translating) {
 void Sizing_Chain(benchmark::State& state) {
     Finest_Step_Cam(state.range(0) != 0);
     for (auto _ : state) {
-        Calculate_Sizing(1);
+        Calculate_Sizing(Follower_Type::Roller);
         benchmark::DoNotOptimize(DS.Cam_Data(6, 100));
     }
     state.SetLabel(state.range(0) ? "translating" : "oscillating");
@@ -61,7 +61,7 @@ void Sizing_Chain(benchmark::State& state) {
 
 void Profile_Only(benchmark::State& state) {
     Finest_Step_Cam(state.range(0) != 0);
-    Autopress(1);
+    Autopress(Follower_Type::Roller);
     for (auto _ : state) {
         CamProfile();
         benchmark::DoNotOptimize(DS.Cam_Data(40, 100));

@@ -80,22 +80,6 @@ void Save(const QImage& image, const QString& name) {
     std::printf("%s %dx%d\n", qPrintable(file), small.width(), small.height());
 }
 
-// The laws drawn, each over one rise of unit lift; the half laws are drawn as the rise they
-// make alone.
-struct Law {
-    const char* Code;
-    const char* File;
-};
-const Law Laws[] = {
-    {"CF", "law_cycloidal"},     {"SF", "law_harmonic"},      {"DH", "law_double_harmonic"},
-    {"MS", "law_modified_sine"}, {"MT", "law_modified_trap"}, {"45", "law_345"},
-    {"56", "law_3456"},          {"67", "law_4567"},          {"11", "law_5_11"},
-    {"BD", "law_berzak_d"},      {"BE", "law_berzak_e"},      {"DU", "law_dudley"},
-    {"ST", "law_stoddard"},      {"TH", "law_thoren"},        {"FR", "law_freudenstein"},
-    {"GU", "law_gutman"},        {"C1", "law_cycloidal_1st"}, {"C2", "law_cycloidal_2nd"},
-    {"S1", "law_harmonic_1st"},  {"S2", "law_harmonic_2nd"},
-};
-
 // One rise of unit lift over 360 degrees at 1-degree steps, per radian, so that column c of row
 // r times (2 pi)^(c-1) is the law's dimensionless derivative at u = r / 360.
 bool Compute_Rise(const char* code) {
@@ -172,14 +156,16 @@ QImage Law_Picture(const std::string& name) {
     return image;
 }
 
+// Every law of the program table that has a figure, each over one rise of unit lift; the half
+// laws are drawn as the rise they make alone.
 void Law_Figures() {
-    for (const Law& law : Laws) {
-        if (!Compute_Rise(law.Code)) {
-            std::fprintf(stderr, "law %s not computed\n", law.Code);
+    for (const Program_Entry& law : Program_Table) {
+        if (!law.Help_Figure) continue;
+        if (!Compute_Rise(law.Prog_Code)) {
+            std::fprintf(stderr, "law %s not computed\n", law.Prog_Code);
             std::exit(1);
         }
-        const int entry = Program_Entry_Of(law.Code);
-        Save(Law_Picture(Program_Table[static_cast<size_t>(entry)].Seg_Description), law.File);
+        Save(Law_Picture(law.Seg_Description), law.Help_Figure);
     }
 }
 

@@ -230,7 +230,8 @@ void Check_Motion_Rows() {
     });
 }
 
-Calc_Outcome Calculate_Design_Sizing(int follower_type, const std::function<void()>& draw) {
+Calc_Outcome Calculate_Design_Sizing(Follower_Type follower_type,
+                                     const std::function<void()>& draw) {
     Watched_Run run;
     // The radii the drawing takes (a flat face's width and offset among them) are results the
     // user reads: a run that draws nothing still leaves them in DS.

@@ -4,6 +4,7 @@
 // (state/ui_port.h), the one place a batch run answers them (a Scripted_Ui answers from a queue).
 #pragma once
 
+#include "state/design_kinds.h"
 #include "state/notice.h"
 
 #include <functional>
@@ -51,11 +52,12 @@ Said Covers_One_Cycle();
 // then), Calc All once every row is typed in full.
 void Check_Motion_Rows();
 
-// Pressure angle, curvature and profile of the motion program for the follower type (1 to 4),
-// then draw, or without one the radii a drawing takes (Get_Cam_Radii: the face width and offset
-// of a flat-faced translating follower); Sized on success, the sizing results as they were
+// Pressure angle, curvature and profile of the motion program for the follower type (roller or
+// flat), then draw, or without one the radii a drawing takes (Get_Cam_Radii: the face width and
+// offset of a flat-faced translating follower); Sized on success, the sizing results as they were
 // otherwise.
-Calc_Outcome Calculate_Design_Sizing(int follower_type, const std::function<void()>& draw = {});
+Calc_Outcome Calculate_Design_Sizing(Follower_Type follower_type,
+                                     const std::function<void()>& draw = {});
 // Forces, torque and flywheel over the cycle; Dynamicflag on success.
 Calc_Outcome Calculate_Design_Dynamics();
 // Contact stress row by row on the design's inputs (roller type, moduli, contact length);

@@ -81,7 +81,7 @@ void Build_Program(std::span<const Example_Segment> program, const std::string& 
 // shaft speed, a lift of 1 in and the prime radius, in the current unit system.
 void Translating_Setup(int segments, float roller_factor, float omega, float prime_in) {
     DS.Num_Segments = segments;
-    DS.Followtype = 1;
+    DS.Followtype = Follower_Type::Roller;
     Default_Small_Lengths(roller_factor);
     DS.Omega = omega;
     Default_Rise(1.0f);
@@ -188,7 +188,7 @@ void Example_Oscillating_Dwell() {
     MassProp();
 
     DS.Num_Segments = 4;
-    DS.Followtype = 1;
+    DS.Followtype = Follower_Type::Roller;
     Default_Small_Lengths(1.5f);
     DS.Omega = 21;
     DS.Lift = 5; // degrees of arm rotation: no unit conversion
@@ -231,7 +231,7 @@ bool Build_Example(int index) {
         break;
     case 2: {
         Example_Single_Dwell();
-        DS.Followtype = 2;
+        DS.Followtype = Follower_Type::Flat;
         // 4 in, and round metric values (100 mm rather than 101.6): the values the home screen's
         // menu gives, so the menu and the input screen's list build the same design.
         static constexpr float flat_prime[] = {4, 4.0f / 12, 0.1f, 10, 100};

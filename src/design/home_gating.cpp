@@ -53,12 +53,13 @@ Menu_States Menu_Gating() {
 // Every entry is set, including those that would otherwise keep the state an earlier design
 // left: a barrel or linear cam never offers the x-y machine-zero entries of a radial one, and a
 // barrel cam with a start angle offers its machine-zero entries.
-Profile_Visibility Profile_Entries_For(Cam_Kind camtype, int followtype, float shift_angle) {
+Profile_Visibility Profile_Entries_For(Cam_Kind camtype, Follower_Type followtype,
+                                       float shift_angle) {
     Profile_Visibility v{};
     const bool shifted = shift_angle != 0;
     switch (camtype) {
     case Cam_Kind::Radial: {
-        const bool roller = followtype == 1;
+        const bool roller = followtype == Follower_Type::Roller;
         v[mnu_profile] = roller;
         v[mnu_Cutter] = v[mnu_Surface] = true;
         v[mnu_Profile_mach] = roller && shifted;

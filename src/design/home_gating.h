@@ -54,7 +54,8 @@ struct Menu_States {
 // Sets Time_Base to 1 when it is 0, as the menu update does.
 Menu_States Menu_Gating();
 // The profile entries that apply to a cam type, follower kind (1 roller) and start angle.
-Profile_Visibility Profile_Entries_For(Cam_Kind camtype, int followtype, float shift_angle);
+Profile_Visibility Profile_Entries_For(Cam_Kind camtype, Follower_Type followtype,
+                                       float shift_angle);
 
 // The program's title line and the caption of a screen behind it.
 std::string Build_Program_Title();

@@ -26,7 +26,7 @@ void Main_Values() {
     DS.Number_Format = Number_Format_Kind::USA;
     DS.WhichUnit = 5;
     DS.Camtype = Cam_Kind::Radial;
-    DS.Followtype = 1;
+    DS.Followtype = Follower_Type::Roller;
     DS.Translating = true;
     DS.Deltatheta = 1.0f;
     DS.Num_Points = 360;

@@ -42,9 +42,10 @@ std::string& Box_Text(Comp_Box box) {
         return b.txt_Preload;
     case Comp_Box::Eps:
         return b.txt_eps;
-    default:
-        return b.txt_max_steps;
+    case Comp_Box::Max_Steps:
+        break;
     }
+    return b.txt_max_steps;
 }
 
 // The text a refused entry puts back: the value the design keeps (the accuracy has none of its
@@ -59,9 +60,10 @@ std::string Replacement(Comp_Box box) {
         return CStr(DS.Comp_Preload);
     case Comp_Box::Eps:
         return DS.Comp_Eps > 0 ? CStr(static_cast<float>(DS.Comp_Eps)) : "0.001";
-    default:
-        return std::to_string(DS.Max_Steps);
+    case Comp_Box::Max_Steps:
+        break;
     }
+    return std::to_string(DS.Max_Steps);
 }
 
 bool Refuse(Comp_Box box, const std::string& message) {

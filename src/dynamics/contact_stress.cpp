@@ -106,7 +106,8 @@ bool Stress(int roller_type, const std::array<float, 3>& E, const std::array<flo
             }
             fn += DS.Follower_Weight;
             const double rho = t(Col_Radius_Of_Curvature, p) * mm;
-            if (DS.Followtype == 2) {
+            switch (DS.Followtype) {
+            case Follower_Type::Flat: {
                 if (rho <= 0) {
                     Warn("Something is wrong. - The cam's radius of curvature is zero or negative "
                          "at "
@@ -123,7 +124,9 @@ bool Stress(int roller_type, const std::array<float, 3>& E, const std::array<flo
                     c.a = std::sqrt(a2);
                 c.pmax = c.a == 0 ? 0 : 2 * fn / (Pi * c.a * len);
                 c.shear = 0.304;
-            } else if (DS.Followtype == 1) {
+                break;
+            }
+            case Follower_Type::Roller: {
                 const double r = rho - rf; // negative on a concave cam
                 if (r == 0) {
                     Warn("Something is wrong. - The radius of curvature of the cam is zero at cam "
@@ -172,6 +175,8 @@ bool Stress(int roller_type, const std::array<float, 3>& E, const std::array<flo
                     c.pmax = area == 0 ? 0 : 1.5 * fn / area;
                     c.shear = 0.34;
                 }
+                break;
+            }
             }
             t(Col_Sig_max, p) = To_Single(-c.pmax);
             t(Col_Tau_max, p) = To_Single(c.shear * c.pmax);
@@ -184,10 +189,11 @@ bool Stress(int roller_type, const std::array<float, 3>& E, const std::array<flo
 
 bool Stress_Calculate() {
     DS.Stressflag = false;
-    const float length =
-        DS.Followtype == 1 && DS.Roller_Type == 2 ? DS.Crown_Radius : DS.Roller_Length;
+    const float length = DS.Followtype == Follower_Type::Roller && DS.Roller_Type == 2
+                             ? DS.Crown_Radius
+                             : DS.Roller_Length;
     if (!(length > 0)) {
-        Warn(DS.Followtype == 1 && DS.Roller_Type == 2
+        Warn(DS.Followtype == Follower_Type::Roller && DS.Roller_Type == 2
                  ? "You must specify a positive, nonzero crown radius"
                  : "You must specify a positive, nonzero contact length");
         End_Stress_Rows(0);

@@ -95,7 +95,7 @@ std::optional<Force_Run> Force_Rows() {
     const bool force_closed = DS.Closure == Closure_Kind::Force;
     // Only a flat face slides with the force along its face; a roller's friction takes the
     // normal force, so the tangent is formed for a flat face alone.
-    const bool flat_face = DS.Followtype == 2;
+    const bool flat_face = DS.Followtype == Follower_Type::Flat;
     const float smin = MaxMin2(t, Col_Displacement, 0, n).Min;
 
     // Every column of the rows is checked once.

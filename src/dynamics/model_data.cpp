@@ -85,7 +85,8 @@ void Put_ModelData() {
             box.txt_Spring = {stiffness, Text(DS.Return_Spring_Rate)};
             box.txt_Zeta = {Text(DS.Zeta[1]), Text(DS.Zeta_Initial)};
             break;
-        default: // 3 and 4: the return spring at the follower is the first element
+        case Model_Kind::One_Mass_Follower_Spring:
+        case Model_Kind::Two_Mass_Follower_Spring: // the return spring at the follower is first
             box.txt_Mass[0] = type == Model_Kind::One_Mass_Follower_Spring
                                   ? mass_rounded
                                   : Text(FNRound(DS.Mass_m[1], DS.Mass_Decimals));

@@ -34,9 +34,10 @@ Polydyne_Factors Factors_For_Model() {
         return {1, Checked_Div(w2 * m2, k2)};
     case Model_Kind::Two_Mass_End_Spring:
         return {1, Checked_Div(w2 * m2, k1 + k2)};
-    default:
-        return {0, 0};
+    case Model_Kind::Form_Closed:
+        break;
     }
+    return {0, 0};
 }
 
 } // namespace

@@ -36,7 +36,15 @@ struct Program_Entry {
     int Seg_Program;
     int Full_Half;
     int Which_half; // 0: left as it was
+    // The chart of a named law in the help (help/figures/<name>.png, drawn by
+    // velmora_help_figures); none for the polynomial, the dwell and the B-spline.
+    const char* Help_Figure = nullptr;
 };
+
+// A named cam law, whose rows Run_Cam_Law writes (not a polynomial, dwell or B-spline).
+constexpr bool Is_Named_Law(int code) {
+    return code != Code_Polynomial && code != Code_Dwell && code != Code_B_Spline;
+}
 
 constexpr int Num_Programs = 23;
 extern const std::array<Program_Entry, Num_Programs> Program_Table;

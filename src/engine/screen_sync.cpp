@@ -24,7 +24,7 @@ void Update_Sizecam() {
         sc.txt_follower = DS.Follower_Radius_Text;
         sc.txt_Offset = CStr(DS.Offset);
         sc.opt_ArmRotate = DS.ArmDirect == -1 ? 1 : 0;
-        sc.opt_Foltype = DS.Followtype == 1 ? 0 : 1;
+        sc.opt_Foltype = DS.Followtype == Follower_Type::Roller ? 0 : 1;
         if (!DS.Translating) {
             sc.txt_ArmRadius = CStr(DS.ArmRad);
             sc.txt_CLx = CStr(DS.ArmX);
@@ -101,8 +101,9 @@ void Update_Animate_Data() {
         a.lbl_Right[5] = DS.Rho_Neg_Angle_Text;
         // The follower as the design holds it: a design just opened or built has no text from
         // the size-cam screen yet, and an earlier design's text must not stand for it.
-        DS.Follower_Radius_Text =
-            DS.Followtype == 2 ? Str(DS.Face_Width) : FNRoundStr(DS.Follow_Rad, 3);
+        DS.Follower_Radius_Text = DS.Followtype == Follower_Type::Flat
+                                      ? Str(DS.Face_Width)
+                                      : FNRoundStr(DS.Follow_Rad, 3);
         a.txt_follower = DS.Follower_Radius_Text;
         a.lbl_Length.fill(DS.Unit_Labels[6]);
     });

@@ -170,7 +170,13 @@ void Block_B(Record_Channel& ch, int i, int bounds, Layout layout) {
 void Block_C(Record_Channel& ch, bool with_cutter) {
     ch.Rec("Prime_Rad", DS.Prime_Rad);
     ch.Rec("Offset", DS.Offset);
-    ch.Rec("Followtype", DS.Followtype);
+    int followtype = Kind_Number(DS.Followtype);
+    ch.Rec("Followtype", followtype);
+    if (ch.Reading()) {
+        const auto type = Follower_Type_Of(followtype);
+        if (!type) Bad_Data("Followtype");
+        DS.Followtype = *type;
+    }
     ch.Rec("Follow_Rad", DS.Follow_Rad);
     ch.Rec("Rotflag", DS.Rotflag);
     ch.Rec("ArmDirect", DS.ArmDirect);

@@ -68,7 +68,7 @@ void Sync_Setup(Sync_Variant variant) {
     const bool labelled = variant == Sync_Variant::Current || variant == Sync_Variant::V72;
     if (variant != Sync_Variant::Current) sc.txt_Prime = Box_Text(DS.Prime_Rad);
     sc.txt_Offset = Box_Text(DS.Offset);
-    sc.opt_Foltype = DS.Followtype == 1 ? 0 : 1;
+    sc.opt_Foltype = DS.Followtype == Follower_Type::Roller ? 0 : 1;
     sc.txt_follower = Box_Text(DS.Follow_Rad);
     sc.opt_Rotate = DS.Rotflag == -1 ? 1 : 0;
     if (variant != Sync_Variant::Old) DS.Animate.opt_Rotate = sc.opt_Rotate;
@@ -122,7 +122,8 @@ void Sync_Stress(Sync_Variant variant) {
         if (DS.In_Out != 0) surface = DS.In_Out == 1 ? 1 : 0;
         if (DS.Top_Bot != 0) topbot = DS.Top_Bot == 1 ? 0 : 1;
         break;
-    default: // the old stress block marks only the zero values
+    case Sync_Variant::Old:
+    case Sync_Variant::Old71: // the old stress block marks only the zero values
         if (DS.In_Out == 0) surface = 0;
         if (DS.Top_Bot == 0) topbot = 1;
         break;

@@ -119,9 +119,9 @@ void CamPlotsubs_PlotSetup(Chart_Screen& screen, int charts, float first, float 
             // layout 5) are always against harmonic number.
             if (DS.Plot_Style < 4 || DS.FFT_Mode)
                 g.BottomTitle = DS.FFT_Mode ? "Harmonic Number" : "Cam Angle (Deg)";
-            else if (DS.Followtype == 1)
+            else if (DS.Followtype == Follower_Type::Roller)
                 g.BottomTitle = "Cam Profile at Follower Centerline";
-            else if (DS.Followtype == 2)
+            else if (DS.Followtype == Follower_Type::Flat)
                 g.BottomTitle = "Cam Surface Profile";
             Update_Form_Data(screen.Data);
             Set_Chart_Fonts(g, 80);

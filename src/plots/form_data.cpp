@@ -41,9 +41,9 @@ void Update_Form_Data(Cam_Data_Labels& L) {
         L.lbl_Unit[4] = DS.Unit_Labels[6];
         L.lbl_Right[1] = FNRoundStr(DS.Offset, 2);
         L.lbl_Unit[5] = DS.Unit_Labels[6];
-        if (DS.Followtype == 1)
+        if (DS.Followtype == Follower_Type::Roller)
             L.lbl_Right[6] = DS.Follower_Radius_Text;
-        else if (DS.Followtype == 2)
+        else if (DS.Followtype == Follower_Type::Flat)
             L.lbl_Right[6] = "Infinite";
         L.lbl_Unit[6] = DS.Unit_Labels[6];
         L.lbl_Right[2] = FNRoundStr(DS.Phi_Max, 1);

@@ -77,13 +77,13 @@ frm_Preferences::frm_Preferences(QWidget* parent) : QDialog(parent) {
         DS.Camtype = static_cast<Cam_Kind>(id);
         // Barrel and linear cams take only roller followers.
         if (id != 0) {
-            DS.Followtype = 1;
+            DS.Followtype = Follower_Type::Roller;
             opt_Foltype->button(0)->setChecked(true);
         }
         opt_Foltype->button(1)->setEnabled(id == 0);
     });
     connect(opt_Foltype, &QButtonGroup::idClicked, this,
-            [](int id) { DS.Followtype = id == 0 ? 1 : 2; });
+            [](int id) { DS.Followtype = id == 0 ? Follower_Type::Roller : Follower_Type::Flat; });
     connect(opt_Translate, &QButtonGroup::idClicked, this,
             [](int id) { DS.Translating = id == 0; });
     connect(opt_Unitdefault, &QButtonGroup::idClicked, this,
@@ -118,7 +118,7 @@ void frm_Preferences::Show_State() {
              DS.Open_Clicked_File_Flag};
     opt_Camtype->button(static_cast<int>(DS.Camtype))->setChecked(true);
     opt_Foltype->button(1)->setEnabled(DS.Camtype == Cam_Kind::Radial);
-    opt_Foltype->button(DS.Followtype == 2 ? 1 : 0)->setChecked(true);
+    opt_Foltype->button(DS.Followtype == Follower_Type::Flat ? 1 : 0)->setChecked(true);
     opt_Translate->button(DS.Translating ? 0 : 1)->setChecked(true);
     if (DS.Preferred_Unit >= 1 && DS.Preferred_Unit <= 5)
         opt_Unitdefault->button(DS.Preferred_Unit - 1)->setChecked(true);

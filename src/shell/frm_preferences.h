@@ -34,7 +34,8 @@ private:
     struct Snapshot {
         Cam_Kind Camtype;
         Number_Format_Kind Number_Format;
-        int Followtype, Preferred_Unit;
+        Follower_Type Followtype;
+        int Preferred_Unit;
         bool Translating, Full_Screen, Aspect, Open_Clicked;
     };
     Snapshot Taken{};

@@ -92,13 +92,13 @@ void Draw_Initial_Translating_Roller(Canvas& pic) {
         DS.Follower_Start_Y = fy;
         const float rf = DS.Follow_Rad, reach = DS.Follower_Reach;
         pic.DrawStyle = Pen_Solid;
-        if (DS.Followtype == 1) {
+        if (DS.Followtype == Follower_Type::Roller) {
             pic.Box(fx + 0.25f * rf, fy - DS.Follower_Extent_Neg, reach,
                     fy + DS.Follower_Extent_Pos, DS.RED, true);
             Draw_Initial_Roller(pic, fx, fy, rf, DS.RED);
             pic.Line(fx - 0.35f * rf, fy, reach, fy, DS.BLACK);
             pic.Line(fx, fy + 0.35f * rf, fx, fy - 0.35f * rf, DS.BLACK);
-        } else if (DS.Followtype == 2) {
+        } else if (DS.Followtype == Follower_Type::Flat) {
             const float y1 = fy - DS.Rotflag * DS.Follower_Extent_Neg;
             const float y2 = fy + DS.Rotflag * DS.Follower_Extent_Pos;
             pic.Box(fx + 0.25f * rf, y1, reach, y2, DS.RED, true);
@@ -124,7 +124,7 @@ void Draw_Initial_Oscillating_Roller(Canvas& pic) {
         pic.Line(0, 0, px, py, DS.BLACK);
         Store_Arm_Geometry();
         DS.Spoke_Start_Angle_Osc = DS.Roller_Start_Angle;
-        if (DS.Followtype == 1) {
+        if (DS.Followtype == Follower_Type::Roller) {
             const float fx = Col(Col_X_coord, 0), fy = Dcy() - Col(Col_Y_coord, 0);
             DS.Follower_Start_X = fx;
             DS.Follower_Start_Y = fy;
@@ -150,9 +150,9 @@ void Draw_Follower(Canvas& pic, int i) {
     Trap("Draw_Follower", [&] {
         const float cx = Col(Col_X_coord, i), cy = Col(Col_Y_coord, i);
         Segment_To(pic, cx, cy, DS.RED);
-        if (DS.Followtype == 1) {
+        if (DS.Followtype == Follower_Type::Roller) {
             Draw_Circle(DS.Follow_Rad, cx, Dcy() - cy, 1, DS.BLUE, pic);
-        } else if (DS.Followtype == 2) {
+        } else if (DS.Followtype == Follower_Type::Flat) {
             // The face is fixed to its stem: it spans the contact's travel along it, vmin to
             // vmax from the foot of the perpendicular from the cam centre, wherever the contact
             // stands at this point (v along the face). In the cam's frame the face's normal is
@@ -180,12 +180,12 @@ void Draw_Oscillating_Follower(Canvas& pic, int i) {
         Draw_Circle(rho, px, py, 1, DS.BLACK, pic);
         pic.Line(px, py - rho, px, py + rho, DS.BLACK);
         pic.Line(px - rho, py, px + rho, py, DS.BLACK);
-        if (DS.Followtype == 1) {
+        if (DS.Followtype == Follower_Type::Roller) {
             const float cx = Col(Col_X_coord, i), cy = Dcy() - Col(Col_Y_coord, i);
             Draw_Circle(DS.Follow_Rad, cx, cy, 1, DS.BLUE, pic);
             pic.Line(px, py, cx, cy, DS.GREEN);
             pic.Line_To(cx, cy, DS.RED);
-        } else if (DS.Followtype == 2) {
+        } else if (DS.Followtype == Follower_Type::Flat) {
             const float qx = Col(Col_X_Surface, i), qy = Col(Col_Y_Surface, i);
             const double phi = Atan2D(qx - pmx, qy - pmy) * Deg;
             const float ex = To_Single(pmx + 1.5 * DS.ArmRad * std::cos(phi));
@@ -226,7 +226,7 @@ void Draw_CamVsKeyway(Canvas& pic, int i) {
 
 void Spokes(Canvas& pic, float b, float R, int q) {
     Trap("Spokes", [&] {
-        if (DS.Followtype == 2) return;
+        if (DS.Followtype == Follower_Type::Flat) return;
         for (int s = 1; s <= DS.Num_Segments; ++s) {
             const double a =
                 DS.Translating ? b - q * double(DS.Shift[s]) : DS.Shift[s] - q * double(b);
@@ -266,6 +266,36 @@ void Draw_Camsurface_Rotated(Canvas& pic, float angle, int step, float yc, int c
     });
 }
 
+namespace {
+// The follower at the start of the cycle, by its kind; its face is drawn within.
+void Draw_Initial_Follower(Canvas& pic) {
+    switch (DS.Follower()) {
+    case Follower_Kind::Translating_Roller:
+    case Follower_Kind::Translating_Flat:
+        Draw_Initial_Translating_Roller(pic);
+        break;
+    case Follower_Kind::Oscillating_Roller:
+    case Follower_Kind::Oscillating_Flat:
+        Draw_Initial_Oscillating_Roller(pic);
+        break;
+    }
+}
+
+// The follower at point i of its path, by its kind.
+void Draw_Follower_Of_Kind(Canvas& pic, int i) {
+    switch (DS.Follower()) {
+    case Follower_Kind::Translating_Roller:
+    case Follower_Kind::Translating_Flat:
+        Draw_Follower(pic, i);
+        break;
+    case Follower_Kind::Oscillating_Roller:
+    case Follower_Kind::Oscillating_Flat:
+        Draw_Oscillating_Follower(pic, i);
+        break;
+    }
+}
+} // namespace
+
 void DrawProfile(Canvas& pic) {
     Trap("DrawProfile", [&] {
         if (DS.Animate_Activating || DS.Camtype != Cam_Kind::Radial) return;
@@ -276,10 +306,7 @@ void DrawProfile(Canvas& pic) {
         DrawCamCore(pic);
         Get_Keyway_Location();
         Make_Keyway_Angle();
-        if (DS.Translating)
-            Draw_Initial_Translating_Roller(pic);
-        else
-            Draw_Initial_Oscillating_Roller(pic);
+        Draw_Initial_Follower(pic);
         const int k = Drawing_Step();
         const float spoke_start = DS.Translating ? DS.Spoke_Start_Angle : DS.Spoke_Start_Angle_Osc;
         auto spokes_and_key = [&](float start, float key) {
@@ -289,12 +316,7 @@ void DrawProfile(Canvas& pic) {
         const int n = DS.Num_Points;
         if (DS.Show_Follower_Path) {
             pic.PSet(DS.Follower_Start_X, DS.Follower_Start_Y);
-            for (int i = 1; i <= n; i += k) {
-                if (DS.Translating)
-                    Draw_Follower(pic, i);
-                else
-                    Draw_Oscillating_Follower(pic, i);
-            }
+            for (int i = 1; i <= n; i += k) Draw_Follower_Of_Kind(pic, i);
             spokes_and_key(spoke_start, DS.Keyway_Draw_Angle);
         }
         if (DS.Show_Cutter_Path) {
@@ -325,10 +347,7 @@ void Draw_Cam(Canvas& pic) {
             const int s = Drawing_Step();
             for (int i = 1; i <= DS.Num_Points; i += s) Draw_Camsurface(pic, i);
             DrawCamCore(pic);
-            if (DS.Translating)
-                Draw_Initial_Translating_Roller(pic);
-            else
-                Draw_Initial_Oscillating_Roller(pic);
+            Draw_Initial_Follower(pic);
         } else if (DS.Camtype == Cam_Kind::Linear) {
             pic.PSet(-DS.Rotflag * Col(Col_Theta, 0) + DS.Roller_Start_X,
                      Dcy() - Col(Col_Radius, 0));
@@ -353,7 +372,7 @@ void DrawFollower(Canvas& pic, int point, int32_t colour, float yc) {
         const float x0 = s.Cam_Data(Col_X_coord, 0), yP = yc - s.Cam_Data(Col_Y_coord, 0);
         const float xF = s.Show_Option ? x0 - S : x0 + S;
         const float xEnd = 1.2f * (s.Follow_Rad + s.Roller_Start_Radius + s.Liftmax);
-        if (s.Followtype == 1) {
+        if (s.Followtype == Follower_Type::Roller) {
             Draw_Circle(r, xF, yP, 1.0f, colour, pic);
             Draw_Circle(s.Draw_Radius * 0.1f, xF, yP, 1.0f, colour, pic);
             pic.Line(xF - 0.25 * r, yP, xEnd, yP, colour);

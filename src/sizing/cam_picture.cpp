@@ -123,16 +123,22 @@ void Autoscale() {
 void Get_Cam_Radii() {
     Trap("Get_Cam_Radii", [] {
         const bool linear = DS.Camtype == Cam_Kind::Linear;
-        if (DS.Followtype == 1) {
+        switch (DS.Follower()) {
+        case Follower_Kind::Translating_Roller:
+        case Follower_Kind::Oscillating_Roller:
             DS.Roller_Start_Radius = DS.Prime_Rad;
             DS.Roller_Start_Angle =
                 static_cast<float>(FNArcCos(To_Single(Checked_Div(DS.Offset, DS.Prime_Rad))));
             DS.Follower_Extent_Pos = DS.Follower_Extent_Neg = DS.Follow_Rad / 2;
             DS.Draw_Radius = linear ? To_Single(Two_Pi_Picture * DS.Prime_Rad - DS.Follow_Rad)
                                     : DS.Prime_Rad - DS.Follow_Rad;
-        } else if (DS.Followtype == 2) {
+            break;
+        case Follower_Kind::Oscillating_Flat:
             DS.Draw_Radius = DS.Prime_Rad;
-            if (DS.Translating) {
+            break;
+        case Follower_Kind::Translating_Flat: {
+            DS.Draw_Radius = DS.Prime_Rad;
+            {
                 const float u0 = Velocity_Per_Radian(DS.Cam_Data(Col_Velocity, 0));
                 DS.Flat_Contact_Offset = u0;
                 const Polar_Form start = Cart_to_Polar(DS.Prime_Rad, u0);
@@ -148,6 +154,8 @@ void Get_Cam_Radii() {
                 DS.Follower_Extent_Pos = std::fabs(vmax);
                 DS.Follower_Extent_Neg = std::fabs(vmin);
             }
+            break;
+        }
         }
         if (DS.Draw_Radius > 0) {
             DS.Follower_Reach =
@@ -247,12 +255,15 @@ void Radial_Frame(Canvas& pic) {
     SizeCam_Setup(pic);
     // A roller's centre meets the prime circle on its offset line; a flat face stands on the
     // base circle whatever its stem's offset.
-    DS.Follower_Start_X = DS.Translating && DS.Followtype == 2
+    DS.Follower_Start_X = DS.Follower() == Follower_Kind::Translating_Flat
                               ? rp
                               : To_Single(Checked_Sqrt(double(rp) * rp - double(e) * e));
     DS.Follower_Start_Y = DS.Rotflag * e;
     const float fx = DS.Follower_Start_X, fy = DS.Follower_Start_Y;
-    if (!DS.Translating) {
+    const Follower_Kind kind = DS.Follower();
+    switch (kind) {
+    case Follower_Kind::Oscillating_Roller:
+    case Follower_Kind::Oscillating_Flat: {
         const float px = DS.ArmX, py = DS.Draw_Center_Y - DS.ArmY;
         Circle_At(pic, 0.12f * DS.Draw_Radius, px, py, DS.BLACK);
         pic.Line(0, 0, px, py, DS.GREEN);
@@ -261,12 +272,17 @@ void Radial_Frame(Canvas& pic) {
         Circle_At(pic, DS.ArmRad, px, py, DS.RED);
         const float rsx = DS.Roller_Start_X, rsy = DS.Draw_Center_Y - DS.Roller_Start_Y;
         pic.Line(rsx, rsy, px, py, DS.BLUE);
-        if (DS.Followtype == 1 && Arm_Reaches_Prime_Circle())
+        if (kind == Follower_Kind::Oscillating_Roller && Arm_Reaches_Prime_Circle())
             Draw_Initial_Roller(pic, rsx, rsy, DS.Follow_Rad, DS.BLUE);
-    } else {
+        break;
+    }
+    case Follower_Kind::Translating_Roller:
+    case Follower_Kind::Translating_Flat:
         Translating_Follower_Frame(pic, fx, fy, DS.CYAN);
-        if (DS.Followtype == 1) Draw_Initial_Roller(pic, fx, fy, DS.Follow_Rad, DS.BLUE);
+        if (kind == Follower_Kind::Translating_Roller)
+            Draw_Initial_Roller(pic, fx, fy, DS.Follow_Rad, DS.BLUE);
         DS.Spoke_Start_Angle_Osc = DS.Roller_Start_Angle;
+        break;
     }
 }
 
@@ -336,7 +352,7 @@ void Linear_Frame(Canvas& pic) {
         DS.Follower_Start_Y = DS.Rotflag * e;
         pic.Box(-L / 6 - rf, -1.25f * L, L / 6 - rf, 1.25f * L, DS.GRAY2, true);
         Translating_Follower_Frame(pic, DS.Follower_Start_X, DS.Follower_Start_Y, DS.CYAN);
-        if (DS.Followtype == 1)
+        if (DS.Followtype == Follower_Type::Roller)
             Draw_Initial_Roller(pic, DS.Follower_Start_X, DS.Follower_Start_Y, rf, DS.BLUE);
         else
             MsgBox("Something is wrong.  Cannot have a flat follower on a linear cam",

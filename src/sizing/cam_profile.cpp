@@ -81,7 +81,8 @@ Polar_Point Polar(Point2 p) {
 // design's own floats, and read them all again at each point.
 struct Translating_Frame {
     double D0; // the distance from the cam centre at which S counts from 0
-    int Followtype, Rotflag, Show_Sign, In_Out;
+    Follower_Type Followtype;
+    int Rotflag, Show_Sign, In_Out;
     float Offset, Follow_Rad, Cutter_Radius;
 };
 
@@ -134,13 +135,13 @@ void Translating_Point(const Profile_Columns& c, const Translating_Frame& f, int
     if (const auto per_radian = Per_Radian(f.Show_Sign * c.V[i], 1))
         v = *per_radian; // another time base keeps the last v
     const float d = To_Single(f.D0 + S);
-    if (f.Followtype != 1 && f.Followtype != 2) return;
-    const auto [rho, alpha] = Polar({d, f.Followtype == 1 ? f.Offset : v});
+    const bool roller = f.Followtype == Follower_Type::Roller;
+    const auto [rho, alpha] = Polar({d, roller ? f.Offset : v});
     pt.Radius = rho;
     pt.Theta = alpha + theta;
     const double a = pt.Theta * Deg_To_Rad;
     pt.P = {To_Single(rho * std::cos(a)), To_Single(-f.Rotflag * rho * std::sin(a))};
-    if (f.Followtype == 1) {
+    if (roller) {
         const float n = f.Rotflag * (c.Phi[i] - theta);
         const Surface_Point s =
             Profile_Surface(f.In_Out, pt.P.X, pt.P.Y, n, f.Follow_Rad, f.Cutter_Radius, last);
@@ -171,11 +172,11 @@ bool Refresh_Arm() {
 // roller's stays as the run started.
 bool Oscillating_Point(const Profile_Columns& c, int i, float S, Profile_Point& pt,
                        Last_Surface& last) {
-    if (DS.Followtype == 2 && !Refresh_Arm()) return false;
+    if (DS.Followtype == Follower_Type::Flat && !Refresh_Arm()) return false;
     const float theta = c.Angle[i];
     const int side = -(DS.In_Out * DS.Show_Sign) * DS.ArmDirect;
     Arm_Position arm;
-    if (DS.Followtype == 1) {
+    if (DS.Followtype == Follower_Type::Roller) {
         const float psi = DS.Arm_Start_Angle + S;
         arm = Arm_Contour(psi, DS.Pivot_Angle - DS.Rotflag * theta);
         pt.Radius = arm.Roller_Radius;
@@ -190,7 +191,7 @@ bool Oscillating_Point(const Profile_Columns& c, int i, float S, Profile_Point& 
         pt.C = {s.Xk, s.Yk};
         pt.Key_P = To_Keyway(c, pt.P);
         pt.Key_Q = To_Keyway(c, pt.Q);
-    } else if (DS.Followtype == 2) {
+    } else if (DS.Followtype == Follower_Type::Flat) {
         const std::optional<Flat_Face_Contact> face = Flatsurface(i, DS.ArmX, DS.ArmY);
         if (!face) return false;
         DS.Pivot_Angle = face->Pivot_Angle;
@@ -232,7 +233,18 @@ void Store(const Profile_Columns& c, int i, const Profile_Point& pt) {
 bool Radial_Profile() {
     Profile_Point pt;
     float v = 0;
-    if (!DS.Translating && DS.Followtype != 2 && !Refresh_Arm()) return false;
+    bool translating = false;
+    switch (DS.Follower()) {
+    case Follower_Kind::Translating_Roller:
+    case Follower_Kind::Translating_Flat:
+        translating = true;
+        break;
+    case Follower_Kind::Oscillating_Roller:
+        if (!Refresh_Arm()) return false;
+        break;
+    case Follower_Kind::Oscillating_Flat:
+        break; // its arm triangle is refreshed at every point
+    }
     const int n = DS.Num_Points;
     const Profile_Columns c = Profile_Columns_Of(n);
     // A roller's centre runs on a line Offset from the cam centre, so it meets the prime circle
@@ -240,8 +252,8 @@ bool Radial_Profile() {
     // stem sideways slides the face along itself, so the face line stands Rp + S from the centre
     // whatever the stem offset, and the cam is the envelope of those lines.
     double d0 = 0;
-    if (DS.Translating && n >= 0)
-        d0 = DS.Followtype == 2
+    if (translating && n >= 0)
+        d0 = DS.Followtype == Follower_Type::Flat
                  ? DS.Prime_Rad
                  : Checked_Sqrt(DS.Prime_Rad * DS.Prime_Rad - DS.Show_Sign * DS.Offset * DS.Offset);
     const Translating_Frame frame = Translating_Frame_Of(d0);
@@ -252,7 +264,7 @@ bool Radial_Profile() {
     for (int i = 0; i <= n; ++i) {
         const float s = driven ? c.S[i] / Link_Ratios_Driven(i).R1 : c.S[i];
         const float S = Conjugate_S(s);
-        if (DS.Translating) {
+        if (translating) {
             Translating_Point(c, frame, i, S, v, pt, last);
         } else if (!Oscillating_Point(c, i, S, pt, last)) {
             DS.Point_Index = i;
@@ -263,8 +275,7 @@ bool Radial_Profile() {
     }
     if (n >= 0) DS.Point_Index = n;
     Keep_Surface_Radii(last);
-    if (DS.Translating && n >= 0 && (frame.Followtype == 1 || frame.Followtype == 2))
-        DS.Spoke_Offset_Angle = -DS.Cam_Start_Angle;
+    if (translating && n >= 0) DS.Spoke_Offset_Angle = -DS.Cam_Start_Angle;
     return true;
 }
 } // namespace

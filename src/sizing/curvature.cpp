@@ -47,7 +47,7 @@ std::optional<Arm_Rates> Arm_Derivatives(float w, float al) {
 }
 
 // Oscillating follower on a radial cam; false when the arm cannot reach the cam.
-bool Oscillating_Radial(int F) {
+bool Oscillating_Radial(Follower_Type F) {
     Store_Arm_Geometry();
     if (DS.Calc_Cancel) return false;
     const Motion_Columns m = Motion_Source();
@@ -66,7 +66,7 @@ bool Oscillating_Radial(int F) {
         if (const auto d = Arm_Derivatives(DS.Cam_Data(m.V, i) / r.R2, DS.Cam_Data(m.A, i) / r.R3))
             c.D1 = d->D1, c.D2 = d->D2;
         const double d2 = c.D2;
-        if (F == 1) {
+        if (F == Follower_Type::Roller) {
             if (c.D1 == 0.0f) {
                 c.Rho = Arm_Contour(psi_deg, DS.Pivot_Angle - DS.Rotflag * theta).Roller_Radius;
             } else {
@@ -117,11 +117,13 @@ Points_Run Oscillating_Developed() {
     return run;
 }
 
-void Translating_Radial(int F) {
+void Translating_Radial(Follower_Type F) {
     const Motion_Columns m = Motion_Source();
     const double e = DS.Offset;
     const double d0 =
-        F == 1 ? To_Single(Checked_Sqrt(DS.Prime_Rad * DS.Prime_Rad - DS.Offset * DS.Offset)) : 0.0;
+        F == Follower_Type::Roller
+            ? To_Single(Checked_Sqrt(DS.Prime_Rad * DS.Prime_Rad - DS.Offset * DS.Offset))
+            : 0.0;
     float d1 = 0, d2 = 0;
     const int n = DS.Num_Points;
     const auto Sc = DS.Cam_Data.Run(m.S, 0, n), Vc = DS.Cam_Data.Run(m.V, 0, n),
@@ -130,7 +132,7 @@ void Translating_Radial(int F) {
     for (int i = 0; i <= n; ++i) {
         DS.Point_Index = i;
         const float S = Sc[i];
-        if (F == 1) {
+        if (F == Follower_Type::Roller) {
             // The roller centre stands R along the line of motion and Offset across it, so the
             // pitch curve's radius is taken from both (a polar form in R alone would misplace
             // every offset cam, a dwell included).
@@ -142,7 +144,7 @@ void Translating_Radial(int F) {
             const double num = std::pow(R * R + slip * slip, 1.5);
             const double den = R * R + slip * (2.0 * d1 - e) - R * d2;
             rho[i] = To_Single(Checked_Div(num, den));
-        } else if (F == 2) {
+        } else {
             const std::optional<float> a = Per_Radian(Conjugate_D(Ac[i]), 2);
             if (!a) continue;
             rho[i] = To_Single(Conjugate_S(S) + DS.Prime_Rad + *a);
@@ -175,22 +177,32 @@ void Translating_Developed() {
 }
 } // namespace
 
-void AutoRad(int F) {
+void AutoRad(Follower_Type F) {
     Sizing_Run run;
     Omega_Powers();
     bool cancelled = false, point_failed = false;
     const bool ok = Trap("AutoRad", [&] {
         const bool radial = DS.Camtype == Cam_Kind::Radial;
-        if (!DS.Translating && radial)
-            cancelled = !Oscillating_Radial(F);
-        else if (!DS.Translating) {
-            const Points_Run run = Oscillating_Developed();
-            cancelled = run == Points_Run::Cancelled;
-            point_failed = run != Points_Run::Complete;
-        } else if (radial)
-            Translating_Radial(F);
-        else
-            Translating_Developed();
+        // The radial routines take the face; a barrel or linear cam takes only a roller.
+        switch (Follower_Kind_Of(DS.Translating, F)) {
+        case Follower_Kind::Oscillating_Roller:
+        case Follower_Kind::Oscillating_Flat:
+            if (radial) {
+                cancelled = !Oscillating_Radial(F);
+            } else {
+                const Points_Run run = Oscillating_Developed();
+                cancelled = run == Points_Run::Cancelled;
+                point_failed = run != Points_Run::Complete;
+            }
+            break;
+        case Follower_Kind::Translating_Roller:
+        case Follower_Kind::Translating_Flat:
+            if (radial)
+                Translating_Radial(F);
+            else
+                Translating_Developed();
+            break;
+        }
     });
     if (!ok) {
         Ask(Calc_Question::Curvature_Point, Retry_Text, vbRetryCancel + vbInformation);
@@ -324,7 +336,9 @@ bool Check_Follower_Radius(float radius) {
 }
 
 bool Check_Roller_Fits() {
-    if (DS.Camtype != Cam_Kind::Radial || DS.Followtype != 1 || DS.Follow_Rad <= 0) return true;
+    if (DS.Camtype != Cam_Kind::Radial || DS.Followtype != Follower_Type::Roller ||
+        DS.Follow_Rad <= 0)
+        return true;
     if (DS.Rho_Pos_Angle_Text == "None" || DS.Rho_Min_Pos > 99999) return true;
     // Only a surface on the inner side of the pitch curve wraps round the convex stretches.
     const int i = DS.Rho_Min_Pos_Point;

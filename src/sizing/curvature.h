@@ -3,13 +3,15 @@
 // checks of the roller radius against the prime circle and against the curvature.
 #pragma once
 
+#include "state/design_kinds.h"
+
 #include <optional>
 
 namespace velmora {
 
 // Fills column 6 for follower type F with the true radius, then the extremes and texts. A failure
 // is reported, sets Calc_Cancel and leaves the results as they were.
-void AutoRad(int F);
+void AutoRad(Follower_Type F);
 // The radius of curvature at one point of an oscillating follower on a barrel or linear cam;
 // empty (Calc_Cancel set) when the point could not be computed.
 std::optional<float> Barrel_Rho(int i, float x, float y, float L);

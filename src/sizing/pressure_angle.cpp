@@ -60,24 +60,36 @@ void Oscillating_Developed() {
 }
 } // namespace
 
-void Autopress(int F) {
+void Autopress(Follower_Type F) {
     Sizing_Run run;
     const bool ok = Sizing_Trap("Autopress", [&] {
         const bool radial = DS.Camtype == Cam_Kind::Radial;
-        if (radial && F == 2) {
-            Fill_Column(Col_Pressure_Angle, 0.0f);
-        } else if (radial && F == 1) {
-            if (DS.Translating) {
+        // A barrel or linear cam takes only a roller, whose face does not enter here.
+        switch (Follower_Kind_Of(DS.Translating, F)) {
+        case Follower_Kind::Translating_Roller:
+            if (radial)
                 Translating_Radial_Roller();
-            } else {
+            else
+                Translating_Developed();
+            break;
+        case Follower_Kind::Oscillating_Roller:
+            if (radial) {
                 Store_Arm_Geometry();
                 if (!DS.Calc_Cancel) Press_Angle_Oscillating();
+            } else {
+                Oscillating_Developed();
             }
-        } else if (!radial) {
-            if (DS.Translating)
+            break;
+        case Follower_Kind::Translating_Flat:
+        case Follower_Kind::Oscillating_Flat:
+            // The face stays square to the line of motion: no pressure angle.
+            if (radial)
+                Fill_Column(Col_Pressure_Angle, 0.0f);
+            else if (DS.Translating)
                 Translating_Developed();
             else
                 Oscillating_Developed();
+            break;
         }
     });
     // A failed run rebuilds nothing from a partly written column.

@@ -3,15 +3,17 @@
 // and its extremes.
 #pragma once
 
+#include "state/design_kinds.h"
+
 #include <optional>
 #include <string>
 
 namespace velmora {
 
-// Fills column 5 for follower type F (1 roller, 2 flat-faced), rebuilds the profile unless an
+// Fills column 5 for follower type F, rebuilds the profile unless an
 // example is being loaded, then the extremes. A failure is reported, sets Calc_Cancel and leaves
 // the profile and the extremes as they were.
-void Autopress(int F);
+void Autopress(Follower_Type F);
 // Column 5 for an oscillating roller follower on a radial cam; the arm triangle must be current.
 void Press_Angle_Oscillating();
 // The warning for a zero divisor of the oscillating formula at point Point_Index.

@@ -9,7 +9,7 @@
 
 namespace velmora {
 
-bool Calculate_Sizing(int F, const std::function<void()>& draw) {
+bool Calculate_Sizing(Follower_Type F, const std::function<void()>& draw) {
     Sizing_Run run;
     Autopress(F);
     if (DS.Calc_Cancel) return false;
@@ -24,7 +24,7 @@ bool Calculate_Sizing(int F, const std::function<void()>& draw) {
     return true;
 }
 
-bool Size_Example(int F) {
+bool Size_Example(Follower_Type F) {
     // Autopress leaves the profile (and the world coordinates that follow it) out while an
     // example loads. The radii a drawing takes (a flat face's width and its stem's offset among
     // them) are results too, as in a sizing run of the size-cam screen.

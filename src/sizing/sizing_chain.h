@@ -2,6 +2,8 @@
 // then the drawing the caller passes, and Sized only when every step completed.
 #pragma once
 
+#include "state/design_kinds.h"
+
 #include <functional>
 
 namespace velmora {
@@ -10,9 +12,9 @@ namespace velmora {
 // given). When all of them complete, sets Sized and returns true. On a failure (the drawing's
 // included: it sets Calc_Cancel) returns false with Calc_Cancel set, the sizing results as they
 // were before the run and Sized unchanged.
-bool Calculate_Sizing(int F, const std::function<void()>& draw = {});
+bool Calculate_Sizing(Follower_Type F, const std::function<void()>& draw = {});
 // The sizing of a freshly built example: Calculate_Sizing, drawing nothing but computing the
 // profile and then its world coordinates (columns 46, 47), which Autopress skips for examples.
-bool Size_Example(int F);
+bool Size_Example(Follower_Type F);
 
 } // namespace velmora

@@ -60,9 +60,11 @@ struct Common_State {
         5; // applied at the next start; the design changes units only by conversion
     Number_Format_Kind Number_Format = Number_Format_Kind::USA;
     Cam_Kind Camtype = Cam_Kind::Radial;
-    int Followtype = 1;
+    Follower_Type Followtype = Follower_Type::Roller;
     bool Translating = true;
     int Time_Base = 1;
+    // The follower's motion and face as one kind, for the routines that switch over both.
+    Follower_Kind Follower() const { return Follower_Kind_Of(Translating, Followtype); }
 
     // Cam and follower geometry.
     bool Motion = true;

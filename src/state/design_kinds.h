@@ -39,6 +39,40 @@ constexpr std::optional<Cam_Kind> Cam_Kind_Of(std::string_view text) {
     return Kind_With_Text(text, {Cam_Kind::Radial, Cam_Kind::Barrel, Cam_Kind::Linear});
 }
 
+// The follower's face: a roller or a flat face. The design and preferences files keep its number
+// (1 roller, 2 flat-faced); the option buttons on the size-cam and preferences screens are the
+// number less one.
+enum class Follower_Type { Roller = 1, Flat = 2 };
+
+constexpr int Kind_Number(Follower_Type t) {
+    return static_cast<int>(t);
+}
+
+constexpr std::optional<Follower_Type> Follower_Type_Of(int number) {
+    if (number == 1) return Follower_Type::Roller;
+    if (number == 2) return Follower_Type::Flat;
+    return std::nullopt;
+}
+
+// The follower as its motion (translating or oscillating on an arm) and its face together: each
+// routine whose work differs by follower switches over this, with every kind listed and no
+// default, so a new kind is named by the compiler (-Wswitch-enum) at every place it must be
+// handled.
+enum class Follower_Kind {
+    Translating_Roller,
+    Translating_Flat,
+    Oscillating_Roller,
+    Oscillating_Flat
+};
+
+constexpr Follower_Kind Follower_Kind_Of(bool translating, Follower_Type face) {
+    if (translating)
+        return face == Follower_Type::Flat ? Follower_Kind::Translating_Flat
+                                           : Follower_Kind::Translating_Roller;
+    return face == Follower_Type::Flat ? Follower_Kind::Oscillating_Flat
+                                       : Follower_Kind::Oscillating_Roller;
+}
+
 // What a segment of the motion program does. The motion program screen and the design file keep
 // it as one letter ("R", "F", "D", "P", "S"); a segment whose motion is not chosen yet has none,
 // kept as an empty text.

@@ -70,7 +70,7 @@ bool Validate(Pref_Values& v) {
     if (v.Unit_Code < 1 || v.Unit_Code > 5) refuse(v.Unit_Code, d.Unit_Code);
     if (!Number_Format_Kind_Of(v.Format)) refuse(v.Format, d.Format);
     if (!Cam_Kind_Of(v.Cam_Type)) refuse(v.Cam_Type, d.Cam_Type);
-    if (v.Follower < 1 || v.Follower > 2) refuse(v.Follower, d.Follower);
+    if (!Follower_Type_Of(v.Follower)) refuse(v.Follower, d.Follower);
     if (v.Time_Base < 0 || v.Time_Base > 3) refuse(v.Time_Base, d.Time_Base);
     return sound;
 }
@@ -80,7 +80,8 @@ void Apply(const Pref_Values& v) {
     DS.Preferred_Unit = v.Unit_Code;
     DS.Number_Format = Number_Format_Kind_Of(v.Format).value_or(Number_Format_Kind::USA);
     DS.Camtype = Cam_Kind_Of(v.Cam_Type).value_or(Cam_Kind::Radial); // checked by Validate
-    DS.Followtype = v.Follower;
+    DS.Followtype =
+        Follower_Type_Of(v.Follower).value_or(Follower_Type::Roller); // checked by Validate
     DS.Translating = v.Translating;
     DS.Full_Screen = v.Full_Screen;
     DS.Open_Clicked_File_Flag = v.Open_Clicked;
@@ -93,7 +94,7 @@ Pref_Values Current() {
     v.Unit_Code = DS.Preferred_Unit;
     v.Format = Kind_Text(DS.Number_Format);
     v.Cam_Type = Kind_Text(DS.Camtype);
-    v.Follower = DS.Followtype;
+    v.Follower = Kind_Number(DS.Followtype);
     v.Translating = DS.Translating;
     v.Full_Screen = DS.Full_Screen;
     v.Open_Clicked = DS.Open_Clicked_File_Flag;

@@ -126,7 +126,7 @@ TEST_F(Calculate_Test, The_Computed_Single_Dwell_Rises_Its_Lift) {
 // harmonic's peak velocity coefficient 3 sqrt(3) pi / 8 times h / beta, so 3 sqrt(3) / 2 * h.
 TEST_F(Calculate_Test, Sizing_Without_A_Drawing_Leaves_The_Face_Width) {
     Build(2);
-    DS.Followtype = 2;
+    DS.Followtype = Follower_Type::Flat;
     ASSERT_TRUE(Calculate_Design_Sizing(DS.Followtype).Done());
     const double width = 3 * std::sqrt(3.0) / 2 * 25;
     EXPECT_NEAR(DS.Face_Width, width, 1e-3 * width);
@@ -141,7 +141,7 @@ TEST_F(Calculate_Test, The_Flat_Example_Is_Whole_And_Calculates_As_It_Was_Built)
     Build(0);               // a roller example before it, with its 18.75 mm offset
     Build(2);
     ASSERT_TRUE(Calculate_Built_Design().Done());
-    EXPECT_EQ(DS.Followtype, 2);
+    EXPECT_EQ(DS.Followtype, Follower_Type::Flat);
     EXPECT_EQ(DS.Follow_Rad, 0.0f);
     EXPECT_NEAR(DS.Offset, 0.0f, 1e-4f);
     const double width = 3 * std::sqrt(3.0) / 2 * 25;

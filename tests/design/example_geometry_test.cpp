@@ -86,9 +86,9 @@ protected:
         const Motion m = Motion_At(i);
         const int R = DS.Rotflag;
         if (DS.Translating) {
-            const double e = DS.Followtype == 2 ? 0.0 : DS.Offset;
+            const double e = DS.Followtype == Follower_Type::Flat ? 0.0 : DS.Offset;
             const double d0 = std::sqrt(double(DS.Prime_Rad) * DS.Prime_Rad - e * e);
-            if (DS.Followtype == 2) // the contact point lies S' along the face
+            if (DS.Followtype == Follower_Type::Flat) // the contact point lies S' along the face
                 return {{d0 + m.S, -R * m.S1}, {m.S1, -R * m.S2}, {}, {1, 0}};
             return {{d0 + m.S, -R * e}, {m.S1, 0}, {m.S2, 0}, {1, 0}};
         }
@@ -106,7 +106,7 @@ protected:
 TEST_P(Example_Geometry, Profile_World_And_Stress_Follow_The_Follower) {
     Build();
     const int R = DS.Rotflag, n = DS.Num_Points;
-    const bool flat = DS.Followtype == 2;
+    const bool flat = DS.Followtype == Follower_Type::Flat;
     const double rf = DS.Follow_Rad, rc = DS.Cutter_Radius;
     const double scale = DS.Prime_Rad + DS.Liftmax + DS.ArmRad;
     const double tol = 2e-5 * scale;

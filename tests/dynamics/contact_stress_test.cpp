@@ -19,7 +19,7 @@ protected:
         Dynamics_Fixture::SetUp();
         DS.WhichUnit = 1;
         Table(1);
-        DS.Followtype = 1;
+        DS.Followtype = Follower_Type::Roller;
         DS.Follow_Rad = 1;
         DS.Closure = Closure_Kind::Force;
         DS.Model_Type = Model_Kind::One_Mass_Follower_Spring;
@@ -63,13 +63,13 @@ TEST_F(Stress_Test, Roller_On_Convex_And_Concave_Cams) {
 // A crowned roller, r = 2, crown radius 10: pmax = 241,340 from the fitted coefficients.
 TEST_F(Stress_Test, Flat_Face_And_Crowned_Roller) {
     Rows(1000, 2);
-    DS.Followtype = 2;
+    DS.Followtype = Follower_Type::Flat;
     ASSERT_TRUE(Stress(1, E, nu, 1));
     EXPECT_NEAR(DS.Cam_Data(Col_Sig_max, 10), -50896, 2);
     EXPECT_NEAR(DS.Cam_Data(Col_Tau_max, 10), 0.304 * 50896, 1);
 
     Rows(1000, 3);
-    DS.Followtype = 1;
+    DS.Followtype = Follower_Type::Roller;
     ASSERT_TRUE(Stress(2, E, nu, 10));
     EXPECT_NEAR(DS.Cam_Data(Col_Sig_max, 10), -241340, 250);
     EXPECT_NEAR(DS.Cam_Data(Col_Tau_max, 10), 0.34 * 241340, 100);
@@ -169,7 +169,7 @@ TEST_F(Separation_Test, Stress_Ends_Where_The_Force_Turns_Negative) {
     Fill(Dwell_Rise_Dwell_Return);
     DS.Camtype = Cam_Kind::Radial;
     DS.Translating = true;
-    DS.Followtype = 1;
+    DS.Followtype = Follower_Type::Roller;
     DS.Prime_Rad = 50, DS.Follow_Rad = 12.5f;
     DS.Closure = Closure_Kind::Force;
     DS.Mass = 4, DS.Preload = 100, DS.Return_Spring_Rate = 1000, DS.Zeta_Initial = 0;

@@ -24,7 +24,7 @@ protected:
         DS.Translating = true;
         DS.Camtype = Cam_Kind::Radial;
         DS.Prime_Rad = 0.05f;
-        DS.Followtype = 1;
+        DS.Followtype = Follower_Type::Roller;
         DS.Closure = Closure_Kind::Force;
         DS.Mass = 4;
         DS.Return_Spring_Rate = 1000;

@@ -2,9 +2,12 @@
 // velocity, acceleration and jerk against published coefficients or closed forms derived here.
 #include "engine/cam_laws.h"
 #include "engine/poly_laws.h"
+#include "engine/program_codes.h"
 #include "engine_fixture.h"
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -198,6 +201,32 @@ TEST_F(Law_Test,
 
 TEST_F(Law_Test, Polynomial_Laws_Start_End_And_Peak_As_Published_In_Every_Time_Base_Rise_And_Fall) {
     Check_Laws(Polynomial_Laws());
+}
+
+TEST(Law_Table, Every_Named_Law_Has_A_Closed_Form_Case_And_A_Help_Figure) {
+    // A law added to the program table without its case above or its chart in the help is named
+    // here; the polynomial, the dwell and the B-spline have tests and pages of their own.
+    std::vector<Law_Case> cases = Trigonometric_Laws();
+    for (const Law_Case& c : Polynomial_Laws()) cases.push_back(c);
+    const std::filesystem::path figures =
+        std::filesystem::path(VELMORA_TEST_DATA) / ".." / ".." / "help" / "figures";
+    int laws = 0;
+    for (const Program_Entry& e : Program_Table) {
+        SCOPED_TRACE(e.Seg_Description);
+        if (!Is_Named_Law(e.Seg_Program)) {
+            EXPECT_EQ(e.Help_Figure, nullptr);
+            continue;
+        }
+        ++laws;
+        EXPECT_TRUE(std::any_of(cases.begin(), cases.end(), [&](const Law_Case& c) {
+            return std::string(c.Code) == e.Prog_Code;
+        })) << "no closed-form case";
+        ASSERT_NE(e.Help_Figure, nullptr) << "no help figure";
+        EXPECT_TRUE(
+            std::filesystem::is_regular_file(figures / (std::string(e.Help_Figure) + ".png")))
+            << e.Help_Figure;
+    }
+    EXPECT_GT(laws, 0);
 }
 
 TEST_F(Law_Test, Five_Eleven_Polynomial_Rests_To_Ping_At_Both_Ends) {

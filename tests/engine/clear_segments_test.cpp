@@ -103,7 +103,7 @@ TEST_F(Clear_Segments_Test, Update_Sizecam_Writes_The_Arm_Only_For_An_Oscillatin
     DS.Follow_Rad = 0.5f;
     DS.Offset = -0.25f;
     DS.ArmDirect = -1;
-    DS.Followtype = 2;
+    DS.Followtype = Follower_Type::Flat;
     Update_Sizecam();
     const Size_Cam_Input& sc = DS.SizeCam;
     EXPECT_EQ(sc.opt_Rotate, 0);

@@ -79,7 +79,7 @@ TEST_F(Examples_Test, Single_Dwell_In_Every_Unit_System) {
         EXPECT_EQ(DS.SizeCam.txt_Offset, u.Offset_Text);
         EXPECT_FALSE(DS.Input_Changed);
         EXPECT_EQ(DS.Rotflag, -1);
-        EXPECT_EQ(DS.Followtype, 1);
+        EXPECT_EQ(DS.Followtype, Follower_Type::Roller);
         EXPECT_TRUE(DS.Translating);
         EXPECT_EQ(DS.InputData.opt_Folmotion, 0);
         Expect_Segment(1, "R", "DH", 90, "0", u.Rise_Text);
@@ -133,7 +133,7 @@ TEST_F(Examples_Test, Flat_Follower_Has_Round_Prime_Radii) {
     for (const Unit_Case& u : Units) {
         SCOPED_TRACE(u.Unit);
         Build(u.Unit, 2);
-        EXPECT_EQ(DS.Followtype, 2);
+        EXPECT_EQ(DS.Followtype, Follower_Type::Flat);
         EXPECT_FLOAT_EQ(DS.Prime_Rad, u.Flat_Prime);
         EXPECT_EQ(DS.Prog_Code[1], "DH");
         EXPECT_FLOAT_EQ(DS.Omega, 15.0f);

@@ -71,6 +71,8 @@ TEST_F(Design_File_Test, Files_That_Cannot_Be_Worked_With_Are_Refused_Whole) {
         {"beta_past_cycle.cam", "Bad data in the file: Segment 2: its motion cannot be calculated"},
         {"lift_3e38.cam",
          "Bad data in the file: Segment 1: its motion cannot be calculated (Overflow)"},
+        // A follower neither a roller (1) nor flat-faced (2).
+        {"followtype_three.cam", "Bad data in the file: Followtype"},
     };
     Fill_Design(2);
     DS.Data_Path = Path("kept.cam");

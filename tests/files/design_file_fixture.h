@@ -7,6 +7,7 @@
 
 #include "files/design_file.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -19,9 +20,11 @@ struct Design_File_Test : Fresh_State {
 
     void SetUp() override {
         Fresh_State::SetUp();
+        // A parameterised test's name holds a slash: the folder stays one level deep.
+        std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(test.begin(), test.end(), '/', '_');
         Folder = std::filesystem::temp_directory_path() /
-                 ("velmora_files_" + std::to_string(::getpid()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                 ("velmora_files_" + std::to_string(::getpid()) + "_" + test);
         std::filesystem::remove_all(Folder);
         std::filesystem::create_directories(Folder);
     }

@@ -345,7 +345,8 @@ TEST_F(File_Fuzz, Damaged_Preferences_Keep_Sound_Values_And_Are_Not_Rewritten) {
                         DS.Number_Format == Number_Format_Kind::Europe);
             EXPECT_TRUE(DS.Camtype == Cam_Kind::Radial || DS.Camtype == Cam_Kind::Barrel ||
                         DS.Camtype == Cam_Kind::Linear);
-            EXPECT_TRUE(DS.Followtype == 1 || DS.Followtype == 2);
+            EXPECT_TRUE(DS.Followtype == Follower_Type::Roller ||
+                        DS.Followtype == Follower_Type::Flat);
             EXPECT_TRUE(DS.Time_Base >= 0 && DS.Time_Base <= 3);
             ASSERT_EQ(Text_Of(path), input);
         };

@@ -67,7 +67,7 @@ protected:
         DS.Translating = true;
         DS.Camtype = Cam_Kind::Radial;
         DS.Prime_Rad = 0.05f;
-        DS.Followtype = 1;
+        DS.Followtype = Follower_Type::Roller;
         DS.Closure = Closure_Kind::Force;
         DS.Calculated = DS.Sized = true;
         Table(1);
@@ -348,7 +348,7 @@ TEST_F(Dyn_Screen, Unticked_External_Force_Stops_Counting) {
 // Activation by follower type and external-force state.
 TEST_F(Dyn_Screen, Activation_Follows_The_Design) {
     Harmonic_Design();
-    DS.Followtype = 2;
+    DS.Followtype = Follower_Type::Flat;
     DS.Closure = Closure_Kind::Form;
     DS.Ext_Force_Calc = false;
     DS.Mass = 1.23456f;

@@ -58,7 +58,7 @@ TEST_F(Input_Screen_Test, Draw_Cam_Model_Shows_The_Design) {
     DS.Rho_Pos_Angle_Text = "212";
     DS.Follower_Radius_Text = "0.750"; // an earlier design's text: the design's radius counts
     DS.Follow_Rad = 0.5f;
-    DS.Followtype = 1;
+    DS.Followtype = Follower_Type::Roller;
     DS.SizeCam.opt_Rotate = 0;
     DS.InputData.cmb_Delta = "0.50";
     for (bool translating : {true, false}) {

@@ -72,7 +72,7 @@ TEST_F(Shell_Examples, Flat_Follower_Prime_Radius_By_Unit_System) {
     for (const auto& c : cases) {
         Run(2, c.Unit);
         SCOPED_TRACE(c.Unit);
-        EXPECT_EQ(DS.Followtype, 2);
+        EXPECT_EQ(DS.Followtype, Follower_Type::Flat);
         EXPECT_FLOAT_EQ(DS.Follow_Rad, 0.0f);
         EXPECT_FLOAT_EQ(DS.Prime_Rad, c.Prime);
         EXPECT_EQ(DS.SizeCam.txt_follower, "0.000");
@@ -147,7 +147,7 @@ TEST_F(Shell_Examples, World_Coordinates_Are_The_Profile_Of_Every_Example) {
     for (int index = 0; index < Num_Examples; ++index) {
         Run(index);
         SCOPED_TRACE(index);
-        const bool roller = DS.Translating && DS.Followtype == 1;
+        const bool roller = DS.Follower() == Follower_Kind::Translating_Roller;
         const double e = DS.Offset, rp = DS.Prime_Rad;
         for (int row = 0; row <= DS.Num_Points; row += 10) {
             const double world = std::hypot(At(46, row), At(47, row));

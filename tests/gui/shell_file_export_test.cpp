@@ -164,23 +164,23 @@ TEST_F(Shell_File, Profile_Entries_Follow_Cam_And_Follower) {
     // Linear_surf.
     struct Entry_Case {
         Cam_Kind Camtype;
-        int Followtype;
+        Follower_Type Followtype;
         float Shift;
         Profile_Visibility Shown;
     };
     const Entry_Case cases[] = {
-        {Cam_Kind::Radial, 1, 15, {1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {Cam_Kind::Radial, 1, 0, {1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {Cam_Kind::Radial, 2, 15, {0, 1, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {Cam_Kind::Radial, 2, 0, {0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {Cam_Kind::Barrel, 1, 0, {0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0}},
-        {Cam_Kind::Barrel, 1, 15, {0, 0, 0, 0, 0, 0, 1, 0, 1, 1, 1, 1, 0, 0}},
-        {Cam_Kind::Linear, 1, 15, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1}},
+        {Cam_Kind::Radial, Follower_Type::Roller, 15, {1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {Cam_Kind::Radial, Follower_Type::Roller, 0, {1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {Cam_Kind::Radial, Follower_Type::Flat, 15, {0, 1, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {Cam_Kind::Radial, Follower_Type::Flat, 0, {0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {Cam_Kind::Barrel, Follower_Type::Roller, 0, {0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0}},
+        {Cam_Kind::Barrel, Follower_Type::Roller, 15, {0, 0, 0, 0, 0, 0, 1, 0, 1, 1, 1, 1, 0, 0}},
+        {Cam_Kind::Linear, Follower_Type::Roller, 15, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1}},
     };
     frm_HomeScreen& h = Home();
     for (const Entry_Case& c : cases) {
-        SCOPED_TRACE(std::string(Kind_Text(c.Camtype)) + " " + std::to_string(c.Followtype) + " " +
-                     std::to_string(c.Shift));
+        SCOPED_TRACE(std::string(Kind_Text(c.Camtype)) + " " +
+                     std::to_string(Kind_Number(c.Followtype)) + " " + std::to_string(c.Shift));
         DS.Camtype = c.Camtype;
         DS.Followtype = c.Followtype;
         DS.Shift_Angle = c.Shift;

@@ -46,10 +46,10 @@ protected:
 
 TEST_F(Preferences_Screen, Barrel_And_Linear_Take_Only_Rollers) {
     Screen.opt_Foltype->button(1)->click();
-    EXPECT_EQ(DS.Followtype, 2);
+    EXPECT_EQ(DS.Followtype, Follower_Type::Flat);
     Screen.opt_Camtype->button(1)->click();
     EXPECT_EQ(DS.Camtype, Cam_Kind::Barrel);
-    EXPECT_EQ(DS.Followtype, 1);
+    EXPECT_EQ(DS.Followtype, Follower_Type::Roller);
     EXPECT_TRUE(Screen.opt_Foltype->button(0)->isChecked());
     EXPECT_FALSE(Screen.opt_Foltype->button(1)->isEnabled());
     Screen.opt_Camtype->button(0)->click();

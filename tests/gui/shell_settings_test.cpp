@@ -249,7 +249,7 @@ TEST_F(Shell_Settings, Damaged_Preferences_Fall_Back_With_A_Message) {
     EXPECT_EQ(Port->Boxes[0].Text, Pref_Refused_Message);
     EXPECT_EQ(DS.WhichUnit, 5);
     EXPECT_EQ(DS.Number_Format, Number_Format_Kind::USA);
-    EXPECT_EQ(DS.Followtype, 1);
+    EXPECT_EQ(DS.Followtype, Follower_Type::Roller);
     // The file stays as it was until the preferences are next saved; then it reads without a
     // word.
     Port->Boxes.clear();

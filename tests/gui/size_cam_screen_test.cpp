@@ -124,7 +124,8 @@ protected:
         m.txt_CLx = "3", m.txt_CLy = "0", m.txt_ArmRadius = "2", m.txt_folwrangle = "0";
         DS.Prime_Rad = 2, DS.Follow_Rad = 0.25f, DS.Cutter_Radius = 0.25f;
         DS.ArmX = 3, DS.ArmY = 0, DS.ArmRad = 2;
-        DS.Rotflag = 1, DS.Translating = true, DS.Followtype = 1, DS.Camtype = Cam_Kind::Radial;
+        DS.Rotflag = 1, DS.Translating = true, DS.Followtype = Follower_Type::Roller,
+        DS.Camtype = Cam_Kind::Radial;
         Screen().chk_Autocalc->setChecked(false);
         Screen().Cam_Picture = &Pic;
         Screen().Activate();
@@ -382,7 +383,7 @@ TEST_F(Size_Cam_Screen, Options_End_Needing_Calculation_And_Zoom_Steps) {
     Port->Boxes.clear();
     DS.Example_Loaded = true; // no minimum base-circle report
     s.opt_Foltype.Buttons[1]->click();
-    EXPECT_EQ(DS.Followtype, 2);
+    EXPECT_EQ(DS.Followtype, Follower_Type::Flat);
     EXPECT_EQ(DS.Offset, 0.0f);
     EXPECT_FALSE(s.opt_CamType.Buttons[1]->isEnabled());
     EXPECT_FALSE(s.opt_CamType.Buttons[2]->isEnabled());

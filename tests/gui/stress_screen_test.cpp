@@ -37,7 +37,7 @@ protected:
             DS.Cam_Data(Col_Radius_Of_Curvature, p) = 0.05f;
             DS.Cam_Data(Col_Force_Dyn, p) = 500;
         }
-        DS.Followtype = 1;
+        DS.Followtype = Follower_Type::Roller;
         DS.Follow_Rad = 0.0125f;
         DS.Closure = Closure_Kind::Force;
         DS.Model_Type = Model_Kind::One_Mass_Follower_Spring;
@@ -173,7 +173,7 @@ TEST_F(Stress_Screen_Test, Roller_Screen_Fits_The_Built_Size) {
 }
 
 TEST_F(Stress_Screen_Test, Flat_Faced_Follower_Uses_Contact_Length) {
-    DS.Followtype = 2;
+    DS.Followtype = Follower_Type::Flat;
     Open();
     EXPECT_EQ(screen->lbl_Follower->text(), "Flat-Faced");
     EXPECT_TRUE(screen->opt_Fol_type[0]->isHidden());

@@ -242,7 +242,7 @@ TEST_F(Views_Follow_Design, Size_Cam_Follower_Switch_After_An_Open_Asks_For_Calc
     std::filesystem::create_directories(Docs);
     const std::string path = (Docs / "flat.cam").string();
     Home().Run_Example(2); // flat-faced follower
-    ASSERT_EQ(DS.Followtype, 2);
+    ASSERT_EQ(DS.Followtype, Follower_Type::Flat);
     Port->Paths = {path};
     ASSERT_TRUE(Home().Save_Design_As("Velmora 9.x"));
     Port->Answers = {vbNo};
@@ -253,7 +253,7 @@ TEST_F(Views_Follow_Design, Size_Cam_Follower_Switch_After_An_Open_Asks_For_Calc
     s.show();
     ASSERT_TRUE(s.cmd_ShowData->isEnabled());
     s.opt_Foltype.Buttons[0]->click(); // roller
-    EXPECT_EQ(DS.Followtype, 1);
+    EXPECT_EQ(DS.Followtype, Follower_Type::Roller);
     EXPECT_TRUE(s.cmd_Calc->isEnabled());
     EXPECT_FALSE(s.cmd_ShowData->isEnabled());
     EXPECT_FALSE(s.cmd_Done->isEnabled());

@@ -81,7 +81,7 @@ std::string Inputs_Fingerprint() {
         s << DS.Beta_Deg[i] << ',' << static_cast<int>(DS.Rise_Fall_Dwell[i]) << ','
           << DS.Prog_Code[i] << ',' << DS.Seg_Low_Text[i] << ',' << DS.Seg_High_Text[i] << ';';
     s << '|' << N(DS.Prime_Rad) << '|' << N(DS.Offset) << '|' << N(DS.Follow_Rad) << '|'
-      << N(DS.Face_Width) << '|' << DS.Followtype << '|' << DS.Translating << '|'
+      << N(DS.Face_Width) << '|' << Kind_Number(DS.Followtype) << '|' << DS.Translating << '|'
       << static_cast<int>(DS.Camtype) << '|' << N(DS.ArmX) << '|' << N(DS.ArmY) << '|'
       << N(DS.ArmRad) << '|' << DS.Rotflag << '|' << DS.ArmDirect;
     return s.str();
@@ -278,8 +278,8 @@ protected:
             std::string Expected;
         } boxes[] = {
             {a.txt_Prime, FNRoundStr(DS.Prime_Rad, 3)},
-            {a.txt_follower,
-             DS.Followtype == 2 ? Str(DS.Face_Width) : FNRoundStr(DS.Follow_Rad, 3)},
+            {a.txt_follower, DS.Followtype == Follower_Type::Flat ? Str(DS.Face_Width)
+                                                                  : FNRoundStr(DS.Follow_Rad, 3)},
         };
         for (const auto& b : boxes)
             if (b.Box->text().trimmed() != QString::fromStdString(b.Expected).trimmed())
@@ -462,7 +462,8 @@ std::vector<Views_Walk::Action> Views_Walk::Actions() {
          }},
         {"Size Cam, type a new offset", false,
          [=, this] {
-             if (DS.Camtype != Cam_Kind::Radial || !DS.Translating || DS.Followtype != 1)
+             if (DS.Camtype != Cam_Kind::Radial || !DS.Translating ||
+                 DS.Followtype != Follower_Type::Roller)
                  return false;
              return on_size_cam([=, this](frm_SizeCam& s) {
                  if (!s.txt_Offset.Edit->isEnabled()) return;

@@ -74,7 +74,7 @@ TEST_F(Picture_Plots_Test, Bottom_Title_Follows_The_Abscissa_Not_The_Last_Layout
         DS.Plot_Style = c.Layout;
         DS.FFT_Mode = c.Fourier;
         DS.Time_Mode = c.Time;
-        DS.Followtype = 1;
+        DS.Followtype = Follower_Type::Roller;
         Make_Screen(4);
         Myplots_PlotSetup(Screen, 4, 0, 360);
         for (int i = 0; i < 4; ++i) EXPECT_EQ(Screen.pnl_BottomTitle[i], c.Title) << i;

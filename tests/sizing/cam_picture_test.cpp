@@ -72,7 +72,7 @@ TEST_F(Cam_Picture_Test, Autoscale_Spans_The_Profile_With_A_Margin) {
 }
 
 TEST_F(Cam_Picture_Test, Flat_Face_Width_And_Offset_Under_Every_Time_Base) {
-    DS.Followtype = 2;
+    DS.Followtype = Follower_Type::Flat;
     DS.Rotflag = -1;
     for (int tb : {1, 2, 3}) {
         DS.Time_Base = tb;
@@ -218,7 +218,7 @@ TEST_F(Cam_Picture_Test, Draw_Profile_Steps_Spokes_And_Arrow_Head) {
     EXPECT_NEAR(black[0].Y, DS.Draw_Center_Y - r * std::sin(1.3), 1e-4);
 
     // A flat-faced follower has no spokes in any section.
-    DS.Followtype = 2;
+    DS.Followtype = Follower_Type::Flat;
     DS.Show_Cutter_Path = DS.Show_Cam_Only = DS.Show_Vs_Machine_Zero = true;
     CamProfile();
     DrawProfile(Pic);

@@ -47,7 +47,7 @@ TEST_P(Translating_Roller, Agrees_With_The_Pitch_Curve_Geometry) {
     DS.Rotflag = p.Rotflag;
     DS.Offset = p.Offset;
     Load_Motion(1.0, p.Time_Base, 20.0f);
-    ASSERT_TRUE(Calculate_Sizing(1));
+    ASSERT_TRUE(Calculate_Sizing(Follower_Type::Roller));
     EXPECT_TRUE(Port->Boxes.empty());
 
     const double rp = DS.Prime_Rad, e = p.Offset, rot = p.Rotflag;
@@ -82,11 +82,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, Translating_Roller,
                                            Translating_Case{1, -0.4f, 2}));
 
 TEST_F(Sizing_Test, Translating_Flat_Face_Has_Radius_Base_Plus_S_Plus_A) {
-    DS.Followtype = 2;
+    DS.Followtype = Follower_Type::Flat;
     DS.Follow_Rad = 0;
     DS.Prime_Rad = 2;
     Load_Motion(0.5, 1, 15.0f);
-    ASSERT_TRUE(Calculate_Sizing(2));
+    ASSERT_TRUE(Calculate_Sizing(Follower_Type::Flat));
     // The contact point lies v along the face from the line of motion, behind it as the cam
     // turns (the envelope of the face lines).
     const Curve contact = [](double th, double& x, double& y) {
@@ -126,7 +126,7 @@ TEST_P(Oscillating_Roller, Agrees_With_The_Arm_Geometry) {
     DS.Follow_Rad = 0.25f;
     const double swing = 12; // degrees of arm swing
     Load_Motion(swing, p.Time_Base, 10.0f);
-    ASSERT_TRUE(Calculate_Sizing(1));
+    ASSERT_TRUE(Calculate_Sizing(Follower_Type::Roller));
     EXPECT_TRUE(Port->Boxes.empty());
 
     const double px = 4, py = 1, L = 3.5, rp = 2.5, pd = std::hypot(px, py);
@@ -174,7 +174,7 @@ TEST_P(Developed_Track, Follows_The_Slope_And_Curvature_Of_The_Track) {
     DS.Camtype = GetParam();
     DS.Prime_Rad = 2;
     Load_Motion(0.8, 1, 30.0f);
-    ASSERT_TRUE(Calculate_Sizing(1));
+    ASSERT_TRUE(Calculate_Sizing(Follower_Type::Roller));
     // The track developed onto the plane: circumferential length against axial displacement.
     const Curve track = [](double th, double& x, double& y) {
         x = 2 * th * Deg;
@@ -270,9 +270,9 @@ TEST_F(Sizing_Test, Follower_Radius_Checks_And_Minimum_Base_Circle) {
                   "The minimum base circle radius for no negative Radius of Curvature is 0.54  in");
         // The cam built to the radius shown has no concave point anywhere.
         DS.Prime_Rad = 0.54f;
-        DS.Followtype = 2;
+        DS.Followtype = Follower_Type::Flat;
         DS.Follow_Rad = 0;
-        AutoRad(2);
+        AutoRad(Follower_Type::Flat);
         Rho_Min_Text();
         EXPECT_EQ(DS.Rho_Neg_Min_Text, "None");
         EXPECT_GT(MaxMin2(DS.Cam_Data, 6, 0, DS.Num_Points).Min, 0.0f);
@@ -294,7 +294,7 @@ class Oscillating_Flat : public Sizing_Test,
 TEST_P(Oscillating_Flat, Surface_Is_The_Envelope_Of_The_Face_Lines) {
     const auto p = GetParam();
     DS.Translating = false;
-    DS.Followtype = 2;
+    DS.Followtype = Follower_Type::Flat;
     DS.Follow_Rad = 0;
     DS.Rotflag = p.Rotflag;
     DS.ArmDirect = p.ArmDirect;
@@ -302,7 +302,8 @@ TEST_P(Oscillating_Flat, Surface_Is_The_Envelope_Of_The_Face_Lines) {
     DS.Offset = p.Offset;
     const double swing = 8;
     Load_Motion(swing, p.Time_Base, 10.0f);
-    ASSERT_TRUE(Calculate_Sizing(2)) << (Port->Boxes.empty() ? "" : Port->Boxes[0].Text);
+    ASSERT_TRUE(Calculate_Sizing(Follower_Type::Flat))
+        << (Port->Boxes.empty() ? "" : Port->Boxes[0].Text);
 
     const double px = 4, py = 1, d = std::hypot(px, py), pivot = std::atan2(py, px);
     const double e = p.Offset, start = std::asin((1.5 + e) / d);

@@ -23,7 +23,7 @@ using Follower_Drawing = Fresh_State;
 
 TEST_F(Follower_Drawing, Translating_Roller_Sits_On_Its_Axis_And_Its_Stem_Ends_At_The_Same_X) {
     DS.Translating = true;
-    DS.Followtype = 1;
+    DS.Followtype = Follower_Type::Roller;
     DS.Follow_Rad = 1, DS.Roller_Start_Radius = 4, DS.Liftmax = 2, DS.Draw_Radius = 5;
     DS.Cam_Data(Col_X_coord, 0) = 4.5f, DS.Cam_Data(Col_Y_coord, 0) = 0.25f;
     const float yc = 3;
@@ -56,7 +56,7 @@ TEST_F(Follower_Drawing, Translating_Roller_Sits_On_Its_Axis_And_Its_Stem_Ends_A
 
 TEST_F(Follower_Drawing, Flat_Face_Is_As_Wide_As_The_Contact_Point_Travels) {
     DS.Translating = true;
-    DS.Followtype = 2;
+    DS.Followtype = Follower_Type::Flat;
     DS.Omega = 2;
     DS.Follow_Rad = 0, DS.Roller_Start_Radius = 4, DS.Liftmax = 1;
     for (int p = 1; p <= DS.Num_Points; ++p) DS.Cam_Data(Col_Velocity, p) = 0;
@@ -114,7 +114,7 @@ TEST_F(Follower_Drawing, Flat_Face_Stays_On_Its_Stem_As_The_Contact_Travels) {
 // Arm pivot (1, 2), roller at rest at (4, 6): 5 long, at atan2(4, 3) = 53.13 degrees.
 TEST_F(Follower_Drawing, Arm_Swings_About_Its_Pivot_By_Its_Share_Of_The_Motion) {
     DS.Translating = false;
-    DS.Followtype = 1;
+    DS.Followtype = Follower_Type::Roller;
     DS.ArmX = 1, DS.ArmY = 2, DS.ArmRad = 5, DS.ArmDirect = 1;
     DS.Roller_Start_X = 4, DS.Roller_Start_Y = 6;
     DS.Follow_Rad = 0.5f, DS.Draw_Radius = 3, DS.Liftmax = 10;
@@ -174,7 +174,7 @@ TEST_F(Follower_Drawing, On_The_Examples_The_Roller_Touches_The_Turned_Cam) {
         CamProfile();
         Recording_Canvas whole;
         DrawProfile(whole);
-        ASSERT_EQ(DS.Followtype, 1);
+        ASSERT_EQ(DS.Followtype, Follower_Type::Roller);
         const double r = DS.Follow_Rad, yc = DS.Draw_Center_Y;
         ASSERT_GT(r, 0);
         for (int i = 0; i <= DS.Num_Points; i += 15) {

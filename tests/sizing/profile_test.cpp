@@ -43,7 +43,7 @@ TEST_P(Radial_Profile, Closes_And_Keeps_Roller_And_Cutter_Distances) {
         DS.Offset = 0.3f;
         Load_Motion(1.0, 3, 1.0f, 0.5f);
     }
-    ASSERT_TRUE(Calculate_Sizing(1));
+    ASSERT_TRUE(Calculate_Sizing(Follower_Type::Roller));
     const int n = DS.Num_Points;
     for (int col : {9, 10, 11, 13, 14, 34, 36, 37, 38, 39, 40, 41})
         EXPECT_NEAR(DS.Cam_Data(col, 0), DS.Cam_Data(col, n), 1e-4) << "column " << col;
@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Radial_Profile,
 
 TEST_F(Sizing_Test, Cutter_Of_Roller_Size_Follows_The_Pitch_Curve) {
     DS.Cutter_Radius = DS.Follow_Rad;
-    ASSERT_TRUE(Calculate_Sizing(1));
+    ASSERT_TRUE(Calculate_Sizing(Follower_Type::Roller));
     for (int i = 0; i <= DS.Num_Points; i += 7) {
         EXPECT_NEAR(DS.Cam_Data(40, i), DS.Cam_Data(9, i), 1e-5);
         EXPECT_NEAR(DS.Cam_Data(41, i), DS.Cam_Data(10, i), 1e-5);
@@ -95,7 +95,7 @@ TEST_F(Sizing_Test, World_Coordinates_Keep_The_Follower_On_Its_Line) {
     // its line of motion: x = sqrt(Rp^2 - e^2) + S, y = -Rotflag * e (negative here, and kept).
     DS.Offset = 0.4f;
     DS.Shift_Angle = 0;
-    ASSERT_TRUE(Calculate_Sizing(1));
+    ASSERT_TRUE(Calculate_Sizing(Follower_Type::Roller));
     World_Coordinates();
     for (int i = 0; i <= DS.Num_Points; i += 9) {
         const double s = DRDF_Motion(DS.Cam_Data(0, i), 1.0).S;
@@ -103,7 +103,7 @@ TEST_F(Sizing_Test, World_Coordinates_Keep_The_Follower_On_Its_Line) {
         EXPECT_NEAR(DS.Cam_Data(47, i), -0.4, 1e-4);
     }
     DS.Offset = 0;
-    ASSERT_TRUE(Calculate_Sizing(1));
+    ASSERT_TRUE(Calculate_Sizing(Follower_Type::Roller));
     World_Coordinates();
     for (int i = 0; i <= DS.Num_Points; ++i) ASSERT_EQ(DS.Cam_Data(47, i), 0.0f) << i;
 }
@@ -111,7 +111,7 @@ TEST_F(Sizing_Test, World_Coordinates_Keep_The_Follower_On_Its_Line) {
 struct Columns_Case {
     Cam_Kind Camtype;
     bool Translating;
-    int Followtype;
+    Follower_Type Followtype;
 };
 
 class Written_Columns : public Sizing_Test, public ::testing::WithParamInterface<Columns_Case> {};
@@ -126,7 +126,7 @@ TEST_P(Written_Columns, Only_The_Sizing_Columns_Change) {
         DS.ArmY = 1, DS.ArmRad = 3.5f, DS.Prime_Rad = 2.5f, DS.Follow_Rad = 0.25f;
         Load_Motion(12, 3, 1.0f);
     }
-    if (p.Followtype == 2) DS.Follow_Rad = 0;
+    if (p.Followtype == Follower_Type::Flat) DS.Follow_Rad = 0;
     const float sentinel = 12345.5f;
     for (int col = 5; col <= DS.Max_Cols; ++col)
         for (int i = 0; i <= DS.Num_Points; ++i) DS.Cam_Data(col, i) = sentinel;
@@ -162,21 +162,22 @@ TEST_P(Written_Columns, Only_The_Sizing_Columns_Change) {
     EXPECT_EQ(DS.Rho_Min_Pos, rho_min);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cams, Written_Columns,
-                         ::testing::Values(Columns_Case{Cam_Kind::Radial, true, 1},
-                                           Columns_Case{Cam_Kind::Radial, true, 2},
-                                           Columns_Case{Cam_Kind::Radial, false, 1},
-                                           Columns_Case{Cam_Kind::Radial, false, 2},
-                                           Columns_Case{Cam_Kind::Barrel, true, 1},
-                                           Columns_Case{Cam_Kind::Barrel, false, 1},
-                                           Columns_Case{Cam_Kind::Linear, true, 1}));
+INSTANTIATE_TEST_SUITE_P(
+    Cams, Written_Columns,
+    ::testing::Values(Columns_Case{Cam_Kind::Radial, true, Follower_Type::Roller},
+                      Columns_Case{Cam_Kind::Radial, true, Follower_Type::Flat},
+                      Columns_Case{Cam_Kind::Radial, false, Follower_Type::Roller},
+                      Columns_Case{Cam_Kind::Radial, false, Follower_Type::Flat},
+                      Columns_Case{Cam_Kind::Barrel, true, Follower_Type::Roller},
+                      Columns_Case{Cam_Kind::Barrel, false, Follower_Type::Roller},
+                      Columns_Case{Cam_Kind::Linear, true, Follower_Type::Roller}));
 
 TEST_F(Sizing_Test, Developed_Track_Coordinates) {
     DS.Prime_Rad = 2;
     DS.Follow_Rad = 0;
     for (Cam_Kind cam : {Cam_Kind::Barrel, Cam_Kind::Linear}) {
         DS.Camtype = cam;
-        ASSERT_TRUE(Calculate_Sizing(1));
+        ASSERT_TRUE(Calculate_Sizing(Follower_Type::Roller));
         const double scale = DS.Camtype == Cam_Kind::Linear ? 2 * 3.141592654 * 2 / 360 : 1;
         for (int i = 0; i <= DS.Num_Points; i += 10) {
             EXPECT_FLOAT_EQ(DS.Cam_Data(11, i), DS.Cam_Data(1, i));
@@ -189,7 +190,7 @@ TEST_F(Sizing_Test, Developed_Track_Coordinates) {
     // plane (circumferential degrees turned into length on the prime circle).
     DS.Camtype = Cam_Kind::Barrel;
     DS.Follow_Rad = 0.3f;
-    ASSERT_TRUE(Calculate_Sizing(1));
+    ASSERT_TRUE(Calculate_Sizing(Follower_Type::Roller));
     for (int i = 0; i <= DS.Num_Points; i += 10) {
         const double dz = DS.Cam_Data(36, i) - DS.Cam_Data(11, i);
         const double dt = (DS.Cam_Data(37, i) - DS.Cam_Data(12, i)) * Deg * 2;
@@ -222,7 +223,7 @@ class Flat_Face_Offset : public Sizing_Test, public ::testing::WithParamInterfac
 // one give the same cam as none.
 TEST_P(Flat_Face_Offset, Is_The_Envelope_Of_The_Face_Lines_Whatever_The_Offset) {
     const auto c = GetParam();
-    DS.Followtype = 2;
+    DS.Followtype = Follower_Type::Flat;
     DS.Follow_Rad = 0;
     DS.Prime_Rad = c.Prime;
     DS.Offset = c.Offset;
@@ -230,7 +231,7 @@ TEST_P(Flat_Face_Offset, Is_The_Envelope_Of_The_Face_Lines_Whatever_The_Offset) 
     DS.Shift_Angle = c.Shift;
     const double h_lift = c.Prime / 4;
     Load_Motion(h_lift, c.Time_Base, 12.0f);
-    ASSERT_TRUE(Calculate_Sizing(2));
+    ASSERT_TRUE(Calculate_Sizing(Follower_Type::Flat));
     const int R = c.Rotflag;
     const double rc = DS.Cutter_Radius, tol = 2e-5 * (c.Prime + h_lift);
     for (int i = 0; i <= DS.Num_Points; ++i) {

@@ -42,7 +42,7 @@ protected:
         DS.Starting_Up = false;
         DS.Camtype = Cam_Kind::Radial;
         DS.Translating = true;
-        DS.Followtype = 1;
+        DS.Followtype = Follower_Type::Roller;
         DS.Rotflag = 1;
         DS.ArmDirect = 1;
         DS.In_Out = -1;

@@ -108,7 +108,7 @@ TEST_F(Preferences, Values_Survive_A_Restart) {
     DS.Preferred_Unit = 1;
     DS.Number_Format = Number_Format_Kind::Europe;
     DS.Camtype = Cam_Kind::Linear;
-    DS.Followtype = 2;
+    DS.Followtype = Follower_Type::Flat;
     DS.Translating = false;
     DS.Full_Screen = false;
     DS.Open_Clicked_File_Flag = false;
@@ -124,7 +124,7 @@ TEST_F(Preferences, Values_Survive_A_Restart) {
     EXPECT_EQ(DS.Preferred_Unit, 1);
     EXPECT_EQ(DS.Number_Format, Number_Format_Kind::Europe);
     EXPECT_EQ(DS.Camtype, Cam_Kind::Linear);
-    EXPECT_EQ(DS.Followtype, 2);
+    EXPECT_EQ(DS.Followtype, Follower_Type::Flat);
     EXPECT_FALSE(DS.Translating);
     EXPECT_FALSE(DS.Full_Screen);
     EXPECT_FALSE(DS.Open_Clicked_File_Flag);
@@ -139,7 +139,7 @@ TEST_F(Preferences, Missing_Tail_Lines_Keep_Their_Values_Quietly) {
     EXPECT_EQ(DS.WhichUnit, 3);
     EXPECT_EQ(DS.Number_Format, Number_Format_Kind::Europe);
     EXPECT_EQ(DS.Camtype, Cam_Kind::Barrel);
-    EXPECT_EQ(DS.Followtype, 2);
+    EXPECT_EQ(DS.Followtype, Follower_Type::Flat);
     EXPECT_FALSE(DS.Translating);
     EXPECT_FALSE(DS.Full_Screen);
     EXPECT_FALSE(DS.Open_Clicked_File_Flag);
@@ -182,7 +182,7 @@ TEST_F(Preferences, Damaged_Values_Fall_Back_Alone_And_The_File_Waits_For_The_Ne
         EXPECT_EQ(DS.WhichUnit, c.unit);
         EXPECT_EQ(DS.Number_Format, c.format);
         EXPECT_EQ(DS.Camtype, c.cam);
-        EXPECT_EQ(DS.Followtype, c.follower);
+        EXPECT_EQ(Kind_Number(DS.Followtype), c.follower);
         EXPECT_EQ(DS.Translating, c.translating);
         EXPECT_EQ(DS.Full_Screen, c.full_screen);
         EXPECT_EQ(DS.Open_Clicked_File_Flag, c.open_clicked);

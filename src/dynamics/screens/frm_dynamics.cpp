@@ -436,9 +436,9 @@ void frm_Dynamics::Activate() {
     lbl_Right2[7]->setText(Q(u[8]));
     lbl_Right2[13]->setText(Q(f.Force + "-s/" + f.Length)); // as the damping coefficient's
 
-    if (DS.Followtype == 1) {
+    if (DS.Followtype == Follower_Type::Roller) {
         opt_Closure[1]->setEnabled(true);
-    } else if (DS.Followtype == 2) {
+    } else if (DS.Followtype == Follower_Type::Flat) {
         opt_Closure[0]->setChecked(true);
         opt_Closure[1]->setEnabled(false);
     }

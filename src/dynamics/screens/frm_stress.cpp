@@ -177,7 +177,7 @@ void frm_Stress::Material_Defaults(int part) {
 
 void frm_Stress::Show_Stress_Geometry() {
     txt_Length->setText(Q(Box_Text(CStr(DS.Roller_Length))));
-    if (DS.Followtype == 1 && !opt_Fol_type[0]->isChecked())
+    if (DS.Followtype == Follower_Type::Roller && !opt_Fol_type[0]->isChecked())
         txt_Crownrad->setText(Q(Box_Text(CStr(DS.Crown_Radius))));
 }
 
@@ -193,7 +193,7 @@ void frm_Stress::Read_Material_Values() {
 
 void frm_Stress::Read_Stress_Geometry() {
     Store_Box_Number(DS.Roller_Length, txt_Length->text().toStdString(), 1, DS.Number_Format);
-    if (DS.Followtype == 1) {
+    if (DS.Followtype == Follower_Type::Roller) {
         DS.Roller_Type = opt_Fol_type[0]->isChecked() ? 1 : 2;
         if (DS.Roller_Type == 2)
             Store_Box_Number(DS.Crown_Radius, txt_Crownrad->text().toStdString(), 1,
@@ -205,7 +205,7 @@ void frm_Stress::Read_Stress_Geometry() {
 bool frm_Stress::Check_Stress_Inputs() {
     Read_Material_Values();
     Read_Stress_Geometry();
-    const bool crowned = DS.Followtype == 1 && DS.Roller_Type == 2;
+    const bool crowned = DS.Followtype == Follower_Type::Roller && DS.Roller_Type == 2;
     for (QLineEdit* box :
          {txt_Cam_E, txt_Cam_V, txt_Fol_E, txt_Fol_v, crowned ? txt_Crownrad : txt_Length}) {
         if (!(Number(box) > 0)) {
@@ -318,7 +318,7 @@ void frm_Stress::Activate() {
     const auto& u = DS.Unit_Labels;
     const int unit_of[] = {Col_Sig_max, Col_Sig_max, Col_X_coord, Col_X_coord, Col_Force_Kin};
     for (int i = 0; i < 5; ++i) lbl_Unit[i]->setText(Q(u[unit_of[i]]));
-    const bool roller = DS.Followtype != 2;
+    const bool roller = DS.Followtype != Follower_Type::Flat;
     lbl_Follower->setText(roller ? "Roller" : "Flat-Faced");
     lbl_foltype->setText(roller ? "Please specify type."
                                 : "Contact length is the smaller of cam face width or roller "

@@ -95,9 +95,10 @@ std::string frm_Linkage::In_Screen(const std::string& handler) const {
         return handler + " in frm_camslider4";
     case Link_Screen_Kind::Sixslide:
         return handler + " in frm_camslider6";
-    default:
-        return handler + " in frm_Linkage";
+    case Link_Screen_Kind::Linkage:
+        break;
     }
+    return handler + " in frm_Linkage";
 }
 
 void frm_Linkage::Get_Fields() {
@@ -109,7 +110,7 @@ void frm_Linkage::Get_Fields() {
         Get_Fourbar_Geometry(Model);
         Get_Sixslide_Geometry();
         break;
-    default:
+    case Link_Screen_Kind::Linkage:
         Get_Fourbar_Geometry(Model);
         Get_Sixbar_Geometry(Model);
     }
@@ -125,7 +126,7 @@ void frm_Linkage::Put_Fields() {
         Put_Fourbar_Geometry(Model);
         Put_Sixslide_Geometry();
         break;
-    default:
+    case Link_Screen_Kind::Linkage:
         Put_Fourbar_Geometry(Model);
         Put_Sixbar_Geometry(Model);
     }

@@ -67,9 +67,10 @@ Linkage_Screen_Input& Model_Of(Link_Screen_Kind kind) {
         return DS.CamSlider4;
     case Link_Screen_Kind::Sixslide:
         return DS.CamSlider6;
-    default:
-        return DS.Linkage_Screen;
+    case Link_Screen_Kind::Linkage:
+        break;
     }
+    return DS.Linkage_Screen;
 }
 
 const char* Name_Of(Link_Screen_Kind kind) {
@@ -78,9 +79,10 @@ const char* Name_Of(Link_Screen_Kind kind) {
         return "frm_CamSlider4";
     case Link_Screen_Kind::Sixslide:
         return "frm_CamSlider6";
-    default:
-        return "frm_Linkage";
+    case Link_Screen_Kind::Linkage:
+        break;
     }
+    return "frm_Linkage";
 }
 
 // The number rule of a field: link lengths are never negative (a zero length passes, as the

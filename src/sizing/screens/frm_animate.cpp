@@ -152,7 +152,7 @@ void frm_Animate::Show_Cam_Size_Data() {
     lbl_Right[3]->setText(QString::fromStdString(FNRoundStr(DS.Phi_Min, 1)));
     lbl_Right[4]->setText(QString::fromStdString(DS.Rho_Pos_Angle_Text));
     lbl_Right[5]->setText(QString::fromStdString(DS.Rho_Neg_Angle_Text));
-    if (DS.Followtype == 2) Set_Box(txt_follower, CStr(DS.Face_Width));
+    if (DS.Followtype == Follower_Type::Flat) Set_Box(txt_follower, CStr(DS.Face_Width));
     Text1->setText(QString::fromStdString(Str(DS.Animate_Diag.Surface_Radius)));
     Text2->setText(QString::fromStdString(Str(DS.Animate_Diag.Centre_Radius)));
     Text3->setText(QString::fromStdString(

@@ -103,7 +103,7 @@ void frm_SizeCam::Activate() {
         DS.Camtype = Cam_Kind::Radial;
         opt_Foltype.Buttons[1]->setEnabled(true);
         fra_topbot->hide();
-        pnl_translate->setVisible(DS.Translating || DS.Followtype == 2);
+        pnl_translate->setVisible(DS.Follower() != Follower_Kind::Oscillating_Roller);
         fra_Offset->show();
         fra_Offset->setEnabled(true);
         Enable_Box(txt_Offset.Edit, true);
@@ -130,18 +130,18 @@ void frm_SizeCam::Activate() {
             DS.Offset = 0;
             Set_Box(txt_Offset, "0");
         }
-        opt_Foltype.Select(DS.Followtype == 2 ? 1 : 0);
+        opt_Foltype.Select(DS.Followtype == Follower_Type::Flat ? 1 : 0);
     }
     CamUnits(DS.WhichUnit, DS.Unit_Labels, DS.Max_Plot_Vars + 1);
     if (opt_Foltype.Selected(0)) {
-        DS.Followtype = 1;
+        DS.Followtype = Follower_Type::Roller;
         if (!DS.Translating) DS.Offset = 0;
         fra_Offset->setEnabled(DS.Translating);
         Enable_Box(txt_Offset.Edit, DS.Translating);
         fra_Follower->setEnabled(true);
         Enable_Box(txt_Follower.Edit, true);
     } else {
-        DS.Followtype = 2;
+        DS.Followtype = Follower_Type::Flat;
         DS.Follower_Radius_Text = Str(DS.Face_Width);
         fra_Offset->setEnabled(false);
         Enable_Box(txt_Offset.Edit, false);
@@ -192,12 +192,12 @@ void frm_SizeCam::cmd_Calc_Click() {
     DS.Top_Bot = opt_topbot.Selected(0) ? DS.Rotflag : -DS.Rotflag;
     DS.Translating = opt_Folmotion.Selected(0);
     if (opt_Foltype.Selected(0)) {
-        DS.Followtype = 1;
+        DS.Followtype = Follower_Type::Roller;
         DS.Follow_Rad = static_cast<float>(Model_Value(*txt_Follower.Model, DS.Number_Format));
         DS.Follower_Radius_Text = FNRoundStr(DS.Follow_Rad, 3);
     } else {
         DS.Follow_Rad = 0;
-        DS.Followtype = 2;
+        DS.Followtype = Follower_Type::Flat;
         DS.Follower_Radius_Text = Str(DS.Face_Width);
     }
     if (opt_CamType.Selected(0)) {

@@ -72,7 +72,7 @@ void frm_SizeCam::opt_Folmotion_Click(int) {
         if (!Code_Choice()) DS.InputData.opt_Folmotion = 0;
         fra_Angle->setEnabled(true);
         Enable_Box(txt_folwrangle.Edit, true);
-        if (DS.Followtype == 2) {
+        if (DS.Followtype == Follower_Type::Flat) {
             Set_Box(txt_Offset, "0");
             DS.Follower_Radius_Text = Str(DS.Face_Width);
             fra_Offset->setEnabled(false);
@@ -88,7 +88,7 @@ void frm_SizeCam::opt_Folmotion_Click(int) {
         DS.Translating = false;
         pnl_oscillate->show();
         pnl_translate->hide();
-        if (DS.Followtype == 2) {
+        if (DS.Followtype == Follower_Type::Flat) {
             fra_Angle->setEnabled(false);
             Enable_Box(txt_folwrangle.Edit, false);
             fra_Offset->setEnabled(false);
@@ -106,7 +106,7 @@ void frm_SizeCam::opt_Folmotion_Click(int) {
 
 void frm_SizeCam::opt_Foltype_Click(int) {
     if (opt_Foltype.Selected(0)) {
-        DS.Followtype = 1;
+        DS.Followtype = Follower_Type::Roller;
         if (DS.Translating) {
             pnl_translate->show();
             pnl_oscillate->hide();
@@ -128,7 +128,7 @@ void frm_SizeCam::opt_Foltype_Click(int) {
         opt_Folmotion.Buttons[1]->setEnabled(true);
     } else {
         DS.Drive_End_Effector = false;
-        DS.Followtype = 2;
+        DS.Followtype = Follower_Type::Flat;
         DS.Offset = 0;
         opt_CamType.Buttons[1]->setEnabled(false);
         opt_CamType.Buttons[2]->setEnabled(false);

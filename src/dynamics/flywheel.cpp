@@ -10,6 +10,7 @@
 #include "state/numeric.h"
 #include "state/text_codec.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -33,8 +34,7 @@ Flywheel_Result Pulse_Areas(double torque_sum) {
     // The shared pulse routine starts at its second index; shifting the curve by one index makes
     // the interval from row 0 to row 1 its first.
     VB_Array1<float> curve(0, n + 1);
-    const auto torque = t.Run(Col_Torque, 0, n);
-    for (int i = 0; i <= n; ++i) curve(i + 1) = torque[i];
+    if (n >= 0) std::copy_n(&t.Run(Col_Torque, 0, n)[0], n + 1, curve.Raw() + 1);
     Energy_Areas areas = Flywheel(curve, 1, n + 1, static_cast<float>(DS.Deltatheta * Deg_To_Rad),
                                   fly.Average_Torque, n + 2);
     fly.Neg_Area = std::move(areas.Neg_Area);
@@ -91,7 +91,8 @@ void Fly(std::optional<double> torque_sum) {
         DS.Dynamics.pct_Pict1 = Flywheel_Listing();
         const auto torque = DS.Cam_Data.Run(Col_Torque, 0, n);
         const auto flywheel = DS.Cam_Data.Run(Col_Flywhl_Trq, 0, n);
-        for (int p = 0; p <= n; ++p) flywheel[p] = To_Single(DS.Coeff_of_Fluctuation * torque[p]);
+        const float fluctuation = DS.Coeff_of_Fluctuation;
+        for (int p = 0; p <= n; ++p) flywheel[p] = To_Single(fluctuation * torque[p]);
     });
 }
 

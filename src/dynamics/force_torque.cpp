@@ -73,11 +73,18 @@ struct Running_Extremes {
     }
 };
 
+// The torque of each row in double precision, for the integral. Kept from run to run: a buffer
+// made afresh and filled with zeros each time cost the run more than the integral.
+std::vector<double>& Kept_Torque() {
+    static std::vector<double> torque;
+    return torque;
+}
+
 // What one run over the rows gives besides the columns: the torque of each row, the extremes of
 // the force and torque columns and the sum of the torque column, so no later step reads them
 // again.
 struct Force_Run {
-    std::vector<double> Torque;
+    std::vector<double>& Torque = Kept_Torque();
     Running_Extremes Force, Torque_Column;
     double Torque_Sum = 0;
 };
@@ -97,11 +104,15 @@ std::optional<Force_Run> Force_Rows() {
     // normal force, so the tangent is formed for a flat face alone.
     const bool flat_face = DS.Followtype == Follower_Type::Flat;
     const float smin = MaxMin2(t, Col_Displacement, 0, n).Min;
+    // Read once: the rows' stores into the table's floats would otherwise have each read again
+    // at every row.
+    const double preload = DS.Preload, mu_follower = DS.Mu_of_Follower, mu_shaft = DS.Mu_of_Shaft;
+    const bool accumulate = DS.Torque_Accumulate;
 
     // Every column of the rows is checked once.
     Force_Run run;
     std::vector<double>& torque = run.Torque;
-    torque.assign(static_cast<size_t>(std::max(n, 0)) + 1, 0.0);
+    torque.resize(static_cast<size_t>(std::max(n, 0)) + 1); // every row is written below
     const auto Phi = t.Run(Col_Pressure_Angle, 0, n), S = t.Run(Col_Displacement, 0, n);
     const auto V = t.Run(Col_Velocity, 0, n), A = t.Run(Col_Acceleration, 0, n);
     const auto Force = t.Run(Col_Force_Kin, 0, n), Friction = t.Run(Col_Frict_Trq, 0, n);
@@ -111,7 +122,7 @@ std::optional<Force_Run> Force_Rows() {
         const double s = (S[p] - smin) * arc / units;
         const double v = V[p] * arc / units;
         const double a = A[p] * arc / units;
-        double f = k * s + DS.Preload + c * Table_To_Per_Second(v, 1, tb, omega) +
+        double f = k * s + preload + c * Table_To_Per_Second(v, 1, tb, omega) +
                    m * Table_To_Per_Second(a, 2, tb, omega);
         Force[p] = To_Single(f);
         if (add_ext) f += DS.Data_Row44(p);
@@ -128,11 +139,11 @@ std::optional<Force_Run> Force_Rows() {
         }
         const double arm = s + r0;
         const double follower = flat_face ? fs : fn;
-        Friction[p] = To_Single(std::fabs(DS.Mu_of_Follower * follower * arm) +
-                                std::fabs(DS.Mu_of_Shaft * fn * rb));
+        Friction[p] =
+            To_Single(std::fabs(mu_follower * follower * arm) + std::fabs(mu_shaft * fn * rb));
         // Torque is force times the rate of lift per radian of cam rotation.
         torque[p] = f * Table_To_Per_Radian(v, 1, tb, omega);
-        const float stored = DS.Torque_Accumulate ? 0.0f : Torque[p];
+        const float stored = accumulate ? 0.0f : Torque[p];
         Torque[p] = To_Single(stored + torque[p]);
         if (p == 0) {
             run.Force.Start(Force[0]);

@@ -4,6 +4,7 @@
 // zero.
 #include "sizing/cam_profile.h"
 
+#include "engine/segment_driver.h"
 #include "sizing/arm_geometry.h"
 #include "sizing/barrel_profile.h"
 #include "sizing/sizing_point.h"
@@ -11,7 +12,10 @@
 #include "state/constants.h"
 #include "state/numeric.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace velmora {
 
@@ -86,6 +90,16 @@ struct Translating_Frame {
     float Offset, Follow_Rad, Cutter_Radius;
 };
 
+// A roller's centre runs on a line Offset from the cam centre, so it meets the prime circle
+// sqrt(Rp^2 - Offset^2) along that line. A flat face is perpendicular to its stem: moving the
+// stem sideways slides the face along itself, so the face line stands Rp + S from the centre
+// whatever the stem offset, and the cam is the envelope of those lines.
+double Translating_D0() {
+    return DS.Followtype == Follower_Type::Flat
+               ? DS.Prime_Rad
+               : Checked_Sqrt(DS.Prime_Rad * DS.Prime_Rad - DS.Show_Sign * DS.Offset * DS.Offset);
+}
+
 Translating_Frame Translating_Frame_Of(double d0) {
     return {d0,        DS.Followtype, DS.Rotflag,    DS.Show_Sign,
             DS.In_Out, DS.Offset,     DS.Follow_Rad, DS.Cutter_Radius};
@@ -96,6 +110,9 @@ Translating_Frame Translating_Frame_Of(double d0) {
 struct Last_Surface {
     float Xc = 0, Yc = 0, Xs = 0, Ys = 0;
     bool Formed = false;
+    // Set by the one-pass sizing, which leaves a point that would fail to the separate passes:
+    // such a point raises the overflow instead of being reported here.
+    bool Quiet = false;
 };
 
 // True when the distance from the origin of any point with coordinates of these magnitudes fits
@@ -107,8 +124,8 @@ bool Radius_Surely_Fits(float a, float b, float c, float d) {
 
 // Surface at a point of the profile: as Surface, but the distances the draw-cam screen shows are
 // left to Keep_Surface_Radii after the run, when they cannot fail.
-Surface_Point Profile_Surface(int side, float xc, float yc, float n, float rr, float rc,
-                              Last_Surface& last) {
+[[gnu::always_inline]] inline Surface_Point
+Profile_Surface(int side, float xc, float yc, float n, float rr, float rc, Last_Surface& last) {
     const double c = std::cos(n * Deg_To_Rad), s = std::sin(n * Deg_To_Rad);
     const double sx = side * rr * c + xc, sy = side * rr * s + yc;
     const double kx = (rr - rc) * side * c + xc, ky = (rr - rc) * side * s + yc;
@@ -119,6 +136,7 @@ Surface_Point Profile_Surface(int side, float xc, float yc, float n, float rr, f
             return {fx, fy, static_cast<float>(kx), static_cast<float>(ky)};
         }
     }
+    if (last.Quiet) Raise_Overflow();
     last.Formed = false; // Surface has set the distances itself
     return Surface(side, 0, xc, yc, n, rr, rc);
 }
@@ -129,11 +147,13 @@ void Keep_Surface_Radii(const Last_Surface& last) {
     DS.Animate_Diag.Surface_Radius = static_cast<float>(std::hypot(last.Xs, last.Ys));
 }
 
-void Translating_Point(const Profile_Columns& c, const Translating_Frame& f, int i, float S,
-                       float& v, Profile_Point& pt, Last_Surface& last) {
+// A translating follower's point from S and v, its rate per radian. Inlined into both loops
+// that form profiles: called, it costs the one-pass sizing a good part of its time.
+[[gnu::always_inline]] inline void Translating_Point_At(const Profile_Columns& c,
+                                                        const Translating_Frame& f, int i, float S,
+                                                        float v, Profile_Point& pt,
+                                                        Last_Surface& last) {
     const float theta = c.Angle[i];
-    if (const auto per_radian = Per_Radian(f.Show_Sign * c.V[i], 1))
-        v = *per_radian; // another time base keeps the last v
     const float d = To_Single(f.D0 + S);
     const bool roller = f.Followtype == Follower_Type::Roller;
     const auto [rho, alpha] = Polar({d, roller ? f.Offset : v});
@@ -159,6 +179,57 @@ void Translating_Point(const Profile_Columns& c, const Translating_Frame& f, int
     }
     pt.Key_P = To_Keyway(c, pt.P);
     pt.Key_Q = To_Keyway(c, pt.Q);
+}
+
+void Translating_Point(const Profile_Columns& c, const Translating_Frame& f, int i, float S,
+                       float& v, Profile_Point& pt, Last_Surface& last) {
+    if (const auto per_radian = Per_Radian(f.Show_Sign * c.V[i], 1))
+        v = *per_radian; // another time base keeps the last v
+    Translating_Point_At(c, f, i, S, v, pt, last);
+}
+
+// A keyway-referred point turned back into the machine frame by the turn of its cam angle.
+[[gnu::always_inline]] inline Plane_Point World_Point(Turn turn, float xk, float yk) {
+    const Plane_Point w = Rotate_By(turn, xk, yk);
+    // Only rounding noise about the axis is cleared; real negative values stay.
+    return {w.X, std::fabs(w.Y) < 1E-5f ? 0.0f : w.Y};
+}
+
+// The turn of each row's world coordinates depends on nothing but the row's cam angle and the
+// sense of rotation, which stay the same from one sizing to the next (an edit of the motion or
+// of the cam leaves the angle column as it was). The turns are kept with the angle each was made
+// for and made again for a row whose angle differs to the bit, so they are always the turns
+// Turn_Of gives; a cosine and a sine per row was a tenth of the one-pass sizing.
+class Row_Turns {
+public:
+    // Ready for rows 0..n at the given sense of rotation.
+    void Prepare(int n, int rotflag) {
+        const size_t rows = static_cast<size_t>(n) + 1;
+        if (rotflag != Rotflag || Angle_Bits.size() != rows) {
+            Rotflag = rotflag;
+            Angle_Bits.assign(rows, No_Angle);
+            Turns.resize(rows);
+        }
+    }
+    Turn At(int i, float theta) {
+        const uint64_t bits = std::bit_cast<uint32_t>(theta);
+        if (Angle_Bits[static_cast<size_t>(i)] != bits) [[unlikely]] {
+            Angle_Bits[static_cast<size_t>(i)] = bits;
+            Turns[static_cast<size_t>(i)] = Turn_Of(theta, Rotflag);
+        }
+        return Turns[static_cast<size_t>(i)];
+    }
+
+private:
+    static constexpr uint64_t No_Angle = uint64_t{1} << 32; // matches no angle's bits
+    std::vector<uint64_t> Angle_Bits;
+    std::vector<Turn> Turns;
+    int Rotflag = 0;
+};
+
+Row_Turns& Kept_Row_Turns() {
+    static Row_Turns turns;
+    return turns;
 }
 
 // The arm triangle at the start of the cycle; false when the arm cannot reach the cam.
@@ -218,7 +289,7 @@ bool Oscillating_Point(const Profile_Columns& c, int i, float S, Profile_Point& 
     return !DS.Calc_Cancel;
 }
 
-void Store(const Profile_Columns& c, int i, const Profile_Point& pt) {
+[[gnu::always_inline]] inline void Store(const Profile_Columns& c, int i, const Profile_Point& pt) {
     c.X[i] = pt.P.X, c.Y[i] = pt.P.Y;
     c.Radius[i] = pt.Radius, c.Theta[i] = pt.Theta;
     c.X_Key[i] = pt.Key_P.X, c.Y_Key[i] = pt.Key_P.Y;
@@ -247,16 +318,8 @@ bool Radial_Profile() {
     }
     const int n = DS.Num_Points;
     const Profile_Columns c = Profile_Columns_Of(n);
-    // A roller's centre runs on a line Offset from the cam centre, so it meets the prime circle
-    // sqrt(Rp^2 - Offset^2) along that line. A flat face is perpendicular to its stem: moving the
-    // stem sideways slides the face along itself, so the face line stands Rp + S from the centre
-    // whatever the stem offset, and the cam is the envelope of those lines.
-    double d0 = 0;
-    if (translating && n >= 0)
-        d0 = DS.Followtype == Follower_Type::Flat
-                 ? DS.Prime_Rad
-                 : Checked_Sqrt(DS.Prime_Rad * DS.Prime_Rad - DS.Show_Sign * DS.Offset * DS.Offset);
-    const Translating_Frame frame = Translating_Frame_Of(d0);
+    const Translating_Frame frame =
+        Translating_Frame_Of(translating && n >= 0 ? Translating_D0() : 0.0);
     // Only a cam driving a linkage scales the motion by the link's ratio; dividing by the ratio
     // of 1 otherwise changes nothing.
     const bool driven = DS.Drive_End_Effector;
@@ -390,14 +453,77 @@ std::optional<Flat_Face_Contact> Flatsurface(int i, float x, float y) {
 }
 
 void World_Coordinates() {
-    for (int i = 0; i <= DS.Num_Points; ++i) {
-        DS.Point_Index = i;
-        const Plane_Point w = Rotate(DS.Cam_Data(Col_X_vs_key, i), DS.Cam_Data(Col_Y_vs_key, i),
-                                     DS.Cam_Data(Col_Cam_Angle, i), DS.Rotflag);
-        DS.Cam_Data(Col_World_X, i) = w.X;
-        // Only rounding noise about the axis is cleared; real negative values stay.
-        DS.Cam_Data(Col_World_Y, i) = std::fabs(w.Y) < 1E-5f ? 0.0f : w.Y;
+    const int n = DS.Num_Points;
+    if (n < 0) return;
+    auto& t = DS.Cam_Data;
+    const auto X = t.Run(Col_X_vs_key, 0, n), Y = t.Run(Col_Y_vs_key, 0, n);
+    const auto Angle = t.Run(Col_Cam_Angle, 0, n);
+    const auto World_X = t.Run(Col_World_X, 0, n), World_Y = t.Run(Col_World_Y, 0, n);
+    const int rotflag = DS.Rotflag;
+    for (int i = 0; i <= n; ++i) {
+        const Plane_Point w = World_Point(Turn_Of(Angle[i], rotflag), X[i], Y[i]);
+        World_X[i] = w.X, World_Y[i] = w.Y;
     }
+    DS.Point_Index = n;
+}
+
+bool Translating_Roller_Pass() {
+    const int n = DS.Num_Points;
+    if (DS.Starting_Up || DS.Example_Loaded || DS.Calc_Cancel || n < 0 ||
+        DS.Camtype != Cam_Kind::Radial || DS.Follower() != Follower_Kind::Translating_Roller ||
+        DS.Drive_End_Effector || DS.Time_Base < 1 || DS.Time_Base > 3)
+        return false;
+    Last_Surface last;
+    last.Quiet = true;
+    try {
+        const Profile_Columns c = Profile_Columns_Of(n);
+        auto& t = DS.Cam_Data;
+        const auto A = t.Run(Motion_Source().A, 0, n);
+        const auto World_X = t.Run(Col_World_X, 0, n), World_Y = t.Run(Col_World_Y, 0, n);
+        const auto Rho = t.Run(Col_Radius_Of_Curvature, 0, n);
+        const Translating_Frame f = Translating_Frame_Of(Translating_D0());
+        // The pressure angle and the curvature count S from sqrt(Rp^2 - Offset^2), whatever the
+        // side of the conjugate cam, as their own passes do.
+        const float d0 =
+            To_Single(Checked_Sqrt(DS.Prime_Rad * DS.Prime_Rad - DS.Offset * DS.Offset));
+        const bool conjugate = DS.Show_Option;
+        const float lift = DS.Liftmax;
+        const int tb = DS.Time_Base;
+        // The curvature pass sets Omega_Squared from omega before it takes the second derivative
+        // per radian; the design keeps it only once the run is through.
+        const float omega = DS.Omega, omega2 = DS.Omega * DS.Omega;
+        const auto per_radian = [&](float value, int order) {
+            return *Per_Radian(value, order, tb, omega, omega2);
+        };
+        // The pressure angle takes the conjugate's rate, the profile and the curvature the rate
+        // as shown; mostly they are one number.
+        const bool one_rate = (conjugate ? -1 : 1) == f.Show_Sign;
+        Row_Turns& turns = Kept_Row_Turns();
+        turns.Prepare(n, f.Rotflag);
+        Profile_Point pt;
+        for (int i = 0; i <= n; ++i) {
+            const float S = conjugate ? lift - c.S[i] : c.S[i], V = c.V[i];
+            const float v = per_radian(f.Show_Sign * V, 1);
+            c.Phi[i] = Roller_Pressure_Angle(S, one_rate ? v : per_radian(conjugate ? -V : V, 1),
+                                             d0, f.Offset);
+            Translating_Point_At(c, f, i, S, v, pt, last);
+            Store(c, i, pt);
+            const Plane_Point w = World_Point(turns.At(i, c.Angle[i]), pt.Key_P.X, pt.Key_P.Y);
+            World_X[i] = w.X, World_Y[i] = w.Y;
+            const float a = per_radian(f.Show_Sign * A[i], 2);
+            Rho[i] = Roller_Path_Rho(static_cast<double>(d0) + S, v, a, f.Offset);
+        }
+    } catch (const Run_Time_Error&) {
+        return false;
+    }
+    // What CamProfile leaves besides the columns.
+    Get_Keyway_Location();
+    Make_Keyway_Angle();
+    DS.Point_Index = n;
+    Keep_Surface_Radii(last);
+    DS.Spoke_Offset_Angle = -DS.Cam_Start_Angle;
+    Omega_Powers();
+    return true;
 }
 
 } // namespace velmora

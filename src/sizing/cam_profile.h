@@ -34,5 +34,11 @@ struct Flat_Face_Contact {
 std::optional<Flat_Face_Contact> Flatsurface(int i, float x, float y);
 // Columns 46, 47: the keyway-referred pitch curve turned back into the machine frame.
 void World_Coordinates();
+// The common sizing of a radial cam with a translating roller follower in one run over the points:
+// the pressure angle, the profile as CamProfile leaves it, the world coordinates and the radius of
+// curvature, each point formed by the same steps as in its own pass, so the results are the same
+// to the bit. False, with nothing reported, for any other cam or when a point would fail: the
+// separate passes then run as ever and report the failure themselves.
+bool Translating_Roller_Pass();
 
 } // namespace velmora

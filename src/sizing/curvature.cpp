@@ -140,10 +140,7 @@ void Translating_Radial(Follower_Type F) {
             // Another time base keeps the last point's derivatives.
             if (const auto v1 = Per_Radian(DS.Show_Sign * Vc[i], 1))
                 if (const auto v2 = Per_Radian(DS.Show_Sign * Ac[i], 2)) d1 = *v1, d2 = *v2;
-            const double slip = static_cast<double>(d1) - e;
-            const double num = std::pow(R * R + slip * slip, 1.5);
-            const double den = R * R + slip * (2.0 * d1 - e) - R * d2;
-            rho[i] = To_Single(Checked_Div(num, den));
+            rho[i] = Roller_Path_Rho(R, d1, d2, e);
         } else {
             const std::optional<float> a = Per_Radian(Conjugate_D(Ac[i]), 2);
             if (!a) continue;

@@ -36,8 +36,7 @@ void Translating_Radial_Roller() {
         const float s = Conjugate_S(S[i]);
         const std::optional<float> v = Per_Radian(Conjugate_D(V[i]), 1);
         if (!v) continue;
-        const double t = Checked_Div(*v - DS.Offset, s + d0);
-        phi[i] = To_Single(std::atan(t) * Rad_To_Deg);
+        phi[i] = Roller_Pressure_Angle(s, *v, d0, DS.Offset);
     }
 }
 

@@ -9,11 +9,26 @@
 
 namespace velmora {
 
+namespace {
+// The pressure angle's and the curvature's runs in one pass where the cam allows it, finished as
+// Autopress and AutoRad finish theirs; false when the separate passes are to run.
+bool Size_In_One_Pass(Follower_Type F) {
+    if (F != Follower_Type::Roller || !Translating_Roller_Pass()) return false;
+    if (DS.Calc_Cancel) return true;
+    Pressure_Angle_MaxMin();
+    Rho_Min_Text();
+    Check_Roller_Fits();
+    return true;
+}
+} // namespace
+
 bool Calculate_Sizing(Follower_Type F, const std::function<void()>& draw) {
     Sizing_Run run;
-    Autopress(F);
-    if (DS.Calc_Cancel) return false;
-    AutoRad(F);
+    if (!Size_In_One_Pass(F)) {
+        Autopress(F);
+        if (DS.Calc_Cancel) return false;
+        AutoRad(F);
+    }
     if (DS.Calc_Cancel) return false;
     if (DS.Input_Changed) DS.File_Loaded = false;
     if (draw) draw();

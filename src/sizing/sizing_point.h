@@ -7,6 +7,7 @@
 #include "state/constants.h"
 #include "state/design_state.h"
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -37,10 +38,12 @@ inline Link_Ratios Link_Ratios_At(int i) {
 // A / Omega_Squared per second, times 180/pi per degree (one factor whatever the order), as is per
 // radian. Empty for any other time base (each routine then applies its own rule for the point).
 // Inline: every sizing loop converts each point.
-inline std::optional<float> Per_Radian(float value, int order) {
-    switch (DS.Time_Base) {
+// The same with the time base and the powers of omega given, for a loop that reads them once.
+inline std::optional<float> Per_Radian(float value, int order, int time_base, float omega,
+                                       float omega_squared) {
+    switch (time_base) {
     case 1:
-        return To_Single(Checked_Div(value, order == 1 ? DS.Omega : DS.Omega_Squared));
+        return To_Single(Checked_Div(value, order == 1 ? omega : omega_squared));
     case 2:
         return To_Single(value * 180.0 / Pi);
     case 3:
@@ -49,6 +52,9 @@ inline std::optional<float> Per_Radian(float value, int order) {
         return std::nullopt;
     }
 }
+inline std::optional<float> Per_Radian(float value, int order) {
+    return Per_Radian(value, order, DS.Time_Base, DS.Omega, DS.Omega_Squared);
+}
 
 // The conjugate cam's follower motion while the draw-cam screen shows it.
 inline float Conjugate_S(float s) {
@@ -56,6 +62,23 @@ inline float Conjugate_S(float s) {
 }
 inline float Conjugate_D(float d) {
     return DS.Show_Option ? -d : d;
+}
+
+// The pressure angle (degrees) of a translating roller follower at one point: s and v, the
+// follower's displacement and its rate per radian; d0, the distance along the line of motion at
+// which s counts from 0 (sqrt(Rp^2 - Offset^2)).
+inline float Roller_Pressure_Angle(float s, float v, float d0, float offset) {
+    return To_Single(std::atan(Checked_Div(v - offset, s + d0)) * Rad_To_Deg);
+}
+
+// The radius of curvature of a translating roller's centre path at one point: r, the centre's
+// distance along the line of motion; d1 and d2, the first two derivatives of the motion per
+// radian; e, the offset of the line. Positive where the path is convex.
+inline float Roller_Path_Rho(double r, float d1, float d2, double e) {
+    const double slip = static_cast<double>(d1) - e;
+    const double num = std::pow(r * r + slip * slip, 1.5);
+    const double den = r * r + slip * (2.0 * d1 - e) - r * d2;
+    return To_Single(Checked_Div(num, den));
 }
 
 // The failure trap of a sizing procedure: reports through Error under its name and sets

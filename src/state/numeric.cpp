@@ -263,23 +263,28 @@ Energy_Areas Flywheel_Areas(const VB_Array1<float>& W, int last, float h, int si
     pos_area.ReDim(1, size);
     int pos = 1, neg = 1;
     bool in_pos = false, in_neg = false, sign_known = false;
+    // Each slot takes the steps of one region, one after another from 0: the region's sum is
+    // kept in a register and stored when the region ends, rather than each step waiting on the
+    // store of the step before.
+    float area = 0;
     for (int i = 2; i <= last; ++i) {
         const float half = (W(i - 1) + W(i)) / 2;
         const float dA = half * h;
         if (W(i) < 0) {
             if (neg == 1 && !sign_known) start_sign = -1, sign_known = true;
-            if (in_pos) ++pos;
+            if (in_pos) pos_area(pos++) = area, area = 0;
             in_neg = true, in_pos = false;
         } else {
             if (pos == 1 && !sign_known) start_sign = 1, sign_known = true;
-            if (in_neg) ++neg;
+            if (in_neg) neg_area(neg++) = area, area = 0;
             in_pos = true, in_neg = false;
         }
-        if (in_neg)
-            neg_area(neg) += dA;
-        else
-            pos_area(pos) += dA;
+        area += dA;
     }
+    if (in_neg)
+        neg_area(neg) = area;
+    else if (in_pos)
+        pos_area(pos) = area;
     areas.Count = pos + neg;
     return areas;
 }

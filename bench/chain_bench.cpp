@@ -1,7 +1,7 @@
 // The calculation the program runs after every change, at the finest steps (0.125 degree, 2881
 // rows, and 0.0625 degree, 5761 rows): a 20-segment program of five laws, then pressure angle,
 // the full profile, radius of curvature, force, torque, its integral and the flywheel. Each
-// figure stands beside the leanest plain loop that gives every output the product gives (the 27
+// figure stands beside the leanest plain loop that gives every output the product gives (the 29
 // columns the chain writes and their extremes, checked equal), and the ratio product / plain is
 // reported.
 #include "bench_ratio.h"
@@ -48,6 +48,8 @@ double Gap(const Plain_Table& plain, int points) {
         {Col_Y_Surf_key, &plain.ysk},
         {Col_X_Cutter, &plain.xc},
         {Col_Y_Cutter, &plain.yc},
+        {Col_World_X, &plain.wx},
+        {Col_World_Y, &plain.wy},
         {Col_Force_Kin, &plain.fk},
         {Col_Frict_Trq, &plain.frict},
         {Col_Torque, &plain.trq},
@@ -86,6 +88,18 @@ double Gap(const Plain_Table& plain, int points) {
     for (const auto& e : extremes)
         gap = std::max(gap, std::fabs(e.Product - e.Plain) /
                                 std::max({1e-6, std::fabs(e.Plain), e.Scale}));
+    // The energy of each pulse, in the order met (the product keeps the positive and the
+    // negative ones apart), against the largest.
+    const Flywheel_Result& fly = DS.Fly_Areas;
+    if (fly.Slots - 1 != plain.pulses) return 1;
+    double area_top = 0;
+    for (int k = 0; k < plain.pulses; ++k)
+        area_top = std::max(area_top, std::fabs(static_cast<double>(plain.areas[k])));
+    for (int k = 0; k < plain.pulses; ++k) {
+        const bool positive = (k % 2 == 0) == (fly.First_Sign > 0);
+        const float product = (positive ? fly.Pos_Area : fly.Neg_Area)(k / 2 + 1);
+        gap = std::max(gap, std::fabs(product - plain.areas[k]) / std::max(1e-6, area_top));
+    }
     return gap;
 }
 

@@ -17,16 +17,17 @@ namespace bench {
 // ---- The plain side: bare arrays, one fused loop per stage, no checks. ----
 struct Plain_Table {
     std::vector<float> th, s, v, a, j, p, phi, rho, fk, trq, x, y, r, t, xk, yk, rk, tk, xs, ys,
-        xsk, ysk, xc, yc, frict, fly, integral;
+        xsk, ysk, xc, yc, wx, wy, frict, fly, integral;
     // The extremes the product keeps: the lift, pressure angle, radius of curvature by sign,
     // force, torque and its integral, the mean torque and the number of energy pulses.
     float s_lo = 0, s_hi = 0, phi_lo = 0, phi_hi = 0, pos_lo = 0, pos_hi = 0, neg_lo = 0,
           neg_hi = 0, f_lo = 0, f_hi = 0, t_lo = 0, t_hi = 0, i_lo = 0, i_hi = 0, avg = 0;
     int pulses = 0;
-    explicit Plain_Table(int n) {
-        for (auto* c :
-             {&th, &s,  &v,  &a,  &j,  &p,  &phi, &rho, &fk, &trq, &x,     &y,   &r,       &t,
-              &xk, &yk, &rk, &tk, &xs, &ys, &xsk, &ysk, &xc, &yc,  &frict, &fly, &integral})
+    std::vector<float> areas; // the energy of each pulse, in the order met
+    explicit Plain_Table(int n) : areas(static_cast<size_t>(n) + 1) {
+        for (auto* c : {&th,  &s,   &v,  &a,  &j,  &p,  &phi,   &rho, &fk,      &trq,
+                        &x,   &y,   &r,  &t,  &xk, &yk, &rk,    &tk,  &xs,      &ys,
+                        &xsk, &ysk, &xc, &yc, &wx, &wy, &frict, &fly, &integral})
             c->assign(static_cast<size_t>(n) + 1, 0.0f);
     }
 };
@@ -126,7 +127,10 @@ inline void Plain_Segments(Plain_Table& t, float step, int points) {
 }
 
 // Pressure angle, profile (pitch point, surface and cutter, and the same turned to the keyway,
-// with its polar form) and radius of curvature, point by point in one loop.
+// with its polar form), world coordinates and radius of curvature, point by point in one loop.
+// The world coordinates are the pitch point turned back by the cam angle: the roller's centre on
+// its line of motion, d along it and Offset across, turned to the keyway, the same at every
+// angle but for d.
 inline void Plain_Sizing(Plain_Table& t, int points) {
     constexpr double d2r = 3.141592653589793 / 180, r2d = 180 / 3.141592653589793;
     const double d0 = std::sqrt(Rp * Rp - Offset * Offset);
@@ -159,6 +163,9 @@ inline void Plain_Sizing(Plain_Table& t, int points) {
         t.ysk[i] = static_cast<float>(qx * sk + qy * ck);
         t.xc[i] = static_cast<float>(px - (Roller - Cutter) * c);
         t.yc[i] = static_cast<float>(py - (Roller - Cutter) * s);
+        t.wx[i] = static_cast<float>(d * ck + Rot * Offset * sk);
+        const float wy = static_cast<float>(d * sk - Rot * Offset * ck);
+        t.wy[i] = std::fabs(wy) < 1e-5f ? 0.0f : wy; // rounding noise about the axis is cleared
 
         const double slip = d1 - Offset;
         const float r = static_cast<float>(std::pow(d * d + slip * slip, 1.5) /
@@ -204,15 +211,18 @@ inline void Plain_Force(Plain_Table& t, float step, int points, std::vector<doub
     }
     t.avg = static_cast<float>((sum - (t.trq[0] + double(t.trq[points])) / 2) / points);
     // The pulses are counted from row 1 on, as the product's areas start at the interval ending
-    // there.
+    // there; each pulse's energy is the trapezoid area of the torque about its mean, in radians.
     for (int i = 0; i <= points; ++i) t.fly[i] = static_cast<float>(Fluctuation * t.trq[i]);
+    const float h = static_cast<float>(step * d2r);
     bool above = t.trq[1] - t.avg >= 0;
     int pulses = 1;
-    for (int i = 2; i <= points; ++i) {
+    float area = 0;
+    for (int i = 1; i <= points; ++i) {
         const bool now = t.trq[i] - t.avg >= 0;
-        pulses += now != above;
-        above = now;
+        if (now != above) t.areas[static_cast<size_t>(pulses++ - 1)] = area, area = 0, above = now;
+        area += ((t.trq[i - 1] - t.avg) + (t.trq[i] - t.avg)) / 2 * h;
     }
+    t.areas[static_cast<size_t>(pulses - 1)] = area;
     t.pulses = pulses;
 }
 

@@ -103,7 +103,13 @@ std::optional<Force_Run> Force_Rows() {
     // Only a flat face slides with the force along its face; a roller's friction takes the
     // normal force, so the tangent is formed for a flat face alone.
     const bool flat_face = DS.Followtype == Follower_Type::Flat;
-    const float smin = MaxMin2(t, Col_Displacement, 0, n).Min;
+    // The least displacement as MaxMin2 finds it (from row 0, a later row only when strictly
+    // less), without the bookkeeping of where.
+    float smin = t(Col_Displacement, 0);
+    if (n >= 1) {
+        const auto rows = t.Run(Col_Displacement, 1, n);
+        for (int p = 1; p <= n; ++p) smin = rows[p] < smin ? rows[p] : smin;
+    }
     // Read once: the rows' stores into the table's floats would otherwise have each read again
     // at every row.
     const double preload = DS.Preload, mu_follower = DS.Mu_of_Follower, mu_shaft = DS.Mu_of_Shaft;

@@ -295,7 +295,14 @@ Energy_Areas Flywheel(const VB_Array1<float>& T, int first, int last, float h, f
     Energy_Areas areas;
     Trap_Rethrow("Flywheel", [&] {
         VB_Array1<float> W(0, last);
-        for (int i = first; i <= last; ++i) W(i) = T(i) - avg;
+        if (first <= last) {
+            // Both ends checked once, then the rows between copied unchecked.
+            const float* from = &T(first);
+            static_cast<void>(T(last));
+            float* to = &W(first);
+            static_cast<void>(W(last));
+            for (int k = 0; k <= last - first; ++k) to[k] = from[k] - avg;
+        }
         areas = Flywheel_Areas(W, last, h, size_hint);
     });
     return areas;

@@ -56,7 +56,10 @@ std::vector<float>& Kept_Columns() {
 struct Sizing_Run::Snapshot {
     std::vector<float>& Columns = Kept_Columns();
     int Last_Column = DS.Cam_Data.UBound(1), Last_Row = DS.Cam_Data.UBound(2);
-    VB_Array1<float> Profile_Work_1 = DS.Profile_Work_1, Profile_Work_2 = DS.Profile_Work_2;
+    // Only an oscillating follower's profile writes the pivot track, so only its run keeps it.
+    const bool Pivot_Track = !DS.Translating;
+    VB_Array1<float> Profile_Work_1 = Pivot_Track ? DS.Profile_Work_1 : VB_Array1<float>{},
+                     Profile_Work_2 = Pivot_Track ? DS.Profile_Work_2 : VB_Array1<float>{};
     Sizing_State Sizing = static_cast<const Sizing_State&>(DS);
     int Keyway_Clockangle = DS.Keyway_Clockangle;
 
@@ -85,8 +88,10 @@ struct Sizing_Run::Snapshot {
                 from += n;
             });
         }
-        std::swap(DS.Profile_Work_1, Profile_Work_1);
-        std::swap(DS.Profile_Work_2, Profile_Work_2);
+        if (Pivot_Track) {
+            std::swap(DS.Profile_Work_1, Profile_Work_1);
+            std::swap(DS.Profile_Work_2, Profile_Work_2);
+        }
         static_cast<Sizing_State&>(DS) = Sizing;
         DS.Keyway_Clockangle = Keyway_Clockangle;
     }

@@ -146,6 +146,17 @@ TEST_P(One_Pass_Sizing, Gives_What_The_Separate_Passes_Give) {
     Expect_Same(one_pass, passes);
 }
 
+TEST_P(One_Pass_Sizing, Follows_A_Change_Of_The_Cam_Angles) {
+    // The first sizing keeps the turns of its angles; the second, at angles a quarter step on,
+    // must not take them.
+    Both_Ways(nullptr);
+    const auto [one_pass, passes] = Both_Ways([] {
+        for (int i = 0; i <= DS.Num_Points; ++i) DS.Cam_Data(Col_Cam_Angle, i) += 0.125f;
+    });
+    EXPECT_TRUE(One_Pass_Taken);
+    Expect_Same(one_pass, passes);
+}
+
 TEST_P(One_Pass_Sizing, A_Failing_Point_Is_Reported_And_Undone_As_The_Passes_Do) {
     // At one point the follower stands at the cam centre, where the pressure angle divides by
     // zero; on a conjugate cam its speed there is past any number.

@@ -4,6 +4,7 @@
 
 #include "files/design_file_sync.h"
 #include "state/checked_index.h"
+#include "state/column_registry.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/initialize.h"
@@ -96,16 +97,9 @@ void Export_All_to_File(Seq_Writer& out, const std::string& path, const Export_S
 
 void Export_Profile_to_File(Seq_Writer& out, const std::string& path, int kind,
                             const Export_Stamp& stamp) {
-    struct Pair {
-        int Radial_1, Radial_2, Other_1, Other_2;
-    };
-    static const Pair pairs[] = {
-        {9, 10, 12, 11}, {36, 37, 37, 36}, {40, 41, 41, 40}, {13, 14, 14, 13}, {38, 39, 39, 38}};
-    if (kind < 1 || kind > 5) throw Run_Time_Error(Err_Invalid_Call);
+    if (kind < 1 || kind > Profile_Export_Kinds) throw Run_Time_Error(Err_Invalid_Call);
     const bool radial = DS.Camtype == Cam_Kind::Radial, barrel = DS.Camtype == Cam_Kind::Barrel;
-    const Pair& pair = pairs[kind - 1];
-    const int c1 = radial ? pair.Radial_1 : pair.Other_1,
-              c2 = radial ? pair.Radial_2 : pair.Other_2;
+    const auto [c1, c2] = Profile_Export_Columns(kind, radial);
     // The columns are named for the cam type the design has now, whichever screen set it.
     Name_Cam_Type_Columns();
     const auto name = [](int c) { return Item(DS.Plot_Names, static_cast<size_t>(c)); };

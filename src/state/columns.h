@@ -55,6 +55,8 @@ constexpr int Col_World_X = 46;
 constexpr int Col_World_Y = 47;
 constexpr int Col_Comp_Cam_Torque = 48;
 constexpr int Col_Net_Comp_Torque = 49;
+constexpr int Column_Count = Col_Net_Comp_Torque + 1; // each has its row in column_registry.h
+constexpr int Cam_Data_Last_Column = 53;              // Max_Cols: 50 to 53 are never written
 
 // Plot variables past the columns: the vibration model against time, then x-y pairs of columns.
 constexpr int Var_Model_X = 50;

@@ -3,6 +3,7 @@
 // One instance lives in DS (design_state.h); every subsystem reads and writes it by name.
 #pragma once
 
+#include "state/columns.h"
 #include "state/design_kinds.h"
 #include "state/vb_array.h"
 
@@ -36,7 +37,7 @@ struct Common_State {
             GRAY = 0, MAGENTA = 0, GRAY2 = 0;
 
     // Sizes and step.
-    int Max_Cols = 53;
+    int Max_Cols = Cam_Data_Last_Column;
     int Max_Plot_Vars = 59;
     int Max_Label_Vars = 59;
     float Deltatheta = 1.0f;

@@ -49,7 +49,7 @@ void Init_Common(float screen_width, float screen_height) {
 
 void Set_Max_Variables() {
     Trap("Set_Max_Variables in mod_Main", [] {
-        DS.Max_Cols = 53;
+        DS.Max_Cols = Cam_Data_Last_Column;
         DS.Max_Plot_Vars = 59;
         DS.Max_Label_Vars = 59;
     });

@@ -1,78 +1,15 @@
-// The plot-variable name tables: one row per results-table column with its list name, legend
-// symbol, printed heading and axis title; the vibration-model variables placed through the model
-// plot bases; the x-y pairs of profile columns; and the name-to-code lookup of the plot lists.
+// The plot-variable name tables: the results-table columns named from their registry rows; the
+// vibration-model variables placed through the model plot bases; the x-y pairs of profile
+// columns; and the name-to-code lookup of the plot lists.
 #include "state/plot_tables.h"
 
-#include "state/columns.h"
+#include "state/column_registry.h"
 #include "state/design_state.h"
 #include "state/run_time_error.h"
 
 namespace velmora {
 
 namespace {
-
-struct Column_Names {
-    const char* Name;
-    const char* Symbol;
-    const char* Heading;
-    const char* Axis; // columns 18 to 46 take their name as axis title
-};
-
-// Plot variables 0 to 49, one per column of Cam_Data. The jerk and ping names are the per-second
-// ones; Name_Time_Scaled_Variables follows the time base.
-constexpr Column_Names Columns[] = {
-    {"", "", "", "Cam Angle"},
-    {"Displcmnt", "S", "Displ ", "Displacement"},
-    {"Velocity", "V", "Veloc", "Velocity"},
-    {"Accel", "A", "Acc", "Acceleration"},
-    {"Jerk *E3", "J", "Jrk", "Jerk x 10^3"},
-    {"Phi", "P", "Phi   ", "Pressure Angle"},
-    {"Rho", "r", "Rho   ", "Radius of Curvature"},
-    {"Force-kin", "F-kin", "Force", "Force"},
-    {"Torque", "T", "Torque", "Torque"},
-    {"X_coord", "X", "Xcoord", "X-Cam Profile"},
-    {"Y_coord", "Y", "Ycoord", "Y-Cam Profile"},
-    {"Radius", "R", "Radius", "Cam Profile Radius"},
-    {"Theta", "Th", "Theta ", "Cam Profile Theta"},
-    {"X_vs_key", "X-kw", "X-shift", "X-shifted to keyway"},
-    {"Y_vs_key", "Y-kw", "Y-shift", "Y-shifted to keyway"},
-    {"Frict Trq", "Fr", "T-frict ", "Friction Torque"},
-    {"Flywhl Trq", "Fl", "T-Flywl", "Flywheel Torque"},
-    {"Ping *E3", "Pg", "Ping", "Ping x 10^3"},
-    {"Real FFT", "Re", "Real", ""},
-    {"Imag FFT", "Im", "Imag", ""},
-    {"Mag FFT", "Mg", "Mag", ""},
-    {"Ang FFT", "Ph", "Phs", ""},
-    {"Polydn S", "Sp", "PD-Disp", ""},
-    {"Polydn V", "Vp", "PD-Veloc", ""},
-    {"Polydn A", "Ap", "PD-Accel", ""},
-    {"X-nonpolydyn", "x-kin", "X-nonplydn", ""},
-    {"Y-nonpolydyn", "y-kin", "Y-nonplydn", ""},
-    {"R-nonpolydyn", "R-kin", "R-nonplydn", ""},
-    {"Th-nonpolydyn", "Th-kin", "T-nonplydn", ""},
-    {"S - X", "S - X", "s - x", ""},
-    {"X ", "X", "x", ""}, // the trailing blank tells it from the model's "X" (variable 50)
-    {"X dot", "Xdot", "x dot", ""},
-    {"Xdbl dot", "Xddot", "x ddot", ""},
-    {"Force-Dyn", "F-dyn", "F dyn", ""},
-    {"Radius_key", "R_key", "", ""},
-    {"Theta_key", "Th_key", "", ""},
-    {"X_Surface", "X_Srf", "", ""},
-    {"Y_Surface", "Y_Srf", "", ""},
-    {"X_Surf_key", "X_Srf_key", "", ""},
-    {"Y_Surf_key", "Y_Srf_key", "", ""},
-    {"X_Cutter", "X_Ctr", "", ""},
-    {"Y_Cutter", "Y_Ctr", "", ""},
-    {"Sig_max", "Sigmax", "", ""},
-    {"Tau_max", "Taumax", "", ""},
-    {"Ext Force", "Ext Force", "", ""},
-    {"Torque_Integral", "Torque_Integral", "", ""},
-    {"World_X", "World_X", "", ""},
-    {"World_Y", "World_Y", "", ""},
-    {"Comp Cam Torque", "Comp Cam Torque", "Comp Cam Torque", ""},
-    {"Net Comp Torque", "Net Comp Torque", "Net Comp Torque", ""},
-};
-static_assert(std::size(Columns) == Col_Net_Comp_Torque + 1);
 
 // The vibration model against time: name and heading, with the model plot base it hangs on.
 struct Model_Names {
@@ -140,7 +77,7 @@ void Name_Time_Scaled_Variables() {
 
 void Load_Plot_Names() {
     DS.Plot_Names.fill("");
-    for (int k = 1; k <= Col_Net_Comp_Torque; ++k) DS.Plot_Names[k] = Columns[k].Name;
+    for (const Column_Row& c : Column_Registry) DS.Plot_Names[c.Number] = c.Name;
     for (const Model_Names& m : Model_Variables) At(DS.Plot_Names, DS.*m.Base + 24) = m.Name;
     for (int i = 0; i < static_cast<int>(std::size(XY_Pairs)); ++i)
         At(DS.Plot_Names, DS.Model_Plot_Base_1 + 25 + i) = XY_Pairs[i].Name;
@@ -150,7 +87,7 @@ void Load_Plot_Names() {
 
 void Load_Plot_Headings() {
     DS.Plot_Headings.fill("");
-    for (int k = 1; k <= Col_Net_Comp_Torque; ++k) DS.Plot_Headings[k - 1] = Columns[k].Heading;
+    for (int k = 1; k < Column_Count; ++k) DS.Plot_Headings[k - 1] = Column_Registry[k].Heading;
     for (const Model_Names& m : Model_Variables) At(DS.Plot_Headings, DS.*m.Base + 23) = m.Heading;
     for (int i = 0; i < static_cast<int>(std::size(XY_Pairs)); ++i)
         DS.Plot_Headings[Var_Cam_Profile - 1 + i] = XY_Pairs[i].Heading;
@@ -158,16 +95,16 @@ void Load_Plot_Headings() {
 
 void Load_Plot_Symbols() {
     DS.Plot_Symbols.fill("");
-    for (int k = 1; k <= Col_Net_Comp_Torque; ++k) DS.Plot_Symbols[k - 1] = Columns[k].Symbol;
+    for (int k = 1; k < Column_Count; ++k) DS.Plot_Symbols[k - 1] = Column_Registry[k].Symbol;
     Name_Cam_Type_Columns();
 }
 
 void Load_Axis_Titles() {
     DS.Axis_Titles.fill("");
-    for (int k = 0; k <= Col_Ping; ++k) DS.Axis_Titles[k] = Columns[k].Axis;
     // Every written column is named in the all-data export, World_Y and the compensation torques
     // included, so no column of numbers goes out without its name.
-    for (int k = Col_Real_FFT; k <= Col_Net_Comp_Torque; ++k) DS.Axis_Titles[k] = DS.Plot_Names[k];
+    for (const Column_Row& c : Column_Registry)
+        DS.Axis_Titles[c.Number] = c.Axis ? c.Axis : DS.Plot_Names[c.Number];
 }
 
 void Load_SVAJ_Names() {

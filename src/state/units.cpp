@@ -2,7 +2,7 @@
 // decimals. The conversion of the whole design to another system is in design/units.cpp.
 #include "state/units.h"
 
-#include "state/columns.h"
+#include "state/column_registry.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/initialize.h"
@@ -50,59 +50,56 @@ Time_Suffixes Suffixes_Of(int time_base) {
     }
 }
 
-void Build_Labels(int unit_code, VB_Array1<std::string>& w) {
+// The unit label of a column's dimension. Torques are computed in newton-metres when lengths
+// are centimetres or millimetres; the torque integral sums the torque over the cam angle in
+// degrees.
+std::string Unit_Text(Unit_Dim dim, int unit_code) {
     const Unit_Words u = Units_Of(unit_code);
-    const std::string L = u.Length, F = u.Force, S = u.Stress;
+    const std::string& L = u.Length;
     const std::string D = DS.Translating ? L : "deg";
-    const std::string Q = F + "-" + L;
-    const std::string B = DS.Camtype == Cam_Kind::Barrel ? "deg" : L;
     const Time_Suffixes t = Suffixes_Of(DS.Time_Base);
+    const bool metre_torque = unit_code == 4 || unit_code == 5;
+    switch (dim) {
+    case Unit_Dim::None:
+        return "";
+    case Unit_Dim::Degrees:
+        return "deg";
+    case Unit_Dim::Motion:
+        return D;
+    case Unit_Dim::Motion_Rate:
+        return D + t.T1;
+    case Unit_Dim::Motion_Rate_2:
+        return D + t.T2;
+    case Unit_Dim::Motion_Rate_3:
+        return D + t.T3;
+    case Unit_Dim::Motion_Rate_4:
+        return D + "/sec^4"; // in every time base
+    case Unit_Dim::Length:
+        return L;
+    case Unit_Dim::Profile_Angle: // unrolled into the length along the bar on a linear cam
+        return DS.Camtype == Cam_Kind::Linear ? L : "deg";
+    case Unit_Dim::Surface_Angle:
+        return DS.Camtype == Cam_Kind::Barrel ? "deg" : L;
+    case Unit_Dim::Force:
+        return u.Force;
+    case Unit_Dim::Torque:
+        return metre_torque ? u.Force + "- m" : u.Force + "-" + L;
+    case Unit_Dim::Torque_Degree:
+        return Unit_Text(Unit_Dim::Torque, unit_code) + "-deg";
+    case Unit_Dim::Stress:
+        return u.Stress;
+    }
+    return "";
+}
 
-    w(Col_Cam_Angle) = "deg";
-    w(Col_Displacement) = D;
-    w(Col_Velocity) = D + t.T1;
-    w(Col_Acceleration) = D + t.T2;
-    w(Col_Jerk) = D + t.T3;
-    w(Col_Pressure_Angle) = "deg";
-    w(Col_Radius_Of_Curvature) = L;
-    w(Col_Force_Kin) = F;
-    w(Col_Torque) = Q;
-    w(Col_X_coord) = w(Col_Y_coord) = w(Col_Radius) = L;
-    // The profile angle is an angle, except on a linear cam, where it is unrolled into the
-    // length along the bar.
-    w(Col_Theta) = DS.Camtype == Cam_Kind::Linear ? L : "deg";
-    w(Col_X_vs_key) = w(Col_Y_vs_key) = L;
-    w(Col_Frict_Trq) = w(Col_Flywhl_Trq) = Q;
-    w(Col_Ping) = D + "/sec^4"; // in every time base
-    w(Col_Polydyne_S) = D;
-    w(Col_Polydyne_V) = D + t.T1;
-    w(Col_Polydyne_A) = D + t.T2;
-    for (int k = Col_X_Nonpolydyne; k <= Col_Th_Nonpolydyne; ++k)
-        w(k) = w(k - (Col_X_Nonpolydyne - Col_X_coord));
-    w(Col_S_Minus_X) = w(Col_X) = D;
-    w(Col_X_Dot) = D + t.T1;
-    w(Col_X_Ddot) = D + t.T2;
-    w(Col_Force_Dyn) = F;
-    w(Col_Radius_key) = L;
-    w(Col_Theta_key) = "deg";
-    w(Col_X_Surface) = w(Col_X_Surf_key) = w(Col_X_Cutter) = L;
-    w(Col_Y_Surface) = w(Col_Y_Surf_key) = w(Col_Y_Cutter) = B;
-    w(Col_Sig_max) = w(Col_Tau_max) = S;
-    w(Col_Ext_Force) = F;
-    w(Col_World_X) = w(Col_World_Y) = L;
-    w(Col_Comp_Cam_Torque) = w(Col_Net_Comp_Torque) = Q;
+void Build_Labels(int unit_code, VB_Array1<std::string>& w) {
+    for (const Column_Row& c : Column_Registry) w(c.Number) = Unit_Text(c.Unit, unit_code);
     // The model's responses are plotted against time, whatever the time base of the table.
+    const std::string D = Unit_Text(Unit_Dim::Motion, unit_code);
     w(DS.Model_Plot_Base_2 + 24) = D;
     w(DS.Model_Plot_Base_3 + 24) = D + "/sec";
     w(DS.Model_Plot_Base_4 + 24) = D + "/sec^2";
     w(DS.Model_Plot_Base_1 + 24) = D;
-    // Torques are computed in newton-metres when lengths are centimetres or millimetres.
-    if (unit_code == 4 || unit_code == 5)
-        for (int k :
-             {Col_Torque, Col_Frict_Trq, Col_Flywhl_Trq, Col_Comp_Cam_Torque, Col_Net_Comp_Torque})
-            w(k) = F + "- m";
-    // The torque integral sums the torque column over the cam angle in degrees.
-    w(Col_Torque_Integral) = w(Col_Torque) + "-deg";
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "state/error_reporter.h"
 #include "state/initialize.h"
 #include "state/numeric.h"
+#include "state/result_levels.h"
 #include "state/run_time_error.h"
 #include "state/text_codec.h"
 #include "state/ui_port.h"
@@ -86,13 +87,12 @@ private:
     bool Last_Was_Question = false;
 };
 
-// Every result built on the motion program is stale. The external force function is kept beside
-// the motion while its box stays ticked, so a cam motion calculated after it (or a force row just
-// computed) leaves it usable by the dynamics and stress screens.
+// A row or the whole program computed again: the results resting on a motion program that
+// changed fall (state/result_levels.h); a program computed again as it was keeps them. The design
+// is no longer the file or the imported profile it came from.
 void Motion_Recalculated() {
-    const bool ext_force = DS.Ext_Force_Calc && DS.Ext_Force_On;
-    Reset_Status_Flags();
-    DS.Ext_Force_Calc = ext_force;
+    DS.Data_Imported = DS.File_Loaded = false;
+    Design_Changed();
 }
 
 void Mark_Row_Calculated(int i) {
@@ -124,7 +124,7 @@ Said Calculate_Motion_Row(int i, const std::function<bool(int)>& solve_bounds) {
         DS.Plot_Start_Angle = DS.Shift[s];
         DS.Plot_End_Angle = DS.Gamma[s];
         // A speed refused keeps the Omega it had: the row computes on that, as it always has.
-        said.Take(Check_Omega());
+        said.Take(Take_Omega_Box());
         Omega_Powers();
         const float low = static_cast<float>(Val(in.txt_Low[i]));
         const float high = static_cast<float>(Val(in.txt_High[i]));
@@ -163,25 +163,22 @@ Calc_Outcome Accept_Motion() {
     Said said = Covers_One_Cycle();
     if (!said) return run.Outcome(false, std::move(said));
     const bool accepted = Trap("cmd_Done_Click", [&said] {
-        said.Take(Check_Omega());
+        said.Take(Take_Omega_Box());
+        Omega_Powers();
         DS.Num_Segments = CInt(Val(DS.InputData.txt_Segmts));
-        if (DS.Example_Loaded) {
-            DS.Sized = DS.Dynamicflag = true;
-        } else {
-            DS.Sized = DS.Dynamicflag = false;
-            if (DS.Motion) Clear_Columns(DS.Num_Points, DS.Max_Cols, 5);
+        // What rests on a motion program that changed falls here; Next on the program as it was
+        // accepted (or built, or opened) keeps every result.
+        Check_Results();
+        if (Accept_Motion_Program()) {
+            if (DS.Motion && !DS.Sized) Clear_Columns(DS.Num_Points, DS.Max_Cols, 5);
+            DS.Design_Time = Now_Text();
+            DS.Design_Date = Today_Text();
+            DS.Plot_Source = 0;
+            DS.Drive_End_Effector = false;
         }
-        ++DS.Design_No;
         DS.Calculated = true;
-        DS.CompCam_Calc = DS.Units_Changed = DS.Polydyne_Calc = false;
-        DS.Modelflag = false;
-        DS.File_Saved = DS.FFT_Done = false;
-        DS.Design_Time = Now_Text();
-        DS.Design_Date = Today_Text();
+        DS.Units_Changed = false;
         DS.Example_Loaded = DS.Input_Changed = DS.File_Loaded = false;
-        DS.Plot_Source = 0;
-        DS.Linkageflag = false;
-        DS.Drive_End_Effector = false;
         const Run_Extremes lift = MaxMin2(DS.Cam_Data, 1, 0, static_cast<int>(360 / DS.Deltatheta));
         DS.MaxLift = lift.Max - lift.Min;
         DS.Max_Neg_Disp = lift.Min;
@@ -235,18 +232,24 @@ Calc_Outcome Calculate_Design_Sizing(Follower_Type follower_type,
     Watched_Run run;
     // The radii the drawing takes (a flat face's width and offset among them) are results the
     // user reads: a run that draws nothing still leaves them in DS.
-    return run.Outcome(Calculate_Sizing(
-        follower_type, draw ? draw : [] { Get_Cam_Radii(); }));
+    const bool done = Calculate_Sizing(
+        follower_type, draw ? draw : [] { Get_Cam_Radii(); });
+    Design_Changed();
+    return run.Outcome(done);
 }
 
 Calc_Outcome Calculate_Design_Dynamics() {
     Watched_Run run;
-    return run.Outcome(Dynamics());
+    const bool done = Dynamics();
+    Design_Changed();
+    return run.Outcome(done);
 }
 
 Calc_Outcome Calculate_Design_Stress() {
     Watched_Run run;
-    return run.Outcome(Stress_Calculate());
+    const bool done = Stress_Calculate();
+    Design_Changed();
+    return run.Outcome(done);
 }
 
 Linkage_Outcome Calculate_Design_Linkage(Linkage_Screen_Input& frm) {
@@ -263,6 +266,8 @@ Linkage_Outcome Calculate_Design_Linkage(Linkage_Screen_Input& frm) {
 
 Calc_Outcome Calculate_Built_Design() {
     DS.Calculated = true;
+    // The built program is the design's, as if accepted: Next on it changes nothing.
+    Accept_Motion_Program();
     // The profile is computed here, not left to the draw-cam screen's opening, so a built design
     // never ends with an empty profile or world coordinates (exports, a screen never shown).
     Watched_Run run;

@@ -11,6 +11,7 @@
 #include "state/error_reporter.h"
 #include "state/initialize.h"
 #include "state/plot_tables.h"
+#include "state/result_levels.h"
 
 namespace velmora {
 
@@ -123,9 +124,9 @@ void Reset_All() {
     Trap("Reset_All", [] {
         Initialize();
         Clear_All();
-        Reset_Status_Flags();
         // A new design has never been saved: File > Save must ask for a name again.
-        DS.File_Saved = false;
+        Forget_Design_History();
+        Reset_Status_Flags();
         DS.Data_Path = DS.Data_Folder;
     });
 }
@@ -134,7 +135,6 @@ void Reset_All() {
 // design over the file of an earlier one.
 void Start_New_Design() {
     Reset_All();
-    DS.File_Saved = false;
     DS.File_Loaded = false;
     DS.Data_Path = DS.Data_Folder;
 }

@@ -6,6 +6,7 @@
 #include "state/columns.h"
 #include "state/constants.h"
 #include "state/design_state.h"
+#include "state/result_levels.h"
 #include "state/text_codec.h"
 #include "state/time_base.h"
 #include "state/typed_number.h"
@@ -155,7 +156,7 @@ bool Comp_Next(const std::function<bool()>& save_as) {
     }
     const bool was = DS.CompCam_Calc;
     DS.CompCam_Calc = true; // the saved primary design records that a compensation follows
-    if (!DS.File_Saved && !(save_as && save_as())) {
+    if (!Design_Is_Saved() && !(save_as && save_as())) {
         DS.CompCam_Calc = was;
         return false;
     }

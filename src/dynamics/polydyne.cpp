@@ -76,6 +76,8 @@ bool Calc_Polydyne() {
         }
         done = true;
     });
+    // The polydyne stands once its columns are written (the vibration model is then run on it).
+    if (done) DS.Polydyne_Calc = true;
     return done;
 }
 

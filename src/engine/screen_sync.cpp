@@ -77,8 +77,7 @@ void Put_Input_Data() {
 
 void PlaceOmega() {
     Trap("PlaceOmega", [] {
-        const float rpm = static_cast<float>(DS.Omega * 30 / 3.141592654);
-        DS.InputData.txt_Omega = CStr(FNRound(rpm, rpm >= 1000 ? 0 : 2));
+        DS.InputData.txt_Omega = Omega_Box_Text(DS.Omega);
         DS.InputData.Field_Changed = true; // the speed box's change handling
     });
 }

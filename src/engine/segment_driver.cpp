@@ -7,6 +7,7 @@
 #include "state/columns.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
+#include "state/numeric.h"
 #include "state/text_codec.h"
 #include "state/time_base.h"
 #include "state/ui_port.h"
@@ -274,6 +275,17 @@ Said Check_Omega(const std::string& txt_Omega) {
 
 Said Check_Omega() {
     return Check_Omega(DS.InputData.txt_Omega);
+}
+
+std::string Omega_Box_Text(float omega) {
+    const float rpm = static_cast<float>(omega * 30 / 3.141592654);
+    return CStr(FNRound(rpm, rpm >= 1000 ? 0 : 2));
+}
+
+Said Take_Omega_Box() {
+    const std::string& text = DS.InputData.txt_Omega;
+    if (Val(text) == Val(Omega_Box_Text(DS.Omega))) return {};
+    return Check_Omega(text);
 }
 
 void Omega_Powers() {

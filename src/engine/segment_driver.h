@@ -111,6 +111,12 @@ void Segment_Start_Angles();
 // argument, the motion program screen's (its model, DS.InputData.txt_Omega).
 Said Check_Omega(const std::string& txt_Omega);
 Said Check_Omega();
+// The speed box's text for a shaft speed (rad/s): rpm rounded to 2 decimals, whole from 1000 up.
+std::string Omega_Box_Text(float omega);
+// The speed box read into the design only when it says another speed than the design's: a box
+// showing the design's speed rounded ("143.24" for 15 rad/s) leaves the speed exactly as it is.
+// Otherwise as Check_Omega.
+Said Take_Omega_Box();
 // True when Omega in rad/s has a square and a cube a Single holds.
 bool Omega_Fits(double omega);
 void Omega_Powers();

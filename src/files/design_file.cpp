@@ -7,6 +7,7 @@
 #include "design/initialize.h"
 #include "files/design_file_internal.h"
 #include "files/disk_stamp.h"
+#include "files/saved_mark.h"
 #include "sizing/curvature.h"
 #include "sizing/pressure_angle.h"
 #include "state/checked_index.h"
@@ -14,6 +15,7 @@
 #include "state/error_reporter.h"
 #include "state/initialize.h"
 #include "state/numeric.h"
+#include "state/result_levels.h"
 #include "state/ui_port.h"
 #include "state/units.h"
 
@@ -228,6 +230,9 @@ bool Open_Design_File(const std::string& path) {
     // program must find it complete, as it was saved.
     const bool computed = DS.Calculated && !DS.Read_Partial;
     for (int i = 0; i < Input_Rows; ++i) DS.SegDone[i] = computed && i < DS.Num_Segments;
+    // The results the file holds were built on the inputs it holds, and the design is the file.
+    Adopt_Results();
+    Mark_Design_Saved();
     return true;
 }
 
@@ -247,6 +252,8 @@ bool Settle_Opened_Design() {
     DS.Knots_Changed = true;
     const auto seg = static_cast<size_t>(DS.Seg);
     Item(DS.Seg_Num_Conds, seg) = CInt(Val(Item(DS.No_of_Conditions, seg)));
+    Adopt_Results();
+    Mark_Design_Saved();
     MsgBox(Open_Summary(DS.Data_Path, DS.Read_Partial), vbOKOnly + vbInformation);
     return true;
 }

@@ -3,6 +3,7 @@
 // channel decides whether a record is written ("label",value), read with its label, or read bare.
 #pragma once
 
+#include "state/result_flag.h"
 #include "state/text_codec.h"
 
 #include <string>
@@ -21,6 +22,12 @@ public:
     virtual void Rec(const std::string& label, std::string& v) = 0;
     // A value alone on its line inside a labelled layout.
     virtual void Bare(float& v) = 0;
+    // A result level: read or written as a Boolean.
+    void Rec(const std::string& label, Result_Flag& level) {
+        bool v = level;
+        Rec(label, v);
+        if (Reading()) level = v;
+    }
 };
 
 class Labelled_Writer final : public Record_Channel {

@@ -167,4 +167,11 @@ void FFT_Segment_Range(int seg, int& first, int& last) {
     last = std::clamp(To_Integer(DS.Gamma[seg] / DS.Deltatheta), first, DS.Num_Points);
 }
 
+bool Calculate_Fourier(const std::string& name, float Start, float End) {
+    const bool done = Do_DFT(Start, End);
+    DS.FFT_Done = done;
+    DS.FFT_Var_Text = done ? name : std::string();
+    return done;
+}
+
 } // namespace velmora

@@ -3,6 +3,8 @@
 // kept in FFT_Result and copied into Cam_Data columns 18 to 22 (row h = harmonic h).
 #pragma once
 
+#include <string>
+
 namespace velmora {
 
 // Transform of Cam_Data column Plot_Slot_Codes(1) over the points Start .. End - 1. Start and End
@@ -10,6 +12,9 @@ namespace velmora {
 // reporting under "Calc_DFT") when the column does not exist or holds a non-finite value; the
 // results are then all zero. The caller sets FFT_Done.
 bool Do_DFT(float Start, float End);
+// The Fourier analysis of the function named (Plot_Var_Index(1) its column) over Start .. End:
+// Do_DFT, then FFT_Done and the name of the function analysed (empty when it failed).
+bool Calculate_Fourier(const std::string& name, float Start, float End);
 // The same on an explicit column.
 bool Do_DFT_Column(int column, float Start, float End);
 

@@ -116,7 +116,6 @@ void Apply_Import(const Profile_Read& read, const std::string& path, const std::
     s.grf_Plot_Visible = {true, false};
     Show_Commands(false);
     s.Enabled.cmd_Done = false;
-    DS.File_Saved = false;
     Update_Status();
 }
 
@@ -357,7 +356,6 @@ bool cmd_Done_Click() {
     DS.Data_Imported = true;
     DS.Sized = DS.Dynamicflag = DS.CompCam_Calc = DS.Polydyne_Calc = DS.Units_Changed = false;
     Clear_Model_Results();
-    DS.File_Saved = false;
     DS.FFT_Done = false;
     DS.Design_Time = Now_Text();
     DS.Design_Date = Today_Text();

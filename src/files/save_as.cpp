@@ -3,9 +3,11 @@
 #include "files/save_as.h"
 
 #include "files/design_file.h"
+#include "files/saved_mark.h"
 #include "state/design_state.h"
 #include "state/initialize.h"
 #include "state/numeric.h"
+#include "state/result_levels.h"
 #include "state/ui_port.h"
 
 namespace velmora {
@@ -29,14 +31,15 @@ bool SaveAs(const std::string& version) {
     if (!chosen) return false;
     if (!Write_Design_File(*chosen, version)) return false;
     DS.Data_Path = *chosen;
-    DS.File_Saved = true;
     DS.Model_Name = StripFilename(DS.Data_Path);
+    Mark_Design_Saved();
     return true;
 }
 
 bool File_Save() {
-    if (!DS.File_Saved) return SaveAs(DS.Release);
+    if (!Design_Is_Saved()) return SaveAs(DS.Release);
     const bool ok = Write_Design_File(DS.Data_Path, DS.Release);
+    if (ok) Mark_Design_Saved();
     Update_Status();
     return ok;
 }

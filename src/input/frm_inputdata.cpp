@@ -18,6 +18,7 @@
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/initialize.h"
+#include "state/result_levels.h"
 #include "state/text_codec.h"
 #include "state/ui_port.h"
 #include "state/units.h"
@@ -327,7 +328,7 @@ void frm_InputData::Activate() {
     CamUnits(DS.WhichUnit, DS.Unit_Labels, DS.Max_Plot_Vars + 1);
     Update_Labels();
     Done_Yet();
-    if (DS.Units_Changed) DS.Calculated = false;
+    if (DS.Units_Changed) Withdraw_Result(Level::Calculated);
     if (DS.Units_Changed || DS.File_Loaded) Put_Input_Data();
     if (DS.Units_Changed || DS.File_Loaded || DS.Example_Loaded)
         in.cmd_Done_Enabled = DS.Calculated && !DS.Units_Changed && !DS.File_Loaded;
@@ -339,7 +340,7 @@ void frm_InputData::Activate() {
     in.Field_Changed = false;
     Good_Omega = in.txt_Omega;
     Good_ShiftAng = in.txt_ShiftAng;
-    DS.CompCam_Calc = false;
+    Withdraw_Result(Level::CompCam_Calc);
     Show_Model();
 }
 

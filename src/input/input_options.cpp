@@ -4,6 +4,7 @@
 #include "input/frm_inputdata.h"
 
 #include "design/calculate.h"
+#include "design/design_edits.h"
 #include "design/examples.h"
 #include "design/initialize.h"
 #include "design/units.h"
@@ -292,6 +293,11 @@ void frm_InputData::txt_Omega_LostFocus() {
             in.txt_Omega = Good_Omega;
             return;
         }
+        // The speed shown again (the rounded text of the design's speed) is no new speed.
+        if (rpm == Val(Omega_Box_Text(DS.Omega))) {
+            Good_Omega = in.txt_Omega;
+            return;
+        }
         const float before = DS.Omega;
         if (!Shown(Check_Omega(text))) {
             in.txt_Omega = Good_Omega;
@@ -441,12 +447,7 @@ void frm_InputData::chk_Extforce_Click(bool ticked) {
 // Unticking the box zeros the force function, as its warning says: it stops counting in the
 // force and stress calculations, and forces that added it are stale.
 void frm_InputData::Drop_External_Force() {
-    if (DS.Ext_Force_Calc && DS.Add_Ext_Force) DS.Dynamicflag = DS.Stressflag = false;
-    DS.Ext_Force_Calc = DS.Add_Ext_Force = false;
-    for (int p = DS.Data_Row44.LBound(); p <= DS.Data_Row44.UBound(); ++p) DS.Data_Row44(p) = 0;
-    for (int p = 0; p <= DS.Num_Points && p <= DS.Cam_Data.UBound(2); ++p)
-        DS.Cam_Data(Col_Ext_Force, p) = 0;
-    Update_Status();
+    velmora::Drop_External_Force();
 }
 
 // A changed design that was never saved is offered for saving first, as a new design is.
@@ -474,7 +475,6 @@ void frm_InputData::cmb_Examples_Click(int index) {
         // Only the steps that completed stand: a sizing or dynamics run refused or cancelled on
         // the way leaves its level down, so no button offers results that do not exist.
         Calculate_Built_Design();
-        const bool sized = DS.Sized, dynamics = DS.Dynamicflag;
         PlaceOmega();
         in.Field_Changed = false; // the speed shown was not typed: leaving the box reads nothing
         Good_Omega = in.txt_Omega;
@@ -483,9 +483,6 @@ void frm_InputData::cmb_Examples_Click(int index) {
         Design_Written();
         DS.Units_Changed = DS.File_Loaded = false;
         in.cmd_Done_Enabled = true;
-        DS.Calculated = true;
-        DS.Sized = sized;
-        DS.Dynamicflag = dynamics;
         Update_Status();
     });
 }
@@ -502,8 +499,6 @@ void frm_InputData::mnu_pick_Click(int k) {
     // Conversion cleared the results: no row is computed in the new units.
     All_Segments_Changed();
     Update_Labels();
-    DS.Calculated = DS.Sized = DS.Dynamicflag = DS.File_Saved = DS.Modelflag = DS.Stressflag =
-        false;
     Update_Status();
     DS.InputData.cmd_Done_Enabled = false;
 }

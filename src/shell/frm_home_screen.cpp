@@ -17,6 +17,7 @@
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/initialize.h"
+#include "state/result_levels.h"
 #include "state/ui_port.h"
 #include "state/units.h"
 
@@ -108,8 +109,7 @@ frm_HomeScreen::frm_HomeScreen(QWidget* parent) : QMainWindow(parent) {
     Home_Load_Placement(*this);
 
     // Load clears the result levels of a design from before the screen existed.
-    DS.Calculated = DS.Sized = DS.Dynamicflag = DS.Modelflag = DS.Stressflag = DS.Linkageflag =
-        DS.Polydyne_Calc = false;
+    Withdraw_Results(Level_Bit(Level::Calculated));
 }
 
 QPushButton* frm_HomeScreen::Add_Button(const char* name, const char* caption, const char* tip) {
@@ -191,7 +191,7 @@ void frm_HomeScreen::Open_Screen(const QString& name) {
 }
 
 bool frm_HomeScreen::Compcam_Check() {
-    if (!DS.CompCam_Calc || DS.File_Saved) return true;
+    if (!DS.CompCam_Calc || Design_Is_Saved()) return true;
     const int answer = MsgBox("You currently have a compensating cam calculated and\r"
                               "have not yet saved that data.  If you continue without\r"
                               "first saving the model, you will lose the data.",
@@ -200,7 +200,7 @@ bool frm_HomeScreen::Compcam_Check() {
     // A cancelled or failed save ends the action and the notice stays: the design in memory is
     // the only copy of the compensating cam.
     if (!Save_Design_As("Velmora 9.x")) return false;
-    DS.CompCam_Calc = false;
+    Withdraw_Result(Level::CompCam_Calc);
     pnl_compcam->hide();
     return true;
 }
@@ -250,7 +250,7 @@ void frm_HomeScreen::Quit_Procedure() {
 // True when nothing unsaved would be lost: there is nothing to save, the user chose not to keep
 // it, or it was saved now. Cancel, or a save that did not happen, keeps the program running.
 bool frm_HomeScreen::Saved_Before_Quit() {
-    if (!(DS.Calculated || DS.Sized) || DS.File_Saved) return true;
+    if (!(DS.Calculated || DS.Sized) || Design_Is_Saved()) return true;
     const int answer = MsgBox(Quit_Save_Question, vbYesNoCancel + vbQuestion);
     if (answer == vbCancel) return false;
     if (answer == vbNo) return true;
@@ -265,13 +265,13 @@ void frm_HomeScreen::closeEvent(QCloseEvent* event) {
 // A compensating cam not yet saved is asked about as the S-V-A-J button asks; any other changed
 // design gets the save question.
 bool frm_HomeScreen::Design_May_Be_Replaced() {
-    if (DS.CompCam_Calc && !DS.File_Saved) return Compcam_Check();
+    if (DS.CompCam_Calc && !Design_Is_Saved()) return Compcam_Check();
     return Confirm_Discard(Reset_Save_Question);
 }
 
 // True when the design may be replaced: nothing unsaved, or the user chose not to keep it.
 bool frm_HomeScreen::Confirm_Discard(const char* question) {
-    if (DS.File_Saved || !DS.Calculated) return true;
+    if (Design_Is_Saved() || !DS.Calculated) return true;
     if (MsgBox(question, vbYesNo) == vbNo) return true;
     // A cancelled or failed save keeps the design and ends the action.
     return Save_Design_As("Velmora 9.x");

@@ -17,6 +17,7 @@
 #include "state/initialize.h"
 #include "state/numeric.h"
 #include "state/preferences.h"
+#include "state/result_levels.h"
 #include "state/text_codec.h"
 #include "state/ui_port.h"
 #include "state/units.h"
@@ -38,7 +39,7 @@ const char* const Units_Save_Question =
 // would clear the levels it asks about.
 bool Units_Change_Confirmed() {
     if (!DS.Calculated && !DS.Sized && !DS.Data_Imported) return true;
-    if (!DS.File_Saved && MsgBox(Units_Save_Question, vbYesNo) == vbYes) {
+    if (!Design_Is_Saved() && MsgBox(Units_Save_Question, vbYesNo) == vbYes) {
         bool saved = false;
         Trap("frm_Homescreen.SaveAs.mnu_Plus_Click", [&] { saved = SaveAs(DS.Release); });
         if (Home_Screen_Exists()) Home_Screen().Refresh();

@@ -6,6 +6,7 @@
 #include "sizing/curvature.h"
 #include "sizing/pressure_angle.h"
 #include "sizing/sizing_point.h"
+#include "state/result_levels.h"
 
 namespace velmora {
 
@@ -37,6 +38,11 @@ bool Calculate_Sizing(Follower_Type F, const std::function<void()>& draw) {
     if (DS.Calc_Cancel) return false;
     DS.Sized = true;
     return true;
+}
+
+void Sizing_Redone(bool completed) {
+    if (completed && DS.Sized) DS.Sized = true;
+    Design_Changed();
 }
 
 bool Size_Example(Follower_Type F) {

@@ -16,5 +16,9 @@ bool Calculate_Sizing(Follower_Type F, const std::function<void()>& draw = {});
 // The sizing of a freshly built example: Calculate_Sizing, drawing nothing but computing the
 // profile and then its world coordinates (columns 46, 47), which Autopress skips for examples.
 bool Size_Example(Follower_Type F);
+// The draw-cam screen computed the sizing again after an edit of the prime radius, offset or
+// follower radius: when it completed, a sizing that stood before stands on the new inputs (and
+// what rested on the old ones falls); then the screens are told.
+void Sizing_Redone(bool completed);
 
 } // namespace velmora

@@ -5,6 +5,7 @@
 
 #include "state/columns.h"
 #include "state/design_kinds.h"
+#include "state/result_flag.h"
 #include "state/vb_array.h"
 
 #include <array>
@@ -104,9 +105,26 @@ struct Common_State {
         Model_Plot_Base_4 = 28;
 
     // Result levels.
-    bool Calculated = false, Sized = false, Linkageflag = false, Dynamicflag = false,
-         Modelflag = false, Stressflag = false, Polydyne_Calc = false, FFT_Done = false,
-         Ext_Force_Calc = false, CompCam_Calc = false, MassProp_Calc = false;
+    Result_Flag Calculated, Sized, Linkageflag, Dynamicflag, Modelflag, Stressflag, Polydyne_Calc,
+        FFT_Done, Ext_Force_Calc, CompCam_Calc;
+    bool MassProp_Calc = false;
+    // What the results standing now rest on, kept by the check of state/result_levels.h.
+    struct Result_Bases {
+        std::array<uint64_t, 10> Basis{}; // the inputs' fingerprint each level was built on
+        std::array<unsigned, 10> Sets{};  // the level's set count at the last check
+        uint64_t Saved = 0;               // the saved inputs at the last save or open
+        bool Has_Saved = false;           // a save or open of this design happened
+        bool Motion_Accepted = false;     // Next accepted the motion program of Accepted_Motion
+        uint64_t Accepted_Motion = 0;
+        bool Number_Moved = false; // Design_No counts the program edited since then
+        // The bases and counts are bookkeeping of the check, not the design: designs compare
+        // equal whatever they say. The saved inputs and the accepted program are its history.
+        bool operator==(const Result_Bases& o) const {
+            return Saved == o.Saved && Has_Saved == o.Has_Saved &&
+                   Motion_Accepted == o.Motion_Accepted && Accepted_Motion == o.Accepted_Motion &&
+                   Number_Moved == o.Number_Moved;
+        }
+    } Bases;
     // State flags shared between screens.
     bool File_Loaded = false, Data_Imported = false, Example_Loaded = false, File_Saved = false,
          Units_Changed = false, Input_Changed = false, Ext_Force_On = false, Example_Picked = false;

@@ -4,6 +4,7 @@
 
 #include "state/design_state.h"
 #include "state/error_reporter.h"
+#include "state/result_levels.h"
 #include "state/ui_port.h"
 
 #include <cmath>
@@ -186,14 +187,16 @@ void Reset_Status_Flags() {
     Menu_Update();
 }
 
+// Each of the old refresh requests is a notice that the design may have changed: the results
+// resting on a changed input are withdrawn first, then the screens refresh.
 void Set_Homeform_Buttons() {
-    Ui().Results_Changed();
+    Design_Changed();
 }
 void Menu_Update() {
-    Ui().Results_Changed();
+    Design_Changed();
 }
 void Update_Status() {
-    Ui().Results_Changed();
+    Design_Changed();
 }
 
 } // namespace velmora

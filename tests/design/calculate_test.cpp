@@ -61,17 +61,25 @@ TEST_F(Calculate_Test, Calc_All_Computes_The_Motion_From_The_Rows) {
     EXPECT_TRUE(Port->Boxes.empty());
 }
 
-// Next makes the computed motion the design's: numbered, its total lift derived, the results of
-// an earlier motion withdrawn; refused while a row is not computed.
+// Next makes the computed motion the design's: its total lift derived, the results of an
+// earlier motion withdrawn, those of the same motion kept; refused while a row is not computed.
+// The first design of a run keeps No. 1; the next one, edited from it, is No. 2.
 TEST_F(Calculate_Test, Next_Accepts_Only_A_Computed_Program) {
     Typed_Program(1);
     EXPECT_FALSE(Accept_Motion().Done());
     ASSERT_TRUE(Calculate_Motion().Done());
-    DS.Sized = DS.Dynamicflag = true;
-    const int number = DS.Design_No;
     ASSERT_TRUE(Accept_Motion().Done());
-    EXPECT_EQ(DS.Design_No, number + 1);
+    EXPECT_EQ(DS.Design_No, 1);
     EXPECT_NEAR(DS.MaxLift, 25.0f, 1e-3f);
+    EXPECT_TRUE(DS.Calculated);
+    ASSERT_TRUE(Calculate_Design_Sizing(DS.Followtype).Done());
+    ASSERT_TRUE(Calculate_Design_Dynamics().Done());
+    ASSERT_TRUE(Accept_Motion().Done()); // the same program: nothing falls
+    EXPECT_TRUE(DS.Sized && DS.Dynamicflag);
+    DS.Beta_Deg[1] += 10, DS.Beta_Deg[2] -= 10;
+    ASSERT_TRUE(Calculate_Motion().Done());
+    ASSERT_TRUE(Accept_Motion().Done());
+    EXPECT_EQ(DS.Design_No, 2);
     EXPECT_TRUE(DS.Calculated);
     EXPECT_FALSE(DS.Sized || DS.Dynamicflag || DS.File_Saved);
 }

@@ -93,11 +93,15 @@ TEST_F(Defaults_Test, Reset_Status_Flags_Clears_Every_Level) {
     EXPECT_GT(Port->Results_Changed_Count, 0);
 }
 
-TEST_F(Defaults_Test, Initialize_Alone_Keeps_Linkage_And_Fourier_Levels) {
-    DS.Linkageflag = DS.FFT_Done = true;
+// Initialize withdraws the motion, and no result stands without it: the linkage and the Fourier
+// analysis built on the old motion fall with it.
+TEST_F(Defaults_Test, Initialize_Withdraws_What_Rests_On_The_Motion) {
+    DS.Calculated = DS.Sized = DS.Linkageflag = DS.FFT_Done = true;
+    Update_Status();
+    ASSERT_TRUE(DS.Linkageflag && DS.FFT_Done);
     Initialize();
-    EXPECT_TRUE(DS.Linkageflag);
-    EXPECT_TRUE(DS.FFT_Done);
+    EXPECT_FALSE(DS.Linkageflag);
+    EXPECT_FALSE(DS.FFT_Done);
 }
 
 TEST_F(Defaults_Test, Redimension_Clears_The_Results_Table) {

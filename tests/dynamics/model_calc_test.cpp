@@ -26,6 +26,8 @@ protected:
         DS.Beta_Rad[1] = static_cast<float>(Pi);
         DS.Beta_Rad[2] = static_cast<float>(Pi);
         Table(1);
+        // The motion in the table stands computed and sized, as the vibration model needs.
+        DS.Calculated = DS.Sized = true;
         // A cycloidal rise of 10 mm over half a turn and the matching return, from 5 mm up.
         Fill([](double th) {
             Motion_Point m =

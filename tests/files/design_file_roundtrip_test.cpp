@@ -138,10 +138,18 @@ TEST_F(Design_File_Test, Save_As_Then_File_Save_Write_The_Chosen_File) {
     EXPECT_EQ(DS.Data_Path, path);
     EXPECT_EQ(DS.Model_Name, "chosen");
     EXPECT_TRUE(DS.File_Saved);
+    // Unchanged, File > Save writes straight to the file chosen.
+    std::filesystem::remove(path);
+    ASSERT_TRUE(File_Save());
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(Port->Dialogs.size(), 1u);
+    // Changed since, it is no longer the file: Save asks for a name again.
     DS.Prime_Rad = 7.5f;
+    Port->Paths = {path};
     ASSERT_TRUE(File_Save());
     EXPECT_NE(Text_Of(path).find("\"Prime_Rad\",7.5\r\n"), std::string::npos);
-    EXPECT_EQ(Port->Dialogs.size(), 1u);
+    EXPECT_EQ(Port->Dialogs.size(), 2u);
+    EXPECT_TRUE(DS.File_Saved);
 }
 
 // A write that fails keeps the old file, the path, the name and the saved mark.

@@ -132,6 +132,6 @@ TEST_F(Input_Conditions_Test, Polynomial_And_Spline_Segments_From_Their_Screens)
     const int design = DS.Design_No;
     QTest::mouseClick(s.cmd_Done, Qt::LeftButton);
     EXPECT_TRUE(script.Steps.empty());
-    EXPECT_EQ(DS.Design_No, design + 1);
+    EXPECT_EQ(DS.Design_No, design); // the first design of a run keeps its number, No. 1
     EXPECT_NEAR(DS.MaxLift, 1.0, 1e-5);
 }

@@ -86,7 +86,7 @@ TEST_F(Input_Screen_Test, Next_Stamps_The_Design_And_Finds_The_Lift) {
     const int design = DS.Design_No;
     QTest::mouseClick(screen->cmd_Done, Qt::LeftButton);
     EXPECT_EQ(reports, 1);
-    EXPECT_EQ(DS.Design_No, design + 1);
+    EXPECT_EQ(DS.Design_No, design); // the first design of a run keeps its number, No. 1
     EXPECT_TRUE(DS.Calculated);
     EXPECT_FALSE(DS.Sized);
     EXPECT_NEAR(DS.MaxLift, 1.0, 1e-6);

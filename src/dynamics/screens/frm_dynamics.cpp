@@ -21,6 +21,7 @@
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/numeric.h"
+#include "state/result_levels.h"
 #include "state/text_codec.h"
 #include "state/ui_port.h"
 
@@ -466,7 +467,6 @@ void frm_Dynamics::cmd_Calc_Click() {
     // What the run wrote (labels, damping, table) is shown even after a refusal or an Abort:
     // the columns plotted are whatever the run left.
     Show_Results();
-    DS.Stressflag = false;
     DS.Results_Plot = false;
     Pnl_Status->Refresh();
 }
@@ -545,8 +545,8 @@ void frm_Dynamics::Box_LostFocus(Box box) {
         return;
     }
     check.Store(v);
-    // An accepted entry that does not recalculate leaves the forces behind the inputs.
-    if (!Start_Fresh()) DS.Dynamicflag = false;
+    // An entry that changed an input withdraws the forces resting on it.
+    Design_Changed();
     if (box == Box_Spring) {
         txt_Damping->setEnabled(false);
         txt_Zeta->setEnabled(true);

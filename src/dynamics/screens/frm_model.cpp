@@ -24,6 +24,7 @@
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/numeric.h"
+#include "state/result_levels.h"
 #include "state/text_codec.h"
 #include "state/ui_port.h"
 
@@ -372,7 +373,7 @@ void frm_Model::Activate() {
     cmd_Calc->setEnabled(true);
     chk_Polydyne->setChecked(false);
     chk_Polydyne->setEnabled(false);
-    DS.Polydyne_Calc = false;
+    Withdraw_Result(Level::Polydyne_Calc);
     Calc_Model_Frequencies();
     Show_Labels();
     Changed = false;
@@ -443,25 +444,24 @@ void frm_Model::chk_Polydyne_Click() {
             vbOKCancel + vbInformation);
         // A cancelled or refused correction leaves the box as the design is: unticked.
         if (answer != vbOK) {
-            DS.Polydyne_Calc = false;
+            Withdraw_Result(Level::Polydyne_Calc);
             chk_Polydyne->setChecked(false);
         } else {
             Clear_Model_Plots();
             if (Calc_Polydyne()) {
-                DS.Polydyne_Calc = true;
                 cmd_Calc_Click();
                 cmd_Calc_Click();
                 for (int p = 0; p <= DS.Num_Points; ++p)
                     DS.Cam_Data(Col_S_Minus_X, p) =
                         DS.Cam_Data(Col_Polydyne_S, p) - DS.Cam_Data(Col_X, p);
             } else {
-                DS.Polydyne_Calc = false;
+                Withdraw_Result(Level::Polydyne_Calc);
                 chk_Polydyne->setChecked(false);
             }
         }
     } else {
         Clear_Model_Plots();
-        DS.Polydyne_Calc = false;
+        Withdraw_Result(Level::Polydyne_Calc);
         cmd_Calc_Click();
         cmd_Calc_Click();
         cmd_Calc->setEnabled(true);
@@ -487,7 +487,7 @@ void frm_Model::cmd_Cancel_Click() {
                    "\r\rDo you wish to abandon the Polydyne calculation at this point?\r",
                    vbYesNo + vbInformation);
         if (answer != vbYes) return;
-        DS.Polydyne_Calc = false;
+        Withdraw_Result(Level::Polydyne_Calc);
         chk_Polydyne->setChecked(false);
         cmd_Calc_Click();
     }

@@ -17,6 +17,7 @@
 #include "state/columns.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
+#include "state/result_levels.h"
 #include "state/text_codec.h"
 #include "state/ui_port.h"
 
@@ -238,7 +239,7 @@ void frm_Stress::cmd_Calc_Click() {
     if (!Check_Focused_Number_Box(this)) return;
     Clear_Stress_Plots();
     if (!Check_Stress_Inputs()) {
-        DS.Stressflag = false;
+        Withdraw_Result(Level::Stressflag);
         Last_Row = -1;
     } else {
         const bool complete = Calculate_Design_Stress().Done();

@@ -24,6 +24,7 @@
 #include "state/error_reporter.h"
 #include "state/numeric.h"
 #include "state/plot_tables.h"
+#include "state/result_levels.h"
 #include "state/text_codec.h"
 #include "state/typed_number.h"
 #include "state/ui_port.h"
@@ -229,7 +230,7 @@ void frm_FFT::Activate() {
     Fit_Scaled_Screen(*this, 9480, 11850);
     cmd_Print->setEnabled(true);
     cmd_Copy->setEnabled(true);
-    DS.FFT_Done = false;
+    Withdraw_Result(Level::FFT_Done);
     Enable_FFT_Buttons(false);
     Updating_Lists = true;
     Combo_Box names;
@@ -320,9 +321,7 @@ void frm_FFT::Variable_Chosen() {
     FFT_Segment_Range(cmb_Segment->currentIndex(), first, last);
     DS.Plot_Start_Angle = first * DS.Deltatheta;
     DS.Plot_End_Angle = static_cast<float>(last);
-    const bool done = Do_DFT(static_cast<float>(first), static_cast<float>(last));
-    DS.FFT_Done = done;
-    DS.FFT_Var_Text = done ? name : std::string();
+    const bool done = Calculate_Fourier(name, static_cast<float>(first), static_cast<float>(last));
     if (DS.Num_Harmonics > Harmonic_Limit()) {
         DS.Num_Harmonics = Harmonic_Limit();
         cmb_Harmonics->setEditText(QString::number(DS.Num_Harmonics));
@@ -371,7 +370,7 @@ void frm_FFT::Clear_Clicked() {
     cmb_Var1->setCurrentIndex(-1);
     cmb_Var1->setEditText("");
     Clear_FFT_Results();
-    DS.FFT_Done = false;
+    Withdraw_Result(Level::FFT_Done);
     DS.FFT_Var_Text.clear();
     lbl_Function->clear();
     Replot_FFT();
@@ -386,7 +385,7 @@ void frm_FFT::Clear_FFT_Screen() {
     for (QLabel* l : {lbl_Power, lbl_sum, lbl_powerunits, lbl_sumunits}) l->clear();
     cmb_Var1->setCurrentIndex(-1);
     cmb_Var1->setEditText("");
-    DS.FFT_Done = false;
+    Withdraw_Result(Level::FFT_Done);
     Enable_FFT_Buttons(false);
     Updating_Lists = false;
 }
@@ -472,7 +471,7 @@ void frm_FFT::Next() {
 }
 
 void frm_FFT::Back() {
-    DS.FFT_Done = false;
+    Withdraw_Result(Level::FFT_Done);
     hide();
 }
 

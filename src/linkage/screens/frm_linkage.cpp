@@ -21,6 +21,7 @@
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/numeric.h"
+#include "state/result_levels.h"
 #include "state/run_time_error.h"
 #include "state/text_codec.h"
 #include "state/ui_port.h"
@@ -271,7 +272,6 @@ void frm_Linkage::cmd_Done_Click() {
         const QDateTime now = QDateTime::currentDateTime();
         s.Design_Time = now.toString("h:mm:ss AP").toStdString();
         s.Design_Date = now.toString("M/d/yyyy").toStdString();
-        s.File_Saved = false;
         Animation_Timer->stop();
         if (s.SVAJ_Point_Changed) {
             const char* const tail =
@@ -284,7 +284,7 @@ void frm_Linkage::cmd_Done_Click() {
                       "of the linkage rather than to the cam follower arm directly.\r\r"
                     : "You have changed the point of application of the SVAJ functions.\r";
             MsgBox(head + tail, vbOKOnly + vbInformation);
-            s.Sized = false;
+            Withdraw_Results(Level_Bit(Level::Sized));
             Picture->Cls();
             hide();
             if (QDialog* size = Built_Screen("frm_SizeCam")) {

@@ -288,7 +288,6 @@ void frm_MassProp::Return_To_Linkage(bool next) {
     auto& s = DS;
     hide();
     s.Back_From_MassProp = next;
-    if (next && Last_Link == 6) s.Dynamicflag = true;
     QDialog* back = nullptr;
     if (Last_Link == 4 && s.Linkage_Type == 0) back = &Linkage_Screen();
     if (Last_Link == 4 && s.Linkage_Type == 2) back = &CamSlider4_Screen();

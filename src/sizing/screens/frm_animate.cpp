@@ -262,12 +262,13 @@ void frm_Animate::Recalculate_And_Draw(bool prime_changed) {
     if (prime_changed) Get_Cam_Radii();
     Autopress(DS.Followtype);
     if (!DS.Calc_Cancel) AutoRad(DS.Followtype);
+    const bool sized = !DS.Calc_Cancel;
     DS.Calc_Cancel = false;
     Show_Cam_Size_Data();
-    DS.File_Saved = false;
     if (!prime_changed) Get_Cam_Radii();
     CamProfile();
     DS.Calc_Cancel = false;
+    Sizing_Redone(sized);
     DrawProfile();
 }
 
@@ -322,8 +323,8 @@ void frm_Animate::txt_follower_LostFocus() {
     DS.Follower_Radius_Text = FNRoundStr(r, 3);
     CamProfile();
     DS.Calc_Cancel = false;
+    Sizing_Redone(true);
     if (!Busy) DrawProfile();
-    DS.File_Saved = false;
 }
 
 void frm_Animate::DrawProfile() {

@@ -245,7 +245,6 @@ void frm_SizeCam::Calc_Finished() {
     cmd_Copy->setEnabled(true);
     cmd_PrintForm->setEnabled(true);
     Show_Data_Panels();
-    DS.Linkageflag = false;
     Pnl_Status->Refresh();
     Update_Status();
     Ui().Set_Hourglass(false);
@@ -377,8 +376,6 @@ void frm_SizeCam::Redraw_Timer() {
 void frm_SizeCam::cmd_Done_Click() {
     if (!Check_Focused_Number_Box(this)) return;
     hide();
-    DS.File_Saved = false;
-    DS.Sized = true;
     DS.Design_Time = Now_Text();
     DS.Design_Date = Today_Text();
     if (DS.Camtype != Cam_Kind::Radial) {

@@ -1,0 +1,33 @@
+// One edit: compare the group's inputs around the change, withdraw what rested on them.
+#include "design/design_edits.h"
+
+#include "state/columns.h"
+#include "state/design_state.h"
+#include "state/ui_port.h"
+
+namespace velmora {
+
+Edit_Outcome Edit_Inputs(Input_Group g, const std::function<void()>& change) {
+    Check_Results();
+    const uint64_t before = Group_Fingerprint(g);
+    const Level_Set held = Levels_Held();
+    if (change) change();
+    Edit_Outcome outcome;
+    outcome.Changed = Group_Fingerprint(g) != before;
+    if (outcome.Changed) Withdraw_Results(Levels_Resting_On(g) & held);
+    Check_Results();
+    outcome.Withdrawn = held & ~Levels_Held();
+    Ui().Results_Changed();
+    return outcome;
+}
+
+void Drop_External_Force() {
+    Withdraw_Result(Level::Ext_Force_Calc);
+    DS.Add_Ext_Force = false;
+    for (int p = DS.Data_Row44.LBound(); p <= DS.Data_Row44.UBound(); ++p) DS.Data_Row44(p) = 0;
+    for (int p = 0; p <= DS.Num_Points && p <= DS.Cam_Data.UBound(2); ++p)
+        DS.Cam_Data(Col_Ext_Force, p) = 0;
+    Design_Changed();
+}
+
+} // namespace velmora

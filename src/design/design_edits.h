@@ -1,0 +1,56 @@
+// The edits of the design: every change of an input goes through one of these, one per group of
+// inputs. An edit applies the change, compares the group's inputs before and after, and when they
+// really changed withdraws the results resting on them (the table of state/result_levels.h) and
+// brings the saved mark up to date; then it tells the screens ("results changed"). Typing a value
+// back, or a box left without a change, withdraws nothing.
+#pragma once
+
+#include "state/result_levels.h"
+
+#include <functional>
+
+namespace velmora {
+
+struct Edit_Outcome {
+    bool Changed = false;  // the group's inputs differ from before the edit
+    Level_Set Withdrawn{}; // the levels that fell with it
+};
+
+// Applies change to the inputs of group g. Any result that stood on an input changed before the
+// edit (a path that wrote the design directly) falls first, as Check_Results finds it.
+Edit_Outcome Edit_Inputs(Input_Group g, const std::function<void()>& change);
+
+inline Edit_Outcome Edit_Motion_Program(const std::function<void()>& change) {
+    return Edit_Inputs(Input_Group::Motion, change);
+}
+inline Edit_Outcome Edit_Follower_Sizing(const std::function<void()>& change) {
+    return Edit_Inputs(Input_Group::Follower_Sizing, change);
+}
+inline Edit_Outcome Edit_Dynamics(const std::function<void()>& change) {
+    return Edit_Inputs(Input_Group::Dynamics, change);
+}
+inline Edit_Outcome Edit_Vibration_Model(const std::function<void()>& change) {
+    return Edit_Inputs(Input_Group::Vibration_Model, change);
+}
+inline Edit_Outcome Edit_Stress(const std::function<void()>& change) {
+    return Edit_Inputs(Input_Group::Stress, change);
+}
+inline Edit_Outcome Edit_Compensation(const std::function<void()>& change) {
+    return Edit_Inputs(Input_Group::Compensation, change);
+}
+inline Edit_Outcome Edit_Linkage(const std::function<void()>& change) {
+    return Edit_Inputs(Input_Group::Linkage, change);
+}
+inline Edit_Outcome Edit_Fourier(const std::function<void()>& change) {
+    return Edit_Inputs(Input_Group::Fourier, change);
+}
+inline Edit_Outcome Edit_Preferences(const std::function<void()>& change) {
+    return Edit_Inputs(Input_Group::Preferences, change);
+}
+// Unticking the external force: the force function is zeroed and withdrawn, and the forces and
+// stresses that added it fall with it.
+void Drop_External_Force();
+
+// Units are converted as a whole (Convert_Units, design/units.h), which withdraws every result.
+
+} // namespace velmora

@@ -1,0 +1,96 @@
+// The fingerprint walks the records of the current layout, as the writer does, through a channel
+// that hashes label and value instead of writing them.
+#include "files/saved_mark.h"
+
+#include "files/design_file_records.h"
+#include "state/columns.h"
+#include "state/design_state.h"
+#include "state/result_levels.h"
+
+#include <array>
+#include <cstring>
+#include <string_view>
+
+namespace velmora {
+
+namespace {
+
+// Records that are results of the inputs, or stamps of when the design was accepted: a design
+// that differs from its file only in them is still the design on disk.
+constexpr std::array<std::string_view, 17> Derived_Records = {
+    "Design No.", "Date", "Time", "Calculated", "Sized", "Dynamicflag", "Polydyne_Calc",
+    "Modelflag", "Ext_Force_Calc", "CompCam_Calc", "Stressflag", "Lift", "Liftmax", "MaxLift",
+    "Max_Neg_Disp",
+    // per segment: the label ends before the segment's number
+    "Polydone for segment ", "Splines_Calculated "};
+
+bool Derived(const std::string& label) {
+    for (std::string_view d : Derived_Records)
+        if (d.back() == ' ' ? label.starts_with(d) : label == d) return true;
+    return false;
+}
+
+class Fingerprint_Channel final : public Record_Channel {
+public:
+    bool Reading() const override { return false; }
+    void Rec(const std::string& label, float& v) override { Add(label, &v, sizeof v); }
+    void Rec(const std::string& label, int& v) override { Add(label, &v, sizeof v); }
+    void Rec(const std::string& label, bool& v) override {
+        const char b = v ? 1 : 0;
+        Add(label, &b, 1);
+    }
+    void Rec(const std::string& label, std::string& v) override {
+        Add(label, v.data(), v.size());
+    }
+    void Bare(float& v) override { Bytes(&v, sizeof v); }
+    void Bytes(const void* p, std::size_t n) {
+        const auto* c = static_cast<const unsigned char*>(p);
+        for (std::size_t i = 0; i < n; ++i) H = (H ^ c[i]) * 1099511628211ull;
+        H = (H ^ 0xff) * 1099511628211ull; // a separator: "ab","c" is not "a","bc"
+    }
+    uint64_t Value() const { return H; }
+
+private:
+    void Add(const std::string& label, const void* p, std::size_t n) {
+        if (Derived(label)) return;
+        Bytes(label.data(), label.size());
+        Bytes(p, n);
+    }
+    uint64_t H = 14695981039346656037ull;
+};
+
+} // namespace
+
+uint64_t Saved_Inputs_Fingerprint() {
+    Fingerprint_Channel ch;
+    Block_A(ch);
+    for (int i = 1; i <= DS.Num_Segments && i <= Max_Segments; ++i)
+        Block_B(ch, i, Max_Conditions, Layout::Current);
+    Block_C(ch, true);
+    for (int i = 1; i <= Max_Segments; ++i) Block_D(ch, i, 8, 9, false);
+    for (int i = 1; i <= Max_Segments; ++i) Block_E(ch, i);
+    Block_FG(ch);
+    Block_H(ch);
+    Block_I(ch);
+    Block_J1(ch);
+    Block_J2_J21(ch);
+    Block_J22_J27(ch);
+    Block_K(ch, true);
+    // An imported profile is itself the motion: its table is what the file keeps of it.
+    if (DS.Data_Imported)
+        for (int c = 0; c <= 4 && c <= DS.Cam_Data.UBound(1); ++c)
+            for (int p = 0; p <= DS.Num_Points && p <= DS.Cam_Data.UBound(2); ++p) {
+                float v = DS.Cam_Data(c, p);
+                ch.Bare(v);
+            }
+    return ch.Value();
+}
+
+void Mark_Design_Saved() {
+    Set_Saved_Inputs_Check(&Saved_Inputs_Fingerprint);
+    DS.Bases.Saved = Saved_Inputs_Fingerprint();
+    DS.Bases.Has_Saved = true;
+    DS.File_Saved = true;
+}
+
+} // namespace velmora

@@ -1,0 +1,215 @@
+// One design, one truth, through the screens: Next > Next on an unchanged motion program keeps
+// every result; a changed program withdraws everything on it at once, so the home screen, the
+// status strip and the drawing agree; a design just opened is saved until it changes; the speed
+// box's rounded text never moves the speed; the first design of a run is No. 1.
+#include "design/examples.h"
+#include "input/frm_continuity.h"
+#include "input/frm_inputdata.h"
+#include "input_spline_script.h"
+#include "shell_fixture.h"
+#include "sizing/screens/frm_sizecam.h"
+#include "state/columns.h"
+#include "state/result_levels.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+using namespace velmora;
+
+namespace {
+
+std::vector<uint32_t> Table_Bits() {
+    std::vector<uint32_t> bits;
+    for (int c = 0; c <= DS.Max_Cols; ++c)
+        for (int p = 0; p <= DS.Num_Points; ++p) {
+            uint32_t b;
+            const float v = DS.Cam_Data(c, p);
+            std::memcpy(&b, &v, sizeof b);
+            bits.push_back(b);
+        }
+    return bits;
+}
+
+class One_Design : public Shell {
+protected:
+    frm_InputData& Open_Input() {
+        Opened.clear();
+        Shown.clear();
+        Home().cmd_Input->click();
+        EXPECT_EQ(Opened, std::vector<std::string>{"frm_InputData"});
+        auto& input = static_cast<frm_InputData&>(*Shown.back());
+        input.show();
+        return input;
+    }
+    // Next > on the motion program, then Next > on the continuity report it opens.
+    void Next_Next(frm_InputData& input) {
+        Shown.clear();
+        input.cmd_Done->click();
+        ASSERT_FALSE(input.isVisible());
+        ASSERT_FALSE(Shown.empty());
+        auto* report = dynamic_cast<frm_Continuity*>(Shown.back());
+        ASSERT_NE(report, nullptr);
+        report->show();
+        report->cmd_Done->click();
+    }
+    frm_SizeCam& Open_Size_Cam() {
+        Opened.clear();
+        Shown.clear();
+        Home().cmd_Size->click();
+        EXPECT_EQ(Opened, std::vector<std::string>{"frm_SizeCam"});
+        auto& size = static_cast<frm_SizeCam&>(*Shown.back());
+        size.show();
+        return size;
+    }
+};
+
+} // namespace
+
+// S-V-A-J > Next > (continuity) > Next > with nothing changed: the sizing and dynamics stand,
+// the home screen offers what it offered, Size Cam opens with its Next > open. The speed and
+// every number are as they were, bit for bit, and so is the design's number.
+TEST_F(One_Design, Next_Next_On_An_Unchanged_Program_Keeps_Every_Result) {
+    for (int index : {0, 1, 5}) {
+        SCOPED_TRACE(index);
+        Port->Answers = {vbNo, vbNo}; // a question about an unsaved design, if asked
+        Home().Run_Example(index);
+        Port->Answers.clear();
+        ASSERT_TRUE(DS.Sized && DS.Dynamicflag);
+        const Level_Set held = Levels_Held();
+        const auto table = Table_Bits();
+        const float omega = DS.Omega;
+        const int number = DS.Design_No;
+        for (int pass = 0; pass < 2; ++pass) {
+            frm_InputData& input = Open_Input();
+            Next_Next(input);
+            Home().Activate();
+            EXPECT_EQ(Levels_Held(), held);
+            EXPECT_EQ(DS.Omega, omega);
+            EXPECT_EQ(DS.Design_No, number);
+            EXPECT_TRUE(Table_Bits() == table);
+            for (QPushButton* b : {Home().cmd_Size, Home().cmd_Draw, Home().cmd_Force,
+                                   Home().cmd_Model, Home().cmd_Stress})
+                EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+        }
+        frm_SizeCam& size = Open_Size_Cam();
+        EXPECT_TRUE(size.cmd_Done->isEnabled());
+        EXPECT_TRUE(size.cmd_ShowData->isEnabled());
+        size.hide();
+    }
+}
+
+// No. Segments 3 -> 4 on an example: S-V-A-J is withdrawn and so is everything resting on it;
+// home offers none of Draw Cam, Dynamics, Vibration, Stress, Linkage; the status strip shows
+// no level the design lacks.
+TEST_F(One_Design, A_Changed_Segment_Count_Withdraws_Everything_On_The_Motion) {
+    Home().Run_Example(0);
+    ASSERT_TRUE(DS.Sized && DS.Dynamicflag);
+    frm_InputData& input = Open_Input();
+    ASSERT_EQ(input.txt_Segmts->text(), "3");
+    Type(input.txt_Segmts, "4");
+    EXPECT_EQ(DS.Num_Segments, 4);
+    input.cmd_Cancel->click();
+    Home().Activate();
+    EXPECT_FALSE(DS.Calculated || DS.Sized || DS.Dynamicflag || DS.Modelflag || DS.Stressflag ||
+                 DS.Linkageflag);
+    for (QPushButton* b : {Home().cmd_Size, Home().cmd_Draw, Home().cmd_Force, Home().cmd_Model,
+                           Home().cmd_Stress, Home().cmd_Linkage})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    const Status_Labels status = Status_Of();
+    for (int i = 1; i <= 9; ++i)
+        EXPECT_EQ(Home().Pnl_Status->lbl_Status(i)->isVisibleTo(Home().Pnl_Status),
+                  status.Visible[static_cast<std::size_t>(i)])
+            << i;
+    for (int i = 2; i <= 9; ++i) EXPECT_FALSE(status.Visible[static_cast<std::size_t>(i)]) << i;
+}
+
+// File > Open, then only an export: the next Examples item replaces the design without the
+// question "The current data has not been saved", as the design is exactly what is on disk.
+// A change makes it unsaved, typing the old value back makes it the file again.
+TEST_F(One_Design, An_Opened_Design_Is_Saved_Until_It_Changes) {
+    Home().Run_Example(0);
+    std::filesystem::create_directories(Docs);
+    const std::string path = (Docs / "opened.cam").string();
+    Port->Paths = {path};
+    ASSERT_TRUE(Home().Save_Design_As("Velmora 9.x"));
+    Port->Answers = {vbNo};
+    Home().Run_Example(3); // nothing to ask: the design was just saved
+    EXPECT_EQ(Port->Answers.size(), 1u);
+    Port->Answers = {vbNo}; // the example is not saved: asked once
+    Port->Paths = {path};
+    Home().Open_Design();
+    ASSERT_EQ(DS.Data_Path, path);
+    EXPECT_TRUE(Port->Answers.empty());
+    EXPECT_TRUE(Design_Is_Saved());
+    Port->Paths = {(Docs / "opened.txt").string()};
+    Home().Make_SVA_File();
+    EXPECT_TRUE(Design_Is_Saved());
+    Port->Boxes.clear();
+    Port->Answers.clear();
+    Home().Run_Example(1);
+    for (const auto& box : Port->Boxes)
+        EXPECT_EQ(box.Text.find("has not been saved"), std::string::npos) << box.Text;
+    EXPECT_EQ(DS.InputData.cmb_Examples, Example_Names[1]);
+}
+
+// The speed box of the Single Dwell example shows "143.24" rpm for 15 rad/s: Next and Size Cam's
+// Calculate on the unchanged design give the numbers the example gave, bit for bit (the minimum
+// pressure angle -30.58, not -30.57).
+TEST_F(One_Design, The_Same_Design_Gives_The_Same_Numbers_Whatever_The_Path) {
+    Home().Run_Example(0);
+    ASSERT_EQ(DS.InputData.txt_Omega, "143.24");
+    ASSERT_EQ(DS.Omega, 15.0f);
+    const float phi_min = DS.Phi_Min, phi_max = DS.Phi_Max;
+    const auto motion = Table_Bits();
+    const Level_Set held = Levels_Held();
+    frm_InputData& input = Open_Input();
+    Type(input.txt_Omega, "143.24"); // the speed shown, typed again
+    EXPECT_EQ(DS.Omega, 15.0f);
+    EXPECT_EQ(Levels_Held(), held);
+    Next_Next(input);
+    EXPECT_EQ(DS.Omega, 15.0f);
+    EXPECT_TRUE(Table_Bits() == motion);
+    frm_SizeCam& size = Open_Size_Cam();
+    size.cmd_Calc->setEnabled(true);
+    size.cmd_Calc->click();
+    EXPECT_EQ(DS.Phi_Min, phi_min);
+    EXPECT_EQ(DS.Phi_Max, phi_max);
+    EXPECT_TRUE(DS.Sized);
+    size.hide();
+}
+
+// The first design typed after a fresh start is No. 1 before and after Next; the design edited
+// from it is No. 2 on every screen, before Next as after it.
+TEST_F(Program_Screen_Test, The_First_Design_Of_A_Run_Is_Number_One) {
+    frm_InputData& s = *screen;
+    Type(s.txt_Segmts, "2");
+    Type(s.txt_Beta[0], "180");
+    s.cmb_Motion[0]->setCurrentIndex(0);
+    s.cmb_Program[0]->setCurrentIndex(0);
+    Type(s.txt_Low[0], "0");
+    Type(s.txt_High[0], "1");
+    Type(s.txt_Beta[1], "180");
+    s.cmb_Motion[1]->setCurrentIndex(1);
+    s.cmb_Program[1]->setCurrentIndex(0);
+    QTest::mouseClick(s.txt_Low[1], Qt::LeftButton);
+    Type(s.txt_High[1], "0");
+    QTest::mouseClick(s.cmd_CalcSeg[1], Qt::LeftButton);
+    ASSERT_TRUE(s.cmd_CalcAll->isEnabled());
+    QTest::mouseClick(s.cmd_CalcAll, Qt::LeftButton);
+    EXPECT_EQ(DS.Design_No, 1);
+    s.Show_Continuity = [] {};
+    QTest::mouseClick(s.cmd_Done, Qt::LeftButton);
+    EXPECT_EQ(DS.Design_No, 1);
+    s.show();
+    Type(s.txt_High[0], "2");
+    EXPECT_EQ(DS.Design_No, 2);
+    QTest::mouseClick(s.txt_Low[1], Qt::LeftButton);
+    QTest::mouseClick(s.cmd_CalcAll, Qt::LeftButton);
+    QTest::mouseClick(s.cmd_Done, Qt::LeftButton);
+    EXPECT_EQ(DS.Design_No, 2);
+}

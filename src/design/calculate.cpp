@@ -3,6 +3,7 @@
 // Cancel, Abort or No before the run stopped makes it a cancel.
 #include "design/calculate.h"
 
+#include "design/examples.h"
 #include "dynamics/contact_stress.h"
 #include "dynamics/force_torque.h"
 #include "engine/segment_driver.h"
@@ -275,6 +276,8 @@ Calc_Outcome Calculate_Built_Design() {
     const bool dynamics = sized && Dynamics();
     DS.Sized = sized;
     DS.Dynamicflag = dynamics;
+    // The chosen example's linkage rests on the sized cam.
+    if (sized && Example_Has_Linkage(DS.InputData.cmb_Examples_Index)) DS.Linkageflag = true;
     DS.Units_Changed = false;
     return run.Outcome(dynamics);
 }

@@ -26,5 +26,9 @@ void Example_Oscillating_Dwell();
 // in-lb-s the unit labels and decimals of that system. False, with nothing built, for an index
 // outside the list.
 bool Build_Example(int index);
+// The examples from "4-bar Linkage" on drive a linkage: theirs stands once the cam is sized.
+constexpr bool Example_Has_Linkage(int index) {
+    return index >= 5 && index < Num_Examples;
+}
 
 } // namespace velmora

@@ -39,9 +39,7 @@ public:
         const char b = v ? 1 : 0;
         Add(label, &b, 1);
     }
-    void Rec(const std::string& label, std::string& v) override {
-        Add(label, v.data(), v.size());
-    }
+    void Rec(const std::string& label, std::string& v) override { Add(label, v.data(), v.size()); }
     void Bare(float& v) override { Bytes(&v, sizeof v); }
     void Bytes(const void* p, std::size_t n) {
         const auto* c = static_cast<const unsigned char*>(p);

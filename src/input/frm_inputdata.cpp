@@ -397,8 +397,11 @@ void frm_InputData::Update_Labels() {
     });
 }
 
+// After every edit of the program: Next's gating, then the check, which withdraws what rested
+// on a program that changed (the notice to the screens follows with the status update).
 void frm_InputData::Done_Yet() {
     Check_Motion_Rows();
+    Check_Results();
 }
 
 void frm_InputData::txt_Segmts_Change() {

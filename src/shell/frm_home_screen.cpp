@@ -143,6 +143,8 @@ bool frm_HomeScreen::event(QEvent* e) {
 
 void frm_HomeScreen::Refresh() {
     Trap("Set_Homeform_Buttons", [&] {
+        // The design as it is now: what rested on an input changed since the last notice falls.
+        Check_Results();
         const Home_Buttons b = Home_Gating();
         cmd_Input->setEnabled(b.Input);
         cmd_Size->setEnabled(b.Size);

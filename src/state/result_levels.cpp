@@ -110,9 +110,9 @@ void Follower_Sizing_Inputs(Hasher& h) {
 }
 
 void Dynamics_Inputs(Hasher& h) {
-    for (float v : {DS.Mass, DS.Return_Spring_Rate, DS.Preload, DS.Zeta_Initial, DS.Mu_of_Shaft,
-                    DS.Mu_of_Follower, DS.Coeff_of_Fluctuation, DS.Bearing_Radius,
-                    DS.Follower_Weight})
+    for (float v :
+         {DS.Mass, DS.Return_Spring_Rate, DS.Preload, DS.Zeta_Initial, DS.Mu_of_Shaft,
+          DS.Mu_of_Follower, DS.Coeff_of_Fluctuation, DS.Bearing_Radius, DS.Follower_Weight})
         h.Add(v);
     h.Add(DS.Closure);
     // The external force counts in the forces only while it is computed and added.
@@ -124,8 +124,7 @@ void Vibration_Model_Inputs(Hasher& h) {
     h.Add(DS.Mass_m);
     h.Add(DS.Kspring);
     h.Add(DS.Zeta);
-    for (double v : {DS.Model_T_Start, DS.Model_T_End, DS.Model_Start_Step, DS.Model_Eps})
-        h.Add(v);
+    for (double v : {DS.Model_T_Start, DS.Model_T_End, DS.Model_Start_Step, DS.Model_Eps}) h.Add(v);
     h.Add(DS.Model_Ystart);
     h.Add(DS.Model_Solver);
 }
@@ -201,17 +200,27 @@ const std::array<Level_Rule, Level_Count> Level_Rules = {{
 
 Result_Flag& Level_Flag(Level l) {
     switch (l) {
-    case Level::Calculated: return DS.Calculated;
-    case Level::Sized: return DS.Sized;
-    case Level::Dynamicflag: return DS.Dynamicflag;
-    case Level::Modelflag: return DS.Modelflag;
-    case Level::Stressflag: return DS.Stressflag;
-    case Level::Linkageflag: return DS.Linkageflag;
-    case Level::Polydyne_Calc: return DS.Polydyne_Calc;
-    case Level::FFT_Done: return DS.FFT_Done;
-    case Level::Ext_Force_Calc: return DS.Ext_Force_Calc;
+    case Level::Calculated:
+        return DS.Calculated;
+    case Level::Sized:
+        return DS.Sized;
+    case Level::Dynamicflag:
+        return DS.Dynamicflag;
+    case Level::Modelflag:
+        return DS.Modelflag;
+    case Level::Stressflag:
+        return DS.Stressflag;
+    case Level::Linkageflag:
+        return DS.Linkageflag;
+    case Level::Polydyne_Calc:
+        return DS.Polydyne_Calc;
+    case Level::FFT_Done:
+        return DS.FFT_Done;
+    case Level::Ext_Force_Calc:
+        return DS.Ext_Force_Calc;
     case Level::CompCam_Calc:
-    case Level::Count: break;
+    case Level::Count:
+        break;
     }
     return DS.CompCam_Calc;
 }
@@ -257,17 +266,36 @@ std::array<uint64_t, Input_Group_Count> All_Fingerprints() {
 uint64_t Group_Fingerprint(Input_Group g) {
     Hasher h;
     switch (g) {
-    case IG::Motion: Motion_Inputs(h); break;
-    case IG::Follower_Sizing: Follower_Sizing_Inputs(h); break;
-    case IG::Dynamics: Dynamics_Inputs(h); break;
-    case IG::Vibration_Model: Vibration_Model_Inputs(h); break;
-    case IG::Stress: Stress_Inputs(h); break;
-    case IG::Compensation: Compensation_Inputs(h); break;
-    case IG::Linkage: Linkage_Inputs(h); break;
-    case IG::Fourier: Fourier_Inputs(h); break;
-    case IG::Units: h.Add(DS.WhichUnit); break;
+    case IG::Motion:
+        Motion_Inputs(h);
+        break;
+    case IG::Follower_Sizing:
+        Follower_Sizing_Inputs(h);
+        break;
+    case IG::Dynamics:
+        Dynamics_Inputs(h);
+        break;
+    case IG::Vibration_Model:
+        Vibration_Model_Inputs(h);
+        break;
+    case IG::Stress:
+        Stress_Inputs(h);
+        break;
+    case IG::Compensation:
+        Compensation_Inputs(h);
+        break;
+    case IG::Linkage:
+        Linkage_Inputs(h);
+        break;
+    case IG::Fourier:
+        Fourier_Inputs(h);
+        break;
+    case IG::Units:
+        h.Add(DS.WhichUnit);
+        break;
     case IG::Preferences:
-    case IG::Count: break;
+    case IG::Count:
+        break;
     }
     return h.Value();
 }

@@ -49,8 +49,12 @@ constexpr int Level_Count = static_cast<int>(Level::Count);
 
 using Group_Set = unsigned; // bit g for Input_Group g
 using Level_Set = unsigned; // bit l for Level l
-constexpr Group_Set Group_Bit(Input_Group g) { return 1u << static_cast<int>(g); }
-constexpr Level_Set Level_Bit(Level l) { return 1u << static_cast<int>(l); }
+constexpr Group_Set Group_Bit(Input_Group g) {
+    return 1u << static_cast<int>(g);
+}
+constexpr Level_Set Level_Bit(Level l) {
+    return 1u << static_cast<int>(l);
+}
 constexpr Level_Set All_Levels = (1u << Level_Count) - 1;
 
 // One row of the table: the level, its name, and what it rests on directly.

@@ -152,8 +152,7 @@ TEST_F(Design_Edits_Test, A_Changed_Program_Withdraws_Everything_On_The_Motion) 
         DS.InputData.txt_Segmts = "4";
     });
     EXPECT_TRUE(edit.Changed);
-    EXPECT_FALSE(DS.Sized || DS.Dynamicflag || DS.Modelflag || DS.Stressflag ||
-                 DS.Linkageflag);
+    EXPECT_FALSE(DS.Sized || DS.Dynamicflag || DS.Modelflag || DS.Stressflag || DS.Linkageflag);
     const Home_Buttons home = Home_Gating();
     EXPECT_FALSE(home.Draw || home.Force || home.Model || home.Stress || home.Linkage);
     const Status_Labels status = Status_Of();
@@ -178,7 +177,10 @@ TEST_F(Design_Edits_Test, One_Design_One_Number) {
         DS.Beta_Deg[3] += 10;
     });
     EXPECT_EQ(DS.Design_No, 1);
-    Edit_Motion_Program([] { DS.Beta_Deg[2] += 10; DS.Beta_Deg[3] -= 10; });
+    Edit_Motion_Program([] {
+        DS.Beta_Deg[2] += 10;
+        DS.Beta_Deg[3] -= 10;
+    });
     ASSERT_TRUE(Calculate_Motion().Done());
     ASSERT_TRUE(Accept_Motion().Done());
     EXPECT_EQ(DS.Design_No, 2);

@@ -6,6 +6,8 @@
 #include "input/frm_continuity.h"
 #include "input/frm_inputdata.h"
 #include "input_spline_script.h"
+#include "link_fixture.h"
+#include "platform/status_strip.h"
 #include "shell_fixture.h"
 #include "sizing/screens/frm_sizecam.h"
 #include "state/columns.h"
@@ -113,6 +115,7 @@ TEST_F(One_Design, A_Changed_Segment_Count_Withdraws_Everything_On_The_Motion) {
     ASSERT_EQ(input.txt_Segmts->text(), "3");
     Type(input.txt_Segmts, "4");
     EXPECT_EQ(DS.Num_Segments, 4);
+    EXPECT_FALSE(DS.Calculated || DS.Sized); // at once, not only when home is shown again
     input.cmd_Cancel->click();
     Home().Activate();
     EXPECT_FALSE(DS.Calculated || DS.Sized || DS.Dynamicflag || DS.Modelflag || DS.Stressflag ||
@@ -125,7 +128,7 @@ TEST_F(One_Design, A_Changed_Segment_Count_Withdraws_Everything_On_The_Motion) {
         EXPECT_EQ(Home().Pnl_Status->lbl_Status(i)->isVisibleTo(Home().Pnl_Status),
                   status.Visible[static_cast<std::size_t>(i)])
             << i;
-    for (int i = 2; i <= 9; ++i) EXPECT_FALSE(status.Visible[static_cast<std::size_t>(i)]) << i;
+    for (int i = 1; i <= 9; ++i) EXPECT_FALSE(status.Visible[static_cast<std::size_t>(i)]) << i;
 }
 
 // File > Open, then only an export: the next Examples item replaces the design without the
@@ -212,4 +215,32 @@ TEST_F(Program_Screen_Test, The_First_Design_Of_A_Run_Is_Number_One) {
     QTest::mouseClick(s.cmd_CalcAll, Qt::LeftButton);
     QTest::mouseClick(s.cmd_Done, Qt::LeftButton);
     EXPECT_EQ(DS.Design_No, 2);
+}
+
+namespace {
+class One_Design_Linkage : public Link_Screens {};
+} // namespace
+
+// The fourbar example: Draw Cam > Back > home > Linkage > Next > Calculate > Back > Back, then
+// Size Cam: the sized design opens sized, its Next > open, as the status strip says.
+TEST_F(One_Design_Linkage, Size_Cam_After_The_Linkage_Shows_The_Sized_Design) {
+    ASSERT_TRUE(DS.Sized && DS.Dynamicflag);
+    Open_Fourbar();
+    Screen().cmd_Calc->click();
+    ASSERT_TRUE(DS.Linkageflag);
+    Screen().cmd_Cancel->click();
+    Linkage_Type_Screen().cmd_Cancel->click();
+    Home().Activate();
+    EXPECT_TRUE(DS.Sized && DS.Dynamicflag && DS.Linkageflag);
+    Opened.clear();
+    Shown.clear();
+    Home().cmd_Size->click();
+    ASSERT_EQ(Opened, std::vector<std::string>{"frm_SizeCam"});
+    auto& size = static_cast<frm_SizeCam&>(*Shown.back());
+    size.show();
+    EXPECT_TRUE(DS.Sized);
+    EXPECT_TRUE(size.cmd_Done->isEnabled());
+    EXPECT_TRUE(size.cmd_ShowData->isEnabled());
+    EXPECT_TRUE(Home().Pnl_Status->lbl_Status(1)->isVisibleTo(Home().Pnl_Status)); // "Sized"
+    size.hide();
 }

@@ -123,7 +123,7 @@ TEST_F(Shell_Examples, Oscillating_Family_Switches_To_Inches) {
         EXPECT_EQ(Home().Pnl_Status->lbl_Status(10)->text().toStdString(), "in-lb-bl-s");
         EXPECT_EQ(DS.Length_Decimals, 3);
         EXPECT_FALSE(DS.Translating);
-        EXPECT_EQ(DS.Linkageflag, c.Linkage);
+        EXPECT_EQ(bool(DS.Linkageflag), c.Linkage);
         EXPECT_FLOAT_EQ(DS.ArmRad, c.ArmRad);
         EXPECT_FLOAT_EQ(DS.ArmX, c.ArmX);
         EXPECT_FLOAT_EQ(DS.ArmY, c.ArmY);

@@ -90,8 +90,8 @@ TEST_F(Shell_File, Each_Layout_Saves_And_Opens_Back_To_The_Same_Design) {
         EXPECT_TRUE(DS.Calculated);
         EXPECT_EQ(DS.Data_Path, path);
         EXPECT_EQ(DS.Model_Name, c.Action);
-        // A design just read has not been saved by this run: Save asks for a name first.
-        EXPECT_FALSE(DS.File_Saved);
+        // A design just read is the file: it counts as saved until it changes.
+        EXPECT_TRUE(DS.File_Saved);
         ASSERT_FALSE(Port->Boxes.empty());
         EXPECT_EQ(Port->Boxes.back().Text.rfind("The Velmora file  " + path +
                                                     " has been successfully read into memory.\r\r"
@@ -135,10 +135,19 @@ TEST_F(Shell_File, Save_Writes_The_Designs_Own_File_And_Never_An_Export) {
     EXPECT_EQ(DS.Data_Path, design);
     EXPECT_EQ(DS.Model_Name, "mine");
 
-    DS.Omega = 33.0f;
+    // Unchanged since it was saved (an export changes nothing): straight to its own file.
+    std::filesystem::remove(design);
     Port->Dialogs.clear();
     Trigger("mnu_Save");
-    EXPECT_TRUE(Port->Dialogs.empty()); // straight to the design's own file
+    EXPECT_TRUE(Port->Dialogs.empty());
+    EXPECT_TRUE(std::filesystem::exists(design));
+    EXPECT_EQ(Text_Of(sheet), exported);
+    // Changed, it is no longer the file: Save asks for the name, offering the design's own.
+    DS.Omega = 33.0f;
+    Port->Paths = {design};
+    Trigger("mnu_Save");
+    ASSERT_EQ(Port->Dialogs.size(), 1u);
+    EXPECT_EQ(Port->Dialogs[0].Initial_Name, "mine.cam");
     EXPECT_EQ(Text_Of(sheet), exported);
     Example(1);
     Port->Answers = {vbNo};
@@ -393,7 +402,10 @@ TEST_F(Shell_File, Quit_Asks_First_Then_Offers_To_Save_In_The_Designs_Folder) {
     Port->Paths = {opened};
     Trigger("mnu_Open");
     ASSERT_EQ(DS.Data_Path, opened);
-    ASSERT_FALSE(DS.File_Saved); // read, not yet saved by this run
+    ASSERT_TRUE(DS.File_Saved); // just read: the design is the file
+    DS.Prime_Rad += 1;          // then changed, so it is no longer
+    Update_Status();
+    ASSERT_FALSE(DS.File_Saved);
     Port->Boxes.clear();
     Port->Dialogs.clear();
     Opened.clear();

@@ -244,7 +244,7 @@ TEST_F(Shell, Every_Example_Ends_Calculated_Sized_With_Dynamics) {
         EXPECT_FLOAT_EQ(DS.Omega, c.Omega);
         EXPECT_NEAR(DS.Prime_Rad, c.Prime_Rad, 1e-4f * c.Prime_Rad);
         EXPECT_EQ(DS.WhichUnit, c.Unit);
-        EXPECT_EQ(DS.Linkageflag, c.List_Index >= 5);
+        EXPECT_EQ(bool(DS.Linkageflag), c.List_Index >= 5);
         EXPECT_TRUE(Home().cmd_Size->isEnabled());
         EXPECT_TRUE(Home().cmd_Plot->isEnabled());
         EXPECT_TRUE(Home().mnu_pick[c.Unit]->isChecked());

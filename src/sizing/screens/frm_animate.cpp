@@ -24,6 +24,7 @@
 #include "sizing/curvature.h"
 #include "sizing/pressure_angle.h"
 #include "sizing/prime_radius.h"
+#include "sizing/sizing_chain.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/initialize.h"

@@ -113,14 +113,18 @@ void Sync_Stress(Sync_Variant variant) {
     DS.InputData.txt_ShiftAng = Box_Text(DS.Shift_Angle);
     int& surface = DS.Animate.Opt_Surface;
     int& topbot = DS.SizeCam.opt_topbot;
+    // The size-cam screen keeps Top_Bot as the rotation's sign for its first option and the
+    // opposite for its second: the option is read back against the rotation, or a design turning
+    // clockwise opens with the other side picked.
+    const int first = DS.Rotflag == -1 ? -1 : 1;
     switch (variant) {
     case Sync_Variant::Current:
         surface = DS.In_Out == 1 ? 1 : 0;
-        if (DS.Top_Bot != 0) topbot = DS.Top_Bot == 1 ? 0 : 1;
+        if (DS.Top_Bot != 0) topbot = DS.Top_Bot == first ? 0 : 1;
         break;
     case Sync_Variant::V72:
         if (DS.In_Out != 0) surface = DS.In_Out == 1 ? 1 : 0;
-        if (DS.Top_Bot != 0) topbot = DS.Top_Bot == 1 ? 0 : 1;
+        if (DS.Top_Bot != 0) topbot = DS.Top_Bot == first ? 0 : 1;
         break;
     case Sync_Variant::Old:
     case Sync_Variant::Old71: // the old stress block marks only the zero values

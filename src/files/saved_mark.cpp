@@ -15,10 +15,10 @@ namespace velmora {
 
 namespace {
 
-// Records that are results of the inputs, or stamps of when the design was accepted: a design
-// that differs from its file only in them is still the design on disk.
-constexpr std::array<std::string_view, 17> Derived_Records = {
-    "Design No.", "Date", "Time", "Calculated", "Sized", "Dynamicflag", "Polydyne_Calc",
+// Records that are results of the inputs, or stamps of when the design was accepted and who
+// wrote it: a design that differs from its file only in them is still the design on disk.
+constexpr std::array<std::string_view, 18> Derived_Records = {
+    "Design No.", "Date", "Time", "User", "Calculated", "Sized", "Dynamicflag", "Polydyne_Calc",
     "Modelflag", "Ext_Force_Calc", "CompCam_Calc", "Stressflag", "Lift", "Liftmax", "MaxLift",
     "Max_Neg_Disp",
     // per segment: the label ends before the segment's number
@@ -33,14 +33,21 @@ bool Derived(const std::string& label) {
 class Fingerprint_Channel final : public Record_Channel {
 public:
     bool Reading() const override { return false; }
-    void Rec(const std::string& label, float& v) override { Add(label, &v, sizeof v); }
+    // A zero is one value whatever its sign: a screen that puts 0 where -0 stood changes nothing.
+    void Rec(const std::string& label, float& v) override {
+        const float x = v == 0 ? 0.0f : v;
+        Add(label, &x, sizeof x);
+    }
     void Rec(const std::string& label, int& v) override { Add(label, &v, sizeof v); }
     void Rec(const std::string& label, bool& v) override {
         const char b = v ? 1 : 0;
         Add(label, &b, 1);
     }
     void Rec(const std::string& label, std::string& v) override { Add(label, v.data(), v.size()); }
-    void Bare(float& v) override { Bytes(&v, sizeof v); }
+    void Bare(float& v) override {
+        const float x = v == 0 ? 0.0f : v;
+        Bytes(&x, sizeof x);
+    }
     void Bytes(const void* p, std::size_t n) {
         const auto* c = static_cast<const unsigned char*>(p);
         for (std::size_t i = 0; i < n; ++i) H = (H ^ c[i]) * 1099511628211ull;

@@ -149,7 +149,8 @@ TEST_F(Design_Edits_Test, A_Changed_Program_Withdraws_Everything_On_The_Motion) 
     ASSERT_TRUE(DS.Sized && DS.Dynamicflag);
     const Edit_Outcome edit = Edit_Motion_Program([] {
         DS.Num_Segments = 4;
-        DS.InputData.txt_Segmts = "4";
+        // One character put in place: GCC 12 warns falsely (-Wrestrict) on assigning "4".
+        DS.InputData.txt_Segmts.assign(1, '4');
     });
     EXPECT_TRUE(edit.Changed);
     EXPECT_FALSE(DS.Sized || DS.Dynamicflag || DS.Modelflag || DS.Stressflag || DS.Linkageflag);

@@ -187,3 +187,21 @@ TEST_F(Design_File_Test, A_Quote_In_A_Text_Is_Saved_As_A_Single_Quote) {
 }
 
 } // namespace
+
+// The size-cam screen's top/bottom option reads Top_Bot against the rotation: each of the four
+// pairs opens with the option it was saved with, so a look at the screen changes nothing.
+TEST_F(Design_File_Test, The_Top_Bottom_Option_Opens_As_Saved_For_Either_Rotation) {
+    const std::string path = Path("sides.cam");
+    for (int rotation : {1, -1})
+        for (int option : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "rotation " << rotation << " option " << option);
+            Fill_Design(2);
+            DS.Rotflag = rotation;
+            DS.Top_Bot = option == 0 ? rotation : -rotation;
+            ASSERT_TRUE(Write_Design_File(path, DS.Release));
+            Reset_All();
+            ASSERT_TRUE(Open_Design_File(path));
+            EXPECT_EQ(DS.SizeCam.opt_topbot, option);
+            EXPECT_EQ(DS.SizeCam.opt_Rotate, rotation == -1 ? 1 : 0);
+        }
+}

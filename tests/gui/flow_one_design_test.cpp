@@ -51,7 +51,11 @@ protected:
     // Next > on the motion program, then Next > on the continuity report it opens.
     void Next_Next(frm_InputData& input) {
         Shown.clear();
+        // The report is recorded, not run: the screen is one for the whole run, so the hook
+        // goes again before the next test.
+        input.Show_Continuity = [this] { Shown.push_back(&Continuity_Screen()); };
         input.cmd_Done->click();
+        input.Show_Continuity = nullptr;
         ASSERT_FALSE(input.isVisible());
         ASSERT_FALSE(Shown.empty());
         auto* report = dynamic_cast<frm_Continuity*>(Shown.back());

@@ -185,11 +185,13 @@ TEST_F(Shell_Examples, Vibration_Model_Solves_Every_Example_With_Its_Defaults) {
 
 TEST_F(Shell_Examples, Cancelled_Save_Question_Keeps_The_Design) {
     Run(0);
-    DS.Omega = 99.0f;
-    Port->Answers = {vbYes};
+    const float omega = DS.Omega;
+    Port->Answers = {vbYes}; // an example was never saved: asked, and the save dialog cancelled
     Home().findChild<QAction*>("mnu_DoubleDwell")->trigger();
-    EXPECT_FLOAT_EQ(DS.Omega, 99.0f);
+    EXPECT_EQ(DS.Omega, omega);
     EXPECT_EQ(DS.Num_Segments, 3);
+    EXPECT_EQ(DS.InputData.cmb_Examples, Example_Names[0]);
+    EXPECT_TRUE(DS.Sized);
 }
 
 TEST_F(Shell_Examples, Saved_First_When_Asked_Then_Built) {

@@ -1,6 +1,7 @@
 // The home screen as a new user meets it: start-up, the gating of buttons and menus by result
 // level, the status strip, the checks before vibration and linkage, the title screen, the
 // start-up notice and the quit dialog.
+#include "design/examples.h"
 #include "design/home_gating.h"
 #include "design/initialize.h"
 #include "input/frm_inputdata.h"
@@ -55,7 +56,8 @@ TEST_F(Shell, Buttons_Follow_The_Result_Levels) {
         {true, true, false, false, Cam_Kind::Barrel, {1, 1, 0, 1, 0, 0, 1, 1, 1}},
         {true, true, false, false, Cam_Kind::Linear, {1, 1, 0, 1, 0, 0, 1, 1, 1}},
         {true, true, true, false, Cam_Kind::Radial, {1, 1, 1, 1, 1, 1, 1, 1, 1}},
-        {true, false, true, false, Cam_Kind::Radial, {1, 1, 0, 0, 1, 1, 0, 1, 1}},
+        // Forces stand on a sized cam: without the sizing they fall, and nothing offers them.
+        {true, false, true, false, Cam_Kind::Radial, {1, 1, 0, 0, 0, 0, 0, 1, 1}},
         {true, true, true, true, Cam_Kind::Radial, {0, 1, 1, 1, 1, 1, 1, 1, 1}},
     };
     frm_HomeScreen& h = Home();
@@ -259,16 +261,18 @@ TEST_F(Shell, Every_Example_Ends_Calculated_Sized_With_Dynamics) {
 }
 
 TEST_F(Shell, Example_Over_An_Unsaved_Design_Asks_First) {
+    // An example was never saved: replacing it asks.
     Home().Run_Example(0);
     Port->Boxes.clear();
-    DS.Omega = 99.0f;
     Port->Answers = {vbYes};
     Home().Run_Example(1);
     ASSERT_GE(Port->Boxes.size(), 1u);
     EXPECT_EQ(Port->Boxes[0].Text,
               "The current data has not been saved.  Do you want to save it before resetting?");
     // The save dialog is cancelled: the design stays as it was.
-    EXPECT_FLOAT_EQ(DS.Omega, 99.0f);
+    EXPECT_EQ(DS.InputData.cmb_Examples, Example_Names[0]);
+    EXPECT_EQ(DS.Num_Segments, 3);
+    EXPECT_TRUE(DS.Sized);
     Port->Boxes.clear();
     Port->Answers = {vbNo};
     Home().Run_Example(1);

@@ -91,7 +91,7 @@ void Follower_Sizing_Inputs(Hasher& h) {
     h.Add(DS.Followtype);
     h.Add(DS.Prime_Rad);
     // A flat face's offset and the roller radius it has none of are worked out by the sizing.
-    if (DS.Followtype == 1) {
+    if (DS.Followtype == Follower_Type::Roller) {
         h.Add(DS.Offset);
         h.Add(DS.Follow_Rad);
     }

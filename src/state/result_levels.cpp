@@ -101,12 +101,13 @@ void Follower_Sizing_Inputs(Hasher& h) {
     h.Add(DS.ArmRad);
     h.Add(DS.ArmDirect);
     h.Add(DS.Rotflag);
-    h.Add(DS.In_Out);
+    // The surface side offsets a roller's contact, and an arm's side; a translating flat face
+    // touches along its face whichever side is picked (the drawing screen sets it so).
+    if (DS.Followtype == Follower_Type::Roller || !DS.Translating) h.Add(DS.In_Out);
     h.Add(DS.Top_Bot);
     h.Add(DS.Follower_Angle);
     h.Add(DS.Keyway_Clockangle);
     h.Add(DS.Keyway_Location);
-    h.Add(DS.Versus_Keyway);
 }
 
 void Dynamics_Inputs(Hasher& h) {

@@ -95,16 +95,6 @@ std::vector<float> Columns(std::initializer_list<int> columns) {
     return v;
 }
 
-// Actions whose findings belong to the core's edit functions still being landed (Next on an
-// unchanged motion program withdraws the sizing, and reads the shaft speed back from its rounded
-// text; a unit change and back moves the inputs by the rounding of the conversion): not taken
-// until then. VELMORA_WALK_ALL=1 takes them.
-bool Waiting_For_Core(const std::string& action) {
-    if (std::getenv("VELMORA_WALK_ALL")) return false;
-    return action == "motion program, Next" || action == "motion program, Calc All, Next" ||
-           action == "units and back";
-}
-
 class Views_Walk : public Shell {
 protected:
     void SetUp() override {
@@ -124,7 +114,10 @@ protected:
                 name == "frm_Knots") {
                 auto* next = w->findChild<QPushButton*>("cmd_Done");
                 if (next && next->isEnabled()) {
-                    next->click();
+                    // Clicked after this tick returns: a screen Next runs modally (the condition
+                    // screen's polynomial or knots) is answered by a later tick, which a timer
+                    // does not give while its own tick is still running.
+                    QTimer::singleShot(0, next, &QPushButton::click);
                     Stuck_Ticks = 0;
                     return;
                 }
@@ -349,7 +342,6 @@ protected:
         const int findings_before = Findings;
         for (int n = 0; n < Actions_Per_Start && Findings == findings_before; ++n) {
             const Action& a = actions[Rng() % actions.size()];
-            if (Waiting_For_Core(a.Name)) continue;
             const Levels before = Levels_Now();
             const bool saved = DS.File_Saved;
             const std::string inputs = Inputs_Fingerprint();
@@ -562,9 +554,7 @@ std::vector<Views_Walk::Action> Views_Walk::Actions() {
              Port->Paths = {Saved_Path};
              Home().Open_Design();
              Close_Screens();
-             // A design just opened is saved: waits for the core's saved mark (see above).
-             if (std::getenv("VELMORA_WALK_ALL") && !DS.File_Saved)
-                 Finding("the design is unsaved right after Open");
+             if (!DS.File_Saved) Finding("the design is unsaved right after Open");
              return true;
          }},
     };

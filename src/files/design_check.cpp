@@ -1,15 +1,21 @@
-// The rule a design read from a file must meet besides being read whole: every row of its motion
-// program calculates. The rows are calculated as Calc All does, each from its own texts (a
-// polynomial from its stored conditions, a B-spline from its conditions on its stored knots), on
-// the design as read, and the design is then put back untouched: the check changes nothing. A row
-// that a calculation refuses with a message of its own (a solve that fails, a beta of zero) is
-// one the user can mend on the screen; a row whose calculation fails (a value no Single holds, a
-// segment reaching past the table) cannot be, and refuses the file, naming the segment.
+// The rule a design read from a file must meet besides being read whole: it can be saved again,
+// and it calculates. A save is written on trial into memory, so whatever the writer refuses the
+// reader refuses too. Then every row of the motion program is calculated as Calc All does, each
+// from its own texts (a polynomial from its stored conditions, a B-spline from its conditions on
+// its stored knots), and the cam is sized and its forces run on the table that gives, as the
+// size-cam and dynamics screens would; the design is then put back untouched: the check changes
+// nothing. A calculation that refuses with a message of its own (a solve that fails, a beta of
+// zero, an arm that misses the cam) is one the user can mend on the screen; one that fails (a
+// value no Single holds, a segment reaching past the table) cannot be, and refuses the file,
+// naming the segment or the step.
 #include "design/calculate.h"
+#include "dynamics/force_torque.h"
 #include "engine/bspline_segments.h"
 #include "engine/poly_segments.h"
 #include "engine/segment_driver.h"
+#include "files/design_file.h"
 #include "files/design_file_internal.h"
+#include "sizing/sizing_chain.h"
 #include "state/design_state.h"
 #include "state/text_codec.h"
 #include "state/ui_port.h"
@@ -20,8 +26,9 @@ namespace velmora {
 
 namespace {
 
-// Takes the boxes of the trial calculation: none is shown, questions get their first button,
-// and the first failure report is kept.
+// Takes the boxes of the trial calculation: none is shown, questions get the answer that goes on
+// calculating (a separation is passed over to the last row), and the first failure report is
+// kept.
 class Trial_Port final : public Ui_Port {
 public:
     Trial_Port() : Inner(&Ui()) { Set_Ui(this); }
@@ -36,7 +43,7 @@ public:
         case vbYesNoCancel:
             return vbYes;
         case vbAbortRetryIgnore:
-            return vbAbort;
+            return vbIgnore;
         case vbRetryCancel:
             return vbRetry;
         default:
@@ -83,17 +90,35 @@ bool Solve_Stored_Conditions(int row) {
 
 } // namespace
 
-std::string Motion_Fault() {
+void Save_On_Trial() {
+    Seq_Writer trial;
+    WriteFile_8(trial, DS.Data_Path);
+}
+
+std::string Calculation_Fault() {
     Design_State kept = DS;
     std::string fault;
     {
         Trial_Port trial;
-        const Held_Spread whole_program;
-        for (int i = 0; i < DS.Num_Segments && fault.empty(); ++i) {
-            static_cast<void>(Calculate_Motion_Row(i, Solve_Stored_Conditions));
-            if (!trial.Failure.empty())
-                fault = "Segment " + std::to_string(i + 1) + ": its motion cannot be calculated (" +
-                        Cause_Of(trial.Failure) + ")";
+        const auto failed = [&](const std::string& what) {
+            if (trial.Failure.empty()) return false;
+            fault = what + " cannot be calculated (" + Cause_Of(trial.Failure) + ")";
+            return true;
+        };
+        {
+            const Held_Spread whole_program;
+            for (int i = 0; i < DS.Num_Segments && fault.empty(); ++i) {
+                static_cast<void>(Calculate_Motion_Row(i, Solve_Stored_Conditions));
+                failed("Segment " + std::to_string(i + 1) + ": its motion");
+            }
+        }
+        if (fault.empty()) {
+            static_cast<void>(Calculate_Sizing(DS.Followtype));
+            DS.Calc_Cancel = false;
+            if (!failed("the sizing of its cam")) {
+                static_cast<void>(Dynamics());
+                failed("the forces on its follower");
+            }
         }
     }
     DS = std::move(kept);

@@ -200,12 +200,17 @@ bool Open_Design_File(const std::string& path) {
         DS.Model_Name = StripFilename(path);
         ReadFile(*in);
     });
-    // A design the reader takes must also calculate: a row that cannot refuses the file here,
-    // named, rather than failing later on the motion program screen.
+    // A design the reader takes must also save and calculate: one that cannot is refused here,
+    // named, rather than failing later at a save or on the motion, size-cam or dynamics screen.
     bool computes = true;
     if (read_through && !DS.Read_Aborted && DS.Setup_Loaded) {
         std::string fault;
-        computes = Trap("ReadFile", [&] { fault = Motion_Fault(); }) && fault.empty();
+        computes = Trap("ReadFile",
+                        [&] {
+                            Save_On_Trial();
+                            fault = Calculation_Fault();
+                        }) &&
+                   fault.empty();
         if (!fault.empty()) Error(Err_Type_Mismatch, "ReadFile", "Bad data in the file: " + fault);
     }
     Ui().Set_Hourglass(false);

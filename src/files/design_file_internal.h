@@ -13,9 +13,13 @@ void Clear_Results_Table();
 // The refresh every load ends with: unit menu, labels and decimals, curvature texts and
 // pressure-angle extremes.
 void Post_Load_Refresh();
-// Why the motion program of the design just read cannot be calculated ("Segment 3: ..."), or
-// empty when every row calculates (or is refused by its calculation with a message the user can
-// act on). Leaves the design exactly as it was.
-std::string Motion_Fault();
+// Writes the design as a save would, into memory: a failure of the writer is raised as it would
+// be raised by a save.
+void Save_On_Trial();
+// Why the design just read cannot be calculated ("Segment 3: its motion cannot be calculated
+// (Overflow)", "the forces on its follower cannot ..."), or empty when every row calculates and
+// the cam sizes and its forces run (or are refused by their calculation with a message the user
+// can act on). Leaves the design exactly as it was.
+std::string Calculation_Fault();
 
 } // namespace velmora

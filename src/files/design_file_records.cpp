@@ -6,6 +6,7 @@
 #include "engine/program_codes.h"
 #include "engine/segment_driver.h"
 #include "linkage/link_arrays.h"
+#include "sizing/prime_radius.h"
 #include "state/design_state.h"
 #include "state/initialize.h"
 
@@ -58,7 +59,13 @@ std::string Shown_Program(int i) {
 
 int Constraint_Rows() {
     if (DS.Num_Segments >= Max_Segments) return 0; // no slot after the last segment
-    return CInt(Val(At(DS.No_of_Conditions, DS.Num_Segments + 1)));
+    const int slot = DS.Num_Segments + 1;
+    const int rows = CInt(Val(At(DS.No_of_Conditions, slot)));
+    // More rows than the table holds: no save could write them, so no read keeps them (the
+    // oldest layouts end before the rows, and would otherwise open a design that cannot be
+    // saved).
+    if (rows > DS.Constraints.UBound(1)) Bad_Data("No of conditions for segment (" + N(slot) + ")");
+    return rows;
 }
 
 void Check_Counts() {
@@ -187,6 +194,12 @@ void Block_C(Record_Channel& ch, bool with_cutter) {
         const auto kind = Cam_Kind_Of(camtype);
         if (!kind) Bad_Data("Camtype$");
         DS.Camtype = *kind;
+        // The size-cam screen's own rule: a translating roller reaches a radial cam only
+        // inside its prime circle (the pressure angle takes the root of their difference).
+        if (DS.Camtype == Cam_Kind::Radial &&
+            Follower_Kind_Of(DS.Translating, DS.Followtype) == Follower_Kind::Translating_Roller &&
+            !Prime_Radius_Fits(DS.Prime_Rad))
+            Bad_Data("Prime_Rad");
     }
     ch.Rec("ArmX", DS.ArmX);
     ch.Rec("ArmY", DS.ArmY);

@@ -73,6 +73,19 @@ TEST_F(Design_File_Test, Files_That_Cannot_Be_Worked_With_Are_Refused_Whole) {
          "Bad data in the file: Segment 1: its motion cannot be calculated (Overflow)"},
         // A follower neither a roller (1) nor flat-faced (2).
         {"followtype_three.cam", "Bad data in the file: Followtype"},
+        // A count of conditions in the slot after the last segment past the constraint table:
+        // the 6.0 layout ends before the constraints, yet every save writes them.
+        {"conditions_past_constraints_v60.cam",
+         "Bad data in the file: No of conditions for segment (2)"},
+        // A translating roller's offset as large as the prime radius: the size-cam screen refuses
+        // it as typed, and the pressure angle would take the root of a negative number.
+        {"prime_inside_offset.cam", "Bad data in the file: Prime_Rad"},
+        // Read whole and calculated, but the forces overflow a Single: a journal friction of
+        // 1E+38, a stored lift of 3.4E+38 outside the rows of the motion program.
+        {"shaft_friction_1e38.cam",
+         "Bad data in the file: the forces on its follower cannot be calculated (Overflow)"},
+        {"table_lift_3e38_v60.cam",
+         "Bad data in the file: the forces on its follower cannot be calculated (Overflow)"},
     };
     Fill_Design(2);
     DS.Data_Path = Path("kept.cam");

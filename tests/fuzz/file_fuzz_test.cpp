@@ -188,7 +188,8 @@ void Design_Fuzz::Check_Input(const std::string& input, const Design_State& fres
     ASSERT_TRUE(Table_Is_Finite(DS.Cam_Data));
     ASSERT_TRUE(std::isfinite(DS.Omega_Cubed));
     Port->Boxes.clear();
-    ASSERT_TRUE(Write_Design_File(saved.string(), DS.Release));
+    ASSERT_TRUE(Write_Design_File(saved.string(), DS.Release))
+        << ::testing::PrintToString(Failures());
     const std::string first = Text_Of(saved);
     const Design_State loaded = DS;
     DS = fresh;
@@ -197,15 +198,16 @@ void Design_Fuzz::Check_Input(const std::string& input, const Design_State& fres
     ASSERT_TRUE(Write_Design_File(saved.string(), DS.Release));
     ASSERT_EQ(Text_Of(saved), first);
     ASSERT_EQ(Failures(), std::vector<std::string>{});
-    // Every row of its motion program calculates; the sizing and the forces run (they may
-    // refuse a geometry with a message, as for a typed one) and leave nothing non-finite; it
-    // exports.
+    // Every row of its motion program calculates; the sizing and the forces run without a
+    // failure (they may refuse a geometry with a message, as for a typed one) and leave nothing
+    // non-finite; it exports. The open checked the same: a failure here is one it let through.
     DS = loaded;
     Recalculate_Rows();
     ASSERT_EQ(Failures(), std::vector<std::string>{}) << "in the motion program";
     Calculate_Sizing(DS.Followtype);
+    ASSERT_EQ(Failures(), std::vector<std::string>{}) << "in the sizing";
     Dynamics();
-    Port->Boxes.clear();
+    ASSERT_EQ(Failures(), std::vector<std::string>{}) << "in the forces";
     ASSERT_TRUE(Table_Is_Finite(DS.Cam_Data));
     ASSERT_TRUE(Export_All_Data((Folder / "all.txt").string()));
     for (int kind = 1; kind <= 5; ++kind)

@@ -323,6 +323,7 @@ bool cmd_Save_Functions_Click() {
     const int NP = DS.Num_Points;
     VB_Array2<float> table(1, 4, 0, NP);
     float prime = 0;
+    int too_large = 0; // the first derivative whose value the table cannot hold
     const bool converted = Trap("cmd_Save_Functions_Click", [&] {
         // Per degree to per radian, then into the table's time base (per second with jerk in
         // thousands, per degree, or per radian).
@@ -330,12 +331,28 @@ bool cmd_Save_Functions_Click() {
                                      Rad_To_Deg * Rad_To_Deg * Rad_To_Deg};
         for (int p = 0; p <= NP; ++p) {
             table(1, p) = raw ? s.Import_Work(0, p) : s.Import_Work(1, p);
-            for (int order = 1; order <= 3; ++order)
-                table(order + 1, p) = To_Single(s.Import_Work(order + 1, p) * per_radian[order] *
-                                                Table_Factor(order, DS.Time_Base, DS.Omega));
+            for (int order = 1; order <= 3; ++order) {
+                const double v = s.Import_Work(order + 1, p) * per_radian[order] *
+                                 Table_Factor(order, DS.Time_Base, DS.Omega);
+                if (!Fits_Single(v)) {
+                    too_large = order;
+                    return;
+                }
+                table(order + 1, p) = static_cast<float>(v);
+            }
         }
         prime = To_Single(Model_Value(s.txt_Base, DS.Number_Format));
     });
+    // A fit of huge values, or a high speed, gives rates no Single holds: the user is told which,
+    // and the design keeps its table.
+    if (too_large > 0) {
+        static const char* const rates[] = {"", "velocity", "acceleration", "jerk"};
+        MsgBox(std::string("The fitted ") + rates[too_large] +
+                   " is too large for the results table at this Cam Omega.\r"
+                   "Please check the profile's values and the Cam Omega. Nothing was saved.",
+               vbOKOnly + vbExclamation);
+        return false;
+    }
     if (!converted) return false;
     for (int p = 0; p <= NP; ++p)
         for (int c = 1; c <= 4; ++c) DS.Cam_Data(c, p) = table(c, p);

@@ -405,6 +405,24 @@ TEST_F(Profile_Import_Test, A_Pipe_Is_Refused_Without_Waiting_On_It) {
     std::remove(path.c_str());
 }
 
+TEST_F(Profile_Import_Test, Rates_Beyond_A_Single_In_The_Table_Are_Refused_By_Name) {
+    // One radius of 2.7E+36 in an unclosed harmonic profile: the Fourier fit and its derivatives
+    // per degree are Singles, but its acceleration per second squared at the typed speed is not.
+    Use_Method(1);
+    ASSERT_TRUE(Import_Profile(Profile("one_value_2e36_unclosed.txt")));
+    ASSERT_TRUE(cmd_Calc_Click());
+    DS.Import_data.Omega_Typed = DS.Import_data.Prime_Typed = true;
+    Mark_Design();
+    Port->Boxes.clear();
+    EXPECT_FALSE(cmd_Save_Functions_Click());
+    ASSERT_EQ(Port->Boxes.size(), 1u);
+    EXPECT_EQ(Port->Boxes[0].Text,
+              "The fitted acceleration is too large for the results table at this Cam Omega.\r"
+              "Please check the profile's values and the Cam Omega. Nothing was saved.");
+    EXPECT_EQ(DS.Cam_Data(1, 10), 42.0f);
+    EXPECT_EQ(DS.Prime_Rad, 3.0f);
+}
+
 TEST_F(Profile_Import_Test, Values_That_Overflow_In_The_Conversion_Are_Refused) {
     // Each value fits a Single, yet the radius of the x-y point, or the lift between the largest
     // and the smallest value, does not.

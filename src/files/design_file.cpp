@@ -235,6 +235,9 @@ bool Open_Design_File(const std::string& path) {
     // program must find it complete, as it was saved.
     const bool computed = DS.Calculated && !DS.Read_Partial;
     for (int i = 0; i < Input_Rows; ++i) DS.SegDone[i] = computed && i < DS.Num_Segments;
+    // The file's values are in its own units: a unit change made to the design it replaced
+    // has nothing left to convert, and must not withdraw the opened S-V-A-J on the next look.
+    DS.Units_Changed = false;
     // The results the file holds were built on the inputs it holds, and the design is the file.
     Adopt_Results();
     Mark_Design_Saved();

@@ -164,6 +164,33 @@ TEST_F(One_Design, An_Opened_Design_Is_Saved_Until_It_Changes) {
     EXPECT_EQ(DS.InputData.cmb_Examples, Example_Names[1]);
 }
 
+// A unit change, then File > Open of a design saved before it: the opened design has nothing
+// left to convert, so a look at the motion program (open, Back) keeps its S-V-A-J and all that
+// stands on it, and the design stays the file.
+TEST_F(One_Design, A_Design_Opened_After_A_Unit_Change_Keeps_Its_Results_On_A_Look) {
+    Home().Run_Example(2);
+    std::filesystem::create_directories(Docs);
+    const std::string path = (Docs / "before_units.cam").string();
+    Port->Paths = {path};
+    ASSERT_TRUE(Home().Save_Design_As("Velmora 9.x"));
+    const int other = DS.WhichUnit == 5 ? 1 : 5;
+    Port->Answers = {vbOK}; // saved just now: only the conversion is confirmed
+    Home().mnu_pick[other]->trigger();
+    ASSERT_EQ(DS.WhichUnit, other);
+    Port->Answers = {vbNo};
+    Port->Paths = {path};
+    Home().Open_Design();
+    ASSERT_EQ(DS.Data_Path, path);
+    ASSERT_TRUE(DS.Calculated && DS.Sized && DS.Dynamicflag);
+    const Level_Set held = Levels_Held();
+    frm_InputData& input = Open_Input();
+    input.cmd_Cancel->click();
+    Home().Activate();
+    EXPECT_EQ(Levels_Held(), held);
+    EXPECT_TRUE(Home().cmd_Draw->isEnabled());
+    EXPECT_TRUE(Design_Is_Saved());
+}
+
 // The speed box of the Single Dwell example shows "143.24" rpm for 15 rad/s: Next and Size Cam's
 // Calculate on the unchanged design give the numbers the example gave, bit for bit (the minimum
 // pressure angle -30.58, not -30.57).

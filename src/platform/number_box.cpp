@@ -38,7 +38,10 @@ public:
     }
 
     bool eventFilter(QObject* watched, QEvent* e) override {
-        auto* box = static_cast<QLineEdit*>(parent());
+        // While the box is being destroyed it is no longer a line edit, yet the list box it sits
+        // in may still hear events: nothing to guard then.
+        auto* box = qobject_cast<QLineEdit*>(parent());
+        if (!box) return false;
         // Screens may write a box with its signals blocked: what the box shows when the user
         // comes to it, or starts typing in it, is good text as well.
         if ((e->type() == QEvent::FocusIn || e->type() == QEvent::KeyPress) && !box->isModified())

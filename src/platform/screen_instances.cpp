@@ -21,7 +21,12 @@ void Forget_All_Screens() {
     while (!made.empty()) {
         QPointer<QWidget> screen = made.back();
         made.pop_back();
-        delete screen.data(); // a screen already gone left a null pointer behind
+        if (!screen) continue; // a screen already gone left a null pointer behind
+        // A box that has the focus says it was left as it goes, when the screen's own part is
+        // already destroyed: the screen must hear nothing while it is taken down.
+        screen->blockSignals(true);
+        for (QObject* part : screen->findChildren<QObject*>()) part->blockSignals(true);
+        delete screen.data();
     }
 }
 

@@ -425,4 +425,8 @@ frm_Bounds& Bounds_Screen() {
     return Screen_Instance<frm_Bounds>();
 }
 
+frm_Bounds::~frm_Bounds() {
+    Quiet_While_Taken_Down(*this);
+}
+
 } // namespace velmora

@@ -19,6 +19,7 @@ class frm_Bounds : public QDialog {
     Q_OBJECT
 public:
     explicit frm_Bounds(QWidget* parent = nullptr);
+    ~frm_Bounds() override;
 
     static constexpr int Grid_Rows = 10;
     static constexpr int Columns = 5; // S, V, A, J, P: derivative orders 0 to 4

@@ -426,4 +426,8 @@ frm_InputData& Input_Data_Screen() {
     return Screen_Instance<frm_InputData>();
 }
 
+frm_InputData::~frm_InputData() {
+    Quiet_While_Taken_Down(*this);
+}
+
 } // namespace velmora

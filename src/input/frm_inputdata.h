@@ -35,6 +35,7 @@ public:
     template <class T> using Row_Array = std::array<T, Rows>;
 
     explicit frm_InputData(QWidget* parent = nullptr);
+    ~frm_InputData() override;
 
     // Row logic, on the model; each write of a row text below runs that box's change logic.
     void txt_Beta_LostFocus(int i);

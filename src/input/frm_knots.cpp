@@ -167,6 +167,7 @@ frm_Knots::frm_Knots(QWidget* parent) : QDialog(parent) {
 
 // Leaving a box as the screen goes away must not run its checks on a half-destroyed screen.
 frm_Knots::~frm_Knots() {
+    Quiet_While_Taken_Down(*this);
     txt_Order->disconnect(this);
     for (QLineEdit* box : txt_Knot) box->disconnect(this);
 }

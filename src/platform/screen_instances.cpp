@@ -16,16 +16,18 @@ void Remember_Screen(QWidget* screen) {
     Made().emplace_back(screen);
 }
 
+void Quiet_While_Taken_Down(QWidget& screen) {
+    screen.blockSignals(true);
+    for (QObject* part : screen.findChildren<QObject*>()) part->blockSignals(true);
+}
+
 void Forget_All_Screens() {
     auto& made = Made();
     while (!made.empty()) {
         QPointer<QWidget> screen = made.back();
         made.pop_back();
         if (!screen) continue; // a screen already gone left a null pointer behind
-        // A box that has the focus says it was left as it goes, when the screen's own part is
-        // already destroyed: the screen must hear nothing while it is taken down.
-        screen->blockSignals(true);
-        for (QObject* part : screen->findChildren<QObject*>()) part->blockSignals(true);
+        Quiet_While_Taken_Down(*screen);
         delete screen.data();
     }
 }

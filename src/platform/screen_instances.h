@@ -12,6 +12,11 @@ namespace velmora {
 
 void Remember_Screen(QWidget* screen);
 
+// A box that has the focus says it was left as it goes, when the screen's own part is already
+// destroyed; a screen calls this first in its destructor so that it hears nothing while it is
+// taken down.
+void Quiet_While_Taken_Down(QWidget& screen);
+
 // Deletes every screen made so far, the newest first; the next use of each makes it anew.
 void Forget_All_Screens();
 

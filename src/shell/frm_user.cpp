@@ -115,4 +115,8 @@ frm_User& User_Screen() {
     return Screen_Instance<frm_User>();
 }
 
+frm_User::~frm_User() {
+    Quiet_While_Taken_Down(*this);
+}
+
 } // namespace velmora

@@ -13,6 +13,7 @@ class frm_User : public QDialog {
     Q_OBJECT
 public:
     explicit frm_User(QWidget* parent = nullptr);
+    ~frm_User() override;
     // Fits the screen and shows the current values.
     void Activate();
     // Next: an empty name keeps the screen open; otherwise the values are taken and the home

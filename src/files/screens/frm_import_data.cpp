@@ -114,6 +114,7 @@ frm_Import_data::frm_Import_data(QWidget* parent) : QDialog(parent) {
 // The boxes report their last edits while Qt deletes them, after the chart models are gone: the
 // screen stops listening first.
 frm_Import_data::~frm_Import_data() {
+    Quiet_While_Taken_Down(*this);
     for (QObject* child : findChildren<QObject*>())
         QObject::disconnect(child, nullptr, this, nullptr);
 }

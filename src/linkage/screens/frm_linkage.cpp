@@ -82,6 +82,7 @@ frm_Linkage::frm_Linkage(QWidget* parent) : frm_Linkage(Link_Screen_Kind::Linkag
 
 // The model outlives its screen: a drawing asked for after the screen is gone finds no picture.
 frm_Linkage::~frm_Linkage() {
+    Quiet_While_Taken_Down(*this);
     Forget_Link_Picture(Model);
 }
 

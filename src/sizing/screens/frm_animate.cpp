@@ -456,4 +456,8 @@ frm_Animate& Animate_Screen() {
     return Screen_Instance<frm_Animate>();
 }
 
+frm_Animate::~frm_Animate() {
+    Quiet_While_Taken_Down(*this);
+}
+
 } // namespace velmora

@@ -21,6 +21,7 @@ class frm_Animate : public QDialog {
     Q_OBJECT
 public:
     explicit frm_Animate(QWidget* parent = nullptr);
+    ~frm_Animate() override;
 
     void Activate();
     void Show_Cam_Size_Data();

@@ -364,4 +364,8 @@ bool SizeCam_Screen_Exists() {
     return Screen_Made<frm_SizeCam>();
 }
 
+frm_SizeCam::~frm_SizeCam() {
+    Quiet_While_Taken_Down(*this);
+}
+
 } // namespace velmora

@@ -43,6 +43,7 @@ class frm_SizeCam : public QDialog {
     Q_OBJECT
 public:
     explicit frm_SizeCam(QWidget* parent = nullptr);
+    ~frm_SizeCam() override;
 
     void Activate();
     void cmd_Calc_Click();

@@ -37,7 +37,7 @@ void Write_Comp_Out(Seq_Writer& out) {
                  f(DS.Comp_Tnet, i), f(DS.Comp_Force, i));
 }
 
-bool Comp_Output_File() {
+Said Comp_Output_File() {
     File_Dialog_Request request;
     request.Title = "Output the Data";
     request.Filter = "(*.out)|*.out";
@@ -45,18 +45,17 @@ bool Comp_Output_File() {
     request.Initial_Name = DS.Model_Name + ".out";
     request.Overwrite_Prompt = true;
     const auto path = Ui().Save_File_Dialog(request);
-    if (!path) return false;
+    if (!path) return {false, {}};
     const bool ok = Trap("frm_CompCam.Outputfile", [&] {
         Seq_Writer out(*path);
         Write_Comp_Out(out);
         out.Close();
     });
     Ui().Set_Hourglass(false);
-    if (!ok) return false;
-    MsgBox("The selected data for this cam has been written to " + *path + "\r" +
-               "This tab-delimited file can be opened in any spreadsheet program",
-           vbOKOnly + vbInformation);
-    return true;
+    if (!ok) return {false, {}};
+    return Said{}.Say("The selected data for this cam has been written to " + *path + "\r" +
+                          "This tab-delimited file can be opened in any spreadsheet program",
+                      vbOKOnly + vbInformation);
 }
 
 } // namespace velmora

@@ -2,6 +2,8 @@
 // compensating follower's motion, torques and force per cam-angle row.
 #pragma once
 
+#include "state/notice.h"
+
 #include <string>
 
 namespace velmora {
@@ -13,7 +15,7 @@ void Write_Comp_Out(Seq_Writer& out);
 
 // Output File on the compensation screen: asks for the path, writes the file atomically and
 // says where it went. Cancel writes nothing; the design's own path and name never change.
-// Returns true when the file was written.
-bool Comp_Output_File();
+// Ok when the file was written.
+Said Comp_Output_File();
 
 } // namespace velmora

@@ -42,14 +42,14 @@ Polydyne_Factors Factors_For_Model() {
 
 } // namespace
 
-bool Calc_Polydyne() {
+Said Calc_Polydyne() {
     if (DS.Model_Type == Model_Kind::Form_Closed) {
         // Named as the user meets the models: by the closure and the picker, not by number.
-        MsgBox("A polydyne cam needs a force-closed follower train: choose \"Force Closed\" on "
-               "the Cam Dynamics screen, then one of the four spring-closed models on the Select "
-               "Dynamic Model screen.  The form-closed model has no train spring to correct for.",
-               vbOKOnly + vbExclamation);
-        return false;
+        return Refusal(
+            "A polydyne cam needs a force-closed follower train: choose \"Force Closed\" on the "
+            "Cam Dynamics screen, then one of the four spring-closed models on the Select Dynamic "
+            "Model screen.  The form-closed model has no train spring to correct for.",
+            vbOKOnly + vbExclamation);
     }
     bool done = false;
     Trap("Calc_Polydyne", [&] {
@@ -78,7 +78,7 @@ bool Calc_Polydyne() {
     });
     // The polydyne stands once its columns are written (the vibration model is then run on it).
     if (done) DS.Polydyne_Calc = true;
-    return done;
+    return {done, {}};
 }
 
 void Save_NonPolydyne_Profile() {

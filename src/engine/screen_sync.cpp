@@ -108,13 +108,14 @@ void Update_Animate_Data() {
     });
 }
 
-void Imported_Data_Warning() {
-    MsgBox(std::string("You currently have imported cam data stored.\r") +
-               "The SVAJ button has been disabled to prevent\r" +
-               "overwriting the imported data.\r\r" +
-               "Use File/New to re-enable the SVAJ button,\r" +
-               "but save your imported model first.",
-           vbOKOnly + vbInformation);
+Notice Imported_Data_Notice() {
+    return {"You currently have imported cam data stored.\r"
+            "The SVAJ button has been disabled to prevent\r"
+            "overwriting the imported data.\r\r"
+            "Use File/New to re-enable the SVAJ button,\r"
+            "but save your imported model first.",
+            vbOKOnly + vbInformation,
+            {}};
 }
 
 } // namespace velmora

@@ -2,6 +2,8 @@
 // the motion program and shaft speed of the motion-program screen.
 #pragma once
 
+#include "state/notice.h"
+
 namespace velmora {
 
 // The size-cam screen's rotation, cam type, follower motion, arm rotation and follower kind
@@ -21,6 +23,6 @@ void PlaceOmega();
 // the length unit of its labels.
 void Update_Animate_Data();
 // The notice after a profile import: S-V-A-J stays disabled while imported data are kept.
-void Imported_Data_Warning();
+Notice Imported_Data_Notice();
 
 } // namespace velmora

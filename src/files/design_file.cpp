@@ -10,6 +10,7 @@
 #include "files/saved_mark.h"
 #include "sizing/curvature.h"
 #include "sizing/pressure_angle.h"
+#include "state/calc_questions.h"
 #include "state/checked_index.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
@@ -52,22 +53,23 @@ void Skip() {
 namespace {
 
 // Single values compared with Single constants, as the version numbers were always compared.
-void Dispatch(Seq_Reader& in) {
+Said Dispatch(Seq_Reader& in) {
     const float f = DS.File_Version, r = DS.File_Release;
     if (f == 6.0f || (f == 7.0f && r <= 1.3f)) {
-        Read_Old_file(in);
+        return Read_Old_file(in);
     } else if (f == 7.0f || f == 7.1f) {
         ReadFile71(in);
     } else if (f == 7.2f || f == 7.5f) {
         DS.V72_Variant = f == 7.5f || r >= 2.0f;
         ReadFile_72(in);
     } else if (f < 8.0f) {
-        MsgBox("This data file is corrupted and cannot be read.", vbOKOnly);
         DS.Read_Aborted = true;
         DS.Quiet_Input = false;
+        return Refusal("This data file is corrupted and cannot be read.", vbOKOnly);
     } else {
         ReadFile_8(in);
     }
+    return {};
 }
 
 // The vibration model's time rows, sized for its longest run, with the note of whether they are
@@ -133,15 +135,16 @@ void Put_Back(Undo_Copy& undo) {
 
 } // namespace
 
-void ReadFile(Seq_Reader& in) {
+Said ReadFile(Seq_Reader& in) {
     DS.Read_Aborted = DS.Read_Partial = DS.Calc_Data_Loaded = DS.Setup_Loaded = false;
     Ui().Set_Hourglass(true);
     bool header_read = false;
+    Said said;
     const bool ok = Trap("ReadFile", [&] {
         in.Input(DS.File_Product, DS.File_Version_Text);
         if (DS.File_Product.substr(0, 6) != DS.Program_Name.substr(0, 6)) {
-            MsgBox("This data file is not compatible with " + DS.Program_Name + ". ",
-                   vbOKOnly + vbQuestion);
+            said = Refusal("This data file is not compatible with " + DS.Program_Name + ". ",
+                           vbOKOnly + vbQuestion);
             DS.Read_Aborted = true;
             return;
         }
@@ -164,7 +167,7 @@ void ReadFile(Seq_Reader& in) {
                 "\rYou are now running VELMORA version " + DS.Release +
                 "\r\rThe file may input incorrectly or incompletely. \rPlease check all input "
                 "data if you proceed.\r\rClick OK to proceed or Cancel to abort. \r\r";
-            if (MsgBox(text, vbOKCancel) == vbCancel) {
+            if (Ask(Calc_Question::Read_Newer_File, text, vbOKCancel) == vbCancel) {
                 DS.Read_Aborted = true;
                 return;
             }
@@ -176,20 +179,21 @@ void ReadFile(Seq_Reader& in) {
         DS.Quiet_Input = false;
         DS.File_Loaded = false;
         Skip();
-        return;
+        return said;
     }
-    if (!header_read) return;
+    if (!header_read) return said;
     DS.Quiet_Input = true;
-    Dispatch(in);
+    return Dispatch(in);
 }
 
-bool Open_Design_File(const std::string& path) {
+Said Open_Design_File(const std::string& path) {
     const std::string caller = DS.Starting_Up ? "Open_Clicked_File" : "frm_Homescreen.Open";
     std::optional<Seq_Reader> in;
     if (!Trap(caller, [&] { in.emplace(Seq_Reader::Open(path)); })) {
         DS.Read_Aborted = true;
-        return false;
+        return {false, {}};
     }
+    Said said;
     Undo_Copy previous = Take_Undo_Copy();
     // Whatever escapes the layout readers' own traps (a header value no number holds, a fault of
     // the reset itself) is reported here and refuses the file like any other: the design goes
@@ -198,7 +202,7 @@ bool Open_Design_File(const std::string& path) {
         Reset_All();
         DS.Data_Path = path;
         DS.Model_Name = StripFilename(path);
-        ReadFile(*in);
+        said.Take(ReadFile(*in));
     });
     // A design the reader takes must also save and calculate: one that cannot is refused here,
     // named, rather than failing later at a save or on the motion, size-cam or dynamics screen.
@@ -220,13 +224,14 @@ bool Open_Design_File(const std::string& path) {
         DS.Read_Aborted = true;
         DS.Read_Partial = DS.Calc_Data_Loaded = DS.Setup_Loaded = false;
         if (!reason_shown)
-            MsgBox("The Velmora file     " + path + "     could not be read.\r\r" +
-                       " The design in memory has not been changed.",
-                   vbOKOnly + vbExclamation);
+            said.Say("The Velmora file     " + path + "     could not be read.\r\r" +
+                         " The design in memory has not been changed.",
+                     vbOKOnly + vbExclamation);
+        said.Ok = false;
         Update_Status();
         Menu_Update();
         Set_Homeform_Buttons();
-        return false;
+        return said;
     }
     DS.Data_Path = path;
     DS.Model_Name = StripFilename(path);
@@ -241,20 +246,18 @@ bool Open_Design_File(const std::string& path) {
     // The results the file holds were built on the inputs it holds, and the design is the file.
     Adopt_Results();
     Mark_Design_Saved();
-    return true;
+    return said;
 }
 
-bool Settle_Opened_Design() {
+Said Settle_Opened_Design() {
     if (DS.Read_Partial) {
         DS.Calculated = DS.Modelflag = DS.Polydyne_Calc = false;
-        if (!DS.Calc_Data_Loaded) {
-            MsgBox("The Velmora file     " + DS.Data_Path +
-                       "     was only partially read into memory.\r\r"
-                       " It may have been created in an earlier version of Velmora and its "
-                       "setup info may be incomplete.  Please check carefully.",
-                   vbOKOnly + vbExclamation);
-            return false;
-        }
+        if (!DS.Calc_Data_Loaded)
+            return Refusal("The Velmora file     " + DS.Data_Path +
+                               "     was only partially read into memory.\r\r"
+                               " It may have been created in an earlier version of Velmora and "
+                               "its setup info may be incomplete.  Please check carefully.",
+                           vbOKOnly + vbExclamation);
     }
     DS.CompCam_Calc = false;
     DS.Knots_Changed = true;
@@ -262,8 +265,7 @@ bool Settle_Opened_Design() {
     Item(DS.Seg_Num_Conds, seg) = CInt(Val(Item(DS.No_of_Conditions, seg)));
     Adopt_Results();
     Mark_Design_Saved();
-    MsgBox(Open_Summary(DS.Data_Path, DS.Read_Partial), vbOKOnly + vbInformation);
-    return true;
+    return Said{}.Say(Open_Summary(DS.Data_Path, DS.Read_Partial), vbOKOnly + vbInformation);
 }
 
 std::string Open_Summary(const std::string& path, bool partial) {

@@ -3,6 +3,7 @@
 // size (two instances saving the same design one after the other) from the one this instance saw.
 #include "files/disk_stamp.h"
 
+#include "state/calc_questions.h"
 #include "state/design_state.h"
 #include "state/text_codec.h"
 #include "state/ui_port.h"
@@ -82,7 +83,7 @@ bool May_Overwrite(const std::string& path) {
         ": another Velmora window or another program may have saved it.\r\r"
         "Overwrite it with the design in memory?  (No leaves the file as it is; you can save the "
         "design under another name.)";
-    return MsgBox(text, vbYesNo + vbQuestion) == vbYes;
+    return Ask(Calc_Question::Overwrite_Changed, text, vbYesNo + vbQuestion) == vbYes;
 }
 
 } // namespace velmora

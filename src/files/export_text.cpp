@@ -51,7 +51,7 @@ void Export_Header(Seq_Writer& out, const std::string& path, const Export_Stamp&
 }
 
 // The export command: write, commit, then say so. The design's path is never touched.
-bool Run_Export(const std::string& name, const std::string& path,
+Said Run_Export(const std::string& name, const std::string& path,
                 const std::function<void(Seq_Writer&)>& write, const std::string& done) {
     Ui().Set_Hourglass(true);
     const bool ok = Trap(name, [&] {
@@ -60,8 +60,8 @@ bool Run_Export(const std::string& name, const std::string& path,
         out.Close();
     });
     Ui().Set_Hourglass(false);
-    if (ok) MsgBox(done, vbOKOnly + vbInformation);
-    return ok;
+    if (!ok) return {false, {}};
+    return Said{}.Say(done, vbOKOnly + vbInformation);
 }
 
 const std::string Spreadsheet_Note =
@@ -195,21 +195,21 @@ void Export_SVA_to_File(Seq_Writer& out) {
     }
 }
 
-bool Export_All_Data(const std::string& path) {
+Said Export_All_Data(const std::string& path) {
     return Run_Export(
         "Export_All_to_File", path,
         [&](Seq_Writer& out) { Export_All_to_File(out, path, Current_Stamp()); },
         "All calculated data for this cam has been written to " + path + "\r" + Spreadsheet_Note);
 }
 
-bool Export_Profile(const std::string& path, int kind) {
+Said Export_Profile(const std::string& path, int kind) {
     return Run_Export(
         "Export_Profile_to_File", path,
         [&](Seq_Writer& out) { Export_Profile_to_File(out, path, kind, Current_Stamp()); },
         "The profile data for this cam has been written to " + path + "\r" + Spreadsheet_Note);
 }
 
-bool Export_SVA(const std::string& path) {
+Said Export_SVA(const std::string& path) {
     return Run_Export(
         "Export_SVA_to_File", path, [&](Seq_Writer& out) { Export_SVA_to_File(out); },
         "The s, v, a data for this cam has been written to " + path);

@@ -4,6 +4,7 @@
 // never changes Data_Path or Model_Name: the file it names is the one it writes.
 #pragma once
 
+#include "state/notice.h"
 #include "state/text_codec.h"
 
 #include <string>
@@ -25,11 +26,11 @@ void Export_Profile_to_File(Seq_Writer& out, const std::string& path, int kind,
 // SVA_Export_Kind "sva" writes columns 1 to 3, any other ("xdot") columns 30 to 32.
 void Export_SVA_to_File(Seq_Writer& out);
 
-// The commands after the save dialog: write the file through a temporary beside it, then show
-// the completion message. A failure is reported under the writer's name, shows no completion
-// message and leaves any earlier file at path as it was. True when written.
-bool Export_All_Data(const std::string& path);
-bool Export_Profile(const std::string& path, int kind);
-bool Export_SVA(const std::string& path);
+// The commands after the save dialog: write the file through a temporary beside it, then say
+// the completion message. A failure is reported under the writer's name, says no completion
+// message and leaves any earlier file at path as it was. Ok when written.
+Said Export_All_Data(const std::string& path);
+Said Export_Profile(const std::string& path, int kind);
+Said Export_SVA(const std::string& path);
 
 } // namespace velmora

@@ -61,7 +61,7 @@ void Old_Spline_Model(Seq_Reader& in, Record_Channel& ch, bool old_type_1) {
 
 } // namespace
 
-void Read_Old_file(Seq_Reader& in) {
+Said Read_Old_file(Seq_Reader& in) {
     DS.Read_Partial = false;
     Ui().Set_Hourglass(true);
     const double fv = Val(DS.File_Version_Text), rv = Val(DS.File_Release_Copy);
@@ -94,10 +94,9 @@ void Read_Old_file(Seq_Reader& in) {
         if (body && !too_old) Check_Counts();
     });
     if (too_old) {
-        MsgBox("This file is too old to read", vbOKOnly + vbCritical);
         DS.Quiet_Input = false;
         DS.Read_Aborted = true;
-        return;
+        return Refusal("This file is too old to read", vbOKOnly + vbCritical);
     }
     if (!ok) DS.Read_Partial = true;
     DS.Setup_Loaded = ok && body;
@@ -105,6 +104,7 @@ void Read_Old_file(Seq_Reader& in) {
     Ui().Set_Hourglass(false);
     Set_Homeform_Buttons();
     DS.Quiet_Input = false;
+    return {};
 }
 
 void ReadFile71(Seq_Reader& in) {

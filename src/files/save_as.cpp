@@ -19,7 +19,7 @@ std::string Design_Folder() {
     return path.substr(0, slash + 1);
 }
 
-bool SaveAs(const std::string& version) {
+Said SaveAs(const std::string& version) {
     File_Dialog_Request request;
     request.Title = "Save the Model";
     request.Filter = "(*.cam)|*.cam";
@@ -28,20 +28,21 @@ bool SaveAs(const std::string& version) {
     request.Initial_Dir = Design_Folder();
     request.Overwrite_Prompt = true;
     const std::optional<std::string> chosen = Ui().Save_File_Dialog(request);
-    if (!chosen) return false;
-    if (!Write_Design_File(*chosen, version)) return false;
+    if (!chosen) return {false, {}};
+    Said written = Write_Design_File(*chosen, version);
+    if (!written) return written;
     DS.Data_Path = *chosen;
     DS.Model_Name = StripFilename(DS.Data_Path);
     Mark_Design_Saved();
-    return true;
+    return written;
 }
 
-bool File_Save() {
+Said File_Save() {
     if (!Design_Is_Saved()) return SaveAs(DS.Release);
-    const bool ok = Write_Design_File(DS.Data_Path, DS.Release);
-    if (ok) Mark_Design_Saved();
+    Said written = Write_Design_File(DS.Data_Path, DS.Release);
+    if (written) Mark_Design_Saved();
     Update_Status();
-    return ok;
+    return written;
 }
 
 } // namespace velmora

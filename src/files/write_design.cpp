@@ -77,11 +77,11 @@ void WriteFile_72(Seq_Writer& out, const std::string& path) {
     Write_Layout(out, path, Layout::V72);
 }
 
-bool Write_Design_File(const std::string& path, const std::string& version) {
+Said Write_Design_File(const std::string& path, const std::string& version) {
     const bool v72 = version == "7.2";
     // Another window or program wrote the file since this one read or saved it: its design would
     // be lost without a word.
-    if (!May_Overwrite(path)) return false;
+    if (!May_Overwrite(path)) return {false, {}};
     Ui().Set_Hourglass(true);
     const bool ok = Trap(v72 ? "WriteFile_72" : "WriteFile_8", [&] {
         Seq_Writer out(path);
@@ -92,9 +92,9 @@ bool Write_Design_File(const std::string& path, const std::string& version) {
         out.Close();
     });
     Ui().Set_Hourglass(false);
-    if (ok) DS.Data_File_Stamp = Stamp_Of(path);
-    if (ok) MsgBox("The file was successfully written to \r\n" + path, vbOKOnly + vbInformation);
-    return ok;
+    if (!ok) return {false, {}};
+    DS.Data_File_Stamp = Stamp_Of(path);
+    return Said{}.Say("The file was successfully written to \r\n" + path, vbOKOnly + vbInformation);
 }
 
 } // namespace velmora

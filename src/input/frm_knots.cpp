@@ -161,8 +161,8 @@ frm_Knots::frm_Knots(QWidget* parent) : QDialog(parent) {
     connect(mnu_Help, &QAction::triggered, this, [] {
         Open_Help_Topic("frm_Knots.mnu_Help_Click", "/helpfiles/velmora/Spline_Help.pdf");
     });
-    connect(mnu_Orderhelp, &QAction::triggered, this, [] { Show({Order_Help()}); });
-    connect(mnu_Knothelp, &QAction::triggered, this, [] { Show({Knot_Help()}); });
+    connect(mnu_Orderhelp, &QAction::triggered, this, [] { Show(Order_Help()); });
+    connect(mnu_Knothelp, &QAction::triggered, this, [] { Show(Knot_Help()); });
 }
 
 // Leaving a box as the screen goes away must not run its checks on a half-destroyed screen.

@@ -286,7 +286,7 @@ void frm_InputData::txt_Omega_LostFocus() {
         const std::string text = Point_Text(in.txt_Omega);
         const double rpm = Val(text);
         bool ok = Number_Typed(text);
-        if (ok && rpm < 0) Positive_Message();
+        if (ok && rpm < 0) Show(Positive_Notice());
         if (ok && rpm == 0)
             MsgBox(" Shaft Omega cannot be zero - Please check", vbOKOnly + vbExclamation);
         if (!ok || rpm <= 0) {

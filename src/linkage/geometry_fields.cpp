@@ -23,11 +23,11 @@ void Read_Field(const Linkage_Screen_Input& frm, int n, float& value) {
     value = To_Single(Model_Value(text, DS.Number_Format));
 }
 
-// A link length: negative values are reported and taken by magnitude; zero passes.
-void Read_Length(const Linkage_Screen_Input& frm, int n, float& value) {
+// A link length: negative values are taken by magnitude, and said so; zero passes.
+void Read_Length(Said& said, const Linkage_Screen_Input& frm, int n, float& value) {
     Read_Field(frm, n, value);
     double v = value;
-    Check_Positive(v);
+    said.Take(Check_Positive(v));
     value = static_cast<float>(v);
 }
 
@@ -52,13 +52,14 @@ void Read_Branch(const std::array<bool, 2>& opt, int& open_cross, int& assemflag
 }
 } // namespace
 
-void Get_Fourbar_Geometry(Linkage_Screen_Input& frm) {
+Said Get_Fourbar_Geometry(Linkage_Screen_Input& frm) {
+    Said said;
     Trap("Get_Fourbar_Geometry", [&] {
         auto& s = DS;
         Read_Field(frm, 0, s.Delta2);
-        Read_Length(frm, 1, s.Link_2);
-        Read_Length(frm, 2, s.Link_3);
-        Read_Length(frm, 3, s.Link_4);
+        Read_Length(said, frm, 1, s.Link_2);
+        Read_Length(said, frm, 2, s.Link_3);
+        Read_Length(said, frm, 3, s.Link_4);
         Read_Field(frm, 12, s.O4x);
         Read_Field(frm, 13, s.O4y);
         const Polar_Form ground =
@@ -71,16 +72,18 @@ void Get_Fourbar_Geometry(Linkage_Screen_Input& frm) {
         Fourbar_To_Link_Array(4);
         s.Position_Solved = false;
     });
+    return said;
 }
 
-void Get_Sixbar_Geometry(Linkage_Screen_Input& frm) {
+Said Get_Sixbar_Geometry(Linkage_Screen_Input& frm) {
+    Said said;
     Trap("Get_Sixbar_Geometry", [&] {
         auto& s = DS;
-        Read_Length(frm, 4, s.Link_4a);
+        Read_Length(said, frm, 4, s.Link_4a);
         Read_Field(frm, 5, s.Delta4);
         s.Stage2_Delta4_Rad = static_cast<float>(s.Delta4 * Deg_To_Rad);
-        Read_Length(frm, 6, s.Link_5);
-        Read_Length(frm, 7, s.Link_6);
+        Read_Length(said, frm, 6, s.Link_5);
+        Read_Length(said, frm, 7, s.Link_6);
         Read_Field(frm, 8, s.O6x);
         Read_Field(frm, 9, s.O6y);
         const Plane_Point s3 = Rotate(s.O6x - s.ArmX, s.O6y - s.ArmY, s.Theta1, -1);
@@ -88,6 +91,7 @@ void Get_Sixbar_Geometry(Linkage_Screen_Input& frm) {
         Fourbar_To_Link_Array(6);
         s.Position_Solved = false;
     });
+    return said;
 }
 
 void Put_Fourbar_Geometry(Linkage_Screen_Input& frm) {
@@ -116,19 +120,21 @@ void Put_Sixbar_Geometry(Linkage_Screen_Input& frm) {
     });
 }
 
-void Get_Fourslide_Geometry() {
-    Trap("Get_Fourslide_Geometry", [] {
+Said Get_Fourslide_Geometry() {
+    Said said;
+    Trap("Get_Fourslide_Geometry", [&] {
         auto& s = DS;
         auto& frm = s.CamSlider4;
         Read_Field(frm, 0, s.Delta2);
-        Read_Length(frm, 1, s.Link_2);
-        Read_Length(frm, 2, s.Link_3);
+        Read_Length(said, frm, 1, s.Link_2);
+        Read_Length(said, frm, 2, s.Link_3);
         Read_Field(frm, 3, s.Link_4); // the slider offset may be negative
         Read_Field(frm, 4, s.Theta1);
         s.Theta1_Rad = static_cast<float>(s.Theta1 * Deg_To_Rad);
         Slider_To_Link_Array(4);
         Read_Branch(frm.opt_OpenCross1, s.Open_Cross_1, s.Assemflag1);
     });
+    return said;
 }
 
 void Put_Fourslide_Geometry() {
@@ -143,14 +149,15 @@ void Put_Fourslide_Geometry() {
     });
 }
 
-void Get_Sixslide_Geometry() {
-    Trap("Get_Sixslide_Geometry", [] {
+Said Get_Sixslide_Geometry() {
+    Said said;
+    Trap("Get_Sixslide_Geometry", [&] {
         auto& s = DS;
         auto& frm = s.CamSlider6;
-        Read_Length(frm, 4, s.Link_4a);
+        Read_Length(said, frm, 4, s.Link_4a);
         Read_Field(frm, 5, s.Delta4);
         s.Delta4_Rad = Convert_Angle(s.Delta4);
-        Read_Length(frm, 6, s.Link_5);
+        Read_Length(said, frm, 6, s.Link_5);
         Read_Field(frm, 7, s.Offset6); // may be negative
         Read_Field(frm, 15, s.Global_Slider_angle_deg);
         s.Slider_Angle_Deg = s.Global_Slider_angle_deg - s.Theta1;
@@ -160,6 +167,7 @@ void Get_Sixslide_Geometry() {
         Read_Branch(frm.opt_OpenCross2, s.Open_Cross_2, s.Assemflag2);
         s.Position_Solved = false;
     });
+    return said;
 }
 
 void Put_Sixslide_Geometry() {

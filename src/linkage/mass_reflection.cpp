@@ -139,15 +139,17 @@ std::optional<Reflected_Mass> Link_Mass_Properties(const VB_Array2<float>& cg,
     return reflected;
 }
 
-std::optional<float> Link_Spring_Properties(int mode, const std::array<float, 7>& stiffness) {
-    std::optional<float> applied;
+Spring_Reflection Link_Spring_Properties(int mode, const std::array<float, 7>& stiffness) {
+    Spring_Reflection applied;
     Trap("Link_Spring_Properties", [&] {
         const int n = Stage_Count();
         const auto R = Stage_Ratios(mode);
         for (int j = 2; j <= DS.Links && j <= 6; ++j) {
             if (stiffness[j] == 0) {
-                MsgBox("At least one of your stiffnesses is zero.\rNone may be.  Please redo.",
-                       vbOKOnly + vbInformation);
+                applied.Notices.push_back(
+                    {"At least one of your stiffnesses is zero.\rNone may be.  Please redo.",
+                     vbOKOnly + vbInformation,
+                     {}});
                 return;
             }
         }
@@ -161,7 +163,7 @@ std::optional<float> Link_Spring_Properties(int mode, const std::array<float, 7>
             const double Ka = series(stiffness[4], stiffness[5], R[2], stiffness[6]);
             K = series(stiffness[2], stiffness[3], R[1], Ka);
         }
-        applied = To_Single(Square(Checked_Div(DS.Link_Params[2], DS.ArmRad)) * K);
+        applied.Stiffness = To_Single(Square(Checked_Div(DS.Link_Params[2], DS.ArmRad)) * K);
     });
     return applied;
 }

@@ -4,10 +4,12 @@
 // link's result goes to the roller by (input-link length / arm radius) squared.
 #pragma once
 
+#include "state/notice.h"
 #include "state/vb_array.h"
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace velmora {
 
@@ -26,8 +28,12 @@ struct Reflected_Mass {
 std::optional<Reflected_Mass> Link_Mass_Properties(const VB_Array2<float>& cg,
                                                    const std::array<float, 7>& mass,
                                                    const std::array<float, 7>& inertia, int mode);
-// The links' stiffness reflected to the follower (Eff_Stiffness), or empty after showing why not
-// (a zero stiffness, a failure): no stiffness is then to be applied.
-std::optional<float> Link_Spring_Properties(int mode, const std::array<float, 7>& stiffness);
+// The links' stiffness reflected to the follower (Eff_Stiffness), or none, with the reason for a
+// zero stiffness in Notices (a failure is reported): no stiffness is then to be applied.
+struct Spring_Reflection {
+    std::optional<float> Stiffness;
+    std::vector<Notice> Notices;
+};
+Spring_Reflection Link_Spring_Properties(int mode, const std::array<float, 7>& stiffness);
 
 } // namespace velmora

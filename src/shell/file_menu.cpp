@@ -116,10 +116,11 @@ bool Open_And_Settle(const std::string& path, const std::string& procedure) {
     bool loaded = false;
     Trap(procedure, [&] {
         Ui().Set_Hourglass(true);
-        loaded = Open_Design_File(path);
+        const Said opened = Open_Design_File(path);
         Ui().Set_Hourglass(false);
+        loaded = Shown(opened);
         // The home screen's refresh below follows the compensating cam that settling withdraws.
-        if (loaded) Settle_Opened_Design();
+        if (loaded) Show(Settle_Opened_Design());
     });
     Ui().Set_Hourglass(false);
     if (loaded) Show_Loaded_Design();
@@ -235,7 +236,7 @@ void frm_HomeScreen::Open_Design() {
 
 bool frm_HomeScreen::Save_Design() {
     bool saved = false;
-    Trap("frm_Homescreen.Save", [&] { saved = File_Save(); });
+    Trap("frm_Homescreen.Save", [&] { saved = Shown(File_Save()); });
     Refresh();
     return saved;
 }
@@ -247,7 +248,7 @@ bool frm_HomeScreen::Save_Design_As(const std::string& layout) {
     bool saved = false;
     Trap(chosen->Procedure, [&] {
         if (!chosen->Release) {
-            saved = SaveAs(DS.Release);
+            saved = Shown(SaveAs(DS.Release));
             return;
         }
         if (MsgBox(Older_Layout_Question, vbYesNo + vbInformation) == vbNo) return;
@@ -258,7 +259,7 @@ bool frm_HomeScreen::Save_Design_As(const std::string& layout) {
             ~Release_Keeper() { DS.Release = Kept; }
         } keep;
         DS.Release = chosen->Release;
-        saved = SaveAs(DS.Release);
+        saved = Shown(SaveAs(DS.Release));
     });
     Refresh();
     return saved;
@@ -270,7 +271,7 @@ void frm_HomeScreen::Make_Profile(int kind) {
                                       DS.Model_Name + ".pts");
         if (!path) return;
         Design_Path_Keeper keep;
-        Export_Profile(*path, kind);
+        Show(Export_Profile(*path, kind));
     });
 }
 
@@ -280,7 +281,7 @@ void frm_HomeScreen::Export_Spreadsheet() {
             Export_Path("Export All Data to a Text File", "(*.txt)|*.txt", DS.Model_Name + ".txt");
         if (!path) return;
         Design_Path_Keeper keep;
-        Export_All_Data(*path);
+        Show(Export_All_Data(*path));
     });
 }
 
@@ -296,7 +297,7 @@ void frm_HomeScreen::Make_SVA_File() {
                                       DS.Model_Name + "_" + links.back() + "bar.sva");
         if (!path) return;
         Design_Path_Keeper keep;
-        Export_SVA(*path);
+        Show(Export_SVA(*path));
     });
 }
 

@@ -41,7 +41,7 @@ bool Units_Change_Confirmed() {
     if (!DS.Calculated && !DS.Sized && !DS.Data_Imported) return true;
     if (!Design_Is_Saved() && MsgBox(Units_Save_Question, vbYesNo) == vbYes) {
         bool saved = false;
-        Trap("frm_Homescreen.SaveAs.mnu_Plus_Click", [&] { saved = SaveAs(DS.Release); });
+        Trap("frm_Homescreen.SaveAs.mnu_Plus_Click", [&] { saved = Shown(SaveAs(DS.Release)); });
         if (Home_Screen_Exists()) Home_Screen().Refresh();
         // A cancelled or failed save keeps the design in its units.
         if (!saved) return false;

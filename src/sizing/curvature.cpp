@@ -302,8 +302,9 @@ void Rho_Min_Text() {
     DS.Rho_Neg_Min_Text = any_neg ? text(DS.Rho_Max_Neg, 1, "- Infinity") : "None";
 }
 
-void MinBasecircle() {
-    Trap("MinBasecircle", [] {
+Said MinBasecircle() {
+    Said said;
+    Trap("MinBasecircle", [&said] {
         // A flat face on a radial cam has the radius of curvature Rb + S + S'' (S'' per radian),
         // so the base circle must exceed -(S + S'') at every point, not only where S'' is least:
         // S grows there too on a rise and the least sum lies elsewhere.
@@ -317,24 +318,21 @@ void MinBasecircle() {
         if (DS.File_Loaded) return;
         // Shown rounded up, so a cam built to the radius read off the box keeps a positive radius.
         const double shown = std::ceil(-least * 100 - 1e-6) / 100;
-        MsgBox("The minimum base circle radius for no negative Radius of Curvature is " +
-                   FNRoundStr(static_cast<float>(shown), 2) + "  " + DS.Unit_Labels[1],
-               vbOKOnly + vbInformation);
+        said.Say("The minimum base circle radius for no negative Radius of Curvature is " +
+                     FNRoundStr(static_cast<float>(shown), 2) + "  " + DS.Unit_Labels[1],
+                 vbOKOnly + vbInformation);
     });
+    return said;
 }
 
-bool Check_Follower_Radius(float radius) {
-    if (!(radius < DS.Prime_Rad)) {
-        MsgBox("Something is wrong\r\n\r\nThe follower radius is greater than the prime circle "
-               "radius\r\n\r\nPlease check your data.",
-               vbOKOnly + vbExclamation);
-        return false;
-    }
-    if (radius < 0) {
-        MsgBox("The follower radius must be zero or positive", vbOKOnly + vbExclamation);
-        return false;
-    }
-    return true;
+Said Check_Follower_Radius(float radius) {
+    if (!(radius < DS.Prime_Rad))
+        return Refusal("Something is wrong\r\n\r\nThe follower radius is greater than the prime "
+                       "circle radius\r\n\r\nPlease check your data.",
+                       vbOKOnly + vbExclamation);
+    if (radius < 0)
+        return Refusal("The follower radius must be zero or positive", vbOKOnly + vbExclamation);
+    return {};
 }
 
 bool Check_Roller_Fits() {

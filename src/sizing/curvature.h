@@ -4,6 +4,7 @@
 #pragma once
 
 #include "state/design_kinds.h"
+#include "state/notice.h"
 
 #include <optional>
 
@@ -18,10 +19,12 @@ std::optional<float> Barrel_Rho(int i, float x, float y, float L);
 // Extremes of column 6, their cam angles and texts.
 void Rho_Min_Text();
 // A flat-faced translating follower: the smallest base circle radius that keeps the curvature
-// free of negative values, -(S + S'') at its least, kept in Min_Base_Circle and shown (rounded up).
-void MinBasecircle();
-// A typed roller radius: false when a message was shown.
-bool Check_Follower_Radius(float radius);
+// free of negative values, -(S + S'') at its least, kept in Min_Base_Circle and said (rounded up)
+// unless a design file is loaded.
+Said MinBasecircle();
+// A typed roller radius: refused, with the reason, when it is negative or not inside the prime
+// circle.
+Said Check_Follower_Radius(float radius);
 // A roller that does not fit the sharpest convex stretch of the pitch curve undercuts the cam:
 // says so and sets Calc_Cancel. True when the roller fits.
 bool Check_Roller_Fits();

@@ -25,14 +25,15 @@ bool Eccentricity_Fits(float e) {
     return std::fabs(e) < DS.Prime_Rad;
 }
 
-void Read_Prime_Radius() {
+Said Read_Prime_Radius() {
+    Said said;
     std::string& box = DS.SizeCam.txt_Prime;
     const float p = static_cast<float>(Model_Value(box, DS.Number_Format));
     if (DS.Camtype == Cam_Kind::Radial) {
         if (Prime_Radius_Fits(p)) {
             DS.Prime_Rad = p;
         } else {
-            MsgBox(Prime_Radius_Refused, vbOKOnly + vbExclamation);
+            said = Refusal(Prime_Radius_Refused, vbOKOnly + vbExclamation);
             box = Str(DS.Prime_Rad);
         }
     } else if (DS.Camtype == Cam_Kind::Barrel) {
@@ -40,6 +41,7 @@ void Read_Prime_Radius() {
     } else if (DS.Camtype == Cam_Kind::Linear) {
         DS.Prime_Rad = static_cast<float>(p / Two_Pi);
     }
+    return said;
 }
 
 } // namespace velmora

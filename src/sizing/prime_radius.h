@@ -2,6 +2,8 @@
 // they accept a typed value, and the size-cam screen's reading of its prime-radius box.
 #pragma once
 
+#include "state/notice.h"
+
 namespace velmora {
 
 extern const char* const Prime_Radius_Refused;
@@ -12,8 +14,8 @@ extern const char* const Eccentricity_Refused;
 bool Prime_Radius_Fits(float p);
 // The eccentricity of a translating follower must stay inside the prime circle.
 bool Eccentricity_Fits(float e);
-// Reads DS.SizeCam.txt_Prime into Prime_Rad by cam type. A refused radial value shows
+// Reads DS.SizeCam.txt_Prime into Prime_Rad by cam type. A refused radial value says
 // Prime_Radius_Refused and puts the design's own prime radius back into the box.
-void Read_Prime_Radius();
+Said Read_Prime_Radius();
 
 } // namespace velmora

@@ -13,7 +13,9 @@ Batch_Answers::Batch_Answers()
     : Answers{{Calc_Question::Follower_Separation, vbIgnore},
               {Calc_Question::Linkage_No_Connection, vbIgnore},
               {Calc_Question::Curvature_Point, vbRetry},
-              {Calc_Question::Solver_Step, vbRetry}},
+              {Calc_Question::Solver_Step, vbRetry},
+              {Calc_Question::Overwrite_Changed, vbNo},
+              {Calc_Question::Read_Newer_File, vbOK}},
       Previous(Current_Policy) {
     Current_Policy = this;
 }

@@ -1,8 +1,9 @@
 // The questions a calculation asks in its middle (the follower leaving the cam, a linkage position
 // that cannot close, a curvature point that cannot be computed, a solver step grown too small),
-// asked in one place. At the screen they go to the user through the port; a batch run answers
-// each by a set policy, shows no box and keeps what it was asked, so a whole design computes
-// headless without a port of its own.
+// and a file's (one changed on disk since it was read, about to be overwritten; one written by a
+// newer version, about to be read), asked in one place. At the screen they go to the user through
+// the port; a batch run answers each by a set policy, shows no box and keeps what it was asked, so
+// a whole design computes headless without a port of its own.
 #pragma once
 
 #include <map>
@@ -16,6 +17,8 @@ enum class Calc_Question {
     Linkage_No_Connection, // Abort, Retry or Ignore
     Curvature_Point,       // Retry or Cancel
     Solver_Step,           // Retry or Cancel
+    Overwrite_Changed,     // Yes or No
+    Read_Newer_File,       // OK or Cancel
 };
 
 // Asks question q with its box's text and style: the button the user pressed, or under a batch
@@ -25,7 +28,8 @@ int Ask(Calc_Question q, const std::string& text, int style);
 // A batch run's answers, in force while the object lives; the policy before it (or the user at
 // the screen) comes back after. By default a run goes on wherever the box offers to: Ignore at a
 // separation or at a linkage position that cannot close (the run carries on and asks no more),
-// Retry at a curvature point or a solver step.
+// Retry at a curvature point or a solver step; a file changed on disk is left as it is (No), a
+// newer file is read (OK).
 class Batch_Answers {
 public:
     struct Asked {

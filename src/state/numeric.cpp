@@ -351,15 +351,17 @@ std::string StripFilename(const std::string& path) {
     return r;
 }
 
-void Positive_Message() {
-    MsgBox("This value must be positive.  Please redo.", vbOKOnly + vbExclamation);
+Notice Positive_Notice() {
+    return {"This value must be positive.  Please redo.", vbOKOnly + vbExclamation, {}};
 }
 
-void Check_Positive(double& v) {
+Said Check_Positive(double& v) {
+    Said said;
     if (v < 0) {
-        Positive_Message();
+        said.Notices.push_back(Positive_Notice());
         v = -v;
     }
+    return said;
 }
 
 } // namespace velmora

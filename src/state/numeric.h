@@ -4,6 +4,7 @@
 #pragma once
 
 #include "state/constants.h"
+#include "state/notice.h"
 #include "state/vb_array.h"
 
 #include <cmath>
@@ -102,7 +103,10 @@ std::string Short(const std::string& s, int n);
 // The file title: the name after the last "/" or "\" without its three-letter extension;
 // empty text for a path without such an extension (short paths included).
 std::string StripFilename(const std::string& path);
-void Check_Positive(double& v);
-void Positive_Message();
+// A value typed negative where only a positive one is taken: "This value must be positive.
+// Please redo.", an exclamation box.
+Notice Positive_Notice();
+// Turns a negative v positive and says so.
+Said Check_Positive(double& v);
 
 } // namespace velmora

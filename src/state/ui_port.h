@@ -93,6 +93,9 @@ void Show(const std::vector<Notice>& notices);
 inline void Show(const Said& said) {
     Show(said.Notices);
 }
+inline void Show(const Notice& notice) {
+    MsgBox(notice.Text, notice.Style, notice.Title);
+}
 // Shows what a routine said and gives whether it went through.
 inline bool Shown(const Said& said) {
     Show(said.Notices);

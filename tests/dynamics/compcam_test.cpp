@@ -368,9 +368,9 @@ TEST_F(Compcam_Test, Out_File_Matches_Golden_And_Keeps_Design_Path) {
     const std::string path = (dir / "results.out").string();
     DS.Data_Path = "/home/u/design.cam", DS.Model_Name = "design";
     Port->Paths = {std::nullopt, path};
-    EXPECT_FALSE(Comp_Output_File()); // Cancel writes nothing
+    EXPECT_FALSE(Shown(Comp_Output_File())); // Cancel writes nothing
     EXPECT_FALSE(std::filesystem::exists(path));
-    EXPECT_TRUE(Comp_Output_File());
+    EXPECT_TRUE(Shown(Comp_Output_File()));
     Expect_Golden(Read_File(path), "compcam.out");
     EXPECT_EQ(Port->Dialogs.at(1).Initial_Name, "design.out");
     EXPECT_EQ(Port->Dialogs.at(1).Title, "Output the Data");

@@ -63,7 +63,7 @@ TEST_F(Polydyne_Test, Simulated_Follower_Keeps_The_Designed_Motion) {
         DS.Model_Type = *Model_Kind_Of(type);
         DS.Polydyne_Calc = false;
         const double plain = Follower_Error();
-        ASSERT_TRUE(Calc_Polydyne());
+        ASSERT_TRUE(Shown(Calc_Polydyne()));
         DS.Polydyne_Calc = true;
         const double corrected = Follower_Error();
         EXPECT_GT(plain, 1e-3);
@@ -80,7 +80,7 @@ TEST_F(Polydyne_Test, Factors_Use_Omega_Squared_In_Every_Time_Base) {
         SCOPED_TRACE(tb);
         DS.Time_Base = tb;
         Fill([](double th) { return Harmonic_Cycle(th, 1); });
-        ASSERT_TRUE(Calc_Polydyne());
+        ASSERT_TRUE(Shown(Calc_Polydyne()));
         for (int p : {0, 100, 700, 1440}) {
             const Motion_Point m = Harmonic_Cycle(p * 0.25 * Deg_To_Rad, 1);
             const double fv = tb == 1 ? 50 : tb == 2 ? Pi / 180 : 1;
@@ -94,7 +94,7 @@ TEST_F(Polydyne_Test, Factors_Use_Omega_Squared_In_Every_Time_Base) {
     }
     // Without mass there is nothing to correct: the columns are the designed motion.
     DS.Mass_m[1] = 0;
-    ASSERT_TRUE(Calc_Polydyne());
+    ASSERT_TRUE(Shown(Calc_Polydyne()));
     for (int p : {0, 333, 1440}) {
         EXPECT_FLOAT_EQ(DS.Cam_Data(Col_Polydyne_S, p), DS.Cam_Data(Col_Displacement, p));
         EXPECT_FLOAT_EQ(DS.Cam_Data(Col_Polydyne_A, p), DS.Cam_Data(Col_Acceleration, p));
@@ -104,7 +104,7 @@ TEST_F(Polydyne_Test, Factors_Use_Omega_Squared_In_Every_Time_Base) {
 TEST_F(Polydyne_Test, Refused_For_The_Form_Closed_Model_And_Bad_Data) {
     DS.Model_Type = Model_Kind::Form_Closed;
     DS.Cam_Data(Col_Polydyne_S, 5) = 7;
-    EXPECT_FALSE(Calc_Polydyne());
+    EXPECT_FALSE(Shown(Calc_Polydyne()));
     ASSERT_EQ(Port->Boxes.size(), 1u);
     // The refusal names what the user can change, as the screens word it, not a model number.
     const std::string& refusal = Port->Boxes[0].Text;
@@ -113,7 +113,7 @@ TEST_F(Polydyne_Test, Refused_For_The_Form_Closed_Model_And_Bad_Data) {
     EXPECT_EQ(refusal.find("type"), std::string::npos) << refusal;
     DS.Model_Type = Model_Kind::Two_Mass_Follower_Spring;
     DS.Kspring[2] = 0;
-    EXPECT_FALSE(Calc_Polydyne());
+    EXPECT_FALSE(Shown(Calc_Polydyne()));
     EXPECT_EQ(Port->Boxes.size(), 2u);
     EXPECT_EQ(DS.Cam_Data(Col_Polydyne_S, 5), 7);
 }

@@ -175,7 +175,7 @@ TEST_F(Spline_Test, An_External_Force_Spline_Fills_Column44) {
 namespace {
 TEST_F(Spline_Test, The_Order_Help_Names_The_Condition_Count) {
     DS.Num_Conds = 7;
-    Show({Order_Help()});
+    Show(Order_Help());
     ASSERT_EQ(Port->Boxes.size(), 1u);
     const std::string& text = Port->Boxes[0].Text;
     EXPECT_NE(text.find("which for this design is 7. \r"), std::string::npos);

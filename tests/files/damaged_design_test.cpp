@@ -92,7 +92,7 @@ TEST_F(Design_File_Test, Files_That_Cannot_Be_Worked_With_Are_Refused_Whole) {
     const Design_State before = DS;
     for (const auto& c : cases) {
         Port->Boxes.clear();
-        EXPECT_FALSE(Open_Design_File(Damaged(c.file))) << c.file;
+        EXPECT_FALSE(Shown(Open_Design_File(Damaged(c.file)))) << c.file;
         EXPECT_TRUE(DS == After_Refusal(before)) << c.file;
         EXPECT_TRUE(Any_Box_Holds(Port->Boxes, c.reason)) << c.file;
         DS = before;
@@ -103,12 +103,12 @@ TEST_F(Design_File_Test, Every_Design_That_Opens_Saves_And_Reopens_The_Same) {
     // The unchanged fixtures of the same layouts: they open, save in the current layout and read
     // back to the very same file.
     for (const char* name : {"v72.cam", "v60.cam", "v71.cam", "current9.cam"}) {
-        ASSERT_TRUE(Open_Design_File(Design(name))) << name;
+        ASSERT_TRUE(Shown(Open_Design_File(Design(name)))) << name;
         const std::string saved = Path("saved.cam");
-        ASSERT_TRUE(Write_Design_File(saved, DS.Release)) << name;
+        ASSERT_TRUE(Shown(Write_Design_File(saved, DS.Release))) << name;
         const std::string first = Text_Of(saved);
-        ASSERT_TRUE(Open_Design_File(saved)) << name;
-        ASSERT_TRUE(Write_Design_File(saved, DS.Release)) << name;
+        ASSERT_TRUE(Shown(Open_Design_File(saved))) << name;
+        ASSERT_TRUE(Shown(Write_Design_File(saved, DS.Release))) << name;
         EXPECT_EQ(Text_Of(saved), first) << name;
     }
 }
@@ -148,7 +148,7 @@ TEST_F(Design_File_Test, An_Export_That_Fails_Inside_Is_Reported_And_The_Program
     DS.SVA_Export_Kind = "sva";
     DS.Links = 7;
     const std::string path = Path("arm.sva");
-    EXPECT_FALSE(Export_SVA(path));
+    EXPECT_FALSE(Shown(Export_SVA(path)));
     ASSERT_EQ(Port->Boxes.size(), 1u);
     EXPECT_EQ(Port->Boxes[0].Text.rfind("Error 9   (Subscript out of range)  has occurred in "
                                         "Export_SVA_to_File",
@@ -169,7 +169,7 @@ TEST_F(Design_File_Test, A_Huge_Or_Endless_File_Is_Refused_At_Its_First_Line) {
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     for (const std::string& path : {digits, pipe, std::string("/dev/zero")}) {
         Port->Boxes.clear();
-        EXPECT_FALSE(Open_Design_File(path)) << path;
+        EXPECT_FALSE(Shown(Open_Design_File(path))) << path;
         EXPECT_TRUE(DS == After_Refusal(before)) << path;
         ASSERT_FALSE(Port->Boxes.empty()) << path;
         DS = before;
@@ -183,7 +183,7 @@ TEST_F(Design_File_Test, The_Newer_Version_Question_Quotes_A_Short_Piece_Of_The_
     const std::string path = Path("newer.cam");
     Write_Text(path, text);
     Port->Answers.push_back(vbCancel);
-    EXPECT_FALSE(Open_Design_File(path));
+    EXPECT_FALSE(Shown(Open_Design_File(path)));
     ASSERT_FALSE(Port->Boxes.empty());
     const std::string& question = Port->Boxes[0].Text;
     EXPECT_LT(question.size(), 400u);
@@ -218,7 +218,7 @@ TEST_F(Design_File_Test, A_Motion_Letter_Is_Read_In_Capitals_And_One_Naming_No_M
         Write_Text(path, text);
         Port->Boxes.clear();
         DS = before;
-        ASSERT_EQ(Open_Design_File(path), c.opens);
+        ASSERT_EQ(Shown(Open_Design_File(path)), c.opens);
         if (!c.opens) {
             EXPECT_TRUE(DS == After_Refusal(before));
             EXPECT_TRUE(
@@ -249,7 +249,7 @@ TEST_F(Design_File_Test, The_Time_Rows_Start_Zero_With_An_Opened_File_And_Stay_W
     };
     Fill_Design(2);
     const std::string good = Path("good.cam");
-    ASSERT_TRUE(Write_Design_File(good, DS.Release));
+    ASSERT_TRUE(Shown(Write_Design_File(good, DS.Release)));
     for (const bool solved : {false, true}) {
         SCOPED_TRACE(solved ? "solved" : "zero");
         Reset_All();
@@ -264,14 +264,14 @@ TEST_F(Design_File_Test, The_Time_Rows_Start_Zero_With_An_Opened_File_And_Stay_W
             EXPECT_NEAR(DS.Y_Array(1, DS.Kount), std::exp(-1.0), 1e-6);
         }
         const Design_State before = DS;
-        EXPECT_FALSE(Open_Design_File(Damaged("links_seven.cam")));
+        EXPECT_FALSE(Shown(Open_Design_File(Damaged("links_seven.cam"))));
         EXPECT_TRUE(DS == After_Refusal(before));
         EXPECT_EQ(all_zero(), !solved);
-        ASSERT_TRUE(Open_Design_File(good));
+        ASSERT_TRUE(Shown(Open_Design_File(good)));
         EXPECT_TRUE(all_zero());
         // A refusal after an open that kept the zero rows puts back zero rows.
         const Design_State opened = DS;
-        EXPECT_FALSE(Open_Design_File(Damaged("links_seven.cam")));
+        EXPECT_FALSE(Shown(Open_Design_File(Damaged("links_seven.cam"))));
         EXPECT_TRUE(DS == After_Refusal(opened));
         EXPECT_TRUE(all_zero());
     }
@@ -297,7 +297,7 @@ TEST_F(Design_File_Test, A_Path_That_Is_No_Design_Is_Named_With_What_To_Do) {
     for (const auto& c : cases) {
         Port->Boxes.clear();
         Port->Home_Shown_Count = 0;
-        EXPECT_FALSE(Open_Design_File(c.path)) << c.path;
+        EXPECT_FALSE(Shown(Open_Design_File(c.path))) << c.path;
         ASSERT_EQ(Port->Boxes.size(), 1u) << c.path;
         const std::string& text = Port->Boxes[0].Text;
         EXPECT_EQ(text.rfind(c.says, 0), 0u) << text;

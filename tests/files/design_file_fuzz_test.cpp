@@ -88,7 +88,7 @@ TEST_F(Design_File_Test, Damaged_Files_Never_Half_Apply) {
         Write_Text(path, m.Mutate(source, lines));
         Port->Boxes.clear();
         Port->Answers.clear();
-        const bool ok = Open_Design_File(path);
+        const bool ok = Shown(Open_Design_File(path));
         if (!ok) {
             ++failed;
             ASSERT_TRUE(DS.Read_Aborted);

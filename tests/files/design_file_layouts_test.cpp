@@ -18,7 +18,7 @@ std::string Fixture(const std::string& name) {
 
 struct Layouts_Test : Design_File_Test {
     void Open(const std::string& name) {
-        ASSERT_TRUE(Open_Design_File(Fixture(name)))
+        ASSERT_TRUE(Shown(Open_Design_File(Fixture(name))))
             << (Port->Boxes.empty() ? "" : Port->Boxes[0].Text);
         EXPECT_EQ(DS.Data_Path, Fixture(name)); // not the path stored inside the file
         EXPECT_FALSE(DS.Read_Partial);
@@ -179,7 +179,7 @@ TEST_F(Layouts_Test, Six_Zero_Reads_Conditions_And_Codes) {
 TEST_F(Layouts_Test, Three_Line_Header_Is_Too_Old_And_Changes_Nothing) {
     Fill_Design(1);
     const std::string before = Saved_Text("x");
-    EXPECT_FALSE(Open_Design_File(Fixture("v60_three_line.cam")));
+    EXPECT_FALSE(Shown(Open_Design_File(Fixture("v60_three_line.cam"))));
     EXPECT_TRUE(DS.Read_Aborted);
     ASSERT_EQ(Port->Boxes.size(), 1u);
     EXPECT_EQ(Port->Boxes[0].Text, "This file is too old to read");
@@ -207,7 +207,7 @@ TEST_F(Layouts_Test, Header_Checks) {
     for (const Header_Case& c : cases) {
         Port->Boxes.clear();
         Write_Text(Path("h.cam"), c.Head);
-        EXPECT_FALSE(Open_Design_File(Path("h.cam"))) << c.Head;
+        EXPECT_FALSE(Shown(Open_Design_File(Path("h.cam")))) << c.Head;
         EXPECT_EQ(DS.Read_Aborted, c.Aborted);
         ASSERT_FALSE(Port->Boxes.empty());
         EXPECT_EQ(Port->Boxes[0].Text, c.Message);
@@ -221,14 +221,14 @@ TEST_F(Layouts_Test, Newer_Version_Asks_First) {
     text.replace(text.find("\"9\""), 3, "\"9.5\"");
     Write_Text(Path("newer.cam"), text);
     Port->Answers = {vbCancel};
-    EXPECT_FALSE(Open_Design_File(Path("newer.cam")));
+    EXPECT_FALSE(Shown(Open_Design_File(Path("newer.cam"))));
     ASSERT_FALSE(Port->Boxes.empty());
     EXPECT_EQ(Port->Boxes[0].Text,
               "This file was saved from VELMORA version 9.5\rYou are now running VELMORA version "
               "9\r\rThe file may input incorrectly or incompletely. \rPlease check all input data "
               "if you proceed.\r\rClick OK to proceed or Cancel to abort. \r\r");
     Port->Answers = {vbOK};
-    EXPECT_TRUE(Open_Design_File(Path("newer.cam")));
+    EXPECT_TRUE(Shown(Open_Design_File(Path("newer.cam"))));
     EXPECT_EQ(DS.Links, 4);
 }
 
@@ -265,7 +265,7 @@ TEST_F(Layouts_Test, A_Design_Without_Its_Table_Keeps_The_Cam_Angle_Of_Every_Row
         Write_Text(Path(c.Name), text);
 
         Fresh_State::SetUp();
-        ASSERT_TRUE(Open_Design_File(Path(c.Name)))
+        ASSERT_TRUE(Shown(Open_Design_File(Path(c.Name))))
             << (Port->Boxes.empty() ? "" : Port->Boxes[0].Text);
         ASSERT_EQ(DS.Num_Points, static_cast<int>(360 / c.Step));
         EXPECT_FALSE(DS.Calculated);

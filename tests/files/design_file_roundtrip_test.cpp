@@ -30,7 +30,7 @@ TEST_P(Round_Trip, Opens_Back_To_The_Same_Design_And_Bytes) {
     Fill_Design(c.Segments);
     DS.Release = c.Release;
     const std::string path = Path("design.cam");
-    ASSERT_TRUE(Write_Design_File(path, c.Release));
+    ASSERT_TRUE(Shown(Write_Design_File(path, c.Release)));
     ASSERT_EQ(Port->Boxes.size(), 1u);
     EXPECT_EQ(Port->Boxes[0].Text, "The file was successfully written to \r\n" + path);
     EXPECT_EQ(Port->Boxes[0].Style, vbOKOnly + vbInformation);
@@ -43,7 +43,7 @@ TEST_P(Round_Trip, Opens_Back_To_The_Same_Design_And_Bytes) {
 
     Reset_All();
     DS.Release = "9";
-    ASSERT_TRUE(Open_Design_File(path));
+    ASSERT_TRUE(Shown(Open_Design_File(path)));
     EXPECT_FALSE(DS.Read_Partial);
     EXPECT_TRUE(DS.Calc_Data_Loaded);
     EXPECT_EQ(DS.Data_Path, path);
@@ -85,7 +85,7 @@ TEST_F(Design_File_Test, The_Seven_Two_Layout_Drops_The_Linkage_And_Keeps_The_Ta
     Fill_Design(4);
     DS.Release = "7.2";
     const std::string path = Path("old.cam");
-    ASSERT_TRUE(Write_Design_File(path, "7.2"));
+    ASSERT_TRUE(Shown(Write_Design_File(path, "7.2")));
     const std::string text = Text_Of(path);
     EXPECT_EQ(Lines(text), V72_Layout_Lines());
     EXPECT_EQ(text.find("\"Links\""), std::string::npos);
@@ -98,7 +98,7 @@ TEST_F(Design_File_Test, The_Seven_Two_Layout_Drops_The_Linkage_And_Keeps_The_Ta
     DS.Release = "9";
     DS.Links = 4;
     DS.Time_Base = 3;
-    ASSERT_TRUE(Open_Design_File(path));
+    ASSERT_TRUE(Shown(Open_Design_File(path)));
     EXPECT_TRUE(DS.V72_Variant);
     EXPECT_FALSE(DS.Read_Partial);
     EXPECT_TRUE(DS.Cam_Data == table);
@@ -119,7 +119,7 @@ TEST_F(Design_File_Test, Save_As_Cancel_Changes_Nothing) {
     Fill_Design(1);
     DS.Data_Path = "/somewhere/else.cam";
     Port->Paths = {std::nullopt};
-    EXPECT_FALSE(SaveAs("9"));
+    EXPECT_FALSE(Shown(SaveAs("9")));
     EXPECT_EQ(DS.Data_Path, "/somewhere/else.cam");
     EXPECT_FALSE(DS.File_Saved);
     EXPECT_TRUE(Port->Boxes.empty());
@@ -134,19 +134,19 @@ TEST_F(Design_File_Test, Save_As_Then_File_Save_Write_The_Chosen_File) {
     Fill_Design(1);
     const std::string path = Path("chosen.cam");
     Port->Paths = {path};
-    ASSERT_TRUE(SaveAs("9"));
+    ASSERT_TRUE(Shown(SaveAs("9")));
     EXPECT_EQ(DS.Data_Path, path);
     EXPECT_EQ(DS.Model_Name, "chosen");
     EXPECT_TRUE(DS.File_Saved);
     // Unchanged, File > Save writes straight to the file chosen.
     std::filesystem::remove(path);
-    ASSERT_TRUE(File_Save());
+    ASSERT_TRUE(Shown(File_Save()));
     EXPECT_TRUE(std::filesystem::exists(path));
     EXPECT_EQ(Port->Dialogs.size(), 1u);
     // Changed since, it is no longer the file: Save asks for a name again.
     DS.Prime_Rad = 7.5f;
     Port->Paths = {path};
-    ASSERT_TRUE(File_Save());
+    ASSERT_TRUE(Shown(File_Save()));
     EXPECT_NE(Text_Of(path).find("\"Prime_Rad\",7.5\r\n"), std::string::npos);
     EXPECT_EQ(Port->Dialogs.size(), 2u);
     EXPECT_TRUE(DS.File_Saved);
@@ -161,7 +161,7 @@ TEST_F(Design_File_Test, A_Failed_Save_Keeps_The_Old_File_And_The_Saved_Mark) {
     DS.Data_Path = Path("previous.cam");
     DS.Model_Name = "previous";
     Port->Paths = {path};
-    EXPECT_FALSE(SaveAs("9"));
+    EXPECT_FALSE(Shown(SaveAs("9")));
     EXPECT_EQ(Text_Of(path), "old contents\r\n");
     EXPECT_EQ(DS.Data_Path, Path("previous.cam"));
     EXPECT_EQ(DS.Model_Name, "previous");
@@ -179,9 +179,9 @@ TEST_F(Design_File_Test, A_Quote_In_A_Text_Is_Saved_As_A_Single_Quote) {
     DS.User = "O\"Brien";
     DS.Seg_Description[1] = "a \"quoted\" name";
     const std::string path = Path("q.cam");
-    ASSERT_TRUE(Write_Design_File(path, "9"));
+    ASSERT_TRUE(Shown(Write_Design_File(path, "9")));
     Reset_All();
-    ASSERT_TRUE(Open_Design_File(path));
+    ASSERT_TRUE(Shown(Open_Design_File(path)));
     EXPECT_EQ(DS.User, "O'Brien");
     EXPECT_EQ(DS.Seg_Description[1], "a 'quoted' name");
 }
@@ -198,9 +198,9 @@ TEST_F(Design_File_Test, The_Top_Bottom_Option_Opens_As_Saved_For_Either_Rotatio
             Fill_Design(2);
             DS.Rotflag = rotation;
             DS.Top_Bot = option == 0 ? rotation : -rotation;
-            ASSERT_TRUE(Write_Design_File(path, DS.Release));
+            ASSERT_TRUE(Shown(Write_Design_File(path, DS.Release)));
             Reset_All();
-            ASSERT_TRUE(Open_Design_File(path));
+            ASSERT_TRUE(Shown(Open_Design_File(path)));
             EXPECT_EQ(DS.SizeCam.opt_topbot, option);
             EXPECT_EQ(DS.SizeCam.opt_Rotate, rotation == -1 ? 1 : 0);
         }

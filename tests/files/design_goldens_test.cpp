@@ -32,7 +32,7 @@ TEST_P(Design_Goldens, Saves_And_Exports_As_Its_Golden) {
     const std::filesystem::path& file = GetParam();
     DS.User = "tester";
     const std::string stem = "designs/" + file.stem().string();
-    if (!Open_Design_File(file.string())) { // a fixture made to be refused: its messages
+    if (!Shown(Open_Design_File(file.string()))) { // a fixture made to be refused: its messages
         std::string boxes;
         for (const auto& b : Port->Boxes) boxes += b.Text + "\n";
         Expect_Golden(boxes, stem + ".refused.txt");

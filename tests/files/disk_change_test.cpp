@@ -24,16 +24,16 @@ bool Asked_About(const std::vector<Scripted_Ui::Box>& boxes, const std::string& 
 TEST_F(Design_File_Test, A_Save_Over_A_File_Another_Instance_Saved_Since_Asks_First) {
     const std::string path = Path("shared.cam");
     Fill_Design(2);
-    ASSERT_TRUE(Write_Design_File(path, DS.Release));
+    ASSERT_TRUE(Shown(Write_Design_File(path, DS.Release)));
     // Instance A opens the file; instance B (another design state) opens it too.
-    ASSERT_TRUE(Open_Design_File(path));
+    ASSERT_TRUE(Shown(Open_Design_File(path)));
     DS.File_Saved = true;
     Design_State b = DS;
     // B changes its design and saves: A knows nothing of it.
     std::swap(DS, b);
     DS.User = "instance B";
     Port->Boxes.clear();
-    ASSERT_TRUE(File_Save());
+    ASSERT_TRUE(Shown(File_Save()));
     EXPECT_FALSE(Asked_About(Port->Boxes, path)) << "B saves over its own last write";
     const std::string b_file = Text_Of(path);
     std::swap(DS, b);
@@ -42,24 +42,24 @@ TEST_F(Design_File_Test, A_Save_Over_A_File_Another_Instance_Saved_Since_Asks_Fi
     DS.User = "instance A";
     Port->Boxes.clear();
     Port->Answers = {vbNo};
-    EXPECT_FALSE(File_Save());
+    EXPECT_FALSE(Shown(File_Save()));
     EXPECT_TRUE(Asked_About(Port->Boxes, path));
     EXPECT_EQ(Text_Of(path), b_file);
     // Asked again on the next save; Yes writes A's design, and then A's own saves go quietly.
     Port->Boxes.clear();
     Port->Answers = {vbYes};
-    EXPECT_TRUE(File_Save());
+    EXPECT_TRUE(Shown(File_Save()));
     EXPECT_TRUE(Asked_About(Port->Boxes, path));
     EXPECT_NE(Text_Of(path), b_file);
     Port->Boxes.clear();
-    EXPECT_TRUE(File_Save());
+    EXPECT_TRUE(Shown(File_Save()));
     EXPECT_FALSE(Asked_About(Port->Boxes, path));
 
     // B saves now: its stamp is of its own write, which A replaced: B is asked.
     std::swap(DS, b);
     Port->Boxes.clear();
     Port->Answers = {vbNo};
-    EXPECT_FALSE(File_Save());
+    EXPECT_FALSE(Shown(File_Save()));
     EXPECT_TRUE(Asked_About(Port->Boxes, path));
 }
 
@@ -87,12 +87,12 @@ TEST_F(Design_File_Test, Only_Another_Content_Counts_As_A_Change_On_Disk) {
 TEST_F(Design_File_Test, A_Refused_Open_Keeps_The_Stamp_Of_The_Design_In_Memory) {
     const std::string path = Path("kept.cam");
     Fill_Design(2);
-    ASSERT_TRUE(Write_Design_File(path, DS.Release));
-    ASSERT_TRUE(Open_Design_File(path));
+    ASSERT_TRUE(Shown(Write_Design_File(path, DS.Release)));
+    ASSERT_TRUE(Shown(Open_Design_File(path)));
     const Disk_Stamp stamp = DS.Data_File_Stamp;
     EXPECT_EQ(stamp, Stamp_Of(path));
     const std::string broken = Path("broken.cam");
     Write_Text(broken, "\"VELMORA\"\r\n\"9\"\r\n");
-    EXPECT_FALSE(Open_Design_File(broken));
+    EXPECT_FALSE(Shown(Open_Design_File(broken)));
     EXPECT_EQ(DS.Data_File_Stamp, stamp);
 }

@@ -117,7 +117,7 @@ TEST_F(Export_Test, Commands_Keep_The_Path_And_Fail_Cleanly) {
     DS.Data_Path = Path("design.cam");
     DS.Model_Name = "design";
     const std::string target = Path("all.txt");
-    ASSERT_TRUE(Export_All_Data(target));
+    ASSERT_TRUE(Shown(Export_All_Data(target)));
     EXPECT_EQ(DS.Data_Path, Path("design.cam"));
     EXPECT_EQ(DS.Model_Name, "design");
     ASSERT_EQ(Port->Boxes.size(), 1u);
@@ -127,8 +127,8 @@ TEST_F(Export_Test, Commands_Keep_The_Path_And_Fail_Cleanly) {
                                        "spreadsheet program");
     EXPECT_EQ(Text_Of(target).substr(0, 6 + target.size()), "File: " + target);
 
-    ASSERT_TRUE(Export_Profile(Path("p.pts"), 3));
-    ASSERT_TRUE(Export_SVA(Path("s.sva")));
+    ASSERT_TRUE(Shown(Export_Profile(Path("p.pts"), 3)));
+    ASSERT_TRUE(Shown(Export_SVA(Path("s.sva"))));
     EXPECT_EQ(Port->Boxes.back().Text,
               "The s, v, a data for this cam has been written to " + Path("s.sva"));
     EXPECT_EQ(DS.Model_Name, "design");
@@ -136,7 +136,7 @@ TEST_F(Export_Test, Commands_Keep_The_Path_And_Fail_Cleanly) {
     // A value that cannot be written: reported, the earlier file stays, no completion message.
     Port->Boxes.clear();
     DS.Cam_Data(5, 0) = std::numeric_limits<float>::quiet_NaN();
-    EXPECT_FALSE(Export_All_Data(target));
+    EXPECT_FALSE(Shown(Export_All_Data(target)));
     ASSERT_EQ(Port->Boxes.size(), 1u);
     EXPECT_NE(Port->Boxes[0].Text.find("has occurred in Export_All_to_File"), std::string::npos);
     EXPECT_EQ(Text_Of(target).substr(0, 6 + target.size()), "File: " + target);

@@ -29,7 +29,7 @@ protected:
 
 TEST_F(Opened_Design, Whole_Read_Keeps_The_Results_And_Says_They_Can_Be_Plotted) {
     DS.Read_Partial = false;
-    EXPECT_TRUE(Settle_Opened_Design());
+    EXPECT_TRUE(Shown(Settle_Opened_Design()));
     EXPECT_TRUE(DS.Calculated && DS.Modelflag && DS.Polydyne_Calc);
     EXPECT_FALSE(DS.CompCam_Calc);
     EXPECT_TRUE(DS.Knots_Changed);
@@ -42,7 +42,7 @@ TEST_F(Opened_Design, Whole_Read_Keeps_The_Results_And_Says_They_Can_Be_Plotted)
 
 TEST_F(Opened_Design, Partial_Read_With_Its_Table_Withdraws_The_Motion_And_Asks_For_A_Recalc) {
     DS.Read_Partial = DS.Calc_Data_Loaded = true;
-    EXPECT_TRUE(Settle_Opened_Design());
+    EXPECT_TRUE(Shown(Settle_Opened_Design()));
     EXPECT_FALSE(DS.Calculated || DS.Modelflag || DS.Polydyne_Calc || DS.CompCam_Calc);
     EXPECT_EQ(DS.Seg_Num_Conds[2], 7);
     ASSERT_TRUE(Box_Says("has been only partially read into memory"));
@@ -54,7 +54,7 @@ TEST_F(Opened_Design, Partial_Read_With_Its_Table_Withdraws_The_Motion_And_Asks_
 TEST_F(Opened_Design, Partial_Read_Without_Its_Table_Says_So_And_Goes_No_Further) {
     DS.Read_Partial = true;
     DS.Calc_Data_Loaded = false;
-    EXPECT_FALSE(Settle_Opened_Design());
+    EXPECT_FALSE(Shown(Settle_Opened_Design()));
     EXPECT_FALSE(DS.Calculated || DS.Modelflag || DS.Polydyne_Calc);
     EXPECT_TRUE(DS.CompCam_Calc);
     EXPECT_FALSE(DS.Knots_Changed);

@@ -176,7 +176,7 @@ void Design_Fuzz::Check_Input(const std::string& input, const Design_State& fres
     DS = fresh;
     Port->Boxes.clear();
     Port->Answers.clear();
-    refused = !Open_Design_File(path.string());
+    refused = !Shown(Open_Design_File(path.string()));
     if (refused) {
         Design_State expected = fresh;
         expected.Read_Aborted = true;
@@ -188,14 +188,14 @@ void Design_Fuzz::Check_Input(const std::string& input, const Design_State& fres
     ASSERT_TRUE(Table_Is_Finite(DS.Cam_Data));
     ASSERT_TRUE(std::isfinite(DS.Omega_Cubed));
     Port->Boxes.clear();
-    ASSERT_TRUE(Write_Design_File(saved.string(), DS.Release))
+    ASSERT_TRUE(Shown(Write_Design_File(saved.string(), DS.Release)))
         << ::testing::PrintToString(Failures());
     const std::string first = Text_Of(saved);
     const Design_State loaded = DS;
     DS = fresh;
-    ASSERT_TRUE(Open_Design_File(saved.string()));
+    ASSERT_TRUE(Shown(Open_Design_File(saved.string())));
     ASSERT_FALSE(DS.Read_Partial);
-    ASSERT_TRUE(Write_Design_File(saved.string(), DS.Release));
+    ASSERT_TRUE(Shown(Write_Design_File(saved.string(), DS.Release)));
     ASSERT_EQ(Text_Of(saved), first);
     ASSERT_EQ(Failures(), std::vector<std::string>{});
     // Every row of its motion program calculates; the sizing and the forces run without a
@@ -209,12 +209,12 @@ void Design_Fuzz::Check_Input(const std::string& input, const Design_State& fres
     Dynamics();
     ASSERT_EQ(Failures(), std::vector<std::string>{}) << "in the forces";
     ASSERT_TRUE(Table_Is_Finite(DS.Cam_Data));
-    ASSERT_TRUE(Export_All_Data((Folder / "all.txt").string()));
+    ASSERT_TRUE(Shown(Export_All_Data((Folder / "all.txt").string())));
     for (int kind = 1; kind <= 5; ++kind)
-        ASSERT_TRUE(Export_Profile((Folder / "profile.pts").string(), kind)) << kind;
+        ASSERT_TRUE(Shown(Export_Profile((Folder / "profile.pts").string(), kind))) << kind;
     if (!DS.Translating) {
         DS.SVA_Export_Kind = "sva";
-        ASSERT_TRUE(Export_SVA((Folder / "arm.sva").string()));
+        ASSERT_TRUE(Shown(Export_SVA((Folder / "arm.sva").string())));
     }
     ASSERT_EQ(Failures(), std::vector<std::string>{});
 }
@@ -225,7 +225,7 @@ TEST_P(Design_Fuzz, Damaged_Designs_Are_Refused_Whole_Or_Work_Fully) {
     const fs::path path = Folder / "damaged.cam";
     const Design_State fresh = DS;
     Write_Text(path, source);
-    const bool sound_opens = Open_Design_File(path.string()); // the oldest files never open
+    const bool sound_opens = Shown(Open_Design_File(path.string())); // the oldest files never open
     DS = fresh;
     int refused = 0;
     for (int n = 0; n < Inputs; ++n) {

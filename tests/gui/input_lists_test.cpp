@@ -84,7 +84,7 @@ TEST_F(Input_Screen_Test, Draw_Cam_Model_Shows_The_Design) {
 }
 
 TEST_F(Input_Screen_Test, Import_Notice_Says_Why_SVAJ_Is_Off) {
-    Imported_Data_Warning();
+    Show(Imported_Data_Notice());
     ASSERT_EQ(Port->Boxes.size(), 1u);
     EXPECT_EQ(Port->Boxes[0].Text, "You currently have imported cam data stored.\r"
                                    "The SVAJ button has been disabled to prevent\r"

@@ -171,7 +171,7 @@ TEST_F(Shell_File, Damaged_Files_Are_Reported_And_The_Design_Stays) {
     // A good file to damage.
     Example(1);
     const std::string good = Path("good.cam");
-    ASSERT_TRUE(Write_Design_File(good, "9"));
+    ASSERT_TRUE(Shown(Write_Design_File(good, "9")));
     const std::vector<std::string> lines = Lines_Of(good);
     auto write = [&](const std::string& name, const std::string& text) {
         std::ofstream(Path(name), std::ios::binary) << text;
@@ -212,7 +212,7 @@ TEST_F(Shell_File, Damaged_Files_Are_Reported_And_The_Design_Stays) {
 TEST_F(Shell_File, Results_That_Cannot_Be_Read_Leave_The_Set_Up_Uncalculated) {
     Example(0);
     const std::string path = Path("cut.cam");
-    ASSERT_TRUE(Write_Design_File(path, "9"));
+    ASSERT_TRUE(Shown(Write_Design_File(path, "9")));
     const std::vector<std::string> lines = Lines_Of(path);
     // Cut inside the results table, which closes the file.
     std::string text;
@@ -236,7 +236,7 @@ TEST_F(Shell_File, Design_Named_On_The_Command_Line_Opens_At_Start) {
     Example(0);
     const Snapshot saved = Take();
     const std::string path = Path("start.cam");
-    ASSERT_TRUE(Write_Design_File(path, "9"));
+    ASSERT_TRUE(Shown(Write_Design_File(path, "9")));
     const std::string garbage = Path("garbage.cam");
     std::ofstream(garbage, std::ios::binary)
         << "\"VELMORA\",\"9\"\r\n\"9.0\"\r\n\"x\",\"y\"\r\n1,2,3\r\n";
@@ -293,7 +293,7 @@ TEST_F(Shell_File, Command_Line_And_File_Open_Settle_A_Design_Alike) {
     Example(0);
     DS.CompCam_Calc = true;
     const std::string whole = Path("whole.cam");
-    ASSERT_TRUE(Write_Design_File(whole, "9"));
+    ASSERT_TRUE(Shown(Write_Design_File(whole, "9")));
     const std::vector<std::string> lines = Lines_Of(whole);
     std::string cut_text;
     for (size_t i = 0; i + 100 < lines.size(); ++i) cut_text += lines[i] + "\r\n";

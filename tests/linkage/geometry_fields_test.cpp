@@ -22,7 +22,7 @@ TEST_F(Geometry_Fields_Test, Untouched_Fields_Keep_Full_Precision) {
     EXPECT_EQ(frm.txt_Linkout[1], "2.001");
     EXPECT_EQ(frm.lbl_Units[1], DS.Unit_Labels[6]);
     EXPECT_EQ(frm.lbl_Units[4], "deg");
-    Get_Fourbar_Geometry(frm);
+    Show(Get_Fourbar_Geometry(frm));
     EXPECT_EQ(DS.O4x, 2.26f);
     EXPECT_EQ(DS.O4y, 1.234f);
     EXPECT_EQ(DS.Link_2, 2.0006f);
@@ -35,7 +35,7 @@ TEST_F(Geometry_Fields_Test, Untouched_Fields_Keep_Full_Precision) {
 
     // A typed value is taken as typed.
     frm.txt_Linkout[12] = "2.4";
-    Get_Fourbar_Geometry(frm);
+    Show(Get_Fourbar_Geometry(frm));
     EXPECT_EQ(DS.O4x, 2.4f);
 }
 
@@ -49,14 +49,14 @@ TEST_F(Geometry_Fields_Test, Typed_Texts) {
     for (const auto& c : cases) {
         Port->Boxes.clear();
         frm.txt_Linkout[2] = c.Text;
-        Get_Fourbar_Geometry(frm);
+        Show(Get_Fourbar_Geometry(frm));
         EXPECT_EQ(DS.Link_3, c.Value) << c.Text;
         EXPECT_EQ(Port->Boxes.size(), c.Text == "-3" ? 1u : 0u) << c.Text;
     }
     EXPECT_EQ(frm.txt_Linkout[2], "2e1");
     frm.txt_Linkout[2] = "-25";
     Port->Boxes.clear();
-    Get_Fourbar_Geometry(frm);
+    Show(Get_Fourbar_Geometry(frm));
     EXPECT_EQ(DS.Link_3, 25);
     ASSERT_EQ(Port->Boxes.size(), 1u);
     EXPECT_EQ(Port->Boxes[0].Text, "This value must be positive.  Please redo.");
@@ -64,7 +64,7 @@ TEST_F(Geometry_Fields_Test, Typed_Texts) {
 
     DS.Number_Format = Number_Format_Kind::Europe;
     frm.txt_Linkout[2] = "1.234,5";
-    Get_Fourbar_Geometry(frm);
+    Show(Get_Fourbar_Geometry(frm));
     EXPECT_EQ(DS.Link_3, 1234.5f);
 }
 
@@ -79,8 +79,8 @@ TEST_F(Geometry_Fields_Test, Sixbar_Pivot_In_The_Ground_Frame) {
     frm.txt_Linkout[9] = '1'; // O6 three to the right of the pivot
     frm.txt_Linkout[4] = '2';
     frm.txt_Linkout[5] = "30";
-    Get_Fourbar_Geometry(frm);
-    Get_Sixbar_Geometry(frm);
+    Show(Get_Fourbar_Geometry(frm));
+    Show(Get_Sixbar_Geometry(frm));
     EXPECT_NEAR(DS.Theta1, 90, 1e-4);
     EXPECT_NEAR(DS.Link_1, 4, 1e-6);
     EXPECT_NEAR(DS.S3x, 0, 1e-5); // rotated by -90 degrees
@@ -100,8 +100,8 @@ TEST_F(Geometry_Fields_Test, Slider_Screens) {
     six.opt_OpenCross1 = {false, true};
     six.opt_OpenCross2 = {false, false}; // neither: stage 2 keeps its branch
     DS.Open_Cross_2 = 1, DS.Assemflag2 = -1;
-    Get_Fourbar_Geometry(six);
-    Get_Sixslide_Geometry();
+    Show(Get_Fourbar_Geometry(six));
+    Show(Get_Sixslide_Geometry());
     EXPECT_NEAR(DS.Slider_Angle_Deg, 20, 1e-4);
     EXPECT_NEAR(DS.Slider_Angle_Rad, 20 * M_PI / 180, 1e-6);
     EXPECT_EQ(DS.Offset6, -0.5f);
@@ -119,7 +119,7 @@ TEST_F(Geometry_Fields_Test, Slider_Screens) {
     EXPECT_EQ(four.txt_Linkout[1], "1,234.500");
     four.txt_Linkout[4] = "-15";
     four.txt_Linkout[3] = "-1";
-    Get_Fourslide_Geometry();
+    Show(Get_Fourslide_Geometry());
     EXPECT_EQ(DS.Theta1, -15);
     EXPECT_NEAR(DS.Theta1_Rad, -15 * M_PI / 180, 1e-6);
     EXPECT_EQ(DS.Link_4, -1);

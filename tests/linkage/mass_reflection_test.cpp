@@ -27,9 +27,10 @@ protected:
         return r.has_value();
     }
     bool Reflect_Spring(int mode) {
-        const std::optional<float> r = Link_Spring_Properties(mode, k);
-        if (r) result = *r;
-        return r.has_value();
+        const Spring_Reflection r = Link_Spring_Properties(mode, k);
+        Show(r.Notices);
+        if (r.Stiffness) result = *r.Stiffness;
+        return r.Stiffness.has_value();
     }
 
     // The worked fourbar: links 2, 5, 4 long, arm radius 4, centres of gravity 1 along the link.

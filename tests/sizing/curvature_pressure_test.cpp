@@ -244,7 +244,7 @@ TEST_F(Sizing_Test, Follower_Radius_Checks_And_Minimum_Base_Circle) {
     };
     for (const Case& c : cases) {
         Port->Boxes.clear();
-        EXPECT_EQ(Check_Follower_Radius(c.Radius), c.Ok);
+        EXPECT_EQ(Shown(Check_Follower_Radius(c.Radius)), c.Ok);
         ASSERT_EQ(Port->Boxes.size(), c.Text ? 1u : 0u);
         if (c.Text) {
             EXPECT_EQ(Port->Boxes[0].Text, c.Text);
@@ -263,7 +263,7 @@ TEST_F(Sizing_Test, Follower_Radius_Checks_And_Minimum_Base_Circle) {
         Load_Motion(1.0, tb, 10.0f);
         DS.Omega_Squared = 100.0f;
         Port->Boxes.clear();
-        MinBasecircle();
+        Show(MinBasecircle());
         EXPECT_NEAR(DS.Min_Base_Circle, rb, 1e-3);
         ASSERT_EQ(Port->Boxes.size(), 1u);
         EXPECT_EQ(Port->Boxes[0].Text,
@@ -279,7 +279,7 @@ TEST_F(Sizing_Test, Follower_Radius_Checks_And_Minimum_Base_Circle) {
     }
     Port->Boxes.clear();
     DS.File_Loaded = true;
-    MinBasecircle();
+    Show(MinBasecircle());
     EXPECT_TRUE(Port->Boxes.empty());
     EXPECT_NEAR(DS.Min_Base_Circle, rb, 1e-3);
 }

@@ -23,7 +23,7 @@ TEST_F(Sizing_Test, Prime_Radius_Must_Lie_Beyond_The_Offset_Magnitude) {
         Port->Boxes.clear();
         DS.Prime_Rad = 3;
         DS.SizeCam.txt_Prime = c.Text;
-        Read_Prime_Radius();
+        Show(Read_Prime_Radius());
         EXPECT_EQ(DS.Prime_Rad, c.Prime);
         ASSERT_EQ(Port->Boxes.size(), c.Refused ? 1u : 0u);
         if (c.Refused) {
@@ -37,7 +37,7 @@ TEST_F(Sizing_Test, Prime_Radius_Must_Lie_Beyond_The_Offset_Magnitude) {
 
     DS.Camtype = Cam_Kind::Linear;
     DS.SizeCam.txt_Prime = "62.83185308";
-    Read_Prime_Radius();
+    Show(Read_Prime_Radius());
     EXPECT_FLOAT_EQ(DS.Prime_Rad, 10);
 }
 } // namespace

@@ -289,9 +289,9 @@ TEST_F(Numeric, Short_And_File_Titles) {
 
 TEST_F(Numeric, Check_Positive_Turns_The_Sign_And_Says_So) {
     double v = -3;
-    Check_Positive(v);
+    Show(Check_Positive(v));
     EXPECT_EQ(v, 3);
-    Check_Positive(v);
+    Show(Check_Positive(v));
     ASSERT_EQ(Port->Boxes.size(), 1u);
     EXPECT_EQ(Port->Boxes[0].Text, "This value must be positive.  Please redo.");
     EXPECT_EQ(Port->Boxes[0].Style, vbOKOnly + vbExclamation);

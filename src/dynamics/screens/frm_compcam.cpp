@@ -143,7 +143,7 @@ frm_CompCam::frm_CompCam(QWidget* parent) : Result_Screen("frm_CompCam", parent,
     connect(cmd_Done, &QPushButton::clicked, this, [this] { cmd_Done_Click(); });
     connect(cmd_Reset, &QPushButton::clicked, this, [this] { cmd_Reset_Click(); });
     connect(cmd_Cancel, &QPushButton::clicked, this, &QDialog::hide);
-    connect(cmd_Outputfile, &QPushButton::clicked, this, [] { Comp_Output_File(); });
+    connect(cmd_Outputfile, &QPushButton::clicked, this, [] { Show(Comp_Output_File()); });
     connect(general, &QAction::triggered, this,
             [this] { Open_Help_For("frm_CompCam.mnu_GeneralHelp", this); });
     connect(instructions, &QAction::triggered, this, [this] {

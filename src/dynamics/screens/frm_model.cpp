@@ -448,7 +448,7 @@ void frm_Model::chk_Polydyne_Click() {
             chk_Polydyne->setChecked(false);
         } else {
             Clear_Model_Plots();
-            if (Calc_Polydyne()) {
+            if (Shown(Calc_Polydyne())) {
                 cmd_Calc_Click();
                 cmd_Calc_Click();
                 for (int p = 0; p <= DS.Num_Points; ++p)

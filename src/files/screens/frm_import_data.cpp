@@ -605,7 +605,7 @@ void frm_Import_data::Save() {
 void frm_Import_data::Next() {
     if (!cmd_Done_Click()) return;
     hide();
-    Imported_Data_Warning();
+    Show(Imported_Data_Notice());
     Refresh_All_Status_Strips();
 }
 

@@ -106,15 +106,15 @@ std::string frm_Linkage::In_Screen(const std::string& handler) const {
 void frm_Linkage::Get_Fields() {
     switch (Kind) {
     case Link_Screen_Kind::Fourslide:
-        Get_Fourslide_Geometry();
+        Show(Get_Fourslide_Geometry());
         break;
     case Link_Screen_Kind::Sixslide:
-        Get_Fourbar_Geometry(Model);
-        Get_Sixslide_Geometry();
+        Show(Get_Fourbar_Geometry(Model));
+        Show(Get_Sixslide_Geometry());
         break;
     case Link_Screen_Kind::Linkage:
-        Get_Fourbar_Geometry(Model);
-        Get_Sixbar_Geometry(Model);
+        Show(Get_Fourbar_Geometry(Model));
+        Show(Get_Sixbar_Geometry(Model));
     }
     Show_Fields();
 }

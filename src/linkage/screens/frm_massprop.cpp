@@ -268,8 +268,10 @@ void frm_MassProp::Calculate() {
         for (int i = 1; i <= 2; ++i)
             lbl_lump[i]->setText(Screen_Number(FNRound(s.Mass_m[i], s.Mass_Decimals)));
         // A zero stiffness applies none: the spring rates keep their values and Next stays off.
-        const std::optional<float> stiffness =
+        const Spring_Reflection reflected_spring =
             Link_Spring_Properties(Max_Avg_Mode, s.Stiffness_of_link);
+        Show(reflected_spring.Notices);
+        const std::optional<float>& stiffness = reflected_spring.Stiffness;
         if (stiffness) s.Eff_Stiffness = *stiffness;
         lbl_Effective[1]->setText(Screen_Number(FNRound(s.Eff_Stiffness, 0)));
         if (stiffness) {

@@ -313,7 +313,7 @@ void frm_Animate::txt_follower_LostFocus() {
     if (DS.SizeCam.opt_Foltype != 0) return;
     const float r =
         static_cast<float>(Model_Value(txt_follower->text().toStdString(), DS.Number_Format));
-    if (DS.Camtype != Cam_Kind::Linear && !Check_Follower_Radius(r)) {
+    if (DS.Camtype != Cam_Kind::Linear && !Shown(Check_Follower_Radius(r))) {
         Set_Box(txt_follower, DS.Follower_Radius_Text); // the design keeps its follower
         return;
     }

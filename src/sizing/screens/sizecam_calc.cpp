@@ -271,7 +271,7 @@ void frm_SizeCam::Check_Arm_Radius(float r, float d, bool& ok) {
 }
 
 void frm_SizeCam::Read_Prime_Radius() {
-    velmora::Read_Prime_Radius();
+    Show(velmora::Read_Prime_Radius());
     Set_Box(txt_Prime, *txt_Prime.Model);
 }
 

@@ -141,7 +141,7 @@ void frm_SizeCam::opt_Foltype_Click(int) {
             Enable_Box(txt_Offset.Edit, false);
             fra_Follower->setEnabled(false);
             Enable_Box(txt_Follower.Edit, false);
-            if (!DS.Example_Loaded) MinBasecircle();
+            if (!DS.Example_Loaded) Show(MinBasecircle());
         } else {
             pnl_translate->hide();
             pnl_oscillate->show();
@@ -181,7 +181,7 @@ void frm_SizeCam::txt_Prime_LostFocus() {
 void frm_SizeCam::txt_Follower_LostFocus() {
     if (!Value_Changed) return;
     const float r = Box_Value(txt_Follower);
-    if (DS.Camtype == Cam_Kind::Linear || Check_Follower_Radius(r)) {
+    if (DS.Camtype == Cam_Kind::Linear || Shown(Check_Follower_Radius(r))) {
         DS.Follow_Rad = r;
         DS.Follower_Radius_Text = FNRoundStr(r, 3);
         Box_Ending();
@@ -195,7 +195,7 @@ void frm_SizeCam::txt_Cutter_LostFocus() {
     if (!Value_Changed) return;
     const float c = Box_Value(txt_Cutter);
     if (c < 0) {
-        Positive_Message();
+        Show(Positive_Notice());
         Set_Box(txt_Cutter, CStr(DS.Cutter_Radius));
         txt_Cutter.Edit->setFocus();
     } else {

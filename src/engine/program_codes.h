@@ -29,6 +29,7 @@ enum Motion_Code : int {
     Code_Freudenstein = 18,
     Code_Gutman = 19,
 };
+constexpr int Last_Motion_Code = Code_Gutman;
 
 struct Program_Entry {
     const char* Prog_Code;

@@ -61,8 +61,8 @@ Said Check_Segment_Beta(int seg) {
 Said Calc_Segment(int seg) {
     Checked_Segment(seg);
     const int code = DS.Seg_Program[seg];
-    const bool has_law =
-        code >= 1 && code <= 19 && code != Code_Polynomial && code != Code_B_Spline;
+    const bool has_law = code >= Code_SHM && code <= Last_Motion_Code && code != Code_Polynomial &&
+                         code != Code_B_Spline;
     if (has_law) {
         Said beta = Check_Segment_Beta(seg);
         if (!beta) return beta;

@@ -3,6 +3,7 @@
 #include "input/frm_bounds.h"
 
 #include "engine/poly_segments.h"
+#include "engine/program_codes.h"
 #include "input/frm_knots.h"
 #include "input/frm_poly.h"
 #include "input/screen_numbers.h"
@@ -376,7 +377,7 @@ void frm_Bounds::Done_Click() {
     Trap("frm_Bounds.cmd_Done", [this] {
         const int s = DS.Seg;
         Save_Bounds_Text();
-        if (DS.Seg_Program[s] == 6) {
+        if (DS.Seg_Program[s] == Code_Polynomial) {
             Show(Poly_Bounds_Setup());
             if (!DS.Bounds_Solved) return;
             // A failed solve leaves Bounds_Solved False: the row is then not marked computed.
@@ -389,7 +390,7 @@ void frm_Bounds::Done_Click() {
                 Show_Poly_Table();
             else if (DS.Bounds_Solved)
                 Run_Modal(Poly_Screen());
-        } else if (DS.Seg_Program[s] == 11) {
+        } else if (DS.Seg_Program[s] == Code_B_Spline) {
             Show(Poly_Bounds_Setup());
             if (!DS.Bounds_Solved) return;
             DS.Knots_Changed = NoConds_Changed;

@@ -4,6 +4,7 @@
 #include "input/frm_inputdata.h"
 
 #include "design/calculate.h"
+#include "engine/program_codes.h"
 #include "engine/segment_driver.h"
 #include "input/frm_bounds.h"
 #include "input/frm_continuity.h"
@@ -57,7 +58,7 @@ bool frm_InputData::Setup_Bounds(int i) {
         if (new_low != low) Set_Low(i, new_low);
         if (new_high != high) Set_High(i, new_high);
         // A spline row is computed only when the knot editor computed its spline.
-        computed = DS.Seg_Program[s] != 11 || DS.Splines_Calculated[s];
+        computed = DS.Seg_Program[s] != Code_B_Spline || DS.Splines_Calculated[s];
     });
     return computed;
 }

@@ -12,6 +12,7 @@
 #include "dynamics/screens/model_diagram.h"
 #include "dynamics/screens/screen_parts.h"
 #include "dynamics/screens/stacked_plots.h"
+#include "engine/program_codes.h"
 #include "platform/number_box.h"
 #include "platform/redraw_timer.h"
 #include "platform/screen_instances.h"
@@ -44,8 +45,6 @@
 namespace velmora {
 
 namespace {
-
-constexpr int Bspline_Code = 11;
 
 const char* const Positive_Text = "This value must be positive.  Please redo.";
 
@@ -360,7 +359,7 @@ void frm_Model::Activate() {
     Get_ModelData();
     Spline_Flag = false;
     for (int s = 1; s <= DS.Num_Segments; ++s)
-        if (DS.Seg_Program[s] == Bspline_Code) Spline_Flag = true;
+        if (DS.Seg_Program[s] == Code_B_Spline) Spline_Flag = true;
     chk_Polydyne->setText(Spline_Flag ? "Make Splinedyne Cam" : "Make Polydyne Cam");
     Clear_Model_Plots();
     cmd_Replot->setEnabled(false);

@@ -180,7 +180,8 @@ void Export_SVA_to_File(Seq_Writer& out) {
     }
     line(DS.Link_Steps);
     const bool sva = DS.SVA_Export_Kind == "sva";
-    const int c1 = sva ? 1 : 30, c2 = sva ? 2 : 31, c3 = sva ? 3 : 32;
+    const int c1 = sva ? Col_Displacement : Col_X, c2 = sva ? Col_Velocity : Col_X_Dot,
+              c3 = sva ? Col_Acceleration : Col_X_Ddot;
     auto ratio = [](const VB_Array1<float>& r, int p) {
         if (!DS.Drive_End_Effector) return 1.0f;
         return r(p) == 0 ? 1.0f : r(p);

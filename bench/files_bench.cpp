@@ -45,8 +45,8 @@ void BM_Read_Design_2881(benchmark::State& state) {
     }
     for (auto _ : state) {
         Seq_Reader in = Seq_Reader::Open(path);
-        ReadFile(in);
-        if (DS.Read_Partial || !DS.Calc_Data_Loaded) state.SkipWithError("read failed");
+        const Said read = ReadFile(in);
+        if (!read.Ok || DS.Read_Partial || !DS.Calc_Data_Loaded) state.SkipWithError("read failed");
     }
     std::remove(path.c_str());
 }

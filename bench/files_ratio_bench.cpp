@@ -118,7 +118,7 @@ void Read_Design_Against_Plain(benchmark::State& state, bool open) {
             ok = Open_Design_File(path) && ok;
         } else {
             Seq_Reader in = Seq_Reader::Open(path);
-            ReadFile(in);
+            ok = ReadFile(in).Ok && ok;
         }
         ok = ok && !DS.Read_Partial && DS.Calc_Data_Loaded;
     };

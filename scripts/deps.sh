@@ -5,8 +5,8 @@ pkgs=(g++ cmake ninja-build qt6-base-dev libgl-dev libgtest-dev libgmock-dev lib
   libkissfft-dev)
 # The tests read printed PDFs back (poppler) and check the desktop's file association (xdg).
 pkgs+=(poppler-utils xdg-utils desktop-file-utils shared-mime-info)
-# CI checks the source layout against .clang-format.
-pkgs+=(clang-format)
+# CI checks the source layout against .clang-format and the sources with clang-tidy.
+pkgs+=(clang-format clang-tidy)
 [ "${VELMORA_DESKTOP:-0}" = 1 ] && pkgs+=(qt6-qpa-plugins)
 missing=()
 for p in "${pkgs[@]}"; do

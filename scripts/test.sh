@@ -2,14 +2,16 @@
 # Builds Velmora and runs every test (core and screens, offscreen): through ctest, then each test
 # binary once more as one process in a random order, so no test can lean on another's leftovers.
 # Builds and tests on every core, or on VELMORA_JOBS (else CMAKE_BUILD_PARALLEL_LEVEL) jobs when
-# set. Under CI (CI=true) a compiler warning fails the build.
+# set. Under CI (CI=true) a compiler warning fails the build, and a name hiding another in src/
+# (-Wshadow) is such a warning.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="${VELMORA_JOBS:-${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}}"
 werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON
 bash scripts/deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_WERROR="$werror" >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_WERROR="$werror" \
+  -DVELMORA_WSHADOW="$werror" >/dev/null
 cmake --build build -j"$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --no-tests=error --output-on-failure -j"$jobs"
 # The brief output leaves out Google Test's note of its seed, so the seed is chosen here and

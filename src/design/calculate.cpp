@@ -254,8 +254,13 @@ Calc_Outcome Calculate_Design_Stress() {
 }
 
 Linkage_Outcome Calculate_Design_Linkage(Linkage_Screen_Input& frm) {
+    return Calculate_Design_Linkage(frm, Linkage_Drawing{});
+}
+
+Linkage_Outcome Calculate_Design_Linkage(Linkage_Screen_Input& frm,
+                                         const Linkage_Drawing& drawing) {
     Watched_Run run;
-    const int status = Calc_All_Positions(frm);
+    const int status = Calc_All_Positions(frm, drawing);
     DS.Link_Time_Start = 0;
     DS.Link_Cycle_Time = To_Single(Checked_Div(1.0, DS.Omega / 6.283185308));
     DS.Link_Time_Step =

@@ -73,6 +73,8 @@ struct Linkage_Outcome {
     int Connect_Status = 0;
 };
 struct Linkage_Screen_Input;
+struct Linkage_Drawing;
+Linkage_Outcome Calculate_Design_Linkage(Linkage_Screen_Input& frm, const Linkage_Drawing& drawing);
 Linkage_Outcome Calculate_Design_Linkage(Linkage_Screen_Input& frm);
 // The results of a motion program just built (an example): calculated, sized with its profile
 // and world coordinates, then the dynamics. A level is set only for a step that completed, so no

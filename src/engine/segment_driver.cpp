@@ -181,7 +181,34 @@ void Segment_Results() {
         DS.Lift = DS.Cam_Data(Col_Displacement, last);
 }
 
+namespace {
+// Each value taken only when it is strictly beyond the extreme so far, so a NaN is passed over.
+void Scan_One_By_One(const float* x, int i, int count, float& largest, float& smallest) {
+    for (; i < count; ++i) {
+        largest = x[i] > largest ? x[i] : largest;
+        smallest = x[i] < smallest ? x[i] : smallest;
+    }
+}
+
+// Zero extremes give +0 whatever the signs of zero the lanes kept, as the single scan gives.
+float Spread(float largest, float smallest) {
+    return largest == 0 && smallest == 0 ? 0.0f : largest - smallest;
+}
+} // namespace
+
+float Column_Extremes_One_By_One(const VB_Array2<float>& table, int column, double first,
+                                 double last) {
+    float largest = table(column, 1), smallest = largest;
+    const int from = To_Integer(first), to = To_Integer(last);
+    if (from <= to) {
+        const auto run = table.Run(column, from, to);
+        Scan_One_By_One(&run[from], 0, to - from + 1, largest, smallest);
+    }
+    return Spread(largest, smallest);
+}
+
 float Column_Extremes(const VB_Array2<float>& table, int column, double first, double last) {
+#if defined(__SSE2__)
     float largest = table(column, 1), smallest = largest;
     const int from = To_Integer(first), to = To_Integer(last);
     if (from <= to) {
@@ -194,10 +221,9 @@ float Column_Extremes(const VB_Array2<float>& table, int column, double first, d
         const float* x = &run[from];
         const int count = to - from + 1;
         int i = 0;
-#if defined(__SSE2__)
-        const __m128 first = _mm_set1_ps(largest);
-        __m128 hi0 = first, hi1 = first, hi2 = first, hi3 = first;
-        __m128 lo0 = first, lo1 = first, lo2 = first, lo3 = first;
+        const __m128 start = _mm_set1_ps(largest);
+        __m128 hi0 = start, hi1 = start, hi2 = start, hi3 = start;
+        __m128 lo0 = start, lo1 = start, lo2 = start, lo3 = start;
         for (; i + 16 <= count; i += 16) {
             const __m128 a = _mm_loadu_ps(x + i), b = _mm_loadu_ps(x + i + 4),
                          c = _mm_loadu_ps(x + i + 8), d = _mm_loadu_ps(x + i + 12);
@@ -215,14 +241,12 @@ float Column_Extremes(const VB_Array2<float>& table, int column, double first, d
             largest = hi[k] > largest ? hi[k] : largest;
             smallest = lo[k] < smallest ? lo[k] : smallest;
         }
-#endif
-        for (; i < count; ++i) {
-            largest = x[i] > largest ? x[i] : largest;
-            smallest = x[i] < smallest ? x[i] : smallest;
-        }
+        Scan_One_By_One(x, i, count, largest, smallest);
     }
-    // Zero extremes give +0 whatever the signs of zero the lanes kept, as the single scan gives.
-    return largest == 0 && smallest == 0 ? 0.0f : largest - smallest;
+    return Spread(largest, smallest);
+#else
+    return Column_Extremes_One_By_One(table, column, first, last);
+#endif
 }
 
 void Label_Rise_Fall() {

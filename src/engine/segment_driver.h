@@ -101,6 +101,10 @@ private:
 };
 // Largest - smallest of table(column, first..last); both start from row 1.
 float Column_Extremes(const VB_Array2<float>& table, int column, double first, double last);
+// The same, one value after another: what a build without SSE2 runs, and the reference the
+// lane-wise scan is tested against.
+float Column_Extremes_One_By_One(const VB_Array2<float>& table, int column, double first,
+                                 double last);
 // Appends " rise" or " fall" to the descriptions of rises and falls, once: a word already there
 // is replaced, so repeated calls leave one.
 void Label_Rise_Fall();

@@ -172,12 +172,12 @@ frm_InputData::frm_InputData(QWidget* parent) : QDialog(parent) {
     // The segment table is a grid of boxes; it goes along as text under one line of headings
     // (the grid's own heading is two lines, the positions' unit beside their caption).
     connect(cmd_Copy, &QPushButton::clicked, this, [this, grid] {
-        const QString position = lbl_Function->text() + " " + lbl_Unit->text();
+        const QString function = lbl_Function->text() + " " + lbl_Unit->text();
         Copy_Screen(
             this, nullptr,
             Grid_Text(*grid, 2,
                       {"Seg", "Beta (deg)", lbl_RFD->text(), lbl_Motion->text(), "Start (deg)",
-                       "End (deg)", "Start " + position, "End " + position}));
+                       "End (deg)", "Start " + function, "End " + function}));
     });
     connect(cmd_PlotPrint, &QPushButton::clicked, this, [this] { cmd_PlotPrint_Click(); });
     connect(cmd_ClearSegs, &QPushButton::clicked, this,

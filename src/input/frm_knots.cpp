@@ -193,12 +193,12 @@ void frm_Knots::Build_Plots() {
         auto* pict = pct_Plot[i] = new Knot_Picture(i, this);
         pict->setGeometry(6, top, 530, 136);
         // Before the first plot of the segment a picture has no angles to click on.
-        pict->On_Mouse_Down = [this](int i, bool select, double place) {
-            if (Plots_Scaled) pct_Plot_MouseDown(select, Angle_At(i, place));
+        pict->On_Mouse_Down = [this](int plot, bool select, double place) {
+            if (Plots_Scaled) pct_Plot_MouseDown(select, Angle_At(plot, place));
         };
-        pict->On_Drag_Release = [this](int i, double place) {
+        pict->On_Drag_Release = [this](int plot, double place) {
             if (!Plots_Scaled) return;
-            Trap("pct_Plot_MouseDown", [&] { Move_Selected_Knot(Angle_At(i, place)); });
+            Trap("pct_Plot_MouseDown", [&] { Move_Selected_Knot(Angle_At(plot, place)); });
         };
         Model.pct_Plot.push_back(&pict->Surface());
         const char* const captions[] = {"Max", "Min", "P to P"};

@@ -47,19 +47,19 @@ frm_Poly::frm_Poly(QWidget* parent) : QDialog(parent) {
     txt_Title->setAccessibleName("Title");
     Make_Text_Box(txt_Title);
     outer->addWidget(txt_Title);
-    auto* data = new QGridLayout;
+    auto* seg_data = new QGridLayout;
     const char* const captions[] = {"Segment", "Start", "Beta", "End"};
     for (int i = 0; i < 4; ++i) {
         auto* caption = new QLabel(captions[i], this);
-        data->addWidget(caption, 0, 2 * i);
+        seg_data->addWidget(caption, 0, 2 * i);
         lbl_SegData[i] = new QLabel(this);
         lbl_SegData[i]->setObjectName(QString("lbl_SegData(%1)").arg(i));
         lbl_SegData[i]->setAccessibleName(captions[i]);
         caption->setBuddy(lbl_SegData[i]);
-        data->addWidget(lbl_SegData[i], 1, 2 * i);
-        if (i > 0) data->addWidget(new QLabel("deg", this), 1, 2 * i + 1);
+        seg_data->addWidget(lbl_SegData[i], 1, 2 * i);
+        if (i > 0) seg_data->addWidget(new QLabel("deg", this), 1, 2 * i + 1);
     }
-    outer->addLayout(data);
+    outer->addLayout(seg_data);
     auto* tables = new QHBoxLayout;
     lbl_Bounds =
         named(new QLabel("Boundary Conditions Selected for this Polynomial", this), "lbl_Bounds");

@@ -36,19 +36,14 @@ void Solve_Point(int p, int& status) {
     }
 }
 
-void Draw(Linkage_Screen_Input& frm, int p) {
-    if (auto& draw = Linkage_Drawing_Hooks().Draw_Position) draw(frm, p);
+void Draw(const Linkage_Drawing& drawing, Linkage_Screen_Input& frm, int p) {
+    if (drawing.Draw_Position) drawing.Draw_Position(frm, p);
 }
 
-void Clear(Linkage_Screen_Input& frm) {
-    if (auto& clear = Linkage_Drawing_Hooks().Clear_Picture) clear(frm);
+void Clear(const Linkage_Drawing& drawing, Linkage_Screen_Input& frm) {
+    if (drawing.Clear_Picture) drawing.Clear_Picture(frm);
 }
 } // namespace
-
-Linkage_Drawing& Linkage_Drawing_Hooks() {
-    static Linkage_Drawing hooks;
-    return hooks;
-}
 
 void Set_Crank_Frame(bool with_theta1) {
     auto& s = DS;
@@ -79,7 +74,7 @@ bool Set_Crank_Motion(int p) {
     return false;
 }
 
-int Calc_All_Positions(Linkage_Screen_Input& frm) {
+int Calc_All_Positions(Linkage_Screen_Input& frm, const Linkage_Drawing& drawing) {
     int status = vbRetry;
     Trap("Calc All Positions", [&] {
         auto& s = DS;
@@ -99,17 +94,17 @@ int Calc_All_Positions(Linkage_Screen_Input& frm) {
             }
             if (status == vbAbort) {
                 s.Position_Solved = false;
-                Clear(frm);
+                Clear(drawing, frm);
                 return;
             }
         }
         Normalize_Ratios();
-        Draw(frm, 0);
+        Draw(drawing, frm, 0);
     });
     return status;
 }
 
-int Calc_One_Position(int p, Linkage_Screen_Input& frm) {
+int Calc_One_Position(int p, Linkage_Screen_Input& frm, const Linkage_Drawing& drawing) {
     int status = vbRetry;
     Trap("Calc_One_Position", [&] {
         auto& s = DS;
@@ -126,9 +121,9 @@ int Calc_One_Position(int p, Linkage_Screen_Input& frm) {
         }
         if (status == vbAbort) {
             s.Position_Solved = false;
-            Clear(frm);
+            Clear(drawing, frm);
         }
-        Draw(frm, p);
+        Draw(drawing, frm, p);
     });
     return status;
 }

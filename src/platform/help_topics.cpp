@@ -12,9 +12,9 @@
 
 namespace velmora {
 
-QString Help_Folder;
+Program_Hook<QString> Help_Folder;
 
-std::function<void(const QString&)> Show_Help_Document = [](const QString& file) {
+Program_Hook<std::function<void(const QString&)>> Show_Help_Document = [](const QString& file) {
     QDesktopServices::openUrl(QUrl::fromLocalFile(file));
 };
 

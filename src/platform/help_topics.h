@@ -6,6 +6,7 @@
 #pragma once
 
 #include "state/design_kinds.h"
+#include "state/program_hooks.h"
 
 #include <QString>
 #include <functional>
@@ -18,10 +19,10 @@ namespace velmora {
 
 // The help folder in use; empty means the program's own: "help" beside the program, else
 // "../share/velmora/help" from it (where an install puts it).
-extern QString Help_Folder;
+extern Program_Hook<QString> Help_Folder;
 QString Help_Folder_In_Use();
 // How a document found is shown; tests replace it.
-extern std::function<void(const QString& file)> Show_Help_Document;
+extern Program_Hook<std::function<void(const QString& file)>> Show_Help_Document;
 
 // The document path of a help menu item, by "screen.item" (for instance
 // "frm_SizeCam.mnu_Prime"); empty for an item that opens no document.

@@ -22,7 +22,7 @@ std::set<const QDialog*>& Show_Again() {
 }
 } // namespace
 
-std::function<void(QDialog&)> Show_Screen_Modal = [](QDialog& d) { Run_Modal(d); };
+Program_Hook<std::function<void(QDialog&)>> Show_Screen_Modal = [](QDialog& d) { Run_Modal(d); };
 
 bool Modal_Running(const QDialog& screen) {
     return Running().count(&screen) != 0;

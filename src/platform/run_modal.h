@@ -3,6 +3,8 @@
 // screen shown again as soon as its run has ended, instead of a refused recursive run.
 #pragma once
 
+#include "state/program_hooks.h"
+
 #include <functional>
 
 class QDialog;
@@ -11,7 +13,7 @@ namespace velmora {
 
 // How every screen is shown modally: Run_Modal, unless a test has put a recorder in its place
 // (through a scoped hook) so nothing blocks.
-extern std::function<void(QDialog&)> Show_Screen_Modal;
+extern Program_Hook<std::function<void(QDialog&)>> Show_Screen_Modal;
 
 // Shows the screen modally and returns when it is hidden; see above for a screen already running.
 void Run_Modal(QDialog& screen);

@@ -15,7 +15,7 @@
 
 namespace velmora {
 
-Placement_State Placement;
+Program_Hook<Placement_State> Placement;
 
 // Windows keep their proportion and drawings their scale on the screen's square pixels: a
 // correction for a screen's aspect ratio (still kept in the preferences a file may hold) would

@@ -4,6 +4,8 @@
 // functions so it is checked without a display.
 #pragma once
 
+#include "state/program_hooks.h"
+
 #include <QRect>
 
 #include <array>
@@ -28,7 +30,7 @@ struct Placement_State {
     int Form_Height = 9480;
     int Form_Top_Min = 0;
 };
-extern Placement_State Placement;
+extern Program_Hook<Placement_State> Placement;
 
 constexpr double Twips_Per_Pixel = 15.0;
 

@@ -17,8 +17,8 @@
 
 namespace velmora {
 
-std::function<std::string()> Print_Date = [] { return Today_Text(); };
-std::function<std::string()> Print_Time = [] { return Now_Text(); };
+Program_Hook<std::function<std::string()>> Print_Date = [] { return Today_Text(); };
+Program_Hook<std::function<std::string()>> Print_Time = [] { return Now_Text(); };
 
 namespace {
 

@@ -2,6 +2,8 @@
 // print file: the chosen variables at every Printstep-th row of the chosen range.
 #pragma once
 
+#include "state/program_hooks.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -33,6 +35,6 @@ std::optional<std::string> Print_to_File();
 bool Save_Print_File(const std::string& path);
 
 // The date and time the tables print; tests fix them.
-extern std::function<std::string()> Print_Date, Print_Time;
+extern Program_Hook<std::function<std::string()>> Print_Date, Print_Time;
 
 } // namespace velmora

@@ -33,7 +33,7 @@
 
 namespace velmora {
 
-std::function<void()> frm_HomeScreen::Terminate = [] { QApplication::exit(0); };
+Program_Hook<std::function<void()>> frm_HomeScreen::Terminate = [] { QApplication::exit(0); };
 
 namespace {
 

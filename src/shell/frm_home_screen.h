@@ -2,6 +2,8 @@
 // result levels, the status strip, the compensating-cam notice and the menu bar.
 #pragma once
 
+#include "state/program_hooks.h"
+
 #include "design/home_gating.h"
 #include "platform/screen_caption.h"
 #include "platform/shell_requests.h"
@@ -76,7 +78,7 @@ public:
             *mnu_FullScreen = nullptr, *mnu_Aspect = nullptr;
 
     // How the program ends (Terminate); tests replace it.
-    static std::function<void()> Terminate;
+    static Program_Hook<std::function<void()>> Terminate;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -187,9 +187,9 @@ void AutoRad(Follower_Type F) {
             if (radial) {
                 cancelled = !Oscillating_Radial(F);
             } else {
-                const Points_Run run = Oscillating_Developed();
-                cancelled = run == Points_Run::Cancelled;
-                point_failed = run != Points_Run::Complete;
+                const Points_Run points = Oscillating_Developed();
+                cancelled = points == Points_Run::Cancelled;
+                point_failed = points != Points_Run::Complete;
             }
             break;
         case Follower_Kind::Translating_Roller:

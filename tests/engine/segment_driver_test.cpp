@@ -4,9 +4,13 @@
 #include "engine_fixture.h"
 #include "state/time_base.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
+#include <random>
+#include <string>
 
 using namespace velmora;
 
@@ -204,6 +208,32 @@ TEST_F(Driver_Test, Calc_Segment_Refreshes_Liftmax_And_Leaves_Polynomial_And_Spl
     EXPECT_NEAR(DS.Liftmax, 9.5f, 1e-5);
     // Both extremes start from row 1.
     EXPECT_NEAR(Column_Extremes(DS.Cam_Data, 1, 170, 180), 2, 1e-5);
+}
+
+TEST_F(Driver_Test, Column_Extremes_Lane_Scan_Gives_What_The_One_By_One_Scan_Gives) {
+    // The lane-wise scan against the scan a build without SSE2 runs, over runs shorter and
+    // longer than the sixteen lanes, with NaNs, signed zeros and infinities among the values.
+    std::mt19937 random(20261217);
+    std::uniform_real_distribution<float> value(-1000, 1000);
+    const float specials[] = {std::numeric_limits<float>::quiet_NaN(), 0.0f, -0.0f,
+                              std::numeric_limits<float>::infinity(),
+                              -std::numeric_limits<float>::infinity()};
+    VB_Array2<float> table(0, 2, 0, 100);
+    for (int trial = 0; trial < 400; ++trial) {
+        for (int r = 0; r <= 100; ++r) {
+            const unsigned pick = random() % 12;
+            table(1, r) = pick < 5 ? specials[pick] : value(random);
+        }
+        const int from = static_cast<int>(random() % 60),
+                  to = from + static_cast<int>(random() % 41);
+        const float lanes = Column_Extremes(table, 1, from, to);
+        const float plain = Column_Extremes_One_By_One(table, 1, from, to);
+        SCOPED_TRACE("rows " + std::to_string(from) + " to " + std::to_string(to));
+        if (std::isnan(plain))
+            EXPECT_TRUE(std::isnan(lanes));
+        else
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(lanes), std::bit_cast<std::uint32_t>(plain));
+    }
 }
 
 TEST_F(Driver_Test, Half_Laws_Need_A_Known_Half) {

@@ -1,20 +1,18 @@
 // The screens' test runner: a QApplication (offscreen), unless gtest is only listing tests. After
 // every test the screens it made are dropped, the program-wide hooks are put back as they were
-// at start and the design state is fresh, so the tests pass in any order in one process.
+// made (Reset_Program_Hooks) and the design state is fresh, so the tests pass in any order in one
+// process.
 #include "platform/control_names.h"
-#include "platform/help_topics.h"
-#include "platform/run_modal.h"
 #include "platform/screen_instances.h"
-#include "plots/printed_table.h"
-#include "shell/frm_home_screen.h"
 #include "state/design_state.h"
+#include "state/program_hooks.h"
 
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
-#include <cstdio>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 
 using namespace velmora;
@@ -22,11 +20,6 @@ using namespace velmora;
 namespace {
 class Fresh_Screens : public ::testing::EmptyTestEventListener {
 public:
-    Fresh_Screens()
-        : Show_Modal(Show_Screen_Modal), Terminate(frm_HomeScreen::Terminate),
-          Help_Document(Show_Help_Document), Help_Place(Help_Folder), Date(Print_Date),
-          Time(Print_Time) {}
-
     void OnTestEnd(const ::testing::TestInfo& info) override {
         for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
         Forget_All_Screens();
@@ -41,21 +34,9 @@ public:
                                  qPrintable(w->objectName()));
                     t->stop();
                 }
-        Show_Screen_Modal = Show_Modal;
-        frm_HomeScreen::Terminate = Terminate;
-        Show_Help_Document = Help_Document;
-        Help_Folder = Help_Place;
-        Print_Date = Date;
-        Print_Time = Time;
+        Reset_Program_Hooks();
         Reset_Design_State_For_Test();
     }
-
-private:
-    const std::function<void(QDialog&)> Show_Modal;
-    const std::function<void()> Terminate;
-    const std::function<void(const QString&)> Help_Document;
-    const QString Help_Place;
-    const std::function<std::string()> Date, Time;
 };
 } // namespace
 

@@ -56,7 +56,7 @@ protected:
         return text.find(part) != std::string::npos;
     }
     QTemporaryDir Folder;
-    std::function<std::string()> Saved_Date = Print_Date, Saved_Time = Print_Time;
+    std::function<std::string()> Saved_Date = Print_Date.Value(), Saved_Time = Print_Time.Value();
 };
 
 } // namespace

@@ -179,9 +179,9 @@ TEST_F(Fourbar_Test, Abort_Stops_After_The_Failing_Position) {
     First_Stage(4, 3, 3, 6, true);
     DS.Position_Solved = true;
     int cleared = 0;
-    Linkage_Drawing_Hooks().Clear_Picture = [&](Linkage_Screen_Input&) { ++cleared; };
-    EXPECT_EQ(Run({vbAbort}), vbAbort);
-    Linkage_Drawing_Hooks() = {};
+    Linkage_Drawing drawing;
+    drawing.Clear_Picture = [&](Linkage_Screen_Input&) { ++cleared; };
+    EXPECT_EQ(Run({vbAbort}, drawing), vbAbort);
     EXPECT_EQ(Port->Boxes.size(), 1u);
     EXPECT_FALSE(DS.Position_Solved);
     EXPECT_EQ(cleared, 1);
@@ -207,9 +207,9 @@ TEST_F(Fourbar_Test, Stride_Solves_Every_Nth_Row_And_Interpolates_Ratios_Between
     First_Stage(2, 7, 9, 6);
     DS.Link_Step_Mode = 4;
     int drawn = -1;
-    Linkage_Drawing_Hooks().Draw_Position = [&](Linkage_Screen_Input&, int p) { drawn = p; };
-    Run();
-    Linkage_Drawing_Hooks() = {};
+    Linkage_Drawing drawing;
+    drawing.Draw_Position = [&](Linkage_Screen_Input&, int p) { drawn = p; };
+    Run({}, drawing);
     EXPECT_EQ(drawn, 0);
     int solved = 0;
     for (int p = 0; p <= DS.Num_Points; ++p) solved += DS.Link_Row_Solved(p);
@@ -228,11 +228,9 @@ TEST_F(Fourbar_Test, One_Position_Solves_Only_That_Point_And_Draws_It_On_The_Cal
     Arm_Motion(20, 90);
     First_Stage(2, 7, 9, 6);
     Linkage_Screen_Input* drawn_on = nullptr;
-    Linkage_Drawing_Hooks().Draw_Position = [&](Linkage_Screen_Input& frm, int) {
-        drawn_on = &frm;
-    };
-    Calc_One_Position(90, DS.CamSlider6);
-    Linkage_Drawing_Hooks() = {};
+    Linkage_Drawing drawing;
+    drawing.Draw_Position = [&](Linkage_Screen_Input& frm, int) { drawn_on = &frm; };
+    Calc_One_Position(90, DS.CamSlider6, drawing);
     EXPECT_EQ(drawn_on, &DS.CamSlider6);
     EXPECT_EQ(DS.Link_Row_Solved(90), 1);
     EXPECT_EQ(DS.Link_Row_Solved(89), 0);

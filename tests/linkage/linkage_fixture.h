@@ -102,8 +102,8 @@ protected:
     }
 
     // Runs the cycle answering the no-connection dialogs with the given buttons.
-    int Run(std::vector<int> answers = {}) {
+    int Run(std::vector<int> answers = {}, const Linkage_Drawing& drawing = {}) {
         Port->Answers = std::move(answers);
-        return Calc_All_Positions(DS.Linkage_Screen);
+        return Calc_All_Positions(DS.Linkage_Screen, drawing);
     }
 };

@@ -5,6 +5,7 @@
 #include "design/initialize.h"
 #include "state/design_state.h"
 #include "state/initialize.h"
+#include "state/program_hooks.h"
 #include "state/ui_port.h"
 #include "state/units.h"
 
@@ -25,6 +26,9 @@ protected:
         Port->Boxes.clear();
         Port->Results_Changed_Count = 0;
     }
-    void TearDown() override { Reset_Design_State_For_Test(); }
+    void TearDown() override {
+        Reset_Design_State_For_Test();
+        Reset_Program_Hooks();
+    }
     Scoped_Scripted_Ui Port;
 };

@@ -3,6 +3,8 @@
 // half way.
 #pragma once
 
+#include "state/program_hooks.h"
+
 #include <utility>
 
 using namespace velmora;
@@ -22,3 +24,5 @@ private:
 };
 
 template <class Hook, class F> Scoped_Hook(Hook&, F&&) -> Scoped_Hook<Hook>;
+// A program-wide hook is held as the value it is.
+template <class T, class F> Scoped_Hook(Program_Hook<T>&, F&&) -> Scoped_Hook<T>;

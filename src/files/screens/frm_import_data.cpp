@@ -343,8 +343,10 @@ void frm_Import_data::Connect_Inputs() {
                                                       {mnu_Cubic, Import_Help::Cubic_Spline},
                                                       {mnu_Fourier, Import_Help::Fourier_Series},
                                                       {mnu_Follower, Import_Help::Follower_Radius}};
-    for (auto [action, topic] : texts)
-        connect(action, &QAction::triggered, this, [topic] { Show_Import_Help(topic); });
+    for (const auto& text : texts) {
+        const Import_Help topic = text.second; // a lambda captures a variable, not a binding
+        connect(text.first, &QAction::triggered, this, [topic] { Show_Import_Help(topic); });
+    }
     connect(mnu_general, &QAction::triggered, this,
             [this] { Open_Help_For("frm_Import_data.mnu_general", this); });
     connect(mnu_Startangle, &QAction::triggered, this,

@@ -37,53 +37,26 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <map>
 
 namespace velmora {
 
-namespace {
-
-std::map<const Linkage_Screen_Input*, std::function<Canvas*()>>& Pictures() {
-    static std::map<const Linkage_Screen_Input*, std::function<Canvas*()>> m;
-    return m;
-}
-
-Canvas* Picture_Of(const Linkage_Screen_Input& model) {
-    const auto it = Pictures().find(&model);
-    return it == Pictures().end() ? nullptr : it->second();
-}
-
-void Install_Drawing_Hooks() {
-    auto& hooks = Linkage_Drawing_Hooks();
-    hooks.Draw_Position = [](Linkage_Screen_Input& frm, int p) {
-        Canvas* pict = Picture_Of(frm);
-        if (!pict) return;
-        AutoScale_Linkage(DS.Links, p);
-        Linkage_Plot_Setup(*pict, frm);
-        Link_Window().Slider_Color = Link_Window().Link_Color;
-        DrawLinkage(*pict, p);
-    };
-    hooks.Clear_Picture = [](Linkage_Screen_Input& frm) {
-        if (Canvas* pict = Picture_Of(frm)) pict->Cls();
-    };
-}
-} // namespace
-
-void Register_Link_Picture(Linkage_Screen_Input& model, std::function<Canvas*()> picture) {
-    Install_Drawing_Hooks();
-    Pictures()[&model] = std::move(picture);
-}
-
-void Forget_Link_Picture(const Linkage_Screen_Input& model) {
-    Pictures().erase(&model);
+Linkage_Drawing frm_Linkage::Drawing() {
+    return {[this](Linkage_Screen_Input& frm, int p) {
+                if (!Picture) return;
+                AutoScale_Linkage(DS.Links, p);
+                Linkage_Plot_Setup(*Picture, frm);
+                Link_Window().Slider_Color = Link_Window().Link_Color;
+                DrawLinkage(*Picture, p);
+            },
+            [this](Linkage_Screen_Input&) {
+                if (Picture) Picture->Cls();
+            }};
 }
 
 frm_Linkage::frm_Linkage(QWidget* parent) : frm_Linkage(Link_Screen_Kind::Linkage, parent) {}
 
-// The model outlives its screen: a drawing asked for after the screen is gone finds no picture.
 frm_Linkage::~frm_Linkage() {
     Quiet_While_Taken_Down(*this);
-    Forget_Link_Picture(Model);
 }
 
 void frm_Linkage::showEvent(QShowEvent* e) {
@@ -220,7 +193,7 @@ void frm_Linkage::Calculate() {
         if (s.Input_Changed) s.File_Loaded = false;
         Get_Fields();
         // A shaft at rest has no cycle time: the run stops with the division-by-zero report.
-        Connect_Status = Calculate_Design_Linkage(Model).Connect_Status;
+        Connect_Status = Calculate_Design_Linkage(Model, Drawing()).Connect_Status;
         if (s.Position_Solved)
             for (auto* o : Opt_SVAJ) o->setEnabled(true);
         Step_Reset();

@@ -31,6 +31,7 @@ class Canvas;
 class Canvas_Widget;
 class Status_Strip;
 struct Linkage_Screen_Input;
+struct Linkage_Drawing;
 
 // The kind a linkage screen serves, and the value it gives Linkage_Kind.
 enum class Link_Screen_Kind { Linkage, Fourslide, Sixslide };
@@ -73,6 +74,8 @@ public:
     Canvas_Widget* pct_Cam;
     // The surface the linkage is drawn on: the picture's own (tests put a recording one here).
     Canvas* Picture = nullptr;
+    // The position driver's drawing on this screen's picture.
+    Linkage_Drawing Drawing();
     QPushButton* cmd_Redraw = nullptr; // slider screens only
     QPushButton *cmd_Calc, *cmd_Step, *cmd_Run, *cmd_Plot, *cmd_MassProp, *cmd_Cancel, *cmd_Done;
     QComboBox* cmb_Steps;
@@ -139,8 +142,5 @@ public:
 frm_Linkage& Linkage_Screen();
 frm_CamSlider4& CamSlider4_Screen();
 frm_CamSlider6& CamSlider6_Screen();
-// The picture a linkage screen's input model draws on, for the position driver's drawing.
-void Register_Link_Picture(Linkage_Screen_Input& model, std::function<Canvas*()> picture);
-void Forget_Link_Picture(const Linkage_Screen_Input& model);
 
 } // namespace velmora

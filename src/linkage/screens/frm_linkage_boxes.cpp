@@ -133,7 +133,6 @@ frm_Linkage::frm_Linkage(Link_Screen_Kind kind, QWidget* parent)
     connect(Animation_Timer, &QTimer::timeout, this, [this] { Animation_Tick(); });
 
     Picture = &pct_Cam->Surface();
-    Register_Link_Picture(Model, [this] { return Picture; });
 
     Wire_Buttons();
     Wire_Options();

@@ -135,7 +135,7 @@ void frm_Linkage::Drag_To(double x, double y) {
         txt_Linkout[0]->setText(QString::fromStdString(CStr(FNRound(angle, 3))));
         Writing = false;
         Get_Fields();
-        Connect_Status = Calc_One_Position(0, Model);
+        Connect_Status = Calc_One_Position(0, Model, Drawing());
         pct_Cam->update();
     });
 }

@@ -2,6 +2,7 @@
 // torque charts, Next into the results table, the step refusal and a refused entry.
 #include "screen_walk_checks.h"
 #include "shell_fixture.h"
+#include "support/typing.h"
 
 #include "dynamics/screens/frm_compcam.h"
 #include "platform/graph_widget.h"
@@ -53,12 +54,6 @@ protected:
     void TearDown() override {
         screen.reset();
         Shell::TearDown();
-    }
-    void Type(QLineEdit* box, const QString& text) {
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClicks(box, text);
-        QTest::keyClick(box, Qt::Key_Return);
     }
     std::unique_ptr<frm_CompCam> screen;
 };

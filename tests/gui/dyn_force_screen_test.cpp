@@ -3,6 +3,7 @@
 // run of the force analysis on a sized example; the refusals.
 #include "screen_walk_checks.h"
 #include "support/fresh_state.h"
+#include "support/typing.h"
 
 #include "design/examples.h"
 #include "dynamics/dynamics_fixture.h"
@@ -49,13 +50,7 @@ protected:
         Port->Boxes.clear();
     }
     // Types into a box and presses Enter, which checks the box as leaving it does.
-    void Type(Box b, const QString& text) {
-        QLineEdit* box = screen->Text_Box(b);
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClicks(box, text);
-        QTest::keyClick(box, Qt::Key_Return);
-    }
+    void Type(Box b, const QString& text) { velmora::Type(screen->Text_Box(b), text); }
     // The harmonic case of the force tests: S = 0.01 (1 - cos theta) m at 10 rad/s, a roller on
     // a radial cam with prime radius 0.05 m, pressure angle 20 deg at 90 deg.
     void Harmonic_Design() {

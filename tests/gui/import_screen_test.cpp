@@ -3,6 +3,7 @@
 // S = R + e cos(theta), so V = -e w sin, A = -e w^2 cos, J = e w^3 sin per second (jerk in
 // thousands), the closed form the saved S-V-A-J must meet.
 #include "plot_gui_fixture.h"
+#include "support/typing.h"
 
 #include "files/screens/frm_import_data.h"
 #include "files/screens/import_help.h"
@@ -56,11 +57,6 @@ protected:
             f << deg << "\t" << R + E * std::cos(deg * Deg_To_Rad) << "\n";
         }
     }
-    void Type(QLineEdit* box, const QString& text) {
-        box->selectAll();
-        QTest::keyClicks(box, text);
-        emit box->editingFinished();
-    }
     std::unique_ptr<frm_Import_data> Screen;
     std::string Path;
 };
@@ -85,7 +81,7 @@ TEST_F(Import_Screen_Test, Fitted_Eccentric_Circle_Becomes_The_Closed_Form_SVAJ)
         SCOPED_TRACE(c.option);
         Write_Circle(c.count, c.closed);
         Screen->opt_Interpolate[c.option]->click();
-        Type(Screen->txt_Omega, "100");
+        Type_And_Leave(Screen->txt_Omega, "100");
         DS.File_Saved = true; // the design it replaces is saved: nothing to ask
         Port->Paths = {Path};
         Screen->cmd_Import->click();
@@ -197,9 +193,9 @@ TEST_F(Import_Screen_Test, Options_Units_And_Help) {
     EXPECT_EQ(DS.Import_data.Coord_Type, "XY");
     Screen->chk_Rawdata->click();
     EXPECT_TRUE(DS.Import_data.Save_Raw);
-    Type(Screen->txt_Data, "7.5");
+    Type_And_Leave(Screen->txt_Data, "7.5");
     EXPECT_EQ(DS.Import_data.Num_Data, 8);
-    Type(Screen->txt_Data, "6.5");
+    Type_And_Leave(Screen->txt_Data, "6.5");
     EXPECT_EQ(DS.Import_data.Num_Data, 6);
     Port->Boxes.clear();
     Screen->mnu_Follower->trigger();

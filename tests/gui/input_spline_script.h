@@ -1,4 +1,4 @@
-// What a user does on the screens of the motion input: typing into a box (Enter accepts), a
+// What a user does on the screens of the motion input (typing into a box: support/typing.h): a
 // five-segment program typed on the motion program screen, a script of steps each run when the
 // modal screen of its name comes up; and the texts a report drew on a recording picture.
 #pragma once
@@ -7,6 +7,7 @@
 #include "engine/engine_fixture.h"
 #include "input/frm_inputdata.h"
 #include "plots/recording_canvas.h"
+#include "support/typing.h"
 
 #include <gtest/gtest.h>
 
@@ -23,13 +24,6 @@
 #include <vector>
 
 using namespace velmora;
-
-inline void Type(QLineEdit* box, const QString& text) {
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClicks(box, text);
-    QTest::keyClick(box, Qt::Key_Return);
-}
 
 // The motion program screen shown on a cleared design.
 class Program_Screen_Test : public Engine_Test {

@@ -4,6 +4,7 @@
 #include "shell_fixture.h"
 #include "sizing/picture_circles.h"
 #include "sizing/sizing_fixture.h"
+#include "support/typing.h"
 
 #include "platform/canvas_widget.h"
 #include "plots/recording_canvas.h"
@@ -137,11 +138,7 @@ protected:
     }
     static frm_SizeCam& Screen() { return SizeCam_Screen(); }
     // What a user does: types the text, then leaves the box.
-    static void Type(Model_Box& box, const char* text) {
-        box.Edit->setText(text);
-        emit box.Edit->textEdited(text);
-        emit box.Edit->editingFinished();
-    }
+    static void Type(Model_Box& box, const char* text) { Enter_Text(box.Edit, text); }
     std::vector<std::string> Box_Texts() {
         std::vector<std::string> out;
         for (const auto& b : Port->Boxes) out.push_back(b.Text);

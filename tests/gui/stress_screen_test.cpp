@@ -2,6 +2,7 @@
 // stress worked by hand, the box refusals, the flat-faced layout, and the force plotted first.
 #include "dynamics/dynamics_fixture.h"
 #include "screen_walk_checks.h"
+#include "support/typing.h"
 
 #include "dynamics/screens/frm_stress.h"
 #include "dynamics/screens/stacked_plots.h"
@@ -54,12 +55,6 @@ protected:
     void Open() {
         screen = std::make_unique<frm_Stress>();
         screen->show();
-    }
-    void Type(QLineEdit* box, const QString& text) {
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClicks(box, text);
-        QTest::keyClick(box, Qt::Key_Return);
     }
     // Hertz line contact: p = sqrt(F (1/r1 + 1/r2) / (pi L ((1 - v1^2)/E1 + (1 - v2^2)/E2))).
     static double Hertz(double F, double E1, double v1, double E2, double v2) {

@@ -3,6 +3,7 @@
 // option with Back.
 #include "screen_walk_checks.h"
 #include "shell_fixture.h"
+#include "support/typing.h"
 
 #include "dynamics/dynamics_fixture.h"
 #include "dynamics/rk_integrator.h"
@@ -74,12 +75,6 @@ protected:
     void TearDown() override {
         screen.reset();
         Shell::TearDown();
-    }
-    void Type(QLineEdit* box, const QString& text) {
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClicks(box, text);
-        QTest::keyClick(box, Qt::Key_Return);
     }
     std::unique_ptr<frm_Model> screen;
 };

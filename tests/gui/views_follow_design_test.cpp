@@ -3,6 +3,7 @@
 // and buttons through a print, the motion rows' gating after an example or File > New.
 #include "print_fixture.h"
 #include "shell_fixture.h"
+#include "support/typing.h"
 
 #include "input/frm_inputdata.h"
 #include "platform/canvas_widget.h"
@@ -42,11 +43,7 @@ protected:
         Shell::TearDown();
     }
     // What a user does: types the text, then leaves the box.
-    static void Type(Model_Box& box, const QString& text) {
-        box.Edit->setText(text);
-        emit box.Edit->textEdited(text);
-        emit box.Edit->editingFinished();
-    }
+    static void Type(Model_Box& box, const QString& text) { Enter_Text(box.Edit, text); }
     // The pressure-angle panel's lines as Show Data printed them last.
     static std::string Panel_Text(const Recording_Canvas& c) {
         std::string all;

@@ -442,12 +442,8 @@ void frm_Animate::Build_Menus() {
     });
     item("mnu_Rho", "Radius of Curvature (Rho)",
          [this] { Open_Help_For("frm_Animate.mnu_Rho", this); });
-    mnu_plus = bar->addAction("Zoom In", this, [this] { Zoom(-1); });
-    mnu_plus->setObjectName("mnu_plus");
-    mnu_Normal = bar->addAction("Normal", this, [this] { Zoom(0); });
-    mnu_Normal->setObjectName("mnu_Normal");
-    mnu_minus = bar->addAction("Zoom Out", this, [this] { Zoom(1); });
-    mnu_minus->setObjectName("mnu_minus");
+    const Zoom_Items zoom = Add_Zoom_Items(bar, this, [this](int step) { Zoom(step); });
+    mnu_plus = zoom.Plus, mnu_Normal = zoom.Normal, mnu_minus = zoom.Minus;
     mnu_Replot = bar->addAction("Redraw", this, [this] { DrawProfile(); });
     mnu_Replot->setObjectName("mnu_Replot");
 }

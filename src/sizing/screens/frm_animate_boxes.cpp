@@ -179,27 +179,9 @@ void frm_Animate::Build_Radius_Edits() {
 void frm_Animate::Build_Pictures(QVBoxLayout* column) {
     pnl_Y = Named_Label(this, "pnl_Y", "");
     column->addWidget(pnl_Y);
-    pct_Cam = new Canvas_Widget(this);
-    pct_Cam->setObjectName("pct_Cam");
-    pct_Cam->setToolTip("Click here to redraw cam");
-    pct_Cam->setAccessibleName("Cam picture");
-    pct_Cam->setMinimumSize(240, 240);
-    pct_Cam->On_Click = [this] { Draw_Cam(); };
-    column->addWidget(pct_Cam, 1);
-    pct_Pang = new Canvas_Widget(this);
-    pct_Pang->setObjectName("pct_Pang");
-    pct_Radcurv = new Canvas_Widget(this);
-    pct_Radcurv->setObjectName("pct_Radcurv");
-    for (Canvas_Widget* p : {pct_Pang, pct_Radcurv}) {
-        // The summary lines fit the picture's width, and are printed anew at a new size.
-        p->Fit_Printed_Text(true);
-        p->On_Resize = [this, p] {
-            if (p->isVisible()) PrintPressMax(*Pang_Picture, *Radcurv_Picture);
-        };
-        p->setMinimumSize(240, 120);
-        p->hide();
-        column->addWidget(p, 1);
-    }
+    const Cam_Pictures pictures =
+        Make_Cam_Pictures(this, column, {240, 240}, {240, 120}, [this] { Draw_Cam(); });
+    pct_Cam = pictures.Cam, pct_Pang = pictures.Pang, pct_Radcurv = pictures.Radcurv;
     pnl_X = Named_Label(this, "pnl_X", "");
     column->addWidget(pnl_X);
     pnl_initial =

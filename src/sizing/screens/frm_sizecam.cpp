@@ -226,32 +226,11 @@ void frm_SizeCam::Build_Start_Boxes(QVBoxLayout* left) {
 // and carries no axis captions: without numbers on its axes, "x", "y" and a unit name no scale.
 QVBoxLayout* frm_SizeCam::Build_Picture_Panel() {
     auto* centre = new QVBoxLayout;
-    pct_Cam = new Canvas_Widget(this);
-    pct_Cam->setObjectName("pct_Cam");
-    pct_Cam->setToolTip("Click here to redraw cam");
-    pct_Cam->setAccessibleName("Cam picture");
-    pct_Cam->setMinimumSize(420, 420);
-    pct_Cam->On_Click = [this] {
+    const Cam_Pictures pictures = Make_Cam_Pictures(this, centre, {420, 420}, {420, 200}, [this] {
         Clear_Picture();
         cmd_ShowCam_Click();
-    };
-    centre->addWidget(pct_Cam, 1);
-    pct_Pang = new Canvas_Widget(this);
-    pct_Pang->setObjectName("pct_Pang");
-    pct_Pang->setAccessibleName("Pressure angle");
-    pct_Radcurv = new Canvas_Widget(this);
-    pct_Radcurv->setObjectName("pct_Radcurv");
-    pct_Radcurv->setAccessibleName("Radius of curvature");
-    for (Canvas_Widget* p : {pct_Pang, pct_Radcurv}) {
-        // The summary lines fit the picture's width, and are printed anew at a new size.
-        p->Fit_Printed_Text(true);
-        p->On_Resize = [this, p] {
-            if (p->isVisible()) PrintPressMax(*Pang_Picture, *Radcurv_Picture);
-        };
-        p->setMinimumSize(420, 200);
-        p->hide();
-        centre->addWidget(p, 1);
-    }
+    });
+    pct_Cam = pictures.Cam, pct_Pang = pictures.Pang, pct_Radcurv = pictures.Radcurv;
     pnl_info =
         Named_Label(this, "pnl_info",
                     "Note:  Initial follower position is shown at cam zero, not at machine zero");

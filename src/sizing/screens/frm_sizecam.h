@@ -147,6 +147,9 @@ private:
     // A choice made by code while a design is read or its motion program changed: it only
     // takes the choice.
     bool Code_Choice() const;
+    // A flat face has no offset and no radius to type: its width stands for the follower's
+    // size, and both boxes are locked.
+    void Lock_Flat_Face_Boxes();
 };
 
 // The number rule of a size-cam box, by the box's object name.

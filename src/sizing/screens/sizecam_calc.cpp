@@ -105,8 +105,7 @@ void frm_SizeCam::Activate() {
         fra_topbot->hide();
         pnl_translate->setVisible(DS.Follower() != Follower_Kind::Oscillating_Roller);
         fra_Offset->show();
-        fra_Offset->setEnabled(true);
-        Enable_Box(txt_Offset.Edit, true);
+        Enable_Framed(fra_Offset, txt_Offset.Edit, true);
     } else {
         if (opt_CamType.Selected(1)) DS.Camtype = Cam_Kind::Barrel;
         if (opt_CamType.Selected(2)) DS.Camtype = Cam_Kind::Linear;
@@ -136,17 +135,11 @@ void frm_SizeCam::Activate() {
     if (opt_Foltype.Selected(0)) {
         DS.Followtype = Follower_Type::Roller;
         if (!DS.Translating) DS.Offset = 0;
-        fra_Offset->setEnabled(DS.Translating);
-        Enable_Box(txt_Offset.Edit, DS.Translating);
-        fra_Follower->setEnabled(true);
-        Enable_Box(txt_Follower.Edit, true);
+        Enable_Framed(fra_Offset, txt_Offset.Edit, DS.Translating);
+        Enable_Framed(fra_Follower, txt_Follower.Edit, true);
     } else {
         DS.Followtype = Follower_Type::Flat;
-        DS.Follower_Radius_Text = Str(DS.Face_Width);
-        fra_Offset->setEnabled(false);
-        Enable_Box(txt_Offset.Edit, false);
-        fra_Follower->setEnabled(false);
-        Enable_Box(txt_Follower.Edit, false);
+        Lock_Flat_Face_Boxes();
     }
     Show_Prime_Radius();
     Show_Geometry();
@@ -320,8 +313,7 @@ void frm_SizeCam::Set_Camtype_Labels() {
     txt_Prime.Edit->setAccessibleName(fra_Prime->title());
     DS.SizeCam.fra_Prime = fra_Prime->title().toStdString();
     if (radial) {
-        Enable_Box(txt_Offset.Edit, true);
-        fra_Offset->setEnabled(true);
+        Enable_Framed(fra_Offset, txt_Offset.Edit, true);
         opt_Foltype.Buttons[1]->setEnabled(true);
         opt_Folmotion.Buttons[1]->setEnabled(true);
     } else {

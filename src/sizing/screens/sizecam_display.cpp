@@ -230,12 +230,8 @@ void frm_SizeCam::Build_Menus() {
     help->addSeparator();
     item(help, "mnu_Manual", "User Manual", document("mnu_Manual"));
 
-    mnu_plus = bar->addAction("Zoom In", this, [this] { Zoom(-1); });
-    mnu_plus->setObjectName("mnu_plus");
-    mnu_Normal = bar->addAction("Normal", this, [this] { Zoom(0); });
-    mnu_Normal->setObjectName("mnu_Normal");
-    mnu_minus = bar->addAction("Zoom Out", this, [this] { Zoom(1); });
-    mnu_minus->setObjectName("mnu_minus");
+    const Zoom_Items zoom = Add_Zoom_Items(bar, this, [this](int step) { Zoom(step); });
+    mnu_plus = zoom.Plus, mnu_Normal = zoom.Normal, mnu_minus = zoom.Minus;
     mnu_Replot = bar->addAction("Redraw", this, [this] {
         QCoreApplication::processEvents();
         SizeCam();

@@ -70,18 +70,12 @@ void frm_SizeCam::opt_Folmotion_Click(int) {
         opt_Foltype.Buttons[1]->setEnabled(DS.Camtype == Cam_Kind::Radial);
         opt_CamType.Buttons[2]->setEnabled(true);
         if (!Code_Choice()) DS.InputData.opt_Folmotion = 0;
-        fra_Angle->setEnabled(true);
-        Enable_Box(txt_folwrangle.Edit, true);
+        Enable_Framed(fra_Angle, txt_folwrangle.Edit, true);
         if (DS.Followtype == Follower_Type::Flat) {
             Set_Box(txt_Offset, "0");
-            DS.Follower_Radius_Text = Str(DS.Face_Width);
-            fra_Offset->setEnabled(false);
-            Enable_Box(txt_Offset.Edit, false);
-            fra_Follower->setEnabled(false);
-            Enable_Box(txt_Follower.Edit, false);
+            Lock_Flat_Face_Boxes();
         } else {
-            fra_Offset->setEnabled(true);
-            Enable_Box(txt_Offset.Edit, true);
+            Enable_Framed(fra_Offset, txt_Offset.Edit, true);
             DS.Offset = Box_Value(txt_Offset);
         }
     } else {
@@ -89,12 +83,9 @@ void frm_SizeCam::opt_Folmotion_Click(int) {
         pnl_oscillate->show();
         pnl_translate->hide();
         if (DS.Followtype == Follower_Type::Flat) {
-            fra_Angle->setEnabled(false);
-            Enable_Box(txt_folwrangle.Edit, false);
-            fra_Offset->setEnabled(false);
-            Enable_Box(txt_Offset.Edit, false);
-            fra_Follower->setEnabled(false);
-            Enable_Box(txt_Follower.Edit, false);
+            Enable_Framed(fra_Angle, txt_folwrangle.Edit, false);
+            Enable_Framed(fra_Offset, txt_Offset.Edit, false);
+            Enable_Framed(fra_Follower, txt_Follower.Edit, false);
         }
         if (DS.Input_Changed && !User_Choice) return;
         if (!Code_Choice()) DS.InputData.opt_Folmotion = 1;
@@ -104,21 +95,25 @@ void frm_SizeCam::opt_Folmotion_Click(int) {
     CamUnits(DS.WhichUnit, DS.Unit_Labels, DS.Max_Plot_Vars + 1);
 }
 
+void frm_SizeCam::Lock_Flat_Face_Boxes() {
+    DS.Follower_Radius_Text = Str(DS.Face_Width);
+    Enable_Framed(fra_Offset, txt_Offset.Edit, false);
+    Enable_Framed(fra_Follower, txt_Follower.Edit, false);
+}
+
 void frm_SizeCam::opt_Foltype_Click(int) {
     if (opt_Foltype.Selected(0)) {
         DS.Followtype = Follower_Type::Roller;
         if (DS.Translating) {
             pnl_translate->show();
             pnl_oscillate->hide();
-            fra_Offset->setEnabled(true);
-            Enable_Box(txt_Offset.Edit, true);
+            Enable_Framed(fra_Offset, txt_Offset.Edit, true);
             DS.Offset = Box_Value(txt_Offset);
         } else {
             pnl_translate->hide();
             pnl_oscillate->show();
         }
-        fra_Follower->setEnabled(true);
-        Enable_Box(txt_Follower.Edit, true);
+        Enable_Framed(fra_Follower, txt_Follower.Edit, true);
         if (!DS.Input_Changed) {
             Value_Changed = true;
             txt_Follower_LostFocus();
@@ -136,11 +131,7 @@ void frm_SizeCam::opt_Foltype_Click(int) {
         if (DS.Translating) {
             pnl_translate->show();
             Set_Box(txt_Offset, "0");
-            DS.Follower_Radius_Text = Str(DS.Face_Width);
-            fra_Offset->setEnabled(false);
-            Enable_Box(txt_Offset.Edit, false);
-            fra_Follower->setEnabled(false);
-            Enable_Box(txt_Follower.Edit, false);
+            Lock_Flat_Face_Boxes();
             if (!DS.Example_Loaded) Show(MinBasecircle());
         } else {
             pnl_translate->hide();

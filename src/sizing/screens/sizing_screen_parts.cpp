@@ -1,12 +1,16 @@
-// The option arrays, the coloured number boxes and the help information boxes of the size-cam
-// and draw-cam screens.
+// The option arrays, the coloured number boxes, the cam pictures, the zoom items and the help
+// information boxes of the size-cam and draw-cam screens.
 #include "sizing/screens/sizing_screen_parts.h"
 
+#include "platform/canvas_widget.h"
+#include "plots/screen_tables.h"
 #include "state/ui_port.h"
 
+#include <QAction>
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QRadioButton>
 
 namespace velmora {
@@ -53,6 +57,46 @@ void Enable_Box(QLineEdit* box, bool enabled) {
     box->setEnabled(enabled);
     box->setStyleSheet(enabled ? "QLineEdit { background-color: #FFFF00; }"
                                : "QLineEdit { background-color: #C0C0C0; }");
+}
+
+void Enable_Framed(QWidget* frame, QLineEdit* box, bool enabled) {
+    frame->setEnabled(enabled);
+    Enable_Box(box, enabled);
+}
+
+Cam_Pictures Make_Cam_Pictures(QWidget* parent, QBoxLayout* column, const QSize& cam_least,
+                               const QSize& summary_least, std::function<void()> redraw) {
+    Cam_Pictures p{new Canvas_Widget(parent), new Canvas_Widget(parent), new Canvas_Widget(parent)};
+    p.Cam->setObjectName("pct_Cam");
+    p.Cam->setToolTip("Click here to redraw cam");
+    p.Cam->setAccessibleName("Cam picture");
+    p.Cam->setMinimumSize(cam_least);
+    p.Cam->On_Click = std::move(redraw);
+    column->addWidget(p.Cam, 1);
+    p.Pang->setObjectName("pct_Pang");
+    p.Pang->setAccessibleName("Pressure angle");
+    p.Radcurv->setObjectName("pct_Radcurv");
+    p.Radcurv->setAccessibleName("Radius of curvature");
+    for (Canvas_Widget* w : {p.Pang, p.Radcurv}) {
+        w->Fit_Printed_Text(true);
+        w->On_Resize = [w, p] {
+            if (w->isVisible()) PrintPressMax(p.Pang->Surface(), p.Radcurv->Surface());
+        };
+        w->setMinimumSize(summary_least);
+        w->hide();
+        column->addWidget(w, 1);
+    }
+    return p;
+}
+
+Zoom_Items Add_Zoom_Items(QMenuBar* bar, QWidget* owner, std::function<void(int)> zoom) {
+    const auto item = [&](const char* name, const char* caption, int step) {
+        QAction* a = bar->addAction(caption, owner, [zoom, step] { zoom(step); });
+        a->setObjectName(name);
+        return a;
+    };
+    return {item("mnu_plus", "Zoom In", -1), item("mnu_Normal", "Normal", 0),
+            item("mnu_minus", "Zoom Out", 1)};
 }
 
 void Show_Help_Text(std::string& help_text, const std::vector<std::string>& lines) {

@@ -55,9 +55,8 @@ namespace {
 // Single values compared with Single constants, as the version numbers were always compared.
 Said Dispatch(Seq_Reader& in) {
     const float f = DS.File_Version, r = DS.File_Release;
-    if (f == 6.0f || (f == 7.0f && r <= 1.3f)) {
-        return Read_Old_file(in);
-    } else if (f == 7.0f || f == 7.1f) {
+    if (f == 6.0f || (f == 7.0f && r <= 1.3f)) return Read_Old_file(in);
+    if (f == 7.0f || f == 7.1f) {
         ReadFile71(in);
     } else if (f == 7.2f || f == 7.5f) {
         DS.V72_Variant = f == 7.5f || r >= 2.0f;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The long run of the file fuzzer: VELMORA_FUZZ_INPUTS inputs (default 100000) per design layout,
 # profile form, preferences file and settings store, from VELMORA_FUZZ_SEED (default 1000000,
-# clear of the seeds of the short test run), on a Release build at -O2. Each file form has a
+# well away from the starting numbers CI uses), on a Release build at -O2. Each file form has a
 # process of its own at a lowered priority, at most VELMORA_FUZZ_JOBS (default 2) at a time, so a
 # shared machine keeps its other work going; VELMORA_FUZZ_FILTER (a gtest filter) picks some forms.
 # Each writes its log to <build>/fuzz-long/<form>.log. The first failing input of a form stops

@@ -14,8 +14,8 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_WERROR=
   -DVELMORA_WSHADOW="$werror" >/dev/null
 cmake --build build -j"$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --no-tests=error --output-on-failure -j"$jobs"
-# The brief output leaves out Google Test's note of its seed, so the seed is chosen here and
-# printed: VELMORA_TEST_SEED=N (1 to 99999) repeats an order.
+# Brief output hides the random order's starting number, so this script picks one and
+# prints it: VELMORA_TEST_SEED=N (1 to 99999) repeats an order.
 seed="${VELMORA_TEST_SEED:-$((RANDOM % 99999 + 1))}"
 for t in velmora_core_tests velmora_fuzz_tests velmora_gui_tests; do
   echo "$t: shuffled with --gtest_random_seed=$seed"

@@ -6,7 +6,7 @@
 //      size-cam data panels, the drawing screen's boxes;
 //  (c) the unsaved mark: a look never sets it; a save or an open clears it;
 //  (d) the same inputs give bit-identical results whatever the path.
-// A failure prints the seed and the actions so far. VELMORA_WALK_ACTIONS (per start) and
+// A failure prints its starting number and the actions so far. VELMORA_WALK_ACTIONS (per start) and
 // VELMORA_WALK_SEED set a long run; without them the walk takes a small fixed budget.
 #include "input_spline_script.h"
 #include "print_fixture.h"

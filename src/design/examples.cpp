@@ -128,7 +128,7 @@ void Linkage_Values() {
         DS.Open_Cross_2 = 1;
         DS.Assemflag2 = -1;
     }
-    DS.Sixbar_Type.assign(1, 'W'); // a literal here trips GCC 12's false -Wrestrict alarm
+    DS.Sixbar_Type = Sixbar_Chain::Watt;
     Fourbar_To_Link_Array(6);
     for (int i = 2; i <= 6; ++i) {
         DS.Stiffness_of_link[i] = static_cast<float>((8 - i) * 1350);

@@ -11,6 +11,9 @@
 
 namespace velmora {
 
+// The integrator of the vibration model's time solution; only Runge-Kutta is built.
+enum class Vibration_Solver { Runge_Kutta, Gear };
+
 // The texts of the dynamics screen's boxes and labels. txt_Journal holds the journal diameter;
 // pct_Pict1 holds the flywheel listing, one line per CR LF.
 struct Dynamics_Input {
@@ -84,7 +87,7 @@ struct Dynamics_State {
     double Model_T_Start = 0, Model_T_End = 1, Model_Start_Step = 0.01, Model_Min_Step = 0,
            Model_Eps = 0.001;
     std::array<double, 3> Model_Ystart{}; // elements 1 (x0) and 2 (initial velocity, 0)
-    std::string Model_Solver = "RK";
+    Vibration_Solver Model_Solver = Vibration_Solver::Runge_Kutta;
 
     int Model_Steps = 1000;
     int Kount = 0; // saved points of the time solution

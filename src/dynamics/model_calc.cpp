@@ -56,7 +56,7 @@ void ResetModel() {
 
 bool Solve_Model() {
     Clear_Model_Solution();
-    if (DS.Model_Solver != "RK") {
+    if (DS.Model_Solver != Vibration_Solver::Runge_Kutta) {
         MsgBox(No_Solver_Text, vbOKOnly + vbExclamation);
         return false;
     }

@@ -179,7 +179,7 @@ void Export_SVA_to_File(Seq_Writer& out) {
         empty_lines(27);
     }
     line(DS.Link_Steps);
-    const bool sva = DS.SVA_Export_Kind == "sva";
+    const bool sva = DS.SVA_Export_Kind == Sva_Export::Cam_Motion;
     const int c1 = sva ? Col_Displacement : Col_X, c2 = sva ? Col_Velocity : Col_X_Dot,
               c3 = sva ? Col_Acceleration : Col_X_Ddot;
     auto ratio = [](const VB_Array1<float>& r, int p) {

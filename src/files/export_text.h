@@ -23,7 +23,7 @@ void Export_All_to_File(Seq_Writer& out, const std::string& path, const Export_S
 // 5 cam surface (versus machine zero); another kind is refused with error 5.
 void Export_Profile_to_File(Seq_Writer& out, const std::string& path, int kind,
                             const Export_Stamp& stamp);
-// SVA_Export_Kind "sva" writes columns 1 to 3, any other ("xdot") columns 30 to 32.
+// SVA_Export_Kind: the cam motion (columns 1 to 3) or the model response (columns 30 to 32).
 void Export_SVA_to_File(Seq_Writer& out);
 
 // The commands after the save dialog: write the file through a temporary beside it, then say

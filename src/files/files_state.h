@@ -10,6 +10,13 @@
 
 namespace velmora {
 
+// What the linkage-data export (.sva) writes: the cam's follower motion s, v, a (columns 1 to 3)
+// or the vibration model's response x, x dot, x ddot (columns 30 to 32).
+enum class Sva_Export { Cam_Motion, Model_Response };
+
+// How a measured-profile file gives its points: cam angle and value, or x-y points of the path.
+enum class Profile_Coords { Polar, XY };
+
 // Which commands of the import screen are enabled (the screen shows these).
 struct Import_Commands {
     bool cmd_Calc = false, cmd_Functions = false, cmd_Derivs = false, cmd_Save_Functions = false,
@@ -37,7 +44,7 @@ struct Import_Data_Screen {
     int First_Point = 0;
     int Last_Point = 0;
     int Interp_Method = 3; // 1 cubic spline, 2 Fourier series, 3 cubic spline with smoothing
-    std::string Coord_Type = "RT";
+    Profile_Coords Coord_Type = Profile_Coords::Polar;
     bool Polar_Flag = true;
     bool Text_Changed = false, Prime_Typed = false, Omega_Typed = false, Save_Raw = false,
          Derivs_Note_Pending = true, Delta_From_Import = false;
@@ -65,7 +72,7 @@ struct Disk_Stamp {
 
 struct Files_State {
     bool Read_Aborted = false, Read_Partial = false, Calc_Data_Loaded = false;
-    std::string SVA_Export_Kind = "sva";
+    Sva_Export SVA_Export_Kind = Sva_Export::Cam_Motion;
     int Num_Harmonics = 15;
     std::string FFT_Seg_Choice = "All";
     std::string FFT_Var_Text; // the Fourier screen's function box (cmb_Var1)

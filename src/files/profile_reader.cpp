@@ -235,7 +235,7 @@ std::optional<Profile_Read> Read_From(Seq_Reader& file, const Profile_Read_Optio
         MsgBox(Count_Text(n) + "At least 3 are needed for this routine.", vbOKOnly);
         return std::nullopt;
     }
-    const bool polar = options.Coord_Type != "XY";
+    const bool polar = options.Coord_Type != Profile_Coords::XY;
     if (polar && !Check_Angles(values)) return std::nullopt;
 
     Profile_Read read;

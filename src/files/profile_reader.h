@@ -3,6 +3,7 @@
 // conversion of x-y points to polar form and their resampling over one revolution.
 #pragma once
 
+#include "files/files_state.h"
 #include "state/vb_array.h"
 
 #include <optional>
@@ -13,10 +14,10 @@ namespace velmora {
 
 // How to read a profile file: the import screen's choices at the time of reading.
 struct Profile_Read_Options {
-    std::string Coord_Type = "RT"; // "RT" angle and value, "XY" points of the path
-    bool Normalize = false;        // shift the values so the smallest becomes 0
-    int Interp_Method = 3;         // 1 and 3 close the function for the periodic spline
-    int Num_Points = 360;          // the angle step in force, as a row count and a step
+    Profile_Coords Coord_Type = Profile_Coords::Polar;
+    bool Normalize = false; // shift the values so the smallest becomes 0
+    int Interp_Method = 3;  // 1 and 3 close the function for the periodic spline
+    int Num_Points = 360;   // the angle step in force, as a row count and a step
     float Deltatheta = 1.0f;
 };
 

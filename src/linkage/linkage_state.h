@@ -12,6 +12,9 @@
 
 namespace velmora {
 
+// The chain of a six-bar linkage: the Watt chain is the only one.
+enum class Sixbar_Chain { Watt };
+
 // The texts and choices of one linkage screen (frm_Linkage, frm_CamSlider4 or frm_CamSlider6),
 // kept in the design state so the geometry readers work whether the screen exists or not.
 struct Linkage_Screen_Input {
@@ -35,7 +38,7 @@ struct Linkage_State {
     int Links = 4;
     std::string Linkage_Kind = "Linkage"; // "Linkage", "Fourslide" or "Sixslide"
     bool Fourbar_Slider = false, Sixbar_Slider = false;
-    std::string Sixbar_Type = "W";
+    Sixbar_Chain Sixbar_Type = Sixbar_Chain::Watt;
     float Theta1 = 0, Theta1_Rad = 0;
     float Link_1 = 0, Link_2 = 0, Link_3 = 0, Link_4 = 0, Link_5 = 0, Link_6 = 0, Link_4a = 0;
     float Delta2 = 0, Delta4 = 0;

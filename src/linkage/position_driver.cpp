@@ -27,7 +27,7 @@ void Solve_Point(int p, int& status) {
     if (s.Linkage_Kind == "Linkage" && s.Links == 4) {
         Calc_Fourbar(p, status);
     } else if (s.Linkage_Kind == "Linkage" && s.Links == 6) {
-        s.Sixbar_Type.assign(1, 'W'); // the Watt chain, the only sixbar
+        s.Sixbar_Type = Sixbar_Chain::Watt; // the only sixbar
         Calc_Sixbar(p, status);
     } else if (s.Linkage_Kind == "Fourslide") {
         Calc_Slider_4(p, status);

@@ -190,12 +190,12 @@ void frm_HomeScreen::Build_File_Menu() {
     mnu_Linkage_Data = mnu_Export->addMenu("Linkage Data");
     mnu_Linkage_Data->setObjectName("mnu_Linkage_Data");
     mnu_sva = mnu_Linkage_Data->addAction("S - V - A data", this, [this] {
-        DS.SVA_Export_Kind = "sva";
+        DS.SVA_Export_Kind = Sva_Export::Cam_Motion;
         Make_SVA_File();
     });
     mnu_sva->setObjectName("mnu_sva");
     mnu_xdot = mnu_Linkage_Data->addAction("X - Xdot - Xddot data", this, [this] {
-        DS.SVA_Export_Kind = "xdot";
+        DS.SVA_Export_Kind = Sva_Export::Model_Response;
         Make_SVA_File();
     });
     mnu_xdot->setObjectName("mnu_xdot");

@@ -238,7 +238,7 @@ TEST_F(Examples_Test, Linkage_Examples) {
         EXPECT_EQ(DS.Fourbar_Slider, c.Fourbar_Slider);
         EXPECT_EQ(DS.Sixbar_Slider, c.Sixbar_Slider);
         EXPECT_TRUE(DS.Linkageflag);
-        EXPECT_EQ(DS.Sixbar_Type, "W");
+        EXPECT_EQ(DS.Sixbar_Type, Sixbar_Chain::Watt);
         EXPECT_EQ(DS.WhichUnit, 1);
         EXPECT_FLOAT_EQ(DS.ArmRad, c.Arm);
         EXPECT_FLOAT_EQ(DS.ArmX, c.Arm_X);

@@ -145,7 +145,7 @@ TEST_F(Design_File_Test, An_Export_That_Fails_Inside_Is_Reported_And_The_Program
     // A link count past the link tables, as a damaged file once gave: the export indexes the mass
     // table past its end. The trap reports it as error 9; nothing is written, no temporary stays.
     Fill_Design(2);
-    DS.SVA_Export_Kind = "sva";
+    DS.SVA_Export_Kind = Sva_Export::Cam_Motion;
     DS.Links = 7;
     const std::string path = Path("arm.sva");
     EXPECT_FALSE(Shown(Export_SVA(path)));

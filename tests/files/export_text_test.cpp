@@ -90,7 +90,7 @@ TEST_F(Export_Test, Linkage_Data_Matches_Its_Golden) {
     Expect_Golden(out.Text(), "export_sva.sva");
     EXPECT_EQ(Lines(out.Text()), 18 + 63 + 1 + 6);
 
-    DS.SVA_Export_Kind = "xdot";
+    DS.SVA_Export_Kind = Sva_Export::Model_Response;
     DS.Drive_End_Effector = false;
     Seq_Writer xdot;
     Export_SVA_to_File(xdot);

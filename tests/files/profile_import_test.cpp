@@ -242,7 +242,7 @@ TEST_F(Profile_Import_Test, Unclosed_Profile_Asks_Before_The_Spline_Closes_It) {
 }
 
 TEST_F(Profile_Import_Test, Circle_In_XY_Form) {
-    DS.Import_data.Coord_Type = "XY";
+    DS.Import_data.Coord_Type = Profile_Coords::XY;
     ASSERT_TRUE(Import_Profile(Profile("circle_xy_361.txt")));
     EXPECT_NEAR(DS.Shift_Angle, 0.0f, 1e-3);
     for (int j = 0; j <= 360; ++j) {
@@ -253,7 +253,7 @@ TEST_F(Profile_Import_Test, Circle_In_XY_Form) {
 
 TEST_F(Profile_Import_Test, XY_Points_Are_Spread_Over_One_Revolution) {
     // 181 points every 2 degrees of r = 20 + 2 cos theta: resampled at 2-degree steps to 360.
-    DS.Import_data.Coord_Type = "XY";
+    DS.Import_data.Coord_Type = Profile_Coords::XY;
     Use_Method(0);
     ASSERT_TRUE(Import_Profile(Profile("cam_xy_181.txt")));
     const Import_Data_Screen& s = DS.Import_data;
@@ -368,7 +368,7 @@ TEST_F(Profile_Import_Test, A_Fit_Beyond_A_Single_Is_Refused_And_Marks_Nothing) 
 
 TEST_F(Profile_Import_Test, A_Refused_XY_File_Changes_Nothing_At_All) {
     // Two x-y points on one ray from the centre share an angle: the resampling cannot go on.
-    DS.Import_data.Coord_Type = "XY";
+    DS.Import_data.Coord_Type = Profile_Coords::XY;
     Mark_Design();
     const Design_State before = DS;
     EXPECT_FALSE(Import_Profile(Profile("xy_shared_angle.txt")));
@@ -427,11 +427,11 @@ TEST_F(Profile_Import_Test, Values_That_Overflow_In_The_Conversion_Are_Refused) 
     // Each value fits a Single, yet the radius of the x-y point, or the lift between the largest
     // and the smallest value, does not.
     const struct {
-        const char* coord;
+        Profile_Coords coord;
         std::string text;
     } cases[] = {
-        {"XY", "10,0\n0,10\n-3E+38,-3E+38\n0,-10\n10,0\n"},
-        {"RT", "0,-3E+38\n120,0\n240,3E+38\n360,-3E+38\n"},
+        {Profile_Coords::XY, "10,0\n0,10\n-3E+38,-3E+38\n0,-10\n10,0\n"},
+        {Profile_Coords::Polar, "0,-3E+38\n120,0\n240,3E+38\n360,-3E+38\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

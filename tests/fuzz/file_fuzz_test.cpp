@@ -213,7 +213,7 @@ void Design_Fuzz::Check_Input(const std::string& input, const Design_State& fres
     for (int kind = 1; kind <= 5; ++kind)
         ASSERT_TRUE(Shown(Export_Profile((Folder / "profile.pts").string(), kind))) << kind;
     if (!DS.Translating) {
-        DS.SVA_Export_Kind = "sva";
+        DS.SVA_Export_Kind = Sva_Export::Cam_Motion;
         ASSERT_TRUE(Shown(Export_SVA((Folder / "arm.sva").string())));
     }
     ASSERT_EQ(Failures(), std::vector<std::string>{});
@@ -259,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(EveryLayout, Design_Fuzz,
 
 struct Profile_Source {
     const char* File;
-    const char* Coord_Type;
+    Profile_Coords Coord_Type;
 };
 
 class Profile_Fuzz : public File_Fuzz, public ::testing::WithParamInterface<Profile_Source> {};
@@ -312,15 +312,16 @@ TEST_P(Profile_Fuzz, Damaged_Profiles_Are_Refused_Whole_Or_Fit_Finite) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryForm, Profile_Fuzz,
-                         ::testing::Values(Profile_Source{"harmonic_polar_361.txt", "RT"},
-                                           Profile_Source{"harmonic_polar_360_unclosed.txt", "RT"},
-                                           Profile_Source{"cam_xy_181.txt", "XY"},
-                                           Profile_Source{"circle_xy_361.txt", "XY"}),
-                         [](const auto& info) {
-                             std::string name = info.param.File;
-                             return name.substr(0, name.find('.'));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    EveryForm, Profile_Fuzz,
+    ::testing::Values(Profile_Source{"harmonic_polar_361.txt", Profile_Coords::Polar},
+                      Profile_Source{"harmonic_polar_360_unclosed.txt", Profile_Coords::Polar},
+                      Profile_Source{"cam_xy_181.txt", Profile_Coords::XY},
+                      Profile_Source{"circle_xy_361.txt", Profile_Coords::XY}),
+    [](const auto& info) {
+        std::string name = info.param.File;
+        return name.substr(0, name.find('.'));
+    });
 
 // ---------------------------------------------------------------------------------------------
 // Preferences and settings

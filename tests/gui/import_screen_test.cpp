@@ -190,7 +190,7 @@ TEST_F(Import_Screen_Test, Options_Units_And_Help) {
     Screen->opt_Folmotion[0]->click();
     EXPECT_EQ(Port->Boxes.size(), 1u);
     Screen->opt_Coord[1]->click();
-    EXPECT_EQ(DS.Import_data.Coord_Type, "XY");
+    EXPECT_EQ(DS.Import_data.Coord_Type, Profile_Coords::XY);
     Screen->chk_Rawdata->click();
     EXPECT_TRUE(DS.Import_data.Save_Raw);
     Type_And_Leave(Screen->txt_Data, "7.5");

@@ -101,7 +101,7 @@ TEST_F(Shell_File, Linkage_Exports_The_Arm_Motion) {
         const double slope = (rows[p + 1][0] - rows[p - 1][0]) / (2 * step) * omega * Deg_To_Rad;
         EXPECT_NEAR(rows[p].at(1), slope, 5e-3 * std::abs(slope) + 1e-5) << p;
     }
-    EXPECT_EQ(DS.SVA_Export_Kind, "sva");
+    EXPECT_EQ(DS.SVA_Export_Kind, Sva_Export::Cam_Motion);
     EXPECT_EQ(DS.Data_Path, DS.Data_Folder);
 
     // The dynamic columns, and the six-link name.
@@ -110,7 +110,7 @@ TEST_F(Shell_File, Linkage_Exports_The_Arm_Motion) {
     Port->Paths = {Path("arm6.sva")};
     Trigger("mnu_xdot");
     EXPECT_EQ(Port->Dialogs.at(0).Initial_Name, "Model1_6bar.sva");
-    EXPECT_EQ(DS.SVA_Export_Kind, "xdot");
+    EXPECT_EQ(DS.SVA_Export_Kind, Sva_Export::Model_Response);
     EXPECT_TRUE(std::filesystem::exists(Path("arm6.sva")));
 }
 

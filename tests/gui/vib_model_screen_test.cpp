@@ -92,7 +92,7 @@ TEST_F(Vib_Model_Screen, Activation_Fills_The_Boxes) {
     EXPECT_FALSE(screen->chk_Polydyne->isEnabled());
     EXPECT_FALSE(screen->cmd_Replot->isEnabled());
     EXPECT_TRUE(screen->cmd_Calc->isEnabled());
-    EXPECT_EQ(DS.Model_Solver, "RK");
+    EXPECT_EQ(DS.Model_Solver, Vibration_Solver::Runge_Kutta);
     EXPECT_TRUE(Port->Boxes.empty());
 }
 

@@ -118,7 +118,8 @@ frm_Model::frm_Model(QWidget* parent) : Result_Screen("frm_Model", parent) {
         Redraw();
     });
     connect(opt_Solver[0], &QRadioButton::clicked, this, [this] {
-        DS.Model_Solver = opt_Solver[0]->isChecked() ? "RK" : "GE";
+        DS.Model_Solver =
+            opt_Solver[0]->isChecked() ? Vibration_Solver::Runge_Kutta : Vibration_Solver::Gear;
         cmd_Calc->setEnabled(true);
     });
 }
@@ -385,7 +386,8 @@ void frm_Model::Activate() {
         Leaving = true;
         return;
     }
-    DS.Model_Solver = opt_Solver[0]->isChecked() ? "RK" : "GE";
+    DS.Model_Solver =
+        opt_Solver[0]->isChecked() ? Vibration_Solver::Runge_Kutta : Vibration_Solver::Gear;
     Pnl_Status->Refresh();
 }
 

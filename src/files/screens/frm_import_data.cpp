@@ -313,7 +313,8 @@ void frm_Import_data::Connect_Inputs() {
                 [this, i] { Folmotion_Clicked(i); });
         connect(opt_Coord[i], &QRadioButton::clicked, this, [this, i] {
             Model().opt_Coord = i;
-            Model().Coord_Type = opt_Coord[i]->text() == "RT" ? "RT" : "XY";
+            Model().Coord_Type =
+                opt_Coord[i]->text() == "RT" ? Profile_Coords::Polar : Profile_Coords::XY;
         });
         connect(opt_Coordinate[i], &QRadioButton::clicked, this, [i] {
             Model().opt_Coordinate = i;

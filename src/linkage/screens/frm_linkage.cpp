@@ -162,8 +162,7 @@ void frm_Linkage::Activate() {
         }
         AutoScale_Linkage(s.Links, 0);
         Ui().Set_Hourglass(false);
-        // A character: GCC 12 at -O3 warns falsely (-Wrestrict) on a one-letter literal.
-        if (!Slider()) s.Sixbar_Type = 'W';
+        if (!Slider()) s.Sixbar_Type = Sixbar_Chain::Watt;
         Put_Fields();
         Get_OpenCross(Model);
         opt_OpenCross1[Model.opt_OpenCross1[1] ? 1 : 0]->setChecked(true);

@@ -47,6 +47,14 @@ public:
         if ((e->type() == QEvent::FocusIn || e->type() == QEvent::KeyPress) && !box->isModified())
             Good = box->text();
         if (e->type() == QEvent::FocusOut) {
+            // A box of a hidden screen that nobody typed in is not being left by the user: the
+            // window system moves the focus through it when another window is made active, maybe
+            // after the design has changed under the screen. The screen hears nothing of it.
+            if (!box->isModified() && !box->window()->isVisible()) {
+                const QSignalBlocker quiet(box);
+                watched->event(e);
+                return true;
+            }
             // The message box of a refusal takes the focus from the box: that leaving is part
             // of the refusal.
             if (!Checking && Check(box)) return false;

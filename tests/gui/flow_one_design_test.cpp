@@ -13,6 +13,7 @@
 #include "state/columns.h"
 #include "state/result_levels.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -274,4 +275,32 @@ TEST_F(One_Design_Linkage, Size_Cam_After_The_Linkage_Shows_The_Sized_Design) {
     EXPECT_TRUE(size.cmd_ShowData->isEnabled());
     EXPECT_TRUE(Home().Pnl_Status->lbl_Status(1)->isVisibleTo(Home().Pnl_Status)); // "Sized"
     size.hide();
+}
+
+// The motion program shown and left by Back before the window system made it active: the late
+// activation puts the focus in a box of the hidden screen (a beta box here). File > Open, then
+// Size Cam made active takes the focus out of that box: the hidden screen does not treat it as
+// the user leaving the box, so the opened design keeps S-V-A-J and its sizing.
+TEST_F(One_Design, A_Hidden_Screen_Losing_The_Focus_Does_Not_Edit_The_Design) {
+    Home().Run_Example(8);
+    std::filesystem::create_directories(Docs);
+    const std::string path = (Docs / "left_box.cam").string();
+    Port->Paths = {path};
+    ASSERT_TRUE(Home().Save_Design_As("Velmora 9.x"));
+    frm_InputData& input = Open_Input();
+    input.cmd_Cancel->click();
+    QApplication::processEvents();
+    input.txt_Beta[0]->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), input.txt_Beta[0]);
+    Port->Answers = {vbNo};
+    Port->Paths = {path};
+    Home().Open_Design();
+    ASSERT_TRUE(DS.Calculated && DS.Sized);
+    const Level_Set held = Levels_Held();
+    frm_SizeCam& size = Open_Size_Cam();
+    size.cmd_Cancel->click();
+    QApplication::processEvents();
+    ASSERT_NE(QApplication::focusWidget(), input.txt_Beta[0]);
+    EXPECT_EQ(Levels_Held(), held);
+    EXPECT_TRUE(Design_Is_Saved());
 }

@@ -7,7 +7,8 @@
 //  (c) the unsaved mark: a look never sets it; a save or an open clears it;
 //  (d) the same inputs give bit-identical results whatever the path.
 // A failure prints its starting number and the actions so far. VELMORA_WALK_ACTIONS (per start) and
-// VELMORA_WALK_SEED set a long run; without them the walk takes a small fixed budget.
+// VELMORA_WALK_SEED set a long run (VELMORA_WALK_FIRST begins at a later start, to repeat a
+// finding); without them the walk takes a small fixed budget.
 #include "input_spline_script.h"
 #include "print_fixture.h"
 #include "shell_fixture.h"
@@ -564,7 +565,7 @@ std::vector<Views_Walk::Action> Views_Walk::Actions() {
 
 TEST_F(Views_Walk, From_Every_Example_And_Two_Typed_Designs) {
     const int examples = Env_Int("VELMORA_WALK_EXAMPLES", Num_Examples);
-    for (int start = 0; start < examples + 2; ++start) {
+    for (int start = Env_Int("VELMORA_WALK_FIRST", 0); start < examples + 2; ++start) {
         Log.clear();
         Motion_Seen.clear();
         Sizing_Seen.clear();

@@ -11,6 +11,7 @@
 #include "state/constants.h"
 #include "state/design_state.h"
 #include "state/initialize.h"
+#include "state/ui_port.h"
 
 #include <benchmark/benchmark.h>
 #include <kissfft.hh>
@@ -87,7 +88,7 @@ static void Spline_Resample_2881(benchmark::State& state) {
     Profile(2880, X, Y);
     VB_Array2<float> work(0, 4, 0, 2880);
     for (auto _ : state) {
-        Interpolate(2880, X, Y, work);
+        Show(Interpolate(2880, X, Y, work));
         benchmark::DoNotOptimize(work(1, 5));
     }
 }
@@ -100,7 +101,7 @@ static void Smoothed_Route_2881(benchmark::State& state) {
     VB_Array2<float> work(0, 4, 0, 2880);
     VB_Array1<double> S(0, 2880), smooth;
     for (auto _ : state) {
-        Interpolate(2880, X, Y, work);
+        Show(Interpolate(2880, X, Y, work));
         for (int p = 0; p <= 2880; ++p) S(p) = work(1, p);
         Smooth(2880, S, smooth);
         Lanzcos(2880, smooth, work);
@@ -115,7 +116,7 @@ static void Fourier_Fit_2880(benchmark::State& state) {
     Profile(2880, X, Y);
     VB_Array2<float> work(0, 4, 0, 2880);
     for (auto _ : state) {
-        Fourier_Interpolate(2880, Y, work);
+        Show(Fourier_Interpolate(2880, Y, work));
         benchmark::DoNotOptimize(work(1, 5));
     }
 }
@@ -138,9 +139,9 @@ static void Import_Resample_And_Convert_2881(benchmark::State& state) {
     DS.Import_data.Omega_Typed = DS.Import_data.Prime_Typed = true;
     Import_Form_Activate();
     for (auto _ : state) {
-        Import_Profile(path);
-        cmd_Calc_Click();
-        cmd_Save_Functions_Click();
+        Show(Import_Profile(path));
+        Show(cmd_Calc_Click());
+        Show(cmd_Save_Functions_Click());
         benchmark::DoNotOptimize(DS.Cam_Data(2, 5));
     }
     std::remove(path.c_str());

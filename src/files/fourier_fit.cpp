@@ -135,19 +135,19 @@ void Fit_Fourier(int terms, float a0, const VB_Array1<float>& A, const VB_Array1
     });
 }
 
-bool Fourier_Interpolate(int count, const VB_Array1<float>& Y, VB_Array2<float>& Out) {
-    if (count % 2 != 0) {
-        MsgBox("The Fourier function requires an even number of data points",
-               vbOKOnly + vbInformation);
-        return false;
-    }
-    return Trap("Fit_Fourier", [&] {
+Said Fourier_Interpolate(int count, const VB_Array1<float>& Y, VB_Array2<float>& Out) {
+    if (count % 2 != 0)
+        return Refusal("The Fourier function requires an even number of data points",
+                       vbOKOnly + vbInformation);
+    Said said;
+    said.Ok = Trap("Fit_Fourier", [&] {
         const int m = count / 2;
         VB_Array1<float> A(0, m), B(0, m), E(0, m + 1);
         float a0 = 0, am = 0;
         Fourier2(m, Y, a0, A, B, am, E);
         Fit_Fourier(Fourier_Terms(m, Y, A, B), a0, A, B, Out);
     });
+    return said;
 }
 
 } // namespace velmora

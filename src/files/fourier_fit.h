@@ -3,14 +3,15 @@
 // derivatives at every angle step of the results table.
 #pragma once
 
+#include "state/notice.h"
 #include "state/vb_array.h"
 
 namespace velmora {
 
 // Fits 2m equally spaced, unclosed samples Y(0..count-1) (sample i at i * 360 / count degrees) and
-// fills Out(1..4, p) with S, V, A, J per degree at p * Deltatheta for p = 0..Num_Points. Returns
-// false, Out unchanged, for an odd count (after the message) or when the fit failed.
-bool Fourier_Interpolate(int count, const VB_Array1<float>& Y, VB_Array2<float>& Out);
+// fills Out(1..4, p) with S, V, A, J per degree at p * Deltatheta for p = 0..Num_Points. Refused,
+// Out unchanged, for an odd count (saying so) or when the fit failed (reported as it failed).
+Said Fourier_Interpolate(int count, const VB_Array1<float>& Y, VB_Array2<float>& Out);
 
 // Coefficients of 2m samples: a0 twice the mean, A(k), B(k) for harmonics 1..m-1, am the cosine of
 // harmonic m; E(k) the residual variance after k harmonics (k < m), E(m) the residual sum after

@@ -14,8 +14,8 @@
 namespace velmora {
 
 namespace {
-void Spline_Message(const char* text) {
-    MsgBox(text, vbOKOnly + vbInformation);
+void Spline_Message(Said& said, const char* text) {
+    said.Say(text, vbOKOnly + vbInformation);
 }
 
 const char* const Too_Small = "The array of data is too small - terminating the calculation";
@@ -28,9 +28,9 @@ float Pivot_Epsilon() {
     return 4 * (2 * f);
 }
 
-void Set_Mark(int& Mark, int value, const char* text) {
+void Set_Mark(int& Mark, int value, const char* text, Said& said) {
     Mark = value;
-    Spline_Message(text);
+    Spline_Message(said, text);
 }
 } // namespace
 
@@ -38,8 +38,8 @@ void Periodic_Spline_Work::Allocate(int n) {
     for (VB_Array1<float>* t : {&B, &C, &D, &H, &DM, &DU, &CR, &RS}) t->ReDim(0, n);
 }
 
-void Cyctrichol(int n, VB_Array1<float>& DM, VB_Array1<float>& DU, VB_Array1<float>& CR,
-                int& Mark) {
+void Cyctrichol(int n, VB_Array1<float>& DM, VB_Array1<float>& DU, VB_Array1<float>& CR, int& Mark,
+                Said& said) {
     Trap_Rethrow("Cyctrichol", [&] {
         const double eps = Pivot_Epsilon();
         // A row whose pivot vanishes against the row's size is singular.
@@ -47,25 +47,27 @@ void Cyctrichol(int n, VB_Array1<float>& DM, VB_Array1<float>& DU, VB_Array1<flo
             return row_size == 0 || std::fabs(pivot) / row_size <= eps;
         };
         double r = std::fabs(DM(1)) + std::fabs(DU(1)) + std::fabs(DU(n));
-        if (r == 0) return Set_Mark(Mark, Mark_Singular, Singular);
+        if (r == 0) return Set_Mark(Mark, Mark_Singular, Singular, said);
         if (DM(1) < 0)
             return Set_Mark(Mark, Mark_Not_Definite,
                             "The array is not positive definite - terminating the calculation "
-                            "(check = 2)");
-        if (singular(DM(1), r)) return Set_Mark(Mark, Mark_Singular, Singular);
+                            "(check = 2)",
+                            said);
+        if (singular(DM(1), r)) return Set_Mark(Mark, Mark_Singular, Singular, said);
         double v = DU(1);
         DU(1) = static_cast<float>(DU(1) / DM(1));
         CR(1) = static_cast<float>(DU(n) / DM(1));
         double w = 0;
         for (int i = 2; i <= n - 1; ++i) {
             r = std::fabs(DM(i)) + std::fabs(DU(i)) + std::fabs(v);
-            if (r == 0) return Set_Mark(Mark, Mark_Singular, Singular);
+            if (r == 0) return Set_Mark(Mark, Mark_Singular, Singular, said);
             DM(i) = static_cast<float>(DM(i) - v * DU(i - 1));
             if (DM(i) < 0)
                 return Set_Mark(Mark, Mark_Not_Definite,
                                 "The array is not positive definite - terminating the calculation "
-                                "(check = 3)");
-            if (singular(DM(i), r)) return Set_Mark(Mark, Mark_Singular, Singular);
+                                "(check = 3)",
+                                said);
+            if (singular(DM(i), r)) return Set_Mark(Mark, Mark_Singular, Singular, said);
             if (i < n - 1) {
                 CR(i) = static_cast<float>(-v * CR(i - 1) / DM(i));
                 v = DU(i);
@@ -76,7 +78,7 @@ void Cyctrichol(int n, VB_Array1<float>& DM, VB_Array1<float>& DU, VB_Array1<flo
             }
         }
         r = std::fabs(DU(n)) + std::fabs(DM(n)) + std::fabs(w);
-        if (r == 0) return Set_Mark(Mark, Mark_Singular, Singular);
+        if (r == 0) return Set_Mark(Mark, Mark_Singular, Singular, said);
         double last = DM(n) - static_cast<double>(DM(n - 1)) * DU(n - 1) * DU(n - 1);
         last = static_cast<float>(last);
         for (int i = 1; i <= n - 2; ++i) last -= static_cast<double>(DM(i)) * CR(i) * CR(i);
@@ -84,8 +86,9 @@ void Cyctrichol(int n, VB_Array1<float>& DM, VB_Array1<float>& DU, VB_Array1<flo
         if (DM(n) < 0)
             return Set_Mark(Mark, Mark_Not_Definite,
                             "The array is not positive definite - terminating the calculation "
-                            "(check = 4)");
-        if (singular(DM(n), r)) return Set_Mark(Mark, Mark_Singular, Singular);
+                            "(check = 4)",
+                            said);
+        if (singular(DM(n), r)) return Set_Mark(Mark, Mark_Singular, Singular, said);
         Mark = Mark_Solved;
     });
 }
@@ -113,21 +116,21 @@ void Cyctrisolve(int n, const VB_Array1<float>& DM, const VB_Array1<float>& DU,
 }
 
 void Symcyctri(int n, VB_Array1<float>& DM, VB_Array1<float>& DU, VB_Array1<float>& CR,
-               VB_Array1<float>& RS, VB_Array1<float>& Sol, int& Mark) {
+               VB_Array1<float>& RS, VB_Array1<float>& Sol, int& Mark, Said& said) {
     Trap_Rethrow("Symcyctri", [&] {
-        if (n < 3) return Set_Mark(Mark, Mark_Too_Small, Too_Small);
-        Cyctrichol(n, DM, DU, CR, Mark);
+        if (n < 3) return Set_Mark(Mark, Mark_Too_Small, Too_Small, said);
+        Cyctrichol(n, DM, DU, CR, Mark, said);
         if (Mark == Mark_Solved) Cyctrisolve(n, DM, DU, CR, RS, Sol);
     });
 }
 
 int Periodic_3Spline(int n, const VB_Array1<float>& X, const VB_Array1<float>& Y,
-                     Periodic_Spline_Work& w) {
+                     Periodic_Spline_Work& w, Said& said) {
     int Mark = Mark_Singular;
     Trap_Rethrow("Periodic_3Spline", [&] {
         if (Y(n) != Y(0)) {
-            Spline_Message("The function is not periodic - will terminate the calculation. "
-                           "(Check = 1)");
+            Spline_Message(said, "The function is not periodic - will terminate the calculation. "
+                                 "(Check = 1)");
             return;
         }
         for (int i = 0; i <= n - 1; ++i)
@@ -144,7 +147,7 @@ int Periodic_3Spline(int n, const VB_Array1<float>& X, const VB_Array1<float>& Y
         for (int i = 1; i <= n - 1; ++i)
             w.RS(i) = static_cast<float>(3 * (slope(i) - slope(i - 1)));
         w.RS(n) = static_cast<float>(3 * (slope(0) - slope(n - 1)));
-        Symcyctri(n, w.DM, w.DU, w.CR, w.RS, w.C, Mark);
+        Symcyctri(n, w.DM, w.DU, w.CR, w.RS, w.C, Mark, said);
         if (Mark == Mark_Solved) {
             w.C(0) = w.C(n);
             for (int i = 0; i <= n - 1; ++i) {
@@ -154,20 +157,21 @@ int Periodic_3Spline(int n, const VB_Array1<float>& X, const VB_Array1<float>& Y
                     Checked_Div(w.C(i + 1) - static_cast<double>(w.C(i)), 3 * h));
             }
         } else if (Mark == Mark_Too_Small) {
-            Spline_Message(Too_Small);
+            Spline_Message(said, Too_Small);
         }
     });
     return Mark;
 }
 
-bool Interpolate(int n, const VB_Array1<float>& X, const VB_Array1<float>& Y,
+Said Interpolate(int n, const VB_Array1<float>& X, const VB_Array1<float>& Y,
                  VB_Array2<float>& Out) {
+    Said said;
     int Mark = Mark_Singular;
     Periodic_Spline_Work w;
     const bool ran = Trap("Interpolate", [&] {
         w.Allocate(n);
         try {
-            Mark = Periodic_3Spline(n, X, Y, w);
+            Mark = Periodic_3Spline(n, X, Y, w, said);
         } catch (const Run_Time_Error&) {
             // Reported by the routine that failed; the samples are still shown as steps.
             Mark = Mark_Singular;
@@ -191,7 +195,8 @@ bool Interpolate(int n, const VB_Array1<float>& X, const VB_Array1<float>& Y,
             Out(4, p) = static_cast<float>(6 * d);
         }
     });
-    return ran && Mark == Mark_Solved;
+    said.Ok = ran && Mark == Mark_Solved;
+    return said;
 }
 
 } // namespace velmora

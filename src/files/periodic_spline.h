@@ -3,6 +3,7 @@
 // solver it needs.
 #pragma once
 
+#include "state/notice.h"
 #include "state/vb_array.h"
 
 namespace velmora {
@@ -25,23 +26,23 @@ enum Spline_Mark : int {
 
 // Fits the spline through (X(i), Y(i)), i = 0..n (X in radians from 0 to one revolution, Y(n) equal
 // to Y(0)), and fills Out(1..4, p) with S, V, A, J per radian at p * Deltatheta degrees for
-// p = 0..Num_Points, and Cam_Data(Col_Cam_Angle, p) with that angle. Returns true when the spline
-// was solved; otherwise the user has been told why and Out holds the samples as steps with zero
-// derivatives.
-bool Interpolate(int n, const VB_Array1<float>& X, const VB_Array1<float>& Y,
+// p = 0..Num_Points, and Cam_Data(Col_Cam_Angle, p) with that angle. Ok when the spline was
+// solved; otherwise it says why and Out holds the samples as steps with zero derivatives.
+Said Interpolate(int n, const VB_Array1<float>& X, const VB_Array1<float>& Y,
                  VB_Array2<float>& Out);
 
 // Coefficients of the periodic spline; returns the solver's mark (a non-periodic Y counts as
-// singular). Messages are shown here and by the solver.
+// singular). Why it failed is said into said, the solver's box first.
 int Periodic_3Spline(int n, const VB_Array1<float>& X, const VB_Array1<float>& Y,
-                     Periodic_Spline_Work& w);
+                     Periodic_Spline_Work& w, Said& said);
 // Solves the symmetric cyclic tridiagonal system of order n: diagonal DM(1..n), co-diagonal
 // DU(1..n-1), corner DU(n), right-hand side RS(1..n), into Sol(1..n). DM, DU, CR, RS are
 // overwritten.
 void Symcyctri(int n, VB_Array1<float>& DM, VB_Array1<float>& DU, VB_Array1<float>& CR,
-               VB_Array1<float>& RS, VB_Array1<float>& Sol, int& Mark);
+               VB_Array1<float>& RS, VB_Array1<float>& Sol, int& Mark, Said& said);
 // The factorisation R' D R in place, and the solution with it.
-void Cyctrichol(int n, VB_Array1<float>& DM, VB_Array1<float>& DU, VB_Array1<float>& CR, int& Mark);
+void Cyctrichol(int n, VB_Array1<float>& DM, VB_Array1<float>& DU, VB_Array1<float>& CR, int& Mark,
+                Said& said);
 void Cyctrisolve(int n, const VB_Array1<float>& DM, const VB_Array1<float>& DU,
                  const VB_Array1<float>& CR, VB_Array1<float>& RS, VB_Array1<float>& Sol);
 

@@ -56,7 +56,8 @@ void Clear_Model_Results() {
     DS.Modelflag = false;
 }
 
-void Apply_Import(const Profile_Read& read, const std::string& path, const std::string& step_text) {
+void Apply_Import(const Profile_Read& read, const std::string& path, const std::string& step_text,
+                  Said& said) {
     Import_Data_Screen& s = Screen();
     DS.Keep_Step = true;
     DS.Deltatheta = read.Deltatheta;
@@ -98,16 +99,16 @@ void Apply_Import(const Profile_Read& read, const std::string& path, const std::
 
     if (read.Step_Raised) {
         s.cmb_Delta = step_text;
-        MsgBox("There are " + Str(n) +
-                   " data sets in this file. \rDelta Theta has been reset to "
-                   "allow that many.",
-               vbOKOnly);
+        said.Say("There are " + Str(n) +
+                     " data sets in this file. \rDelta Theta has been reset to "
+                     "allow that many.",
+                 vbOKOnly);
     }
     if (!DS.Starting_Up) {
-        MsgBox("File " + path + "\r\r   of Cam Profile data successfully read.",
-               vbOKOnly + vbInformation);
+        said.Say("File " + path + "\r\r   of Cam Profile data successfully read.",
+                 vbOKOnly + vbInformation);
         if (read.Smallest <= 0) {
-            MsgBox("Please type the cam's prime radius in its box", vbOKOnly + vbInformation);
+            said.Say("Please type the cam's prime radius in its box", vbOKOnly + vbInformation);
         } else {
             DS.Prime_Rad = read.Smallest;
             s.txt_Base = CStr(DS.Prime_Rad);
@@ -120,18 +121,18 @@ void Apply_Import(const Profile_Read& read, const std::string& path, const std::
 }
 
 // The cubic-spline routes need the angles over one whole revolution and the function closed.
-bool Spline_Input_Ready(int M) {
+bool Spline_Input_Ready(int M, Said& said) {
     Import_Data_Screen& s = Screen();
     if (std::fabs(s.Import_Angle_Deg(M) - 360.0f) > Angle_Tolerance) {
-        MsgBox("The cubic spline needs the profile over one whole revolution: cam angles from 0 "
-               "to 360 degrees, the last point repeating the first.",
-               vbOKOnly + vbExclamation);
+        said.Say("The cubic spline needs the profile over one whole revolution: cam angles from 0 "
+                 "to 360 degrees, the last point repeating the first.",
+                 vbOKOnly + vbExclamation);
         return false;
     }
     if (!s.Closure_Accepted) {
         std::vector<float> values(static_cast<size_t>(M) + 1);
         for (int i = 0; i <= M; ++i) values[i] = s.Import_Disp(i);
-        if (!Check_Closure(values)) return false;
+        if (!Check_Closure(values, said)) return false;
         s.Closure_Accepted = true;
     }
     s.Import_Disp(M) = s.Import_Disp(0);
@@ -139,13 +140,13 @@ bool Spline_Input_Ready(int M) {
 }
 
 // The Fourier series takes sample i at i * 360 / count degrees.
-bool Fourier_Input_Ready(int count) {
+bool Fourier_Input_Ready(int count, Said& said) {
     Import_Data_Screen& s = Screen();
     for (int i = 0; i < count; ++i) {
         if (std::fabs(s.Import_Angle_Deg(i) - i * 360.0f / count) > Angle_Tolerance) {
-            MsgBox("The Fourier series needs the cam angles at equal steps of 360 / N degrees from "
-                   "0, the last one short of 360 (the function unclosed).",
-                   vbOKOnly + vbExclamation);
+            said.Say("The Fourier series needs the cam angles at equal steps of 360 / N degrees "
+                     "from 0, the last one short of 360 (the function unclosed).",
+                     vbOKOnly + vbExclamation);
             return false;
         }
     }
@@ -159,20 +160,22 @@ bool Work_Is_Finite(const VB_Array2<float>& work) {
     return true;
 }
 
-bool Fit(int method) {
+// The chosen fit into the work table; what it has to say goes into said (a failure inside is
+// reported by the trap around it, and what was said before it is kept).
+bool Fit(int method, Said& said) {
     Import_Data_Screen& s = Screen();
     VB_Array2<float>& work = s.Import_Work;
     const int NP = DS.Num_Points;
     if (method == 2) {
-        if (s.Num_Data % 2 == 0 && !Fourier_Input_Ready(s.Num_Data)) return false;
-        if (!Fourier_Interpolate(s.Num_Data, s.Import_Disp_Raw, work)) return false;
+        if (s.Num_Data % 2 == 0 && !Fourier_Input_Ready(s.Num_Data, said)) return false;
+        if (!said.Take(Fourier_Interpolate(s.Num_Data, s.Import_Disp_Raw, work))) return false;
         for (int p = 0; p <= NP; ++p) DS.Cam_Data(Col_Cam_Angle, p) = p * DS.Deltatheta;
         return true;
     }
     if (method != 1 && method != 3) return false;
     const int M = s.Last_Point;
-    if (!Spline_Input_Ready(M)) return false;
-    if (!Interpolate(M, s.Import_Angle_Rad, s.Import_Disp, work)) return false;
+    if (!Spline_Input_Ready(M, said)) return false;
+    if (!said.Take(Interpolate(M, s.Import_Angle_Rad, s.Import_Disp, work))) return false;
     // The spline's derivatives are per radian; the work table holds them per degree.
     for (int p = 0; p <= NP; ++p) {
         work(2, p) = static_cast<float>(work(2, p) * Deg_To_Rad);
@@ -233,7 +236,7 @@ void Import_Form_Activate() {
     s.Imported_This_Visit = false;
 }
 
-bool cmd_Import_Click() {
+Said cmd_Import_Click() {
     Screen().grf_Plot_Visible[1] = false;
     File_Dialog_Request request;
     request.Title = "Open a Cam Profile data file";
@@ -241,14 +244,15 @@ bool cmd_Import_Click() {
     request.Filter_Index = 1;
     request.Initial_Name = "*.txt";
     const std::optional<std::string> path = Ui().Open_File_Dialog(request);
-    if (!path) return false;
+    if (!path) return Said{false, {}};
     return Import_Profile(*path);
 }
 
-bool Import_Profile(const std::string& path) {
+Said Import_Profile(const std::string& path) {
     Import_Data_Screen& s = Screen();
+    Said said;
     s.Delta_From_Import = true;
-    const float step = List_Step(s.cmb_Delta);
+    const float step = List_Step(s.cmb_Delta, said);
     s.Delta_From_Import = false;
     Read_Method();
     Profile_Read_Options options;
@@ -257,35 +261,39 @@ bool Import_Profile(const std::string& path) {
     options.Interp_Method = s.Interp_Method;
     options.Deltatheta = step;
     options.Num_Points = CInt(360 / step);
-    const std::optional<Profile_Read> read = Read_Profile_File(path, options, "cmd_Import_Click");
+    const std::optional<Profile_Read> read =
+        Read_Profile_File(path, options, "cmd_Import_Click", said);
     if (!read) {
         DS.Read_Aborted = true;
-        return false;
+        said.Ok = false;
+        return said;
     }
     std::string step_text;
     float raised = 0;
     Step_For_Count(read->Num_Data - 1, options.Num_Points, step_text, raised);
-    Apply_Import(*read, path, step_text);
-    return true;
+    Apply_Import(*read, path, step_text, said);
+    return said;
 }
 
-bool cmd_Calc_Click() {
+Said cmd_Calc_Click() {
     Import_Data_Screen& s = Screen();
     const int pairs = s.Import_Disp.UBound(); // the arrays hold one spare point
     s.Num_Data = std::min(s.Num_Data, pairs);
     s.First_Point = 0;
     s.Last_Point = s.Num_Data - 1;
-    if (s.Num_Data < Min_Profile_Pairs || s.Import_Work.UBound(2) != DS.Num_Points) return false;
+    if (s.Num_Data < Min_Profile_Pairs || s.Import_Work.UBound(2) != DS.Num_Points)
+        return Said{false, {}};
+    Said said;
     bool fitted = false;
     // A refused fit leaves the work table and the profile as they were.
     const VB_Array2<float> work = s.Import_Work;
     const VB_Array1<float> disp = s.Import_Disp;
-    Trap("cmd_Calc_Click", [&] { fitted = Fit(s.Interp_Method); });
+    Trap("cmd_Calc_Click", [&] { fitted = Fit(s.Interp_Method, said); });
     if (fitted && !Work_Is_Finite(s.Import_Work)) {
         fitted = false;
-        MsgBox("The fitted functions or their derivatives are too large to compute: please check "
-               "the profile's values.\rNothing was fitted.",
-               vbOKOnly + vbExclamation);
+        said.Say("The fitted functions or their derivatives are too large to compute: please "
+                 "check the profile's values.\rNothing was fitted.",
+                 vbOKOnly + vbExclamation);
     }
     if (!fitted) {
         s.Import_Work = work;
@@ -295,30 +303,27 @@ bool cmd_Calc_Click() {
     s.grf_Plot_Visible = {true, fitted};
     Show_Commands(fitted);
     Update_Status();
-    return fitted;
+    said.Ok = fitted;
+    return said;
 }
 
-bool cmd_Save_Functions_Click() {
+Said cmd_Save_Functions_Click() {
     Import_Data_Screen& s = Screen();
-    if (!s.Fit_Done) return false;
-    if (!s.Omega_Typed &&
-        MsgBox("Please type the Cam Omega in its box", vbOKCancel + vbInformation) == vbCancel)
-        return false;
-    if (!s.Prime_Typed &&
-        MsgBox("Please type the Prime Radius in its box", vbOKCancel + vbInformation) == vbCancel)
-        return false;
-    if (!Shown(Check_Omega(Point_Form(s.txt_Omega, DS.Number_Format).value_or(s.txt_Omega))))
-        return false;
+    if (!s.Fit_Done) return Said{false, {}};
+    Said said;
+    said.Ok =
+        said.Take(Check_Omega(Point_Form(s.txt_Omega, DS.Number_Format).value_or(s.txt_Omega)));
+    if (!said) return said;
     Omega_Powers();
     bool raw = s.Save_Raw;
     if (raw && !Raw_Matches_Rows()) {
         raw = false;
-        MsgBox("The raw displacement can be saved only when the file holds one point at each "
-               "angle step, " +
-                   CStr(DS.Num_Points + 1) +
-                   " points from 0 to 360 degrees at this "
-                   "step.\rThe interpolated displacement is saved instead.",
-               vbOKOnly + vbExclamation);
+        said.Say("The raw displacement can be saved only when the file holds one point at each "
+                 "angle step, " +
+                     CStr(DS.Num_Points + 1) +
+                     " points from 0 to 360 degrees at this "
+                     "step.\rThe interpolated displacement is saved instead.",
+                 vbOKOnly + vbExclamation);
     }
     const int NP = DS.Num_Points;
     VB_Array2<float> table(1, 4, 0, NP);
@@ -347,13 +352,17 @@ bool cmd_Save_Functions_Click() {
     // and the design keeps its table.
     if (too_large > 0) {
         static const char* const rates[] = {"", "velocity", "acceleration", "jerk"};
-        MsgBox(std::string("The fitted ") + rates[too_large] +
-                   " is too large for the results table at this Cam Omega.\r"
-                   "Please check the profile's values and the Cam Omega. Nothing was saved.",
-               vbOKOnly + vbExclamation);
-        return false;
+        said.Say(std::string("The fitted ") + rates[too_large] +
+                     " is too large for the results table at this Cam Omega.\r"
+                     "Please check the profile's values and the Cam Omega. Nothing was saved.",
+                 vbOKOnly + vbExclamation);
+        said.Ok = false;
+        return said;
     }
-    if (!converted) return false;
+    if (!converted) {
+        said.Ok = false;
+        return said;
+    }
     for (int p = 0; p <= NP; ++p)
         for (int c = 1; c <= 4; ++c) DS.Cam_Data(c, p) = table(c, p);
     DS.Prime_Rad = prime;
@@ -361,9 +370,9 @@ bool cmd_Save_Functions_Click() {
     DS.MaxLift = lift.Max - lift.Min;
     DS.Max_Neg_Disp = lift.Min;
     DS.Max_Pos_Disp = lift.Max;
-    MsgBox(Saved_Message, vbOKOnly + vbInformation);
+    said.Say(Saved_Message, vbOKOnly + vbInformation);
     s.Enabled.cmd_Done = true;
-    return true;
+    return said;
 }
 
 bool cmd_Done_Click() {
@@ -397,7 +406,7 @@ void cmd_Cancel_Click() {
     s.Imported_This_Visit = false;
 }
 
-float List_Step(std::string& list_text) {
+float List_Step(std::string& list_text, Said& said) {
     struct Entry {
         const char *Usa, *Europe;
         float Step;
@@ -410,16 +419,18 @@ float List_Step(std::string& list_text) {
     for (const Entry& e : entries)
         if (list_text == (europe ? e.Europe : e.Usa)) return e.Step;
     list_text = europe ? "1,0" : "1.0";
-    MsgBox("Please select one of the drop-down menu items for Delta Theta",
-           vbOKOnly + vbInformation);
+    said.Say("Please select one of the drop-down menu items for Delta Theta",
+             vbOKOnly + vbInformation);
     return 1.0f;
 }
 
-void Read_Step() {
-    DS.Deltatheta = List_Step(Screen().cmb_Delta);
+Said Read_Step() {
+    Said said;
+    DS.Deltatheta = List_Step(Screen().cmb_Delta, said);
     DS.Num_Points = CInt(360 / DS.Deltatheta);
     DS.Plot_Step = 1;
     Dimension_Arrays(DS.Max_Cols, DS.Num_Points);
+    return said;
 }
 
 void Read_Method() {

@@ -2,6 +2,7 @@
 // to polar conversion with its resampling over one revolution, and the closure question.
 #include "files/profile_reader.h"
 
+#include "state/calc_questions.h"
 #include "state/constants.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
@@ -25,8 +26,9 @@ struct Value {
     int Line;
 };
 
-void Refuse(const std::string& text) {
-    MsgBox(text + "\r" + Nothing_Imported, vbOKOnly + vbExclamation);
+void Refuse(Said& said, const std::string& text) {
+    said.Say(text + "\r" + Nothing_Imported, vbOKOnly + vbExclamation);
+    said.Ok = false;
 }
 
 bool Is_Blank(char c) {
@@ -34,8 +36,8 @@ bool Is_Blank(char c) {
 }
 
 // Splits a line into its values: separated by a comma, a tab or blanks. A line that is blank or
-// starts with '#' holds none. Returns false, after the message, for a field that is not a number.
-bool Line_Values(std::string_view line, int line_no, std::vector<Value>& values) {
+// starts with '#' holds none. Returns false, saying why, for a field that is not a number.
+bool Line_Values(std::string_view line, int line_no, std::vector<Value>& values, Said& said) {
     size_t i = 0;
     while (i < line.size() && Is_Blank(line[i])) ++i;
     if (i == line.size() || line[i] == '#') return true;
@@ -49,7 +51,7 @@ bool Line_Values(std::string_view line, int line_no, std::vector<Value>& values)
         while (i < line.size() && Is_Blank(line[i])) ++i;
         if (field.empty() && !(comma == false && i == line.size())) {
             // Two commas in a row, or a line that starts with one.
-            Refuse("Line " + CStr(line_no) + " of the profile file has an empty field.");
+            Refuse(said, "Line " + CStr(line_no) + " of the profile file has an empty field.");
             return false;
         }
         if (field.empty()) break;
@@ -64,8 +66,8 @@ bool Line_Values(std::string_view line, int line_no, std::vector<Value>& values)
             }
         }
         if (!ok) {
-            Refuse("Line " + CStr(line_no) + " of the profile file holds \"" + Excerpt(field) +
-                   "\", which is not a number.");
+            Refuse(said, "Line " + CStr(line_no) + " of the profile file holds \"" +
+                             Excerpt(field) + "\", which is not a number.");
             return false;
         }
         values.push_back({static_cast<float>(number), line_no});
@@ -73,14 +75,14 @@ bool Line_Values(std::string_view line, int line_no, std::vector<Value>& values)
     return true;
 }
 
-bool Read_Values(Seq_Reader& file, std::vector<Value>& values) {
+bool Read_Values(Seq_Reader& file, std::vector<Value>& values, Said& said) {
     int line_no = 0;
     while (!file.Eof()) {
         std::string line;
         file.Line_Input(line);
         ++line_no;
         if (line_no == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
-        if (!Line_Values(line, line_no, values)) return false;
+        if (!Line_Values(line, line_no, values, said)) return false;
     }
     return true;
 }
@@ -90,27 +92,27 @@ std::string Count_Text(int n) {
 }
 
 // The cam angles of polar data: from 0, rising, within one revolution.
-bool Check_Angles(const std::vector<Value>& values) {
+bool Check_Angles(const std::vector<Value>& values, Said& said) {
     const Value& first = values[0];
     if (std::fabs(first.Number) > 1e-4f) {
-        Refuse("The first cam angle of the profile file (line " + CStr(first.Line) +
-               ") must be 0 degrees; it is " + CStr(first.Number) + ".");
+        Refuse(said, "The first cam angle of the profile file (line " + CStr(first.Line) +
+                         ") must be 0 degrees; it is " + CStr(first.Number) + ".");
         return false;
     }
     for (size_t i = 2; i < values.size(); i += 2) {
         const Value &a = values[i], &before = values[i - 2];
         if (a.Number <= before.Number) {
-            Refuse("The cam angles of the profile file must rise from pair to pair: line " +
-                   CStr(a.Line) + " holds " + CStr(a.Number) + " after " + CStr(before.Number) +
-                   " on line " + CStr(before.Line) + ".");
+            Refuse(said, "The cam angles of the profile file must rise from pair to pair: line " +
+                             CStr(a.Line) + " holds " + CStr(a.Number) + " after " +
+                             CStr(before.Number) + " on line " + CStr(before.Line) + ".");
             return false;
         }
     }
     const Value& last = values[values.size() - 2];
     if (last.Number > 360.001f) {
-        Refuse("The cam angles of the profile file must lie within one revolution, 0 to 360 "
-               "degrees: line " +
-               CStr(last.Line) + " holds " + CStr(last.Number) + ".");
+        Refuse(said, "The cam angles of the profile file must lie within one revolution, 0 to 360 "
+                     "degrees: line " +
+                         CStr(last.Line) + " holds " + CStr(last.Number) + ".");
         return false;
     }
     return true;
@@ -128,7 +130,7 @@ double Scatter(const std::vector<float>& v) {
 }
 } // namespace
 
-bool Check_Closure(const std::vector<float>& values) {
+bool Check_Closure(const std::vector<float>& values, Said& said) {
     const float first = values.front(), last = values.back();
     if (first == last) return true;
     double largest = 0;
@@ -143,7 +145,7 @@ bool Check_Closure(const std::vector<float>& values) {
         CStr(static_cast<float>(scatter)) + ").\r" +
         "The cubic spline needs a closed function and will take the first value as the last.\r\r" +
         "Go on with this profile?";
-    return MsgBox(text, vbOKCancel + vbExclamation) == vbOK;
+    return Ask(Calc_Question::Close_Profile, text, vbOKCancel + vbExclamation, said) == vbOK;
 }
 
 bool Step_For_Count(int M, int num_points, std::string& list_text, float& step) {
@@ -158,7 +160,7 @@ bool Step_For_Count(int M, int num_points, std::string& list_text, float& step) 
 }
 
 bool Resample_Polar(int M, const std::vector<float>& A, const std::vector<float>& R,
-                    std::vector<float>& Out_A, std::vector<float>& Out_R) {
+                    std::vector<float>& Out_A, std::vector<float>& Out_R, Said& said) {
     // Two points of either neighbouring revolution pad the ends, so that every angle of the
     // revolution has an interval.
     std::vector<double> T(static_cast<size_t>(M) + 6), P(T.size());
@@ -184,8 +186,9 @@ bool Resample_Polar(int M, const std::vector<float>& A, const std::vector<float>
         const double dT = lo < 0 ? 0.0 : T[lo + 1] - T[lo];
         if (dT == 0) {
             // The file is refused before anything of the design changed; no stop flag is left.
-            MsgBox("Something is wrong with the solution - cannot continue",
-                   vbOKOnly + vbExclamation);
+            said.Say("Something is wrong with the solution - cannot continue",
+                     vbOKOnly + vbExclamation);
+            said.Ok = false;
             return false;
         }
         Out_R[j] = static_cast<float>((P[lo + 1] - P[lo]) * (angle - T[lo]) / dT + P[lo]);
@@ -194,7 +197,8 @@ bool Resample_Polar(int M, const std::vector<float>& A, const std::vector<float>
     return true;
 }
 
-bool XY_To_Polar(int M, std::vector<float>& First, std::vector<float>& Second, float& Shift_Angle) {
+bool XY_To_Polar(int M, std::vector<float>& First, std::vector<float>& Second, float& Shift_Angle,
+                 Said& said) {
     std::vector<float> R(static_cast<size_t>(M) + 1), Ang(R.size());
     for (int i = 0; i <= M; ++i) {
         const Polar_Form p = Cart_to_Polar(First[i], Second[i]);
@@ -212,31 +216,34 @@ bool XY_To_Polar(int M, std::vector<float>& First, std::vector<float>& Second, f
     }
     std::vector<float> Rr(static_cast<size_t>(M) + 1), Ar(Rr.size());
     for (int i = 0; i <= M; ++i) Rr[i] = R2[k + i], Ar[i] = A2[k + i];
-    return Resample_Polar(M, Ar, Rr, First, Second);
+    return Resample_Polar(M, Ar, Rr, First, Second, said);
 }
 
 namespace {
-std::optional<Profile_Read> Read_From(Seq_Reader& file, const Profile_Read_Options& options) {
+std::optional<Profile_Read> Read_From(Seq_Reader& file, const Profile_Read_Options& options,
+                                      Said& said) {
     std::vector<Value> values;
-    if (!Read_Values(file, values)) return std::nullopt;
+    if (!Read_Values(file, values, said)) return std::nullopt;
     if (values.size() % 2 != 0) {
         // An odd count of values: only the incomplete last pair is dropped.
-        MsgBox("Attempted to read past end of file. Please check your data.  Result may be "
-               "corrupted.  ",
-               vbOKOnly + vbInformation);
+        said.Say("Attempted to read past end of file. Please check your data.  Result may be "
+                 "corrupted.  ",
+                 vbOKOnly + vbInformation);
         values.pop_back();
     }
     const int n = static_cast<int>(values.size() / 2);
     if (n > Max_Profile_Pairs) {
-        MsgBox(Count_Text(n) + "Cannot have more than 2881 for this routine.", vbOKOnly);
+        said.Say(Count_Text(n) + "Cannot have more than 2881 for this routine.", vbOKOnly);
+        said.Ok = false;
         return std::nullopt;
     }
     if (n < Min_Profile_Pairs) {
-        MsgBox(Count_Text(n) + "At least 3 are needed for this routine.", vbOKOnly);
+        said.Say(Count_Text(n) + "At least 3 are needed for this routine.", vbOKOnly);
+        said.Ok = false;
         return std::nullopt;
     }
     const bool polar = options.Coord_Type != Profile_Coords::XY;
-    if (polar && !Check_Angles(values)) return std::nullopt;
+    if (polar && !Check_Angles(values, said)) return std::nullopt;
 
     Profile_Read read;
     read.Num_Data = n;
@@ -256,7 +263,7 @@ std::optional<Profile_Read> Read_From(Seq_Reader& file, const Profile_Read_Optio
     }
     if (!polar) {
         read.Has_Shift_Angle = true;
-        if (!XY_To_Polar(M, read.First, read.Second, read.Shift_Angle)) return std::nullopt;
+        if (!XY_To_Polar(M, read.First, read.Second, read.Shift_Angle, said)) return std::nullopt;
     }
     for (int i = 0; i <= M; ++i) {
         read.Angle_Deg.push_back(read.First[i]);
@@ -273,13 +280,16 @@ std::optional<Profile_Read> Read_From(Seq_Reader& file, const Profile_Read_Optio
     const auto finite = [](float v) { return std::isfinite(v); };
     if (!std::isfinite(read.Lift) || !std::all_of(read.First.begin(), read.First.end(), finite) ||
         !std::all_of(read.Disp.begin(), read.Disp.end(), finite)) {
-        Refuse("The values of the profile file are too large to work with.");
+        Refuse(said, "The values of the profile file are too large to work with.");
         return std::nullopt;
     }
     read.Disp_Raw = read.Disp;
     // The periodic spline needs the function closed; the Fourier series takes it unclosed.
     if (options.Interp_Method == 1 || options.Interp_Method == 3) {
-        if (!Check_Closure(read.Disp)) return std::nullopt;
+        if (!Check_Closure(read.Disp, said)) {
+            said.Ok = false;
+            return std::nullopt;
+        }
         read.Disp[M] = read.Disp[0];
         read.Closed = true;
     }
@@ -294,28 +304,30 @@ namespace {
 // any other fault of it. Nothing of the design has changed by then.
 std::optional<Profile_Read> Read_Guarded(const std::function<Seq_Reader()>& open,
                                          const Profile_Read_Options& options,
-                                         const std::string& reporter) {
+                                         const std::string& reporter, Said& said) {
     std::optional<Profile_Read> read;
     bool opened = false;
     const bool through = Trap(reporter, [&] {
         Seq_Reader file = open();
         opened = true;
-        read = Read_From(file, options);
+        read = Read_From(file, options, said);
     });
-    if (!through && opened) Refuse("The profile file could not be read.");
+    if (!through && opened) Refuse(said, "The profile file could not be read.");
+    if (!through || !read) said.Ok = false;
     return through ? read : std::nullopt;
 }
 } // namespace
 
 std::optional<Profile_Read> Read_Profile_Text(const std::string& text,
-                                              const Profile_Read_Options& options) {
-    return Read_Guarded([&] { return Seq_Reader::From_Text(text); }, options, "Read_Profile_Text");
+                                              const Profile_Read_Options& options, Said& said) {
+    return Read_Guarded([&] { return Seq_Reader::From_Text(text); }, options, "Read_Profile_Text",
+                        said);
 }
 
 std::optional<Profile_Read> Read_Profile_File(const std::string& path,
                                               const Profile_Read_Options& options,
-                                              const std::string& reporter) {
-    return Read_Guarded([&] { return Seq_Reader::Open(path); }, options, reporter);
+                                              const std::string& reporter, Said& said) {
+    return Read_Guarded([&] { return Seq_Reader::Open(path); }, options, reporter, said);
 }
 
 } // namespace velmora

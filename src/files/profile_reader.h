@@ -4,6 +4,7 @@
 #pragma once
 
 #include "files/files_state.h"
+#include "state/notice.h"
 #include "state/vb_array.h"
 
 #include <optional>
@@ -39,14 +40,15 @@ struct Profile_Read {
 constexpr int Max_Profile_Pairs = 2881;
 constexpr int Min_Profile_Pairs = 3;
 
-// Reads and checks the file. A refused file has been explained to the user by a message and gives
-// nothing; the design is untouched either way. Failures to open are reported under reporter.
+// Reads and checks the file. What it has to tell the user is said into said, in order; a refused
+// file gives nothing and leaves said not Ok. The design is untouched either way. Failures to open
+// are reported under reporter.
 std::optional<Profile_Read> Read_Profile_File(const std::string& path,
                                               const Profile_Read_Options& options,
-                                              const std::string& reporter);
+                                              const std::string& reporter, Said& said);
 // The same on a text already in memory.
 std::optional<Profile_Read> Read_Profile_Text(const std::string& text,
-                                              const Profile_Read_Options& options);
+                                              const Profile_Read_Options& options, Said& said);
 
 // The finest step list entry a count of M + 1 pairs needs when M exceeds the rows in force:
 // "0.50", "0.25" or "0.125" with its step; false when M needs no change.
@@ -54,15 +56,17 @@ bool Step_For_Count(int M, int num_points, std::string& list_text, float& step);
 
 // x-y points 0..M to polar form, restarted at the point where the angle passes 360, resampled over
 // one revolution into First (angles) and Second (radii); Shift_Angle is where the points start.
-// False (after the message; nothing else changes) when two points share an angle.
-bool XY_To_Polar(int M, std::vector<float>& First, std::vector<float>& Second, float& Shift_Angle);
+// False (saying so; nothing else changes) when two points share an angle.
+bool XY_To_Polar(int M, std::vector<float>& First, std::vector<float>& Second, float& Shift_Angle,
+                 Said& said);
 // Linear resampling of a closed polar point set (angles A ascending after the wrap) at M + 1
 // angles j * 360 / M, j = 0..M, the last radius set equal to the first.
 bool Resample_Polar(int M, const std::vector<float>& A, const std::vector<float>& R,
-                    std::vector<float>& Out_A, std::vector<float>& Out_R);
+                    std::vector<float>& Out_A, std::vector<float>& Out_R, Said& said);
 
 // Asks whether a profile whose last value differs from its first by more than the data's own
-// scatter may be closed by replacing the last value. True when it closes or the user agrees.
-bool Check_Closure(const std::vector<float>& values);
+// scatter may be closed by replacing the last value (a question through Ask, after what said holds
+// so far). True when it closes or the user agrees.
+bool Check_Closure(const std::vector<float>& values, Said& said);
 
 } // namespace velmora

@@ -15,7 +15,8 @@ Batch_Answers::Batch_Answers()
               {Calc_Question::Curvature_Point, vbRetry},
               {Calc_Question::Solver_Step, vbRetry},
               {Calc_Question::Overwrite_Changed, vbNo},
-              {Calc_Question::Read_Newer_File, vbOK}},
+              {Calc_Question::Read_Newer_File, vbOK},
+              {Calc_Question::Close_Profile, vbOK}},
       Previous(Current_Policy) {
     Current_Policy = this;
 }
@@ -30,6 +31,14 @@ int Ask(Calc_Question q, const std::string& text, int style) {
     Current_Policy->Questions.push_back({q, text, answer});
     Ui().Question_Answered(text, style, answer);
     return answer;
+}
+
+int Ask(Calc_Question q, const std::string& text, int style, Said& so_far) {
+    if (!Current_Policy) {
+        Show(so_far.Notices);
+        so_far.Notices.clear();
+    }
+    return Ask(q, text, style);
 }
 
 } // namespace velmora

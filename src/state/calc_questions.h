@@ -1,10 +1,13 @@
 // The questions a calculation asks in its middle (the follower leaving the cam, a linkage position
 // that cannot close, a curvature point that cannot be computed, a solver step grown too small),
 // and a file's (one changed on disk since it was read, about to be overwritten; one written by a
-// newer version, about to be read), asked in one place. At the screen they go to the user through
-// the port; a batch run answers each by a set policy, shows no box and keeps what it was asked, so
-// a whole design computes headless without a port of its own.
+// newer version, about to be read; a measured profile that does not close on itself, about to be
+// closed), asked in one place. At the screen they go to the user through the port; a batch run
+// answers each by a set policy, shows no box and keeps what it was asked, so a whole design
+// computes headless without a port of its own.
 #pragma once
+
+#include "state/notice.h"
 
 #include <map>
 #include <string>
@@ -19,17 +22,22 @@ enum class Calc_Question {
     Solver_Step,           // Retry or Cancel
     Overwrite_Changed,     // Yes or No
     Read_Newer_File,       // OK or Cancel
+    Close_Profile,         // OK or Cancel
 };
 
 // Asks question q with its box's text and style: the button the user pressed, or under a batch
 // policy the policy's answer (the port is told, as Ui_Port::Question_Answered, and shows nothing).
 int Ask(Calc_Question q, const std::string& text, int style);
+// The same in a routine that has already said something: at the screen what it said so far is
+// shown first and taken out of so_far, so the user reads the boxes in the order they were met; a
+// batch policy shows nothing and leaves them for the routine's caller.
+int Ask(Calc_Question q, const std::string& text, int style, Said& so_far);
 
 // A batch run's answers, in force while the object lives; the policy before it (or the user at
 // the screen) comes back after. By default a run goes on wherever the box offers to: Ignore at a
 // separation or at a linkage position that cannot close (the run carries on and asks no more),
 // Retry at a curvature point or a solver step; a file changed on disk is left as it is (No), a
-// newer file is read (OK).
+// newer file is read (OK), an unclosed profile is closed (OK).
 class Batch_Answers {
 public:
     struct Asked {
@@ -49,6 +57,11 @@ public:
 
 private:
     friend int Ask(Calc_Question q, const std::string& text, int style);
+    friend int Ask(Calc_Question q, const std::string& text, int style, Said& so_far);
+    // The same in a routine that has already said something: at the screen what it said so far is
+    // shown first and taken out of so_far, so the user reads the boxes in the order they were met;
+    // a batch policy shows nothing and leaves them for the routine's caller.
+    int Ask(Calc_Question q, const std::string& text, int style, Said& so_far);
     std::map<Calc_Question, int> Answers;
     std::vector<Asked> Questions;
     Batch_Answers* Previous;

@@ -5,11 +5,13 @@
 
 #include "files/profile_import.h"
 #include "files/profile_reader.h"
+#include "state/calc_questions.h"
 #include "state/constants.h"
 
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <sys/stat.h>
 
 using namespace velmora;
@@ -70,7 +72,7 @@ TEST_F(Profile_Import_Test, Good_File_Becomes_A_Calculated_Design) {
     Mark_Design();
     Use_Method(0); // cubic spline
     const std::string path = Profile("harmonic_polar_361.txt");
-    ASSERT_TRUE(Import_Profile(path));
+    ASSERT_TRUE(Shown(Import_Profile(path)));
     const Import_Data_Screen& s = DS.Import_data;
     // The comment, the blank lines and the trailing blank line cost no pair.
     EXPECT_EQ(s.Num_Data, 361);
@@ -87,10 +89,10 @@ TEST_F(Profile_Import_Test, Good_File_Becomes_A_Calculated_Design) {
     EXPECT_TRUE(s.Enabled.cmd_Calc);
     EXPECT_FALSE(s.Enabled.cmd_Save_Functions);
 
-    ASSERT_TRUE(cmd_Calc_Click());
+    ASSERT_TRUE(Shown(cmd_Calc_Click()));
     EXPECT_TRUE(s.Enabled.cmd_Save_Functions);
     DS.Import_data.Omega_Typed = DS.Import_data.Prime_Typed = true;
-    ASSERT_TRUE(cmd_Save_Functions_Click());
+    ASSERT_TRUE(Shown(cmd_Save_Functions_Click()));
     EXPECT_EQ(
         Last_Box().Text.rfind("The interpolated functions from your imported profile data \r", 0),
         0u);
@@ -117,8 +119,8 @@ TEST_F(Profile_Import_Test, Good_File_Becomes_A_Calculated_Design) {
 
 TEST_F(Profile_Import_Test, Saved_Derivatives_Follow_The_Time_Base) {
     Use_Method(0);
-    ASSERT_TRUE(Import_Profile(Profile("harmonic_polar_361.txt")));
-    ASSERT_TRUE(cmd_Calc_Click());
+    ASSERT_TRUE(Shown(Import_Profile(Profile("harmonic_polar_361.txt"))));
+    ASSERT_TRUE(Shown(cmd_Calc_Click()));
     // Per degree: V 0.1, A 0.01, J 1 at every row, at 100 rpm (10.472 rad/s).
     VB_Array2<float>& work = DS.Import_data.Import_Work;
     for (int p = 0; p <= DS.Num_Points; ++p) work(2, p) = 0.1f, work(3, p) = 0.01f, work(4, p) = 1;
@@ -138,7 +140,7 @@ TEST_F(Profile_Import_Test, Saved_Derivatives_Follow_The_Time_Base) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Time_Base);
         DS.Time_Base = c.Time_Base;
-        ASSERT_TRUE(cmd_Save_Functions_Click());
+        ASSERT_TRUE(Shown(cmd_Save_Functions_Click()));
         EXPECT_NEAR(DS.Cam_Data(2, 123), c.V, 1e-6 * c.V);
         EXPECT_NEAR(DS.Cam_Data(3, 123), c.A, 1e-6 * c.A);
         EXPECT_NEAR(DS.Cam_Data(4, 123), c.J, 1e-6 * c.J);
@@ -174,7 +176,7 @@ TEST_F(Profile_Import_Test, Refused_Files_Leave_The_Design_As_It_Was) {
         SCOPED_TRACE(c.File);
         Mark_Design();
         Port->Boxes.clear();
-        EXPECT_FALSE(Import_Profile(c.File));
+        EXPECT_FALSE(Shown(Import_Profile(c.File)));
         ASSERT_EQ(Port->Boxes.size(), 1u);
         EXPECT_EQ(Port->Boxes[0].Text.substr(0, c.Message.size()), c.Message);
         EXPECT_TRUE(DS.Read_Aborted);
@@ -183,7 +185,7 @@ TEST_F(Profile_Import_Test, Refused_Files_Leave_The_Design_As_It_Was) {
 }
 
 TEST_F(Profile_Import_Test, Incomplete_Last_Pair_Is_Dropped_Alone) {
-    ASSERT_TRUE(Import_Profile(Profile("incomplete_pair.txt")));
+    ASSERT_TRUE(Shown(Import_Profile(Profile("incomplete_pair.txt"))));
     EXPECT_EQ(Port->Boxes[0].Text, "Attempted to read past end of file. Please check your data.  "
                                    "Result may be corrupted.  ");
     EXPECT_EQ(DS.Import_data.Num_Data, 5);
@@ -202,7 +204,7 @@ TEST_F(Profile_Import_Test, Point_Count_Raises_The_Angle_Step) {
         SCOPED_TRACE(c.Pairs);
         Port->Boxes.clear();
         DS.Import_data.cmb_Delta = "1.0";
-        ASSERT_TRUE(Import_Profile(Written_Profile("count.txt", c.Pairs, c.Spacing)));
+        ASSERT_TRUE(Shown(Import_Profile(Written_Profile("count.txt", c.Pairs, c.Spacing))));
         EXPECT_EQ(Port->Boxes[0].Text, "There are  " + std::to_string(c.Pairs) +
                                            " data sets in this file. \rDelta Theta has been reset "
                                            "to allow that many.");
@@ -215,7 +217,7 @@ TEST_F(Profile_Import_Test, Point_Count_Raises_The_Angle_Step) {
 
 TEST_F(Profile_Import_Test, Normalised_Data_Start_From_Zero) {
     DS.Import_data.chk_Normalize = true;
-    ASSERT_TRUE(Import_Profile(Profile("harmonic_polar_361.txt")));
+    ASSERT_TRUE(Shown(Import_Profile(Profile("harmonic_polar_361.txt"))));
     EXPECT_FLOAT_EQ(DS.Prime_Rad, 25.0f); // the smallest value before normalising
     EXPECT_NEAR(DS.Import_data.Import_Disp(0), 0.0f, 1e-6);
     EXPECT_NEAR(DS.Import_data.Import_Disp(180), 10.0f, 1e-5);
@@ -225,7 +227,7 @@ TEST_F(Profile_Import_Test, Unclosed_Profile_Asks_Before_The_Spline_Closes_It) {
     Use_Method(0);
     Mark_Design();
     Port->Answers = {vbCancel};
-    EXPECT_FALSE(Import_Profile(Profile("open_profile.txt")));
+    EXPECT_FALSE(Shown(Import_Profile(Profile("open_profile.txt"))));
     ASSERT_EQ(Port->Boxes.size(), 1u);
     EXPECT_EQ(Port->Boxes[0].Text.rfind("The profile does not close on itself: its last value "
                                         "differs from its first by 2,",
@@ -235,15 +237,45 @@ TEST_F(Profile_Import_Test, Unclosed_Profile_Asks_Before_The_Spline_Closes_It) {
     Expect_Design_Unchanged();
 
     Port->Answers = {vbOK};
-    ASSERT_TRUE(Import_Profile(Profile("open_profile.txt")));
+    ASSERT_TRUE(Shown(Import_Profile(Profile("open_profile.txt"))));
     EXPECT_EQ(DS.Import_data.Import_Disp(36), DS.Import_data.Import_Disp(0));
     EXPECT_NE(DS.Import_data.Import_Disp_Raw(36), DS.Import_data.Import_Disp(0));
-    EXPECT_TRUE(cmd_Calc_Click());
+    EXPECT_TRUE(Shown(cmd_Calc_Click()));
+}
+
+TEST_F(Profile_Import_Test, A_Box_Said_Before_The_Closure_Question_Is_Seen_Before_It) {
+    // The unclosed profile with a lone value after its last pair: the reader's box about the
+    // dropped value comes first, the question second, the import's own boxes after the answer.
+    Use_Method(0);
+    std::string text;
+    {
+        std::ifstream in(Profile("open_profile.txt"));
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::string path = testing::TempDir() + "open_and_odd.txt";
+    std::ofstream(path) << text << "\n5\n";
+    Port->Answers = {vbOK};
+    ASSERT_TRUE(Shown(Import_Profile(path)));
+    ASSERT_EQ(Port->Boxes.size(), 3u);
+    EXPECT_EQ(Port->Boxes[0].Text.rfind("Attempted to read past end of file.", 0), 0u);
+    EXPECT_EQ(Port->Boxes[1].Text.rfind("The profile does not close on itself", 0), 0u);
+    EXPECT_EQ(Port->Boxes[2].Text.rfind("File " + path, 0), 0u);
+
+    // A batch run is asked nothing: the policy closes the profile, every box comes back in order.
+    Batch_Answers batch;
+    const Said said = Import_Profile(path);
+    ASSERT_TRUE(said.Ok);
+    ASSERT_EQ(batch.Log().size(), 1u);
+    EXPECT_EQ(batch.Log()[0].Question, Calc_Question::Close_Profile);
+    ASSERT_EQ(said.Notices.size(), 2u);
+    EXPECT_EQ(said.Notices[0].Text.rfind("Attempted to read past end of file.", 0), 0u);
+    EXPECT_EQ(said.Notices[1].Text.rfind("File " + path, 0), 0u);
+    std::remove(path.c_str());
 }
 
 TEST_F(Profile_Import_Test, Circle_In_XY_Form) {
     DS.Import_data.Coord_Type = Profile_Coords::XY;
-    ASSERT_TRUE(Import_Profile(Profile("circle_xy_361.txt")));
+    ASSERT_TRUE(Shown(Import_Profile(Profile("circle_xy_361.txt"))));
     EXPECT_NEAR(DS.Shift_Angle, 0.0f, 1e-3);
     for (int j = 0; j <= 360; ++j) {
         ASSERT_NEAR(DS.Import_data.Import_Angle_Deg(j), j, 1e-4) << j;
@@ -255,26 +287,26 @@ TEST_F(Profile_Import_Test, XY_Points_Are_Spread_Over_One_Revolution) {
     // 181 points every 2 degrees of r = 20 + 2 cos theta: resampled at 2-degree steps to 360.
     DS.Import_data.Coord_Type = Profile_Coords::XY;
     Use_Method(0);
-    ASSERT_TRUE(Import_Profile(Profile("cam_xy_181.txt")));
+    ASSERT_TRUE(Shown(Import_Profile(Profile("cam_xy_181.txt"))));
     const Import_Data_Screen& s = DS.Import_data;
     EXPECT_FLOAT_EQ(s.Import_Angle_Deg(180), 360.0f);
     for (int j = 0; j <= 180; j += 15)
         EXPECT_NEAR(s.Import_Disp(j), 20 + 2 * std::cos(2 * j * Deg_To_Rad), 1e-4) << j;
-    ASSERT_TRUE(cmd_Calc_Click());
+    ASSERT_TRUE(Shown(cmd_Calc_Click()));
     EXPECT_NEAR(s.Import_Work(1, 90), 20 + 2 * std::cos(90 * Deg_To_Rad), 1e-4);
 }
 
 TEST_F(Profile_Import_Test, Fourier_Route_Needs_An_Unclosed_Even_Profile) {
     Use_Method(1);
-    ASSERT_TRUE(Import_Profile(Profile("harmonic_polar_361.txt")));
+    ASSERT_TRUE(Shown(Import_Profile(Profile("harmonic_polar_361.txt"))));
     Port->Boxes.clear();
-    EXPECT_FALSE(cmd_Calc_Click());
+    EXPECT_FALSE(Shown(cmd_Calc_Click()));
     EXPECT_EQ(Port->Boxes[0].Text, "The Fourier function requires an even number of data points");
     EXPECT_FALSE(DS.Import_data.Enabled.cmd_Save_Functions);
-    EXPECT_FALSE(cmd_Save_Functions_Click());
+    EXPECT_FALSE(Shown(cmd_Save_Functions_Click()));
 
-    ASSERT_TRUE(Import_Profile(Profile("harmonic_polar_360_unclosed.txt")));
-    ASSERT_TRUE(cmd_Calc_Click());
+    ASSERT_TRUE(Shown(Import_Profile(Profile("harmonic_polar_360_unclosed.txt"))));
+    ASSERT_TRUE(Shown(cmd_Calc_Click()));
     const Import_Data_Screen& s = DS.Import_data;
     for (int p : {0, 90, 360}) {
         EXPECT_NEAR(s.Import_Work(1, p), Radius(p), 2e-5) << p;
@@ -282,22 +314,24 @@ TEST_F(Profile_Import_Test, Fourier_Route_Needs_An_Unclosed_Even_Profile) {
         EXPECT_FLOAT_EQ(DS.Cam_Data(0, p), static_cast<float>(p));
     }
     // Raw values stand for rows only with one sample per row: 360 samples are one short.
+    // (The reminders to type the speed and the prime radius are the screen's, asked before.)
     DS.Import_data.Save_Raw = true;
     Port->Boxes.clear();
-    ASSERT_TRUE(cmd_Save_Functions_Click());
-    EXPECT_EQ(Port->Boxes[2].Text.rfind("The raw displacement can be saved only when", 0), 0u);
+    ASSERT_TRUE(Shown(cmd_Save_Functions_Click()));
+    ASSERT_EQ(Port->Boxes.size(), 2u);
+    EXPECT_EQ(Port->Boxes[0].Text.rfind("The raw displacement can be saved only when", 0), 0u);
     EXPECT_NEAR(DS.Cam_Data(1, 360), Radius(0), 2e-5);
 }
 
 TEST_F(Profile_Import_Test, Smoothed_Route_And_Raw_Displacement) {
     Use_Method(2);
-    ASSERT_TRUE(Import_Profile(Profile("harmonic_polar_361.txt")));
-    ASSERT_TRUE(cmd_Calc_Click());
+    ASSERT_TRUE(Shown(Import_Profile(Profile("harmonic_polar_361.txt"))));
+    ASSERT_TRUE(Shown(cmd_Calc_Click()));
     const Import_Data_Screen& s = DS.Import_data;
     for (int p : {20, 90, 300})
         EXPECT_NEAR(s.Import_Work(2, p), Velocity_Per_Radian(p) * Deg_To_Rad, 5e-5) << p;
     DS.Import_data.Save_Raw = true;
-    ASSERT_TRUE(cmd_Save_Functions_Click());
+    ASSERT_TRUE(Shown(cmd_Save_Functions_Click()));
     EXPECT_FLOAT_EQ(DS.Cam_Data(1, 77), s.Import_Disp(77));
 }
 
@@ -307,9 +341,9 @@ TEST_F(Profile_Import_Test, Back_Keeps_A_Design_It_Did_Not_Replace) {
     EXPECT_TRUE(DS.Calculated);
 
     Import_Form_Activate();
-    ASSERT_TRUE(Import_Profile(Profile("harmonic_polar_361.txt")));
-    ASSERT_TRUE(cmd_Calc_Click());
-    ASSERT_TRUE(cmd_Save_Functions_Click());
+    ASSERT_TRUE(Shown(Import_Profile(Profile("harmonic_polar_361.txt"))));
+    ASSERT_TRUE(Shown(cmd_Calc_Click()));
+    ASSERT_TRUE(Shown(cmd_Save_Functions_Click()));
     const int design = DS.Design_No;
     cmd_Cancel_Click();
     EXPECT_FALSE(DS.Calculated);
@@ -334,13 +368,15 @@ TEST_F(Profile_Import_Test, Step_List_Texts) {
         Port->Boxes.clear();
         DS.Number_Format = c.Format;
         std::string text = c.Text;
-        EXPECT_EQ(List_Step(text), c.Step);
+        Said said;
+        EXPECT_EQ(List_Step(text, said), c.Step);
+        Show(said);
         EXPECT_EQ(text, c.After);
         EXPECT_EQ(Port->Boxes.size(), c.Message ? 1u : 0u);
     }
     DS.Number_Format = Number_Format_Kind::USA;
     DS.Import_data.cmb_Delta = "0.25";
-    Read_Step();
+    Show(Read_Step());
     EXPECT_EQ(DS.Num_Points, 1440);
 }
 
@@ -349,10 +385,10 @@ TEST_F(Profile_Import_Test, A_Fit_Beyond_A_Single_Is_Refused_And_Marks_Nothing) 
     for (const int option : {0, 2}) { // cubic spline, smoothed spline
         SCOPED_TRACE(option);
         Use_Method(option);
-        ASSERT_TRUE(Import_Profile(Profile("one_value_1e38.txt")));
+        ASSERT_TRUE(Shown(Import_Profile(Profile("one_value_1e38.txt"))));
         const VB_Array2<float> work = DS.Import_data.Import_Work;
         Port->Boxes.clear();
-        EXPECT_FALSE(cmd_Calc_Click());
+        EXPECT_FALSE(Shown(cmd_Calc_Click()));
         const Import_Data_Screen& s = DS.Import_data;
         EXPECT_FALSE(s.Fit_Done);
         EXPECT_FALSE(s.Enabled.cmd_Save_Functions);
@@ -362,7 +398,7 @@ TEST_F(Profile_Import_Test, A_Fit_Beyond_A_Single_Is_Refused_And_Marks_Nothing) 
                                             "large to compute",
                                             0),
                   0u);
-        EXPECT_FALSE(cmd_Save_Functions_Click());
+        EXPECT_FALSE(Shown(cmd_Save_Functions_Click()));
     }
 }
 
@@ -371,7 +407,7 @@ TEST_F(Profile_Import_Test, A_Refused_XY_File_Changes_Nothing_At_All) {
     DS.Import_data.Coord_Type = Profile_Coords::XY;
     Mark_Design();
     const Design_State before = DS;
-    EXPECT_FALSE(Import_Profile(Profile("xy_shared_angle.txt")));
+    EXPECT_FALSE(Shown(Import_Profile(Profile("xy_shared_angle.txt"))));
     ASSERT_EQ(Port->Boxes.size(), 1u);
     EXPECT_EQ(Port->Boxes[0].Text, "Something is wrong with the solution - cannot continue");
     EXPECT_FALSE(DS.Calc_Cancel);
@@ -386,7 +422,7 @@ TEST_F(Profile_Import_Test, A_Refusal_Quotes_A_Short_Piece_Of_A_Huge_Field) {
         std::ofstream out(path, std::ios::binary);
         out << "0,25\n90," << std::string(1000000, '7') << "z\n180,25\n";
     }
-    EXPECT_FALSE(Import_Profile(path));
+    EXPECT_FALSE(Shown(Import_Profile(path)));
     ASSERT_EQ(Port->Boxes.size(), 1u);
     EXPECT_EQ(Port->Boxes[0].Text, "Line 2 of the profile file holds \"" + std::string(40, '7') +
                                        " ...\", which is not a number.\rNothing was imported.");
@@ -398,7 +434,7 @@ TEST_F(Profile_Import_Test, A_Pipe_Is_Refused_Without_Waiting_On_It) {
     std::remove(path.c_str());
     ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
     Mark_Design();
-    EXPECT_FALSE(Import_Profile(path));
+    EXPECT_FALSE(Shown(Import_Profile(path)));
     ASSERT_EQ(Port->Boxes.size(), 1u);
     EXPECT_EQ(Port->Boxes[0].Text.rfind("Error 75 ", 0), 0u) << Port->Boxes[0].Text;
     Expect_Design_Unchanged();
@@ -409,12 +445,12 @@ TEST_F(Profile_Import_Test, Rates_Beyond_A_Single_In_The_Table_Are_Refused_By_Na
     // One radius of 2.7E+36 in an unclosed harmonic profile: the Fourier fit and its derivatives
     // per degree are Singles, but its acceleration per second squared at the typed speed is not.
     Use_Method(1);
-    ASSERT_TRUE(Import_Profile(Profile("one_value_2e36_unclosed.txt")));
-    ASSERT_TRUE(cmd_Calc_Click());
+    ASSERT_TRUE(Shown(Import_Profile(Profile("one_value_2e36_unclosed.txt"))));
+    ASSERT_TRUE(Shown(cmd_Calc_Click()));
     DS.Import_data.Omega_Typed = DS.Import_data.Prime_Typed = true;
     Mark_Design();
     Port->Boxes.clear();
-    EXPECT_FALSE(cmd_Save_Functions_Click());
+    EXPECT_FALSE(Shown(cmd_Save_Functions_Click()));
     ASSERT_EQ(Port->Boxes.size(), 1u);
     EXPECT_EQ(Port->Boxes[0].Text,
               "The fitted acceleration is too large for the results table at this Cam Omega.\r"
@@ -440,7 +476,7 @@ TEST_F(Profile_Import_Test, Values_That_Overflow_In_The_Conversion_Are_Refused) 
         DS.Import_data.Coord_Type = c.coord;
         Mark_Design();
         Port->Boxes.clear();
-        EXPECT_FALSE(Import_Profile(path));
+        EXPECT_FALSE(Shown(Import_Profile(path)));
         ASSERT_EQ(Port->Boxes.size(), 1u);
         EXPECT_EQ(Port->Boxes[0].Text, "The values of the profile file are too large to work "
                                        "with.\rNothing was imported.");
@@ -453,7 +489,7 @@ TEST_F(Profile_Import_Test, Values_That_Overflow_In_The_Conversion_Are_Refused) 
 // checks: the file is refused like any other, the failure named, and the design left alone.
 TEST_F(Profile_Import_Test, A_Line_Over_One_Mebibyte_Refuses_The_File) {
     Mark_Design();
-    EXPECT_FALSE(Import_Profile(Profile("line_over_1mib.txt")));
+    EXPECT_FALSE(Shown(Import_Profile(Profile("line_over_1mib.txt"))));
     ASSERT_EQ(Port->Boxes.size(), 2u);
     EXPECT_EQ(Port->Boxes[0].Text.rfind("Error 59 ", 0), 0u) << Port->Boxes[0].Text;
     EXPECT_NE(Port->Boxes[0].Text.find("has occurred in cmd_Import_Click"), std::string::npos);

@@ -84,7 +84,7 @@ TEST_F(Profile_Smoothing_Test, Smoothed_Route_Quiets_The_Derivatives_Of_Noisy_Da
     }
     Y(n) = Y(0);
     VB_Array2<float> work(0, 4, 0, n);
-    ASSERT_TRUE(Interpolate(n, X, Y, work));
+    ASSERT_TRUE(Shown(Interpolate(n, X, Y, work)));
     VB_Array1<double> S(0, n), smooth;
     for (int p = 0; p <= n; ++p) S(p) = work(1, p);
     auto rms_error = [&](auto acceleration) {

@@ -285,7 +285,7 @@ TEST_P(Profile_Fuzz, Damaged_Profiles_Are_Refused_Whole_Or_Fit_Finite) {
             Read_Method();
             const Design_State before = DS;
             Port->Boxes.clear();
-            if (!Import_Profile(path.string())) {
+            if (!Shown(Import_Profile(path.string()))) {
                 Design_State expected = before;
                 expected.Read_Aborted = true;
                 ASSERT_TRUE(DS == expected) << "refused yet changed";
@@ -295,10 +295,10 @@ TEST_P(Profile_Fuzz, Damaged_Profiles_Are_Refused_Whole_Or_Fit_Finite) {
             for (int i = 0; i < s.Num_Data; ++i)
                 ASSERT_TRUE(std::isfinite(s.Import_Disp(i)) &&
                             std::isfinite(s.Import_Angle_Deg(i)));
-            if (cmd_Calc_Click()) {
+            if (Shown(cmd_Calc_Click())) {
                 ASSERT_TRUE(Table_Is_Finite(s.Import_Work));
                 DS.Import_data.Omega_Typed = DS.Import_data.Prime_Typed = true;
-                if (cmd_Save_Functions_Click()) {
+                if (Shown(cmd_Save_Functions_Click())) {
                     ASSERT_TRUE(Table_Is_Finite(DS.Cam_Data));
                 }
             } else {

@@ -61,6 +61,36 @@ protected:
     std::string Path;
 };
 
+// Save Functions with the prime radius left as the file gave it reminds the user first: Cancel
+// saves nothing, OK saves with the value shown.
+TEST_F(Import_Screen_Test, Save_Reminds_Of_An_Untyped_Prime_Radius) {
+    Write_Circle(360, true);
+    Type_And_Leave(Screen->txt_Omega, "100");
+    DS.File_Saved = true;
+    Port->Paths = {Path};
+    Screen->cmd_Import->click();
+    Screen->cmd_Calc->click();
+    ASSERT_TRUE(Screen->cmd_Save_Functions->isEnabled());
+    const std::string reminder = "Please type the Prime Radius in its box";
+    Port->Boxes.clear();
+    Port->Answers = {vbCancel};
+    Screen->cmd_Save_Functions->click();
+    ASSERT_EQ(Port->Boxes.size(), 1u);
+    EXPECT_EQ(Port->Boxes[0].Text, reminder);
+    EXPECT_EQ(Port->Boxes[0].Style, vbOKCancel + vbInformation);
+    EXPECT_FALSE(Screen->cmd_Done->isEnabled());
+
+    Port->Boxes.clear();
+    Port->Answers = {vbOK};
+    Screen->cmd_Save_Functions->click();
+    ASSERT_EQ(Port->Boxes.size(), 2u);
+    EXPECT_EQ(Port->Boxes[0].Text, reminder);
+    EXPECT_EQ(Port->Boxes[1].Text.rfind("The interpolated functions from your imported profile", 0),
+              0u);
+    EXPECT_TRUE(Screen->cmd_Done->isEnabled());
+    EXPECT_FLOAT_EQ(DS.Prime_Rad, 18);
+}
+
 TEST_F(Import_Screen_Test, Fitted_Eccentric_Circle_Becomes_The_Closed_Form_SVAJ) {
     // The samples are singles, rounded to about 1e-6 of the radius. The cubic spline's jerk is
     // its stepped third derivative, which multiplies that rounding by about 6 / h^3; the Fourier

@@ -513,7 +513,9 @@ void frm_Import_data::Delta_Apply() {
     if (!s.Text_Changed) return;
     Trap("cmb_Delta_Change", [&] {
         s.cmb_Delta = cmb_Delta->currentText().toStdString();
-        List_Step(s.cmb_Delta);
+        Said said;
+        List_Step(s.cmb_Delta, said);
+        Show(said);
         if (!s.Delta_From_Import && (DS.Read_Aborted || s.Imported_This_Visit))
             MsgBox("Must reimport the data after changing delta theta", vbOKOnly + vbInformation);
         s.Enabled = Import_Commands{};
@@ -567,8 +569,9 @@ void frm_Import_data::Import() {
     // (The home screen is asked only when it exists: creating it would clear the result levels.)
     if (!Design_May_Be_Replaced()) return;
     Ui().Set_Hourglass(true);
-    const bool read = cmd_Import_Click();
+    const Said said = cmd_Import_Click();
     Ui().Set_Hourglass(false);
+    const bool read = Shown(said);
     if (read) {
         // The new design takes the follower radius and starting angle typed for it.
         const Import_Data_Screen& s = Model();
@@ -584,8 +587,9 @@ void frm_Import_data::Import() {
 void frm_Import_data::Fit() {
     if (!Check_Focused_Number_Box(this)) return;
     Ui().Set_Hourglass(true);
-    const bool fitted = cmd_Calc_Click();
+    const Said said = cmd_Calc_Click();
     Ui().Set_Hourglass(false);
+    const bool fitted = Shown(said);
     if (Has_Import()) {
         Show_Raw(Charts, Model().Last_Point);
         if (fitted) Show_Splined(Charts);
@@ -601,7 +605,14 @@ void frm_Import_data::Derivs() {
 }
 
 void frm_Import_data::Save() {
-    cmd_Save_Functions_Click();
+    const Import_Data_Screen& s = Model();
+    // Reminders for a box left as it came: OK saves with the value shown, Cancel stops.
+    const bool go_on =
+        !s.Fit_Done || ((s.Omega_Typed || MsgBox("Please type the Cam Omega in its box",
+                                                 vbOKCancel + vbInformation) != vbCancel) &&
+                        (s.Prime_Typed || MsgBox("Please type the Prime Radius in its box",
+                                                 vbOKCancel + vbInformation) != vbCancel));
+    if (go_on) Show(cmd_Save_Functions_Click());
     Show_Model();
 }
 

@@ -164,7 +164,7 @@ void Force_Stage_Ratio(benchmark::State& state) {
     Plain_Segments(plain, step, points);
     Plain_Sizing(plain, points);
     bench::Product_Against_Plain(
-        state, [] { Dynamics(); },
+        state, [] { static_cast<void>(Dynamics()); },
         [&] {
             Plain_Force(plain, step, points, torque);
             benchmark::ClobberMemory();

@@ -80,7 +80,7 @@ inline void Product_Segments() {
 inline void Product_Chain() {
     Product_Segments();
     Calculate_Sizing(Follower_Type::Roller);
-    Dynamics();
+    static_cast<void>(Dynamics());
 }
 
 } // namespace bench

@@ -51,7 +51,7 @@ void BM_Comp_Cam_1_Degree(benchmark::State& state) {
     Scoped_Scripted_Ui port;
     Cycloidal_Design();
     for (auto _ : state) {
-        if (!Calculate_Comp_Cam()) {
+        if (!Calculate_Comp_Cam().Ok) {
             for (auto& b : port->Boxes) fprintf(stderr, "%s\n", b.Text.c_str());
             state.SkipWithError("the compensation did not complete");
             break;

@@ -67,7 +67,7 @@ void BM_Force_Torque_Flywheel(benchmark::State& state) {
     Scoped_Scripted_Ui port;
     Finest_Step_Design();
     for (auto _ : state) {
-        if (!Dynamics()) state.SkipWithError("force analysis failed");
+        if (!Dynamics().Ok) state.SkipWithError("force analysis failed");
         benchmark::DoNotOptimize(DS.Cam_Data(Col_Torque, 100));
     }
 }
@@ -76,9 +76,10 @@ BENCHMARK(BM_Force_Torque_Flywheel)->Unit(benchmark::kMicrosecond);
 void BM_Vibration_Two_Revolutions(benchmark::State& state) {
     Scoped_Scripted_Ui port;
     Finest_Step_Design();
-    if (!Get_ModelData() || !Dynamics()) state.SkipWithError("model refused");
+    if (!Get_ModelData().Ok || !Dynamics().Ok) state.SkipWithError("model refused");
     for (auto _ : state) {
-        if (!Solve_Model() || !Xdoubledot()) state.SkipWithError("vibration run failed");
+        Said said;
+        if (!Solve_Model(said) || !Xdoubledot(said)) state.SkipWithError("vibration run failed");
         benchmark::DoNotOptimize(DS.Cam_Data(Col_Force_Dyn, 100));
     }
     state.counters["saved_points"] = DS.Kount;

@@ -241,16 +241,18 @@ Calc_Outcome Calculate_Design_Sizing(Follower_Type follower_type,
 
 Calc_Outcome Calculate_Design_Dynamics() {
     Watched_Run run;
-    const bool done = Dynamics();
+    Said said = Dynamics();
     Design_Changed();
-    return run.Outcome(done);
+    const bool done = said.Ok;
+    return run.Outcome(done, std::move(said));
 }
 
 Calc_Outcome Calculate_Design_Stress() {
     Watched_Run run;
-    const bool done = Stress_Calculate();
+    Said said = Stress_Calculate();
     Design_Changed();
-    return run.Outcome(done);
+    const bool done = said.Ok;
+    return run.Outcome(done, std::move(said));
 }
 
 Linkage_Outcome Calculate_Design_Linkage(Linkage_Screen_Input& frm) {
@@ -278,13 +280,14 @@ Calc_Outcome Calculate_Built_Design() {
     // never ends with an empty profile or world coordinates (exports, a screen never shown).
     Watched_Run run;
     const bool sized = Size_Example(DS.Followtype);
-    const bool dynamics = sized && Dynamics();
+    Said said;
+    const bool dynamics = sized && said.Take(Dynamics());
     DS.Sized = sized;
     DS.Dynamicflag = dynamics;
     // The chosen example's linkage rests on the sized cam.
     if (sized && Example_Has_Linkage(DS.InputData.cmb_Examples_Index)) DS.Linkageflag = true;
     DS.Units_Changed = false;
-    return run.Outcome(dynamics);
+    return run.Outcome(dynamics, std::move(said));
 }
 
 } // namespace velmora

@@ -159,7 +159,8 @@ Comp_Segments Find_Segments(const std::vector<double>& tp, int np, float dt) {
 // The backward run of a rise started at rest at a trial end position; moves the trial until it
 // reaches the previous segment's end. Steps keep their size while the error keeps its first
 // sign and halve at each overshoot, whichever sign came first.
-Run Match_Rise_End(Qel_Integrator& ode, const Comp_Inputs& in, double span, double prev_end) {
+Run Match_Rise_End(Qel_Integrator& ode, const Comp_Inputs& in, double span, double prev_end,
+                   Said& said) {
     double err = prev_end - ode.Comp_State[ode.Comp_Kount][0];
     if (std::fabs(err) <= Shoot_Tolerance) return Run::Done;
     const double sign = err > 0 ? 1.0 : -1.0;
@@ -167,12 +168,12 @@ Run Match_Rise_End(Qel_Integrator& ode, const Comp_Inputs& in, double span, doub
     double trial = ode.Comp_State[0][0] + step;
     for (int tries = 1;; ++tries) {
         if (tries > Max_Shoot_Trials) {
-            MsgBox(Shoot_Failed_Message, vbOKOnly + vbExclamation);
+            said.Say(Shoot_Failed_Message, vbOKOnly + vbExclamation);
             DS.Calc_Cancel = true;
             return Run::Cancelled;
         }
         Qel_Vector yt{trial, 0};
-        if (!ode.OdeInt(yt, 0, span, in.Eps, in.Start_Step, 0)) return Run::Cancelled;
+        if (!ode.OdeInt(yt, 0, span, in.Eps, in.Start_Step, 0, said)) return Run::Cancelled;
         err = prev_end - ode.Comp_State[ode.Comp_Kount][0];
         if (std::fabs(err) <= Shoot_Tolerance) return Run::Done;
         if (err * sign < 0) {
@@ -189,7 +190,7 @@ Run Match_Rise_End(Qel_Integrator& ode, const Comp_Inputs& in, double span, doub
 std::optional<std::vector<Seg_Points>> Integrate_Segments(const Comp_Inputs& in,
                                                           const Comp_Segments& sg,
                                                           const std::vector<double>& tp, int np,
-                                                          float dt) {
+                                                          float dt, Said& said) {
     const int n = sg.Count;
     Qel_Integrator ode;
     ode.Max_Steps = DS.Max_Steps;
@@ -230,10 +231,11 @@ std::optional<std::vector<Seg_Points>> Integrate_Segments(const Comp_Inputs& in,
             ode.Comp_State.assign(count + 1, y);
             for (int j = 1; j <= count; ++j)
                 ode.Comp_Time.push_back(ode.Comp_Time[j - 1] + span / count);
-        } else if (!ode.OdeInt(y, 0, span, in.Eps, in.Start_Step, 0)) {
+        } else if (!ode.OdeInt(y, 0, span, in.Eps, in.Start_Step, 0, said)) {
             return std::nullopt;
         }
-        if (rise && Match_Rise_End(ode, in, span, prev_end) == Run::Cancelled) return std::nullopt;
+        if (rise && Match_Rise_End(ode, in, span, prev_end, said) == Run::Cancelled)
+            return std::nullopt;
 
         const int kc = ode.Comp_Kount;
         const double base = k == 1 ? 0.0 : segs[k - 1].Time.back();
@@ -328,7 +330,7 @@ std::optional<std::string> Peak_Reduction(int np, const Comp_Result& res) {
 }
 
 // The whole calculation; nothing when it was cancelled.
-std::optional<Comp_Result> Compute(const Comp_Inputs& in) {
+std::optional<Comp_Result> Compute(const Comp_Inputs& in, Said& said) {
     const int np = DS.Num_Points;
     if (DS.Omega == 0) throw Run_Time_Error(11);
     const Primary_Torque primary = Primary_Torque_Of(np);
@@ -343,7 +345,8 @@ std::optional<Comp_Result> Compute(const Comp_Inputs& in) {
     tp[np + 1] = 1.0;
 
     const Comp_Segments sg = Find_Segments(tp, np, dt);
-    const std::optional<std::vector<Seg_Points>> segs = Integrate_Segments(in, sg, tp, np, dt);
+    const std::optional<std::vector<Seg_Points>> segs =
+        Integrate_Segments(in, sg, tp, np, dt, said);
     if (!segs) return std::nullopt;
     Comp_Result res = Resample_Rows(in, Join_Segments(in, *segs, tp, tp_rate), np);
     res.Start_Index = start;
@@ -354,7 +357,7 @@ std::optional<Comp_Result> Compute(const Comp_Inputs& in) {
 }
 
 // Reads the screen's boxes; empty (with the message shown) for a value outside its range.
-std::optional<Comp_Inputs> Read_Inputs() {
+std::optional<Comp_Inputs> Read_Inputs(Said& said) {
     const Compcam_Input& b = DS.CompCam;
     Comp_Inputs in{};
     try {
@@ -371,7 +374,7 @@ std::optional<Comp_Inputs> Read_Inputs() {
                     std::isfinite(in.Preload) && std::isfinite(in.Eps) &&
                     std::isfinite(in.Start_Step) && DS.Max_Steps >= 1;
     if (!ok) {
-        MsgBox(Comp_Positive_Message, vbOKOnly + vbExclamation);
+        said.Say(Comp_Positive_Message, vbOKOnly + vbExclamation);
         return std::nullopt;
     }
     return in;
@@ -389,13 +392,12 @@ Comp_Row_Pos Time_to_Angle(double t, double omega, double deltatheta) {
     return {lo, lo + 1, (angle - rows * deltatheta) / deltatheta};
 }
 
-bool Calculate_Comp_Cam() {
-    if (DS.Deltatheta < 1) {
-        MsgBox(Comp_Step_Message, vbOKOnly);
-        return false;
-    }
-    const std::optional<Comp_Inputs> read = Read_Inputs();
-    if (!read) return false;
+Said Calculate_Comp_Cam() {
+    if (DS.Deltatheta < 1) return Refusal(Comp_Step_Message, vbOKOnly);
+    Said said;
+    said.Ok = false;
+    const std::optional<Comp_Inputs> read = Read_Inputs(said);
+    if (!read) return said;
     const Comp_Inputs& in = *read;
     DS.Comp_Mass = in.Mass, DS.Comp_Spring_Rate = in.Spring, DS.Comp_Preload = in.Preload;
     DS.Comp_Eps = in.Eps, DS.Start_Step = in.Start_Step, DS.Min_Step = 0;
@@ -403,11 +405,11 @@ bool Calculate_Comp_Cam() {
     Ui().Set_Hourglass(true);
     DS.Calc_Cancel = false;
     std::optional<Comp_Result> computed;
-    const bool ok = Trap("Calculate Comp Cam", [&] { computed = Compute(in); });
+    const bool ok = Trap("Calculate Comp Cam", [&] { computed = Compute(in, said); });
     Ui().Set_Hourglass(false);
     if (!ok || !computed) {
         if (DS.Calc_Cancel) DS.CompCam.Help_Shown = true;
-        return false;
+        return said;
     }
 
     const Comp_Result& res = *computed;
@@ -434,7 +436,8 @@ bool Calculate_Comp_Cam() {
     b.cmd_Outputfile_Enabled = true;
     b.Entry_Changed = false;
     Ui().Results_Changed();
-    return true;
+    said.Ok = true;
+    return said;
 }
 
 } // namespace velmora

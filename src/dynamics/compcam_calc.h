@@ -3,16 +3,18 @@
 // cam-angle row with the percentage of torque reduction.
 #pragma once
 
+#include "state/notice.h"
+
 #include <string>
 
 namespace velmora {
 
 // Calculate on the compensation screen. Reads the screen's box texts; refuses bad entries with
-// a message and changes nothing. On success writes the Comp_ rows, Cam_Data columns 48 and 49,
-// the follower train values and lbl_percent, and enables Next; returns true. A fault is reported
-// under "Calculate Comp Cam", a cancelled run shows the help panel; either way the design keeps
-// the results it had.
-bool Calculate_Comp_Cam();
+// a box it says and changes nothing. On success writes the Comp_ rows, Cam_Data columns 48 and
+// 49, the follower train values and lbl_percent, and enables Next; Ok. A fault is reported under
+// "Calculate Comp Cam", a cancelled run shows the help panel; either way the design keeps the
+// results it had. The run's boxes (a failed integration, the dwell advice) come back in order.
+Said Calculate_Comp_Cam();
 
 // The time-to-row map of the cam-angle tables: the rows that enclose the angle reached after t
 // seconds at omega rad/s, and the fraction between them (angles above 360 wrap).

@@ -3,6 +3,7 @@
 #include "dynamics/compcam_inputs.h"
 
 #include "dynamics/compcam_calc.h"
+#include "state/calc_questions.h"
 #include "state/columns.h"
 #include "state/constants.h"
 #include "state/design_state.h"
@@ -67,10 +68,9 @@ std::string Replacement(Comp_Box box) {
     return std::to_string(DS.Max_Steps);
 }
 
-bool Refuse(Comp_Box box, const std::string& message) {
-    MsgBox(message, vbOKOnly + vbExclamation);
+Said Refuse(Comp_Box box, const std::string& message) {
     Box_Text(box) = Replacement(box);
-    return false;
+    return Refusal(message, vbOKOnly + vbExclamation);
 }
 
 // A table derivative of the given order from its true rate per second.
@@ -85,9 +85,9 @@ void Update_Eps() {
     DS.CompCam.txt_eps = Replacement(Comp_Box::Eps);
 }
 
-bool Comp_Box_LostFocus(Comp_Box box) {
+Said Comp_Box_LostFocus(Comp_Box box) {
     Compcam_Input& b = DS.CompCam;
-    if (!b.Entry_Changed) return false;
+    if (!b.Entry_Changed) return Said{false, {}};
     b.Help_Shown = true;
     b.cmd_Replot_Enabled = false;
     double value = 0;
@@ -106,20 +106,22 @@ bool Comp_Box_LostFocus(Comp_Box box) {
                                    : DS.Comp_Preload) = v;
         b.cmd_Done_Enabled = false;
         b.Entry_Changed = false;
-        Calculate_Comp_Cam();
-        return true;
+        // The value is stored whether or not the run that follows goes through.
+        Said said = Calculate_Comp_Cam();
+        said.Ok = true;
+        return said;
     }
     case Comp_Box::Eps: {
         // Zero would divide by zero at rest, so the accuracy must be above it.
         const auto v = static_cast<float>(value);
         if (!(v > 0) || !std::isfinite(v)) {
             Update_Eps();
-            MsgBox(Comp_Positive_Message, vbOKOnly + vbExclamation);
-            return false;
+            return Refusal(Comp_Positive_Message, vbOKOnly + vbExclamation);
         }
-        if (v < 0.0001f && MsgBox(Small_Eps_Question, vbYesNo + vbInformation) == vbNo) {
+        if (v < 0.0001f && Ask(Calc_Question::Small_Accuracy, Small_Eps_Question,
+                               vbYesNo + vbInformation) == vbNo) {
             Update_Eps();
-            return false;
+            return Said{false, {}};
         }
         DS.Comp_Eps = v;
         break;
@@ -135,7 +137,7 @@ bool Comp_Box_LostFocus(Comp_Box box) {
     }
     b.cmd_Done_Enabled = false;
     b.Entry_Changed = false;
-    return true;
+    return {};
 }
 
 void Copy_Comp_Motion() {
@@ -150,7 +152,7 @@ void Copy_Comp_Motion() {
 
 bool Comp_Next(const std::function<bool()>& save_as) {
     if (!DS.Comp_Results || !DS.CompCam.cmd_Done_Enabled) return false;
-    if (MsgBox(Next_Message, vbOKCancel + vbInformation) != vbOK) {
+    if (Ask(Calc_Question::Overwrite_Primary, Next_Message, vbOKCancel + vbInformation) != vbOK) {
         DS.CompCam_Calc = false;
         return false;
     }

@@ -3,16 +3,19 @@
 // safely saved.
 #pragma once
 
+#include "state/notice.h"
+
 #include <functional>
 
 namespace velmora {
 
 enum class Comp_Box { Mass, Spring, Preload, Eps, Max_Steps };
 
-// Leaving a box (or Enter in it) after its text changed. A refused entry shows its message, puts
-// back the box's replacement text, stores nothing and returns false. An accepted one stores the
-// value; the three follower boxes then recalculate.
-bool Comp_Box_LostFocus(Comp_Box box);
+// Leaving a box (or Enter in it) after its text changed. A refused entry says why, puts back the
+// box's replacement text, stores nothing and is not Ok. An accepted one stores the value; the
+// three follower boxes then recalculate, and what that run said comes back with it. An accuracy
+// below 0.0001 is asked about (Ask).
+Said Comp_Box_LostFocus(Comp_Box box);
 
 // The default accuracy text under the number format.
 void Update_Eps();

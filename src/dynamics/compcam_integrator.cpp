@@ -8,7 +8,7 @@
 namespace velmora {
 
 bool Qel_Integrator::OdeInt(Qel_Vector& ystart, double x1, double x2, double eps, double h1,
-                            double hmin) {
+                            double hmin, Said& said) {
     Comp_Kount = 0;
     Comp_Time.assign(1, x1);
     Comp_State.assign(1, ystart);
@@ -25,7 +25,7 @@ bool Qel_Integrator::OdeInt(Qel_Vector& ystart, double x1, double x2, double eps
     ode.On_Non_Finite = [](double) { throw Run_Time_Error(6); };
     bool reached = false;
     try {
-        reached = ode.Run(ystart, x1, x2, eps, h1, hmin);
+        reached = ode.Run(ystart, x1, x2, eps, h1, hmin, said);
     } catch (const Run_Time_Error& e) {
         Error(e.Number, "Qel_Derivs");
         DS.Calc_Cancel = true;

@@ -27,8 +27,10 @@ struct Qel_Integrator {
     // Integrates from x1 to x2 from ystart (which receives the final state) with accuracy eps,
     // first trial step h1 and smallest step hmin. Returns true at x2; false with Calc_Cancel set
     // after a step limit, a Cancel in a step-size box or a reported fault (a fault of the
-    // right-hand side, or a state that is no longer finite, is reported under "Qel_Derivs").
-    bool OdeInt(Qel_Vector& ystart, double x1, double x2, double eps, double h1, double hmin);
+    // right-hand side, or a state that is no longer finite, is reported under "Qel_Derivs"). What
+    // the run says is added to said.
+    bool OdeInt(Qel_Vector& ystart, double x1, double x2, double eps, double h1, double hmin,
+                Said& said);
 };
 
 } // namespace velmora

@@ -18,28 +18,30 @@ namespace velmora {
 
 namespace {
 
-void Warn(const std::string& text) {
-    MsgBox(text, vbOKOnly + vbExclamation);
+void Warn(Said& said, const std::string& text) {
+    said.Say(text, vbOKOnly + vbExclamation);
+    said.Ok = false;
 }
 
 std::string Angle_Text(int p) {
     return CStr(DS.Cam_Data(Col_Cam_Angle, p));
 }
 
-bool Inputs_Valid(const std::array<float, 3>& E, const std::array<float, 3>& nu) {
+bool Inputs_Valid(const std::array<float, 3>& E, const std::array<float, 3>& nu, Said& said) {
     if (!DS.Dynamicflag) {
-        Warn("The follower force has not been calculated.  Please run the force analysis first.");
+        Warn(said,
+             "The follower force has not been calculated.  Please run the force analysis first.");
         return false;
     }
     for (int i = 1; i <= 2; ++i) {
         const char* part = i == 1 ? "cam" : "follower";
         if (!(E[i] > 0)) {
-            Warn(std::string("Young's modulus of the ") + part + " must be greater than 0.");
+            Warn(said, std::string("Young's modulus of the ") + part + " must be greater than 0.");
             return false;
         }
         if (!(nu[i] >= 0 && nu[i] < 1)) {
-            Warn(std::string("Poisson's ratio of the ") + part +
-                 " must be at least 0 and below 1.");
+            Warn(said, std::string("Poisson's ratio of the ") + part +
+                           " must be at least 0 and below 1.");
             return false;
         }
     }
@@ -78,12 +80,13 @@ void End_Stress_Rows(int first) {
 }
 } // namespace
 
-bool Stress(int roller_type, const std::array<float, 3>& E, const std::array<float, 3>& nu,
+Said Stress(int roller_type, const std::array<float, 3>& E, const std::array<float, 3>& nu,
             float length) {
+    Said said;
     bool complete = false;
     int reached = 0;
     Trap("Stress", [&] {
-        if (!Inputs_Valid(E, nu)) return;
+        if (!Inputs_Valid(E, nu, said)) return;
         auto& t = DS.Cam_Data;
         const double mm = DS.WhichUnit == 4 ? 10.0 : 1.0; // centimetres to millimetres
         const double compliance = (1 - nu[1] * nu[1]) / E[1] + (1 - nu[2] * nu[2]) / E[2];
@@ -99,9 +102,9 @@ bool Stress(int roller_type, const std::array<float, 3>& E, const std::array<flo
             if (add_ext) fn += DS.Data_Row44(p);
             if (DS.Closure == Closure_Kind::Force && DS.Model_Type != Model_Kind::Form_Closed &&
                 fn <= 0) {
-                Warn("Something is wrong. - The follower force is zero at cam angle " +
-                     Angle_Text(p) +
-                     " deg.  Stresses will be larger than theoretical due to impact.");
+                Warn(said, "Something is wrong. - The follower force is zero at cam angle " +
+                               Angle_Text(p) +
+                               " deg.  Stresses will be larger than theoretical due to impact.");
                 return;
             }
             fn += DS.Follower_Weight;
@@ -109,16 +112,18 @@ bool Stress(int roller_type, const std::array<float, 3>& E, const std::array<flo
             switch (DS.Followtype) {
             case Follower_Type::Flat: {
                 if (rho <= 0) {
-                    Warn("Something is wrong. - The cam's radius of curvature is zero or negative "
+                    Warn(said,
+                         "Something is wrong. - The cam's radius of curvature is zero or negative "
                          "at "
                          "cam angle " +
-                         Angle_Text(p) + " deg.");
+                             Angle_Text(p) + " deg.");
                     return;
                 }
                 c.B = 0.5 / rho;
                 const double a2 = 2 / Pi * compliance * fn / (c.B * len);
                 if (a2 < 0)
-                    Warn("Attempting to take square root of negative number in Sub Stress for flat "
+                    Warn(said,
+                         "Attempting to take square root of negative number in Sub Stress for flat "
                          "follower");
                 else
                     c.a = std::sqrt(a2);
@@ -129,20 +134,22 @@ bool Stress(int roller_type, const std::array<float, 3>& E, const std::array<flo
             case Follower_Type::Roller: {
                 const double r = rho - rf; // negative on a concave cam
                 if (r == 0) {
-                    Warn("Something is wrong. - The radius of curvature of the cam is zero at cam "
+                    Warn(said,
+                         "Something is wrong. - The radius of curvature of the cam is zero at cam "
                          "angle " +
-                         Angle_Text(p) + " deg.  Stresses will be infinite there.");
+                             Angle_Text(p) + " deg.  Stresses will be infinite there.");
                     return;
                 }
                 if (rf == 0) {
-                    Warn("Something is wrong. - The radius of the roller follower is zero");
+                    Warn(said, "Something is wrong. - The radius of the roller follower is zero");
                     return;
                 }
                 if (roller_type == 1) {
                     c.B = 0.5 * (1 / rf + 1 / r);
                     const double a2 = Checked_Div(2 / Pi * compliance * fn, c.B * len);
                     if (a2 < 0)
-                        Warn("Attempting to take square root of negative number in Sub Stress for "
+                        Warn(said,
+                             "Attempting to take square root of negative number in Sub Stress for "
                              "cylindrical follower");
                     else
                         c.a = std::sqrt(a2);
@@ -150,7 +157,8 @@ bool Stress(int roller_type, const std::array<float, 3>& E, const std::array<flo
                     c.shear = 0.304;
                 } else if (roller_type == 2) {
                     if (len == 0) {
-                        Warn("Something is wrong. - The crown radius of the roller follower is "
+                        Warn(said,
+                             "Something is wrong. - The crown radius of the roller follower is "
                              "zero");
                         return;
                     }
@@ -158,7 +166,8 @@ bool Stress(int roller_type, const std::array<float, 3>& E, const std::array<flo
                     const double u = 1 / rf - 1 / len, w = 1 / r;
                     const double D = u * u + w * w + 2 * u * w;
                     if (D < 0)
-                        Warn("Attempting to take square root of negative number in Sub Stress for "
+                        Warn(said,
+                             "Attempting to take square root of negative number in Sub Stress for "
                              "crowned follower");
                     else
                         c.B = 0.5 * std::sqrt(D);
@@ -184,23 +193,26 @@ bool Stress(int roller_type, const std::array<float, 3>& E, const std::array<flo
         complete = true;
     });
     End_Stress_Rows(complete ? DS.Num_Points + 1 : reached);
-    return complete;
+    said.Ok = complete;
+    return said;
 }
 
-bool Stress_Calculate() {
+Said Stress_Calculate() {
     DS.Stressflag = false;
     const float length = DS.Followtype == Follower_Type::Roller && DS.Roller_Type == 2
                              ? DS.Crown_Radius
                              : DS.Roller_Length;
     if (!(length > 0)) {
-        Warn(DS.Followtype == Follower_Type::Roller && DS.Roller_Type == 2
-                 ? "You must specify a positive, nonzero crown radius"
-                 : "You must specify a positive, nonzero contact length");
+        Said said;
+        Warn(said, DS.Followtype == Follower_Type::Roller && DS.Roller_Type == 2
+                       ? "You must specify a positive, nonzero crown radius"
+                       : "You must specify a positive, nonzero contact length");
         End_Stress_Rows(0);
-        return false;
+        return said;
     }
-    DS.Stressflag = Stress(DS.Roller_Type, DS.Youngs_Modulus, DS.Poissons_Ratio, length);
-    return DS.Stressflag;
+    Said said = Stress(DS.Roller_Type, DS.Youngs_Modulus, DS.Poissons_Ratio, length);
+    DS.Stressflag = said.Ok;
+    return said;
 }
 
 std::string Steel_Youngs_Modulus_Text(int unit_code) {

@@ -74,7 +74,7 @@ void Derivs(double t, const Ode_State& y, Ode_State& dydx) {
     Follower_Model_From_Design().Derivs(t, y, dydx);
 }
 
-bool Xdoubledot() {
+bool Xdoubledot(Said& said) {
     bool done = false;
     Trap("Xdoubledot", [&] {
         const Follower_Model m = Follower_Model_From_Design();
@@ -87,7 +87,7 @@ bool Xdoubledot() {
         }
         done = true;
     });
-    return done && Resample();
+    return done && Resample(said);
 }
 
 namespace {
@@ -115,20 +115,20 @@ double Dynamic_Force(Model_Kind type, double x, double xdot, double xddot, doubl
     return 0;
 }
 
-void No_Progress() {
-    Stop_With_Failure(No_Progress_Text, vbExclamation);
+void No_Progress(Said& said) {
+    Stop_With_Failure(said, No_Progress_Text, vbExclamation);
 }
 
 } // namespace
 
-bool Resample() {
+bool Resample(Said& said) {
     bool done = false;
     Trap("Resample", [&] {
         auto& t = DS.Cam_Data;
         const int n = DS.Num_Points, kount = DS.Kount, tb = DS.Time_Base;
         const Model_Kind type = DS.Model_Type;
         const double om = DS.Omega, rate = om * Rad_To_Deg; // degrees per second
-        if (kount < 2 || rate == 0) return No_Progress();
+        if (kount < 2 || rate == 0) return No_Progress(said);
         const auto& time = DS.Time_Array;
         const double trev = 360.0 / rate;
         int lo = 1;
@@ -155,7 +155,7 @@ bool Resample() {
             double f = 0;
             if (hi != lo) {
                 const double th_lo = rate * time(lo), th_hi = rate * time(hi);
-                if (th_hi == th_lo) return No_Progress();
+                if (th_hi == th_lo) return No_Progress(said);
                 f = std::clamp((theta - th_lo) / (th_hi - th_lo), 0.0, 1.0);
             }
             double state[4];
@@ -179,7 +179,7 @@ bool Resample() {
             DS.Jump_Flag = true;
             t(Col_Force_Dyn, p) = Two_Masses(type) ? 0.0f : To_Single(F);
             if (DS.Separation_Answer == vbRetry)
-                DS.Separation_Answer = Separation_Warning(t(Col_Cam_Angle, p));
+                DS.Separation_Answer = Separation_Warning(t(Col_Cam_Angle, p), said);
             if (DS.Separation_Answer == vbAbort) {
                 DS.Calc_Cancel = true;
                 return;

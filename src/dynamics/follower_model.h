@@ -41,9 +41,10 @@ Follower_Model Follower_Model_From_Design();
 void Derivs(double t, const Ode_State& y, Ode_State& dydx);
 
 // Adds x'' and s - x to every saved point, then resamples. Returns true when every row was
-// filled; false after a no-progress solution or an Abort (Calc_Cancel set).
-bool Xdoubledot();
-bool Resample();
+// filled; false after a no-progress solution (said says so) or an Abort (Calc_Cancel set). A
+// separation question shows what said holds first.
+bool Xdoubledot(Said& said);
+bool Resample(Said& said);
 
 // The message of a solution that never left its start.
 extern const char* const No_Progress_Text;

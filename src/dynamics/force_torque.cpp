@@ -30,7 +30,7 @@ std::string Input_Message(const std::string& what) {
 }
 
 // The inputs whose faults would otherwise surface as a failed root or division half-way.
-bool Force_Inputs_Valid() {
+bool Force_Inputs_Valid(Said& said) {
     const char* fault = nullptr;
     if (DS.Omega == 0)
         fault = "The shaft speed must not be 0.";
@@ -40,7 +40,7 @@ bool Force_Inputs_Valid() {
         fault = "The return spring rate must not be negative.";
     else if (!(DS.Zeta_Initial >= 0))
         fault = "The damping ratio must not be negative.";
-    if (fault) MsgBox(Input_Message(fault), vbOKOnly + vbExclamation);
+    if (fault) said.Say(Input_Message(fault), vbOKOnly + vbExclamation);
     return fault == nullptr;
 }
 
@@ -202,10 +202,11 @@ Force_Input_Units Force_Input_Units_Of(int unit_code) {
     return {u.Mass, u.Force, Force_Length_Divisor(unit_code) == 1.0 ? u.Length : "m"};
 }
 
-bool Dynamics() {
+Said Dynamics() {
+    Said said;
     bool complete = false;
     Trap("Dynamics", [&] {
-        if (!Force_Inputs_Valid()) return;
+        if (!Force_Inputs_Valid(said)) return;
         if (DS.Return_Spring_Rate != 0) Natural_Frequencies();
         DS.Jump_Flag = false;
         DS.Separation_Answer = vbRetry;
@@ -217,7 +218,8 @@ bool Dynamics() {
         DS.Dynamicflag = true;
         complete = true;
     });
-    return complete;
+    said.Ok = complete;
+    return said;
 }
 
 std::string Separation_Text(float theta) {
@@ -236,6 +238,11 @@ std::string Separation_Text(float theta) {
 int Separation_Warning(float theta) {
     return Ask(Calc_Question::Follower_Separation, Separation_Text(theta),
                vbAbortRetryIgnore + vbExclamation + vbDefaultButton3);
+}
+
+int Separation_Warning(float theta, Said& so_far) {
+    return Ask(Calc_Question::Follower_Separation, Separation_Text(theta),
+               vbAbortRetryIgnore + vbExclamation + vbDefaultButton3, so_far);
 }
 
 } // namespace velmora

@@ -3,18 +3,23 @@
 // that asks what to do when a spring-closed follower leaves the cam.
 #pragma once
 
+#include "state/notice.h"
+
 #include <string>
 
 namespace velmora {
 
 // Runs the force analysis on the design state, then the flywheel analysis. Inputs are checked
-// before any row is written. Returns true when every row was computed (Dynamicflag set); false
-// after a refused input (message shown, nothing written) or an Abort (Calc_Cancel set).
-bool Dynamics();
+// before any row is written. Ok when every row was computed (Dynamicflag set); not after a
+// refused input (saying why, nothing written) or an Abort (Calc_Cancel set).
+Said Dynamics();
 
 // The separation box for a cam angle in degrees; gives the button pressed: Abort (3), Retry (4)
 // or Ignore (5). Callers keep the answer and ask again only while it is Retry.
 int Separation_Warning(float theta);
+// The same in a run that has already said something (shown first at the screen, state/
+// calc_questions.h).
+int Separation_Warning(float theta, Said& so_far);
 std::string Separation_Text(float theta);
 
 // The divisor that takes the lengths of the unit system to metres for the force formulas: 1000

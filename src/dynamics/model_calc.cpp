@@ -25,10 +25,10 @@ const char* const No_Solver_Text =
 namespace {
 
 // A stop the user asked for (Cancel, Abort) is confirmed; a failure has said what it was.
-bool Cancelled() {
+bool Cancelled(Said& said) {
     if (!DS.Calc_Cancel) return false;
     DS.Calc_Cancel = false;
-    if (!Stopped_By_Failure()) MsgBox(Model_Cancelled_Text, vbOKOnly + vbInformation);
+    if (!Stopped_By_Failure()) said.Say(Model_Cancelled_Text, vbOKOnly + vbInformation);
     return true;
 }
 
@@ -54,10 +54,10 @@ void ResetModel() {
     DS.Modelflag = false;
 }
 
-bool Solve_Model() {
+bool Solve_Model(Said& said) {
     Clear_Model_Solution();
     if (DS.Model_Solver != Vibration_Solver::Runge_Kutta) {
-        MsgBox(No_Solver_Text, vbOKOnly + vbExclamation);
+        said.Say(No_Solver_Text, vbOKOnly + vbExclamation);
         return false;
     }
     DS.Delta_t = static_cast<float>((DS.Model_T_End - DS.Model_T_Start) / DS.Model_Steps);
@@ -69,30 +69,32 @@ bool Solve_Model() {
     Ode_State y{DS.Model_Ystart[1], DS.Model_Ystart[2]};
     int nok = 0, nbad = 0;
     const bool reached = ODE_Int(y, nvar, DS.Model_T_Start, DS.Model_T_End, DS.Model_Eps,
-                                 DS.Model_Start_Step, DS.Model_Min_Step, nok, nbad, rhs);
+                                 DS.Model_Start_Step, DS.Model_Min_Step, nok, nbad, rhs, said);
     return reached;
 }
 
-bool Model_Calc() {
+Said Model_Calc() {
     DS.Calc_Cancel = false;
     Clear_Failure();
     ResetModel();
-    if (!Get_ModelData()) return false;
+    Said said = Get_ModelData();
+    if (!said) return said;
     Ui().Set_Hourglass(true);
-    const bool dynamics_done = Dynamics();
-    if (!dynamics_done || !Solve_Model() || !Xdoubledot()) {
+    const bool dynamics_done = said.Take(Dynamics());
+    if (!dynamics_done || !Solve_Model(said) || !Xdoubledot(said)) {
         Ui().Set_Hourglass(false);
-        Cancelled();
-        return false;
+        Cancelled(said);
+        said.Ok = false;
+        return said;
     }
     Ui().Set_Hourglass(false);
     DS.Modelflag = true;
     DS.Model.lbl_Delta_t = FNRoundStr(DS.Delta_t, 6);
     DS.Model.lbl_Kount = CStr(DS.Kount);
     DS.Time_Mode = DS.Model_Plot = DS.Stressflag = DS.Results_Plot = false;
-    if (DS.Jump_Flag) MsgBox(Jumping_Text, vbOKOnly + vbCritical);
+    if (DS.Jump_Flag) said.Say(Jumping_Text, vbOKOnly + vbCritical);
     Update_Status();
-    return true;
+    return said;
 }
 
 } // namespace velmora

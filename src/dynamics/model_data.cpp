@@ -100,7 +100,8 @@ void Put_ModelData() {
     });
 }
 
-bool Get_ModelData() {
+Said Get_ModelData() {
+    Said said;
     bool stored = false;
     Trap("Get_ModelData", [&] {
         const Model_Input& box = DS.Model;
@@ -126,7 +127,7 @@ bool Get_ModelData() {
         v.t_end = Read(box.txt_t_end);
         v.x_start = Read(box.txt_x_start);
         if (const auto fault = Check(v, type)) {
-            MsgBox(*fault, vbOKOnly + vbExclamation);
+            said.Say(*fault, vbOKOnly + vbExclamation);
             return;
         }
         DS.Mass_m[1] = v.m1, DS.Mass_m[2] = v.m2, DS.Mass = v.m1;
@@ -150,7 +151,8 @@ bool Get_ModelData() {
         Calc_Model_Frequencies();
         stored = true;
     });
-    return stored;
+    said.Ok = stored;
+    return said;
 }
 
 void Calc_Model_Frequencies() {

@@ -3,6 +3,8 @@
 // damping coefficients and periods that the integrator and the polydyne correction read.
 #pragma once
 
+#include "state/notice.h"
+
 namespace velmora {
 
 // Eff_Stiffness from Kspring by model type.
@@ -10,9 +12,9 @@ void Set_Eff_Stiffness();
 // Fills the boxes of DS.Model for Model_Type.
 void Put_ModelData();
 // Checks every box of DS.Model, then stores them into the design state, re-creates the solution
-// arrays and recomputes the frequencies. A refused value shows its message and stores nothing.
-// Returns true when the model was stored.
-bool Get_ModelData();
+// arrays and recomputes the frequencies. A refused value says why and stores nothing. Ok when the
+// model was stored.
+Said Get_ModelData();
 // Natural frequencies, damping coefficients, frequency ratio, periods and their labels.
 void Calc_Model_Frequencies();
 void Model_Periods();

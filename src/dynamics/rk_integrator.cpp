@@ -7,7 +7,7 @@
 namespace velmora {
 
 bool ODE_Int(Ode_State& ystart, int nvar, double x1, double x2, double eps, double h1, double hmin,
-             int& nok, int& nbad, const Ode_Rhs& derivs) {
+             int& nok, int& nbad, const Ode_Rhs& derivs, Said& said) {
     Step_Doubling ode;
     ode.Derivs = derivs;
     ode.N = nvar;
@@ -22,18 +22,18 @@ bool ODE_Int(Ode_State& ystart, int nvar, double x1, double x2, double eps, doub
         // The saved solution keeps the position in row 1 and the velocity in row 2.
         for (int i = 0; i < nvar; ++i) DS.Y_Array(i + 1, DS.Kount) = static_cast<float>(y[i]);
     };
-    const bool reached = ode.Run(ystart, x1, x2, eps, h1, hmin);
+    const bool reached = ode.Run(ystart, x1, x2, eps, h1, hmin, said);
     nok = ode.N_Ok, nbad = ode.N_Bad;
     return reached;
 }
 
 bool RKQC(Ode_State& y, Ode_State& dydx, int n, double& x, double htry, double eps,
-          const Ode_State& yscal, double& hdid, double& hnext, const Ode_Rhs& derivs) {
+          const Ode_State& yscal, double& hdid, double& hnext, const Ode_Rhs& derivs, Said& said) {
     Step_Doubling ode;
     ode.Derivs = derivs;
     ode.N = n;
     DS.Calc_Cancel = false;
-    return ode.Quality_Step(y, dydx, x, htry, eps, yscal, hdid, hnext);
+    return ode.Quality_Step(y, dydx, x, htry, eps, yscal, hdid, hnext, said);
 }
 
 } // namespace velmora

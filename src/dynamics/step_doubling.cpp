@@ -1,5 +1,5 @@
 // The step-doubling integrator core: Runge-Kutta steps, the quality-controlled step and the
-// driver over an interval, with the messages every integrator of the program shows. A run whose
+// driver over an interval, with the messages every integrator of the program says. A run whose
 // state or error stops being finite is stopped at once, since nothing downstream may receive it.
 #include "dynamics/step_doubling.h"
 
@@ -28,9 +28,9 @@ const char* const Below_Minimum_Text = "Runge-Kutta step size has become smaller
 bool Failure_Reported = false;
 } // namespace
 
-void Stop_With_Failure(const std::string& text, int icon) {
+void Stop_With_Failure(Said& said, const std::string& text, int icon) {
     Ui().Set_Hourglass(false);
-    MsgBox(text, vbOKOnly + icon);
+    said.Say(text, vbOKOnly + icon);
     DS.Calc_Cancel = true;
     Failure_Reported = true;
 }
@@ -49,10 +49,10 @@ bool Step_Doubling::Finite(const Ode_State& v) const {
     return true;
 }
 
-bool Step_Doubling::Stop_Non_Finite(double x) {
+bool Step_Doubling::Stop_Non_Finite(double x, Said& said) {
     Failure_Reported = true;
     if (!On_Non_Finite) {
-        Stop_With_Failure(Non_Finite_Text(x), vbExclamation);
+        Stop_With_Failure(said, Non_Finite_Text(x), vbExclamation);
         return false;
     }
     DS.Calc_Cancel = true;
@@ -61,23 +61,23 @@ bool Step_Doubling::Stop_Non_Finite(double x) {
     return false;
 }
 
-void Step_Doubling::Show_Dwell_Advice_Once() {
+void Step_Doubling::Say_Dwell_Advice_Once(Said& said) {
     if (Advice_Shown) return;
     std::string msg;
     Append_Dwell_Advice(msg);
-    MsgBox(msg, vbOKOnly + vbInformation);
+    said.Say(msg, vbOKOnly + vbInformation);
     Advice_Shown = true;
 }
 
 // The step h no longer moves the time from x: Retry goes on, after the dwell advice; Cancel
 // stops the run.
-bool Step_Doubling::Step_Cannot_Advance(double h, double x) {
-    if (Stepsize_Warning(h, x) == vbCancel) {
+bool Step_Doubling::Step_Cannot_Advance(double h, double x, Said& said) {
+    if (Stepsize_Warning(h, x, said) == vbCancel) {
         DS.Calc_Cancel = true;
         Ui().Set_Hourglass(false);
         return false;
     }
-    Show_Dwell_Advice_Once();
+    Say_Dwell_Advice_Once(said);
     return true;
 }
 
@@ -98,7 +98,7 @@ void Step_Doubling::RK4(const Ode_State& y, const Ode_State& dydx, double x, dou
 }
 
 bool Step_Doubling::Quality_Step(Ode_State& y, Ode_State& dydx, double& x, double htry, double eps,
-                                 const Ode_State& yscal, double& hdid, double& hnext) {
+                                 const Ode_State& yscal, double& hdid, double& hnext, Said& said) {
     const Ode_State ysav = y, dysav = dydx;
     const double xsav = x;
     double h = htry, errmax = 0;
@@ -111,19 +111,19 @@ bool Step_Doubling::Quality_Step(Ode_State& y, Ode_State& dydx, double& x, doubl
         Derivs(x, yt, dydx);
         RK4(yt, dydx, x, hh, y);
         x = xsav + h;
-        if (x == xsav && !Step_Cannot_Advance(h, x)) return false;
+        if (x == xsav && !Step_Cannot_Advance(h, x, said)) return false;
         RK4(ysav, dysav, xsav, h, yfull);
         errmax = 0;
         for (int i = 0; i < N; ++i) {
             err[i] = y[i] - yfull[i];
             errmax = std::max(errmax, std::fabs(err[i] / yscal[i]));
         }
-        if (!Finite(err) || !Finite(y)) return Stop_Non_Finite(xsav);
+        if (!Finite(err) || !Finite(y)) return Stop_Non_Finite(xsav, said);
         errmax /= eps;
         if (errmax <= 1) break;
         // A step that cannot shrink any more would loop for ever: the time no longer moves.
         const double shrunk = Safety * h * std::pow(errmax, Shrink_Exponent);
-        if (xsav + shrunk == xsav && !Step_Cannot_Advance(shrunk, xsav)) return false;
+        if (xsav + shrunk == xsav && !Step_Cannot_Advance(shrunk, xsav, said)) return false;
         h = shrunk;
     }
     hdid = h;
@@ -132,8 +132,8 @@ bool Step_Doubling::Quality_Step(Ode_State& y, Ode_State& dydx, double& x, doubl
     return true;
 }
 
-bool Step_Doubling::Run(Ode_State& ystart, double x1, double x2, double eps, double h1,
-                        double hmin) {
+bool Step_Doubling::Run(Ode_State& ystart, double x1, double x2, double eps, double h1, double hmin,
+                        Said& said) {
     Advice_Shown = false;
     DS.Calc_Cancel = false;
     N_Ok = N_Bad = 0;
@@ -145,7 +145,7 @@ bool Step_Doubling::Run(Ode_State& ystart, double x1, double x2, double eps, dou
     for (int step = 1; step <= Max_Steps; ++step) {
         dydx = {};
         Derivs(x, y, dydx);
-        if (!Finite(dydx)) return Stop_Non_Finite(x);
+        if (!Finite(dydx)) return Stop_Non_Finite(x, said);
         for (int i = 0; i < N; ++i)
             yscal[i] = std::fabs(y[i]) + std::fabs(h * dydx[i]) + Scale_Floor;
         if (static_cast<float>(std::fabs(x - xsav)) > Keep_Spacing && kept < Max_Steps - 1) {
@@ -156,7 +156,7 @@ bool Step_Doubling::Run(Ode_State& ystart, double x1, double x2, double eps, dou
         if (Max_Step > 0 && std::fabs(h) > Max_Step) h = std::copysign(Max_Step, h);
         if ((x + h - x2) * (x + h - x1) > 0) h = x2 - x;
         double hdid = 0, hnext = 0;
-        if (!Quality_Step(y, dydx, x, h, eps, yscal, hdid, hnext)) return false;
+        if (!Quality_Step(y, dydx, x, h, eps, yscal, hdid, hnext, said)) return false;
         (hdid == h ? N_Ok : N_Bad)++;
         if ((x - x2) * (x2 - x1) >= 0) {
             ystart = y;
@@ -164,16 +164,16 @@ bool Step_Doubling::Run(Ode_State& ystart, double x1, double x2, double eps, dou
             return true;
         }
         if (std::fabs(hnext) < hmin) {
-            if (Ask(Calc_Question::Solver_Step, Below_Minimum_Text,
-                    vbRetryCancel + vbExclamation) == vbCancel) {
+            if (Ask(Calc_Question::Solver_Step, Below_Minimum_Text, vbRetryCancel + vbExclamation,
+                    said) == vbCancel) {
                 DS.Calc_Cancel = true;
                 return false;
             }
-            Show_Dwell_Advice_Once();
+            Say_Dwell_Advice_Once(said);
         }
         h = hnext;
     }
-    Stop_With_Failure(Too_Many_Steps_Text, vbInformation);
+    Stop_With_Failure(said, Too_Many_Steps_Text, vbInformation);
     return false;
 }
 
@@ -185,8 +185,9 @@ std::string Stepsize_Text(double h, double x) {
            "Try reducing the system K, changing the mass, or changing accuracy value. ";
 }
 
-int Stepsize_Warning(double h, double x) {
-    return Ask(Calc_Question::Solver_Step, Stepsize_Text(h, x), vbRetryCancel + vbInformation);
+int Stepsize_Warning(double h, double x, Said& so_far) {
+    return Ask(Calc_Question::Solver_Step, Stepsize_Text(h, x), vbRetryCancel + vbInformation,
+               so_far);
 }
 
 void Append_Dwell_Advice(std::string& msg) {

@@ -5,6 +5,8 @@
 // order.
 #pragma once
 
+#include "state/notice.h"
+
 #include <array>
 #include <functional>
 #include <string>
@@ -40,27 +42,31 @@ struct Step_Doubling {
     // Integrates from x1 to x2 with relative accuracy eps, first step h1 (its sign follows the
     // interval) and smallest step hmin. ystart in: the initial state, out: the final one. Returns
     // true on reaching x2; false with Calc_Cancel set after Cancel in a step-size box, a step
-    // budget spent (the "Did not converge" box) or a fault that is no longer finite.
-    bool Run(Ode_State& ystart, double x1, double x2, double eps, double h1, double hmin);
+    // budget spent (the "Did not converge" box) or a fault that is no longer finite. What the run
+    // says (its failure, the dwell advice) is added to said after what the caller said before; a
+    // step-size question shows that first, so the user reads the boxes in the order they came.
+    bool Run(Ode_State& ystart, double x1, double x2, double eps, double h1, double hmin,
+             Said& said);
 
     // One classical Runge-Kutta step of length h from (x, y) with the rates dydx at x.
     void RK4(const Ode_State& y, const Ode_State& dydx, double x, double h, Ode_State& yout) const;
     // One accepted step from x: tries htry, shrinks until the error ratio is at most 1, advances
     // x and y, returns the step taken and the next one proposed. False when the run must stop.
     bool Quality_Step(Ode_State& y, Ode_State& dydx, double& x, double htry, double eps,
-                      const Ode_State& yscal, double& hdid, double& hnext);
+                      const Ode_State& yscal, double& hdid, double& hnext, Said& said);
 
 private:
     bool Advice_Shown = false;
     bool Finite(const Ode_State& v) const;
-    bool Stop_Non_Finite(double x);
-    bool Step_Cannot_Advance(double h, double x);
-    void Show_Dwell_Advice_Once();
+    bool Stop_Non_Finite(double x, Said& said);
+    bool Step_Cannot_Advance(double h, double x, Said& said);
+    void Say_Dwell_Advice_Once(Said& said);
 };
 
 // The box for a step too small to advance the time.
 std::string Stepsize_Text(double h, double x);
-int Stepsize_Warning(double h, double x); // returns 4 Retry or 2 Cancel
+// Asks about it after what so_far holds; returns 4 Retry or 2 Cancel.
+int Stepsize_Warning(double h, double x, Said& so_far);
 // Appends the advice about programs that start with a dwell.
 void Append_Dwell_Advice(std::string& msg);
 // The message of a run stopped by a non-finite state.
@@ -68,9 +74,9 @@ std::string Non_Finite_Text(double x);
 
 // A run that fails (too many steps, a non-finite state, no progress) says so in its own box and
 // sets Calc_Cancel; it is not a cancel the user asked for, and its caller must not report it as
-// one. Stop_With_Failure shows the box and marks the stop as a failure; Stopped_By_Failure tells
-// the caller; Clear_Failure starts a new run unmarked.
-void Stop_With_Failure(const std::string& text, int icon);
+// one. Stop_With_Failure says the box into said and marks the stop as a failure;
+// Stopped_By_Failure tells the caller; Clear_Failure starts a new run unmarked.
+void Stop_With_Failure(Said& said, const std::string& text, int icon);
 bool Stopped_By_Failure();
 void Clear_Failure();
 

@@ -474,7 +474,7 @@ void frm_InputData::cmb_Examples_Click(int index) {
         if (!Build_Example(index)) return;
         // Only the steps that completed stand: a sizing or dynamics run refused or cancelled on
         // the way leaves its level down, so no button offers results that do not exist.
-        Calculate_Built_Design();
+        Show(Calculate_Built_Design().Notices);
         PlaceOmega();
         in.Field_Changed = false; // the speed shown was not typed: leaving the box reads nothing
         Good_Omega = in.txt_Omega;

@@ -73,7 +73,7 @@ void frm_HomeScreen::Run_Example(int list_index) {
 // way leaves the levels the design truly has, so no button offers results that do not exist.
 void frm_HomeScreen::ExampleDone() {
     Trap("ExampleDone", [&] {
-        Calculate_Built_Design();
+        Show(Calculate_Built_Design().Notices);
         Update_Sizecam();
         Refresh();
         if (cmd_Plot->isVisible()) cmd_Plot->setFocus();

@@ -16,7 +16,9 @@ Batch_Answers::Batch_Answers()
               {Calc_Question::Solver_Step, vbRetry},
               {Calc_Question::Overwrite_Changed, vbNo},
               {Calc_Question::Read_Newer_File, vbOK},
-              {Calc_Question::Close_Profile, vbOK}},
+              {Calc_Question::Close_Profile, vbOK},
+              {Calc_Question::Small_Accuracy, vbYes},
+              {Calc_Question::Overwrite_Primary, vbOK}},
       Previous(Current_Policy) {
     Current_Policy = this;
 }

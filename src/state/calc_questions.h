@@ -2,9 +2,10 @@
 // that cannot close, a curvature point that cannot be computed, a solver step grown too small),
 // and a file's (one changed on disk since it was read, about to be overwritten; one written by a
 // newer version, about to be read; a measured profile that does not close on itself, about to be
-// closed), asked in one place. At the screen they go to the user through the port; a batch run
-// answers each by a set policy, shows no box and keeps what it was asked, so a whole design
-// computes headless without a port of its own.
+// closed), and the compensation's (an accuracy so small the integration may not end; the
+// primary cam's table about to be overwritten), asked in one place. At the screen they go to the
+// user through the port; a batch run answers each by a set policy, shows no box and keeps what it
+// was asked, so a whole design computes headless without a port of its own.
 #pragma once
 
 #include "state/notice.h"
@@ -23,6 +24,8 @@ enum class Calc_Question {
     Overwrite_Changed,     // Yes or No
     Read_Newer_File,       // OK or Cancel
     Close_Profile,         // OK or Cancel
+    Small_Accuracy,        // Yes or No
+    Overwrite_Primary,     // OK or Cancel
 };
 
 // Asks question q with its box's text and style: the button the user pressed, or under a batch
@@ -37,7 +40,8 @@ int Ask(Calc_Question q, const std::string& text, int style, Said& so_far);
 // the screen) comes back after. By default a run goes on wherever the box offers to: Ignore at a
 // separation or at a linkage position that cannot close (the run carries on and asks no more),
 // Retry at a curvature point or a solver step; a file changed on disk is left as it is (No), a
-// newer file is read (OK), an unclosed profile is closed (OK).
+// newer file is read (OK), an unclosed profile is closed (OK), a small accuracy is kept (Yes), the
+// primary cam's table is overwritten (OK).
 class Batch_Answers {
 public:
     struct Asked {

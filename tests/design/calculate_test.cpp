@@ -177,6 +177,11 @@ TEST_F(Calculate_Test, A_Refused_Input_Names_Why_And_Leaves_Only_What_Completed)
     EXPECT_EQ(outcome.Status, Calc_Status::Refused);
     EXPECT_EQ(outcome.Message,
               "The follower mass must be greater than 0.  Please correct it and calculate again.");
+    // The refusal comes back for the caller to show; the run itself showed nothing.
+    ASSERT_EQ(outcome.Notices.size(), 1u);
+    EXPECT_EQ(outcome.Notices[0].Text, outcome.Message);
+    EXPECT_EQ(outcome.Notices[0].Style, vbOKOnly + vbExclamation);
+    EXPECT_TRUE(Port->Boxes.empty());
     EXPECT_TRUE(DS.Sized);
     EXPECT_FALSE(DS.Dynamicflag);
     DS.Roller_Length = 0;

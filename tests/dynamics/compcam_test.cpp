@@ -66,7 +66,7 @@ protected:
 TEST_F(Compcam_Test, Sine_Torque_Is_Cancelled_And_Energy_Follows_Closed_Form) {
     const float pp = 1, m = 0.01f, k = 100, pc = 25;
     Sine_Torque_Design(pp);
-    ASSERT_TRUE(Calculate_Comp_Cam());
+    ASSERT_TRUE(Shown(Calculate_Comp_Cam()));
     for (auto& b : Port->Boxes) ADD_FAILURE() << b.Text;
     EXPECT_EQ(DS.Comp_Start_Index, 180);
     EXPECT_EQ(DS.Num_Comp_Segments, 2); // a fall to the top, then a rise back
@@ -103,7 +103,7 @@ TEST_F(Compcam_Test, Torque_Is_As_Smooth_As_The_Primary_At_The_Screens_Own_Accur
     ASSERT_TRUE(Calculate_Built_Design().Done());
     ASSERT_EQ(DS.CompCam.txt_eps, "0.01");
     ASSERT_EQ(DS.Max_Steps, 1000);
-    ASSERT_TRUE(Calculate_Comp_Cam());
+    ASSERT_TRUE(Shown(Calculate_Comp_Cam()));
     for (auto& b : Port->Boxes) ADD_FAILURE() << b.Text;
     auto bend = [](int column, int r) {
         return std::fabs(double(DS.Cam_Data(column, r + 1)) - 2.0 * DS.Cam_Data(column, r) +
@@ -121,7 +121,7 @@ TEST_F(Compcam_Test, Torque_Is_As_Smooth_As_The_Primary_At_The_Screens_Own_Accur
 TEST_F(Compcam_Test, Zero_Primary_Torque_Leaves_Follower_At_Rest) {
     Sine_Torque_Design(0);
     DS.CompCam.lbl_percent = "";
-    ASSERT_TRUE(Calculate_Comp_Cam());
+    ASSERT_TRUE(Shown(Calculate_Comp_Cam()));
     EXPECT_EQ(DS.Num_Comp_Segments, 1);
     for (int r = 0; r <= DS.Num_Points; ++r) {
         EXPECT_EQ(DS.Comp_S(r), 0);
@@ -135,7 +135,7 @@ TEST_F(Compcam_Test, Metric_Lengths_Enter_In_Metres_And_Come_Back_In_Millimetres
     for (int p = 0; p <= DS.Num_Points; ++p) // the same motion in millimetres
         for (int c = 1; c <= 3; ++c) DS.Cam_Data(c, p) *= 1000;
     DS.WhichUnit = 5;
-    ASSERT_TRUE(Calculate_Comp_Cam());
+    ASSERT_TRUE(Shown(Calculate_Comp_Cam()));
     const double top = (-25 + std::sqrt(625 + 400.0)) / 100 * 1000;
     EXPECT_NEAR(DS.Comp_S(0), top, 0.1);
     EXPECT_NEAR(DS.Cam_Data(49, 90), 0, 5e-3);
@@ -165,7 +165,7 @@ TEST_F(Compcam_Test, Bad_Inputs_Are_Refused_And_Change_Nothing) {
         DS.Deltatheta = c.Step, DS.Omega = c.Omega;
         Port->Boxes.clear();
         const float col48 = DS.Cam_Data(48, 10);
-        EXPECT_FALSE(Calculate_Comp_Cam());
+        EXPECT_FALSE(Shown(Calculate_Comp_Cam()));
         ASSERT_EQ(Port->Boxes.size(), 1u);
         EXPECT_EQ(Port->Boxes[0].Text, c.Message);
         EXPECT_EQ(DS.Cam_Data(48, 10), col48);
@@ -178,7 +178,7 @@ TEST_F(Compcam_Test, Bad_Inputs_Are_Refused_And_Change_Nothing) {
 TEST_F(Compcam_Test, Step_Limit_Stops_With_Message_And_Keeps_Results) {
     Sine_Torque_Design(1);
     DS.Max_Steps = 3;
-    EXPECT_FALSE(Calculate_Comp_Cam());
+    EXPECT_FALSE(Shown(Calculate_Comp_Cam()));
     ASSERT_FALSE(Port->Boxes.empty());
     EXPECT_EQ(Port->Boxes.back().Text, "Did not converge.  Took too many steps in the integration "
                                        "routine and has given up.\r\r");
@@ -226,7 +226,7 @@ TEST_F(Compcam_Test, Box_Checks) {
         Port->Boxes.clear();
         if (c.Answer) Port->Answers = {c.Answer};
         const float mass = DS.Comp_Mass, preload = DS.Comp_Preload;
-        EXPECT_EQ(Comp_Box_LostFocus(c.Box), c.Accepted);
+        EXPECT_EQ(Shown(Comp_Box_LostFocus(c.Box)), c.Accepted);
         EXPECT_EQ(text, c.Accepted ? std::string(c.Text) : kept);
         if (c.Message.empty())
             EXPECT_TRUE(Port->Boxes.empty());
@@ -239,9 +239,9 @@ TEST_F(Compcam_Test, Box_Checks) {
         }
     }
     DS.CompCam.txt_max_steps = "3.5", DS.CompCam.Entry_Changed = true;
-    Comp_Box_LostFocus(Comp_Box::Max_Steps);
-    EXPECT_EQ(DS.Max_Steps, 4);                            // halves to the even neighbour
-    EXPECT_FALSE(Comp_Box_LostFocus(Comp_Box::Max_Steps)); // nothing changed since
+    Shown(Comp_Box_LostFocus(Comp_Box::Max_Steps));
+    EXPECT_EQ(DS.Max_Steps, 4);                                   // halves to the even neighbour
+    EXPECT_FALSE(Shown(Comp_Box_LostFocus(Comp_Box::Max_Steps))); // nothing changed since
 }
 
 // y'' = -y from (1, 0) is cos t: the end and every stored point within the requested accuracy
@@ -251,9 +251,10 @@ TEST(Compcam_Integrator, Oscillator_Follows_Cosine) {
     DS.Calc_Cancel = false;
     Qel_Integrator ode;
     ode.Derivs = [](double, const Qel_Vector& y, Qel_Vector& d) { d[0] = y[1], d[1] = -y[0]; };
+    Said said;
     for (double eps : {1e-4, 1e-8}) {
         Qel_Vector y{1, 0};
-        ASSERT_TRUE(ode.OdeInt(y, 0, Pi, eps, 0.01, 0));
+        ASSERT_TRUE(ode.OdeInt(y, 0, Pi, eps, 0.01, 0, said));
         EXPECT_NEAR(y[0], std::cos(Pi), 50 * eps);
         EXPECT_NEAR(y[1], -std::sin(Pi), 50 * eps);
         EXPECT_EQ(ode.Comp_Time[0], 0);
@@ -266,8 +267,9 @@ TEST(Compcam_Integrator, Oscillator_Follows_Cosine) {
     }
     // Backwards in time as the rises are integrated: no notice, same accuracy.
     Qel_Vector y{-1, 0};
-    ASSERT_TRUE(ode.OdeInt(y, Pi, 0, 1e-8, 0.01, 0));
+    ASSERT_TRUE(ode.OdeInt(y, Pi, 0, 1e-8, 0.01, 0, said));
     EXPECT_NEAR(y[0], 1, 1e-6);
+    EXPECT_TRUE(said.Notices.empty());
     EXPECT_TRUE(port->Boxes.empty());
 }
 
@@ -279,7 +281,9 @@ TEST(Compcam_Integrator, Fault_In_Right_Hand_Side_Is_Reported_And_Cancels) {
         d[0] = y[1], d[1] = Checked_Sqrt(0.5 - x);
     };
     Qel_Vector y{0, 0};
-    EXPECT_FALSE(ode.OdeInt(y, 0, 1, 1e-6, 0.01, 0));
+    Said said;
+    EXPECT_FALSE(ode.OdeInt(y, 0, 1, 1e-6, 0.01, 0, said));
+    Show(said);
     EXPECT_TRUE(DS.Calc_Cancel);
     ASSERT_EQ(port->Boxes.size(), 1u);
     EXPECT_EQ(port->Boxes[0].Text, Error_Message(5, "Qel_Derivs", ""));
@@ -309,7 +313,7 @@ TEST(Compcam_Time_To_Angle, Rows_And_Fractions) {
 
 TEST_F(Compcam_Test, Next_Copies_Motion_In_Time_Base_Convention_After_Save) {
     Sine_Torque_Design(1);
-    ASSERT_TRUE(Calculate_Comp_Cam());
+    ASSERT_TRUE(Shown(Calculate_Comp_Cam()));
     DS.Sized = DS.Dynamicflag = true;
     DS.File_Saved = false;
     const float s1 = DS.Cam_Data(1, 45);

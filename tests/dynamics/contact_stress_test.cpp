@@ -51,7 +51,7 @@ TEST_F(Stress_Test, Roller_On_Convex_And_Concave_Cams) {
     for (const Case c : {Case{3, 88154.62, 26799.01}, Case{-3, 62334.73, 18949.76}}) {
         SCOPED_TRACE(c.Rho);
         Rows(1000, c.Rho);
-        ASSERT_TRUE(Stress(1, E, nu, 1));
+        ASSERT_TRUE(Shown(Stress(1, E, nu, 1)));
         for (int p : {0, 180, 360}) {
             EXPECT_NEAR(DS.Cam_Data(Col_Sig_max, p), -c.Pmax, 1e-5 * c.Pmax);
             EXPECT_NEAR(DS.Cam_Data(Col_Tau_max, p), c.Tau, 1e-5 * c.Tau);
@@ -64,13 +64,13 @@ TEST_F(Stress_Test, Roller_On_Convex_And_Concave_Cams) {
 TEST_F(Stress_Test, Flat_Face_And_Crowned_Roller) {
     Rows(1000, 2);
     DS.Followtype = Follower_Type::Flat;
-    ASSERT_TRUE(Stress(1, E, nu, 1));
+    ASSERT_TRUE(Shown(Stress(1, E, nu, 1)));
     EXPECT_NEAR(DS.Cam_Data(Col_Sig_max, 10), -50896, 2);
     EXPECT_NEAR(DS.Cam_Data(Col_Tau_max, 10), 0.304 * 50896, 1);
 
     Rows(1000, 3);
     DS.Followtype = Follower_Type::Roller;
-    ASSERT_TRUE(Stress(2, E, nu, 10));
+    ASSERT_TRUE(Shown(Stress(2, E, nu, 10)));
     EXPECT_NEAR(DS.Cam_Data(Col_Sig_max, 10), -241340, 250);
     EXPECT_NEAR(DS.Cam_Data(Col_Tau_max, 10), 0.34 * 241340, 100);
     EXPECT_NEAR(Stress_Term_1(90), 1.037, 1e-3);
@@ -93,7 +93,7 @@ TEST_F(Stress_Test, Each_Unit_System_In_Its_Stress_Unit) {
         DS.Follow_Rad = 0.025f / c.Length_Unit;
         Rows(5000, 0.075f / c.Length_Unit);
         const std::array<float, 3> steel{0, c.Modulus, c.Modulus};
-        ASSERT_TRUE(Stress(1, steel, nu, 0.02f / c.Length_Unit));
+        ASSERT_TRUE(Shown(Stress(1, steel, nu, 0.02f / c.Length_Unit)));
         EXPECT_NEAR(-DS.Cam_Data(Col_Sig_max, 0), c.Pmax, 2e-4 * c.Pmax);
         EXPECT_EQ(Steel_Youngs_Modulus_Text(c.Unit), c.Unit == 3 ? "206.8E9" : "206.8E3");
     }
@@ -102,14 +102,14 @@ TEST_F(Stress_Test, Each_Unit_System_In_Its_Stress_Unit) {
 // A refused run and a run that stops leave no stress beyond where they got: no earlier run's
 // value stays in the columns as if it were this run's.
 TEST_F(Stress_Test, Refusals_And_Stops_End_The_Results_Where_They_Came) {
-    ASSERT_TRUE(Stress(1, E, nu, 1));
+    ASSERT_TRUE(Shown(Stress(1, E, nu, 1)));
     EXPECT_EQ(DS.Stress_Last_Row, DS.Num_Points);
     DS.Dynamicflag = false;
-    EXPECT_FALSE(Stress(1, E, nu, 1));
+    EXPECT_FALSE(Shown(Stress(1, E, nu, 1)));
     DS.Dynamicflag = true;
     std::array<float, 3> zero_e = E;
     zero_e[2] = 0;
-    EXPECT_FALSE(Stress(1, zero_e, nu, 1));
+    EXPECT_FALSE(Shown(Stress(1, zero_e, nu, 1)));
     ASSERT_EQ(Port->Boxes.size(), 2u);
     EXPECT_EQ(Port->Boxes[0].Text,
               "The follower force has not been calculated.  Please run the force analysis first.");
@@ -123,7 +123,7 @@ TEST_F(Stress_Test, Refusals_And_Stops_End_The_Results_Where_They_Came) {
     DS.Cam_Data(Col_Force_Kin, 100) = 0;
     DS.Youngs_Modulus = E, DS.Poissons_Ratio = nu, DS.Roller_Type = 1, DS.Roller_Length = 1;
     DS.Stressflag = true;
-    EXPECT_FALSE(Stress_Calculate());
+    EXPECT_FALSE(Shown(Stress_Calculate()));
     EXPECT_FALSE(DS.Stressflag);
     ASSERT_EQ(Port->Boxes.size(), 1u);
     EXPECT_EQ(Port->Boxes[0].Text, "Something is wrong. - The follower force is zero at cam angle "
@@ -137,7 +137,7 @@ TEST_F(Stress_Test, Refusals_And_Stops_End_The_Results_Where_They_Came) {
     // Form closure takes the magnitude of the force.
     DS.Closure = Closure_Kind::Form;
     DS.Cam_Data(Col_Force_Kin, 100) = -1000;
-    EXPECT_TRUE(Stress_Calculate());
+    EXPECT_TRUE(Shown(Stress_Calculate()));
     EXPECT_TRUE(DS.Stressflag);
     EXPECT_NEAR(DS.Cam_Data(Col_Sig_max, 100), -88154.62, 1);
 }
@@ -179,7 +179,7 @@ TEST_F(Separation_Test, Stress_Ends_Where_The_Force_Turns_Negative) {
         DS.Cam_Data(Col_Radius_Of_Curvature, p) = static_cast<float>(true_rho);
     }
     Batch_Answers batch; // the separation question goes on, as a batch run does
-    ASSERT_TRUE(Dynamics());
+    ASSERT_TRUE(Shown(Dynamics()));
 
     int first_off = -1;
     for (int p = 0; p <= DS.Num_Points; ++p) {
@@ -198,7 +198,7 @@ TEST_F(Separation_Test, Stress_Ends_Where_The_Force_Turns_Negative) {
     DS.Roller_Type = 1;
     DS.Roller_Length = 10;
     Port->Boxes.clear();
-    EXPECT_FALSE(Stress_Calculate());
+    EXPECT_FALSE(Shown(Stress_Calculate()));
     EXPECT_FALSE(DS.Stressflag);
     ASSERT_EQ(Port->Boxes.size(), 1u);
     EXPECT_NE(Port->Boxes[0].Text.find("The follower force is zero at cam angle " +
@@ -227,7 +227,7 @@ TEST_F(Stress_Test, Takes_The_True_Radius_Of_Curvature) {
     DS.Follow_Rad = 12.5f;
     Rows(1000, 751.6f);
     const std::array<float, 3> steel{0, 206.8e3f, 206.8e3f}, ratio{0, 0.28f, 0.28f};
-    ASSERT_TRUE(Stress(1, steel, ratio, 10));
+    ASSERT_TRUE(Shown(Stress(1, steel, ratio, 10)));
     const double K = 2 * (1 - 0.28 * 0.28) / 206.8e3;
     const auto pmax = [&](double rho) {
         const double b = std::sqrt(4 * 1000 * K / (Pi * 10 * (1 / 12.5 + 1 / (rho - 12.5))));

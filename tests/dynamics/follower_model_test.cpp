@@ -36,8 +36,12 @@ protected:
         const Follower_Model m = Follower_Model_From_Design();
         Ode_State y{x0, 0};
         int nok = 0, nbad = 0;
-        return ODE_Int(y, 2, 0, t_end, eps, 0.001, 0, nok, nbad,
-                       [&m](double t, const Ode_State& s, Ode_State& d) { m.Derivs(t, s, d); });
+        Said said;
+        const bool reached = ODE_Int(
+            y, 2, 0, t_end, eps, 0.001, 0, nok, nbad,
+            [&m](double t, const Ode_State& s, Ode_State& d) { m.Derivs(t, s, d); }, said);
+        Show(said);
+        return reached;
     }
 };
 
@@ -151,6 +155,13 @@ protected:
         DS.Separation_Answer = vbRetry;
     }
     static double Time_Of_Row(int p) { return (360.0 + p) / (10 * Rad_To_Deg); }
+    // Resample, with what it said shown.
+    static bool Resampled() {
+        Said said;
+        const bool done = Resample(said);
+        Show(said);
+        return done;
+    }
 };
 
 TEST_F(Resample_Test, Linear_Solution_Resamples_Exactly_With_Each_Force) {
@@ -159,7 +170,7 @@ TEST_F(Resample_Test, Linear_Solution_Resamples_Exactly_With_Each_Force) {
             SCOPED_TRACE(type * 10 + tb);
             DS.Model_Type = *Model_Kind_Of(type);
             DS.Time_Base = tb;
-            ASSERT_TRUE(Resample());
+            ASSERT_TRUE(Resampled());
             for (int p : {0, 90, 359, 360}) {
                 const double t = Time_Of_Row(p);
                 const double x = 0.01 + 0.02 * t, xd = 0.02 + 0.5 * t, xdd = 3;
@@ -190,14 +201,14 @@ TEST_F(Resample_Test, Linear_Solution_Resamples_Exactly_With_Each_Force) {
 TEST_F(Resample_Test, Rows_Past_The_Last_Saved_Point_Take_Its_State) {
     DS.Kount = 30; // ends well before 720 degrees
     DS.Model_Type = Model_Kind::One_Mass_Follower_Spring;
-    ASSERT_TRUE(Resample());
+    ASSERT_TRUE(Resampled());
     EXPECT_FLOAT_EQ(DS.Cam_Data(Col_X, 360), DS.Y_Array(1, 30));
     EXPECT_TRUE(Port->Boxes.empty());
 }
 
 TEST_F(Resample_Test, A_Solution_That_Never_Advanced_Is_Refused) {
     DS.Kount = 1;
-    EXPECT_FALSE(Resample());
+    EXPECT_FALSE(Resampled());
     EXPECT_TRUE(DS.Calc_Cancel);
     ASSERT_EQ(Port->Boxes.size(), 1u);
     EXPECT_EQ(Port->Boxes[0].Text, No_Progress_Text);
@@ -223,7 +234,7 @@ TEST_F(Resample_Test, Separation_By_Type_And_Answer) {
         DS.Jump_Flag = false;
         DS.Calc_Cancel = false;
         for (int p = 0; p <= DS.Num_Points; ++p) DS.Cam_Data(Col_Force_Dyn, p) = 42;
-        EXPECT_EQ(Resample(), c.Complete);
+        EXPECT_EQ(Resampled(), c.Complete);
         EXPECT_EQ(Port->Boxes.size(), c.Boxes);
         EXPECT_EQ(DS.Jump_Flag, c.Type != 1);
         if (c.Boxes) {

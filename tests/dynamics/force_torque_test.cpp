@@ -48,7 +48,7 @@ protected:
 // 1.10632; Fn = F / cos 20 = 117.7317; friction 0.01 Fn (0.01 + 0.05) + 0.02 Fn 0.01 = 0.094185.
 // At 180 deg s = 0.02, a = -1: F = 20 + 100 - 4 = 116, no torque.
 TEST_F(Force_Test, Hand_Worked_Rows) {
-    ASSERT_TRUE(Dynamics());
+    ASSERT_TRUE(Shown(Dynamics()));
     EXPECT_NEAR(DS.Dyn_Omega_N, 15.811388, 1e-4);
     EXPECT_NEAR(DS.Dyn_Crit_Damp, 126.49111, 1e-3);
     EXPECT_NEAR(DS.Damping, 6.3245553, 1e-4);
@@ -70,7 +70,7 @@ TEST_F(Force_Test, Hand_Worked_Rows) {
 // Over a cycle the spring and inertia forces do no net work; what is left is the damper's,
 // c omega integral of (dS/dtheta)^2 = c omega 0.01^2 pi, here in torque times degrees.
 TEST_F(Force_Test, Torque_Integral_Covers_Every_Interval) {
-    ASSERT_TRUE(Dynamics());
+    ASSERT_TRUE(Shown(Dynamics()));
     const double c = 6.3245553, expected = c * 10 * 1e-4 * Pi * 180 / Pi;
     EXPECT_NEAR(DS.Cam_Data(Col_Torque_Integral, 360), expected, 1e-5 * expected);
     EXPECT_EQ(DS.Cam_Data(Col_Torque_Integral, 0), 0);
@@ -80,12 +80,12 @@ TEST_F(Force_Test, Torque_Integral_Covers_Every_Interval) {
 
 // The same physical motion held per radian gives the same force and torque.
 TEST_F(Force_Test, Time_Bases_Agree) {
-    ASSERT_TRUE(Dynamics());
+    ASSERT_TRUE(Shown(Dynamics()));
     const VB_Array2<float> per_second = DS.Cam_Data;
     for (int tb : {2, 3}) {
         DS.Time_Base = tb;
         Fill([](double th) { return Harmonic_Cycle(th, 0.02); });
-        ASSERT_TRUE(Dynamics());
+        ASSERT_TRUE(Shown(Dynamics()));
         for (int p = 0; p <= 360; p += 15) {
             EXPECT_NEAR(DS.Cam_Data(Col_Force_Kin, p), per_second(Col_Force_Kin, p), 1e-3);
             EXPECT_NEAR(DS.Cam_Data(Col_Torque, p), per_second(Col_Torque, p), 1e-5);
@@ -94,11 +94,11 @@ TEST_F(Force_Test, Time_Bases_Agree) {
 }
 
 TEST_F(Force_Test, Accumulate_Adds_The_Torque_Of_Each_Run) {
-    ASSERT_TRUE(Dynamics());
+    ASSERT_TRUE(Shown(Dynamics()));
     const float once = DS.Cam_Data(Col_Torque, 90),
                 integral = DS.Cam_Data(Col_Torque_Integral, 200);
     DS.Torque_Accumulate = false;
-    ASSERT_TRUE(Dynamics());
+    ASSERT_TRUE(Shown(Dynamics()));
     EXPECT_FLOAT_EQ(DS.Cam_Data(Col_Torque, 90), 2 * once);
     EXPECT_FLOAT_EQ(DS.Cam_Data(Col_Torque_Integral, 200), integral);
 }
@@ -109,7 +109,7 @@ TEST_F(Force_Test, Separation_Box_When_The_Force_Turns_Negative) {
     DS.Omega = 100;
     Fill([](double th) { return Harmonic_Cycle(th, 0.02); });
     Port->Answers = {vbRetry, vbIgnore};
-    ASSERT_TRUE(Dynamics());
+    ASSERT_TRUE(Shown(Dynamics()));
     EXPECT_TRUE(DS.Jump_Flag);
     ASSERT_EQ(Port->Boxes.size(), 2u);
     int first = 0;
@@ -127,7 +127,7 @@ TEST_F(Force_Test, Separation_Box_When_The_Force_Turns_Negative) {
     Port->Answers = {vbAbort};
     DS.Dynamicflag = false;
     DS.Cam_Data(Col_Frict_Trq, first + 1) = 42;
-    EXPECT_FALSE(Dynamics());
+    EXPECT_FALSE(Shown(Dynamics()));
     EXPECT_TRUE(DS.Calc_Cancel);
     EXPECT_FALSE(DS.Dynamicflag);
     EXPECT_EQ(Port->Boxes.size(), 1u);
@@ -136,7 +136,7 @@ TEST_F(Force_Test, Separation_Box_When_The_Force_Turns_Negative) {
     // A form-closed cam never asks.
     Port->Boxes.clear();
     DS.Closure = Closure_Kind::Form;
-    EXPECT_TRUE(Dynamics());
+    EXPECT_TRUE(Shown(Dynamics()));
     EXPECT_TRUE(Port->Boxes.empty());
 }
 
@@ -156,7 +156,7 @@ TEST_F(Force_Test, Inputs_Checked_Before_Any_Row) {
         Port->Boxes.clear();
         DS.Mass = c.Mass, DS.Omega = c.Omega, DS.Zeta_Initial = c.Zeta;
         DS.Cam_Data(Col_Force_Kin, 10) = 7;
-        EXPECT_FALSE(Dynamics());
+        EXPECT_FALSE(Shown(Dynamics()));
         ASSERT_EQ(Port->Boxes.size(), 1u);
         EXPECT_EQ(Port->Boxes[0].Text, c.Text);
         EXPECT_EQ(DS.Cam_Data(Col_Force_Kin, 10), 7);
@@ -164,20 +164,20 @@ TEST_F(Force_Test, Inputs_Checked_Before_Any_Row) {
     }
     // Overdamped: the run goes on and the damped frequency shows 0.
     DS.Mass = 4, DS.Omega = 10, DS.Zeta_Initial = 1.5f;
-    EXPECT_TRUE(Dynamics());
+    EXPECT_TRUE(Shown(Dynamics()));
     EXPECT_EQ(DS.Dyn_Omega_D, 0);
     EXPECT_EQ(DS.Dynamics.lbl_OmegaD, "0.0");
 }
 
 // The millimetre system computes in metres: the same design in mm gives the same force.
 TEST_F(Force_Test, Millimetres_Enter_In_Metres) {
-    ASSERT_TRUE(Dynamics());
+    ASSERT_TRUE(Shown(Dynamics()));
     const float f90 = DS.Cam_Data(Col_Force_Kin, 90), fr90 = DS.Cam_Data(Col_Frict_Trq, 90);
     DS.WhichUnit = 5;
     DS.Prime_Rad = 50;
     DS.Bearing_Radius = 10;
     Fill([](double th) { return Harmonic_Cycle(th, 20); });
-    ASSERT_TRUE(Dynamics());
+    ASSERT_TRUE(Shown(Dynamics()));
     EXPECT_NEAR(DS.Cam_Data(Col_Force_Kin, 90), f90, 1e-3);
     EXPECT_NEAR(DS.Cam_Data(Col_Frict_Trq, 90), fr90, 1e-6);
 }
@@ -187,7 +187,7 @@ TEST_F(Force_Test, Flywheel_Areas_Sum_To_Zero) {
     for (double omega : {10.0, 30.0}) {
         DS.Omega = static_cast<float>(omega);
         Fill([](double th) { return Harmonic_Cycle(th, 0.02); });
-        ASSERT_TRUE(Dynamics());
+        ASSERT_TRUE(Shown(Dynamics()));
         const Flywheel_Result& fly = DS.Fly_Areas;
         double sum = 0, magnitude = 0;
         for (int i = fly.Pos_Area.LBound(); i <= fly.Pos_Area.UBound(); ++i)

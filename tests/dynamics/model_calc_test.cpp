@@ -59,7 +59,7 @@ protected:
         DS.Omega = 200;
         DS.Model.txt_t_end = '1'; // a character: GCC 12 -O3 warns falsely on a one-letter literal
         Port->Answers = {vbAbort};
-        EXPECT_FALSE(Model_Calc());
+        EXPECT_FALSE(Shown(Model_Calc()));
         ASSERT_EQ(Port->Boxes.size(), 2u);
         EXPECT_EQ(Port->Boxes[1].Text, Model_Cancelled_Text);
         EXPECT_FALSE(DS.Modelflag);
@@ -105,7 +105,7 @@ TEST_F(Model_Test, Form_Closed_Model_Keeps_Its_Damper_In_Element_2) {
     Put_ModelData();
     EXPECT_EQ(DS.Model.txt_Zeta[0], "0.07");
     DS.Model.txt_Zeta[0] = "0.2";
-    ASSERT_TRUE(Get_ModelData());
+    ASSERT_TRUE(Shown(Get_ModelData()));
     EXPECT_FLOAT_EQ(DS.Zeta[2], 0.2f);
     EXPECT_FLOAT_EQ(DS.Zeta[1], 0.3f);
 }
@@ -126,11 +126,11 @@ TEST_F(Model_Test, End_Time_Of_Two_Periods_Passes_As_Shown) {
         SCOPED_TRACE(rpm);
         DS.Omega = static_cast<float>(rpm * Pi / 30);
         DS.Model.txt_t_end = FNRoundStr(2 * Two_Pi / DS.Omega, 3);
-        EXPECT_TRUE(Get_ModelData());
+        EXPECT_TRUE(Shown(Get_ModelData()));
     }
     EXPECT_TRUE(Port->Boxes.empty());
     DS.Model.txt_t_end = FNRoundStr(1.5 * Two_Pi / DS.Omega, 3);
-    EXPECT_FALSE(Get_ModelData());
+    EXPECT_FALSE(Shown(Get_ModelData()));
     ASSERT_EQ(Port->Boxes.size(), 1u);
     EXPECT_EQ(Port->Boxes[0].Text,
               "You need to calculate at least two cam cycles to let transients die out");
@@ -141,7 +141,7 @@ TEST_F(Model_Test, A_Refused_Box_Stores_Nothing) {
     for (const char* steps : {"0", "-5", "abc"}) {
         Port->Boxes.clear();
         DS.Model.txt_max_steps = steps;
-        EXPECT_FALSE(Get_ModelData());
+        EXPECT_FALSE(Shown(Get_ModelData()));
         ASSERT_EQ(Port->Boxes.size(), 1u);
         EXPECT_EQ(Port->Boxes[0].Text.find("Max Steps"), 0u);
         EXPECT_NE(DS.Kspring[2], 123);
@@ -149,15 +149,15 @@ TEST_F(Model_Test, A_Refused_Box_Stores_Nothing) {
     }
     DS.Model.txt_max_steps = "1000";
     DS.Model.txt_Zeta[1] = "1.01";
-    EXPECT_FALSE(Get_ModelData());
-    EXPECT_FALSE(Model_Calc());
+    EXPECT_FALSE(Shown(Get_ModelData()));
+    EXPECT_FALSE(Shown(Model_Calc()));
     EXPECT_FALSE(DS.Modelflag);
 }
 
 // A whole run: every row of the result columns is finite, the follower of a stiff train stays
 // close to the cam, and the result level is set.
 TEST_F(Model_Test, Calculation_Fills_The_Response_Columns) {
-    ASSERT_TRUE(Model_Calc());
+    ASSERT_TRUE(Shown(Model_Calc()));
     EXPECT_TRUE(DS.Modelflag);
     EXPECT_TRUE(DS.Dynamicflag);
     EXPECT_TRUE(Port->Boxes.empty()) << Port->Boxes[0].Text;
@@ -180,7 +180,7 @@ TEST_F(Model_Test, Abort_In_The_Force_Analysis_Cancels) {
 // A run that runs out of steps says so and only so: the user cancelled nothing.
 TEST_F(Model_Test, Too_Few_Steps_Is_Reported_As_Not_Converging) {
     DS.Model.txt_max_steps = '5'; // a character, as above
-    EXPECT_FALSE(Model_Calc());
+    EXPECT_FALSE(Shown(Model_Calc()));
     ASSERT_EQ(Port->Boxes.size(), 1u);
     EXPECT_EQ(Port->Boxes[0].Text.rfind("Did not converge.", 0), 0u);
     EXPECT_FALSE(DS.Modelflag);
@@ -197,7 +197,7 @@ TEST_F(Model_Test, Ignored_Separation_Warns_Of_Jumping) {
     DS.Model.txt_t_end = "1";
     DS.Model.txt_max_steps = "100000";
     Port->Answers = {vbIgnore};
-    ASSERT_TRUE(Model_Calc());
+    ASSERT_TRUE(Shown(Model_Calc()));
     EXPECT_TRUE(DS.Modelflag);
     EXPECT_TRUE(DS.Jump_Flag);
     ASSERT_GE(Port->Boxes.size(), 2u);

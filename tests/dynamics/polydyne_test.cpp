@@ -42,9 +42,11 @@ protected:
         const Follower_Model m = Follower_Model_From_Design();
         Ode_State y{1, 0};
         int nok = 0, nbad = 0;
-        EXPECT_TRUE(
-            ODE_Int(y, 2, 0, t_end, 1e-7, 1e-4, 0, nok, nbad,
-                    [&m](double t, const Ode_State& s, Ode_State& d) { m.Derivs(t, s, d); }));
+        Said said;
+        EXPECT_TRUE(ODE_Int(
+            y, 2, 0, t_end, 1e-7, 1e-4, 0, nok, nbad,
+            [&m](double t, const Ode_State& s, Ode_State& d) { m.Derivs(t, s, d); }, said));
+        EXPECT_TRUE(said.Notices.empty());
         double worst = 0;
         for (int k = 1; k <= DS.Kount; ++k) {
             const double th = DS.Omega * DS.Time_Array(k);

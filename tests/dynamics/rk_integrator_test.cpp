@@ -25,7 +25,10 @@ protected:
              int steps = 100000, double h1 = 0.01) {
         Solution_Room(steps);
         DS.Delta_t = static_cast<float>((x2 - x1) / steps);
-        return ODE_Int(y, n, x1, x2, eps, h1, 0, nok, nbad, f);
+        Said said;
+        const bool reached = ODE_Int(y, n, x1, x2, eps, h1, 0, nok, nbad, f, said);
+        Show(said);
+        return reached;
     }
     int nok = 0, nbad = 0;
 };
@@ -39,7 +42,9 @@ TEST_F(Rk_Test, One_Step_Is_The_Extrapolated_Step_Doubling) {
     const double halves = R(-0.05) * R(-0.05), full = R(-0.1);
     Ode_State y{1, 0}, dydx{-1, 0}, yscal{1.1, 0};
     double x = 0, hdid = 0, hnext = 0;
-    ASSERT_TRUE(RKQC(y, dydx, 1, x, 0.1, 1e-6, yscal, hdid, hnext, Decay()));
+    Said said;
+    ASSERT_TRUE(RKQC(y, dydx, 1, x, 0.1, 1e-6, yscal, hdid, hnext, Decay(), said));
+    EXPECT_TRUE(said.Notices.empty());
     EXPECT_NEAR(y[0], halves + (halves - full) / 15, 1e-15);
     EXPECT_NEAR(y[0], std::exp(-0.1), 1e-9);
     EXPECT_DOUBLE_EQ(x, 0.1);
@@ -151,7 +156,9 @@ TEST_F(Rk_Test, Step_Below_The_Minimum_Asks_Retry_Or_Cancel) {
     Solution_Room(1000);
     DS.Delta_t = 0.001f;
     Port->Answers = {vbCancel};
-    EXPECT_FALSE(ODE_Int(y, 1, 0, 1, 1e-6, 0.01, 10.0, nok, nbad, Decay()));
+    Said said;
+    EXPECT_FALSE(ODE_Int(y, 1, 0, 1, 1e-6, 0.01, 10.0, nok, nbad, Decay(), said));
+    Show(said);
     EXPECT_TRUE(DS.Calc_Cancel);
     ASSERT_EQ(Port->Boxes.size(), 1u);
     EXPECT_EQ(Port->Boxes[0].Text, "Runge-Kutta step size has become smaller than minimum");

@@ -258,8 +258,10 @@ TEST_F(Design_File_Test, The_Time_Rows_Start_Zero_With_An_Opened_File_And_Stay_W
             Ode_State y{1, 0};
             int nok = 0, nbad = 0;
             DS.Delta_t = 0.001f;
-            ASSERT_TRUE(ODE_Int(y, 1, 0, 1, 1e-8, 0.01, 0, nok, nbad,
-                                [](double, const Ode_State& v, Ode_State& d) { d[0] = -v[0]; }));
+            Said said;
+            ASSERT_TRUE(ODE_Int(
+                y, 1, 0, 1, 1e-8, 0.01, 0, nok, nbad,
+                [](double, const Ode_State& v, Ode_State& d) { d[0] = -v[0]; }, said));
             ASSERT_GT(DS.Kount, 10);
             EXPECT_NEAR(DS.Y_Array(1, DS.Kount), std::exp(-1.0), 1e-6);
         }

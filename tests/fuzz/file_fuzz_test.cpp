@@ -206,7 +206,7 @@ void Design_Fuzz::Check_Input(const std::string& input, const Design_State& fres
     ASSERT_EQ(Failures(), std::vector<std::string>{}) << "in the motion program";
     Calculate_Sizing(DS.Followtype);
     ASSERT_EQ(Failures(), std::vector<std::string>{}) << "in the sizing";
-    Dynamics();
+    Shown(Dynamics());
     ASSERT_EQ(Failures(), std::vector<std::string>{}) << "in the forces";
     ASSERT_TRUE(Table_Is_Finite(DS.Cam_Data));
     ASSERT_TRUE(Shown(Export_All_Data((Folder / "all.txt").string())));

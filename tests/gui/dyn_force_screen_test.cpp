@@ -173,7 +173,7 @@ TEST_F(Dyn_Screen, Sized_Example_Columns_Equal_The_Force_Analysis) {
         for (int p = 0; p <= n; ++p) shown.push_back(DS.Cam_Data(c, p));
     for (int c : cols)
         for (int p = 0; p <= n; ++p) DS.Cam_Data(c, p) = 0;
-    ASSERT_TRUE(Dynamics());
+    ASSERT_TRUE(Shown(Dynamics()));
     size_t i = 0;
     for (int c : cols)
         for (int p = 0; p <= n; ++p, ++i) ASSERT_EQ(DS.Cam_Data(c, p), shown[i]) << c << " " << p;

@@ -228,7 +228,7 @@ void frm_CompCam::Activate() {
 
 void frm_CompCam::cmd_Calc_Click() {
     if (!Check_Focused_Number_Box(this)) return;
-    const bool done = Calculate_Comp_Cam();
+    const bool done = Shown(Calculate_Comp_Cam());
     Show_Model();
     if (done) Show_Charts();
     Pnl_Status->Refresh();
@@ -267,7 +267,7 @@ void frm_CompCam::Box_LostFocus(QLineEdit* box) {
         if (!DS.CompCam.Entry_Changed) return;
         const bool recalculates =
             which == Comp_Box::Mass || which == Comp_Box::Spring || which == Comp_Box::Preload;
-        const bool stored = Comp_Box_LostFocus(which);
+        const bool stored = Shown(Comp_Box_LostFocus(which));
         Show_Model();
         if (DS.CompCam.Entry_Changed) box->setFocus(); // refused: the box asks again
         if (stored && recalculates && !DS.CompCam.Help_Shown) Show_Charts();

@@ -463,7 +463,7 @@ void frm_Dynamics::cmd_Calc_Click() {
     Get_DynamicsData();
     // The force of the last run goes, and its torque unless torques accumulate.
     ResetForceTorque();
-    Calculate_Design_Dynamics();
+    Show(Calculate_Design_Dynamics().Notices);
     // What the run wrote (labels, damping, table) is shown even after a refusal or an Abort:
     // the columns plotted are whatever the run left.
     Show_Results();

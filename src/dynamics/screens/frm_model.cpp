@@ -357,7 +357,7 @@ void frm_Model::Activate() {
     Put_ModelData();
     Show_Model_Boxes();
     Show_Rows();
-    Get_ModelData();
+    Show(Get_ModelData());
     Spline_Flag = false;
     for (int s = 1; s <= DS.Num_Segments; ++s)
         if (DS.Seg_Program[s] == Code_B_Spline) Spline_Flag = true;
@@ -394,7 +394,7 @@ void frm_Model::Activate() {
 bool frm_Model::cmd_Calc_Click() {
     if (!Check_Focused_Number_Box(this)) return false;
     Plots->Clear();
-    const bool solved = Model_Calc();
+    const bool solved = Shown(Model_Calc());
     Show_Labels();
     if (solved) {
         Redraw();

@@ -242,7 +242,9 @@ void frm_Stress::cmd_Calc_Click() {
         Withdraw_Result(Level::Stressflag);
         Last_Row = -1;
     } else {
-        const bool complete = Calculate_Design_Stress().Done();
+        const Calc_Outcome outcome = Calculate_Design_Stress();
+        Show(outcome.Notices);
+        const bool complete = outcome.Done();
         Last_Row = DS.Stress_Last_Row;
         Plot_Results();
         cmd_Done->setEnabled(complete);

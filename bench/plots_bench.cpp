@@ -52,7 +52,7 @@ void BM_Four_Stacked_Picture_Plots(benchmark::State& state) {
     }
     for (auto _ : state) {
         Myplots_PlotSetup(screen, 4, 0, 2880);
-        Myplots_Plot(screen, 4, 0, 2880);
+        Show(Myplots_Plot(screen, 4, 0, 2880));
         benchmark::DoNotOptimize(canvases[3]->Prims.size());
     }
 }

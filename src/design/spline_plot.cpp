@@ -102,7 +102,8 @@ void Draw_Knot_Lines(Picture_Plot_Screen& screen, int m, float peak) {
     });
 }
 
-void SplinePlot(Picture_Plot_Screen& screen, int count, float x0, float x1) {
+Said SplinePlot(Picture_Plot_Screen& screen, int count, float x0, float x1) {
+    Said said;
     Trap("SplinePlot", [&] {
         const int s = DS.Seg;
         const float dtheta = DS.Deltatheta;
@@ -130,7 +131,7 @@ void SplinePlot(Picture_Plot_Screen& screen, int count, float x0, float x1) {
             screen.lbl_Min[m].clear();
             screen.lbl_Max[m].clear();
             screen.lbl_Peak[m].clear();
-            SetWindow(screen, m, peak, x0, x1, Item(DS.Plot_Names, c), Four_Plots);
+            SetWindow(screen, m, peak, x0, x1, Item(DS.Plot_Names, c), Four_Plots, said);
             if (DS.Window_Set) continue;
             CartesianAxes(screen, m, peak, x0, x1);
             XticMarks(screen, m, peak, x0, x1);
@@ -151,10 +152,12 @@ void SplinePlot(Picture_Plot_Screen& screen, int count, float x0, float x1) {
             screen.lbl_Peak[m] = FNRoundStr(top[c] - bottom[c], d);
         }
     });
+    return said;
 }
 
 // The window spans the segment, as SplinePlot's, so the angle captions it left stay true.
-void Show_Splines(Picture_Plot_Screen& screen, const VB_Array3<float>& Spline_Work) {
+Said Show_Splines(Picture_Plot_Screen& screen, const VB_Array3<float>& Spline_Work) {
+    Said said;
     Trap("Show_Splines", [&] {
         const int s = DS.Seg, n = DS.Num_Conds;
         const float dtheta = DS.Deltatheta, x0 = DS.Shift[s], x1 = DS.Gamma[s];
@@ -183,7 +186,7 @@ void Show_Splines(Picture_Plot_Screen& screen, const VB_Array3<float>& Spline_Wo
             const int decimals = Basis_Decimals(peak);
             screen.pnl_Ymax[d] = FNRoundStr(peak, decimals);
             screen.pnl_Ymin[d] = FNRoundStr(-peak, decimals);
-            SetWindow(screen, d, peak, x0, x1, "", Four_Plots);
+            SetWindow(screen, d, peak, x0, x1, "", Four_Plots, said);
             if (DS.Window_Set) continue;
             Draw_Plot_Labels(screen, d, peak, x0, x1);
             Draw_Knot_Lines(screen, d, peak);
@@ -199,6 +202,7 @@ void Show_Splines(Picture_Plot_Screen& screen, const VB_Array3<float>& Spline_Wo
                 pict.Line(g, 0, g + beta / 160, 0, DS.BLACK);
         }
     });
+    return said;
 }
 
 } // namespace velmora

@@ -495,7 +495,7 @@ void frm_Knots::cmd_Calc_Click() {
             Clear_Plots();
             for (QPushButton* b : {cmd_Plot, cmd_Show, cmd_Done}) b->setEnabled(false);
         } else {
-            SplinePlot(Model, Plots, DS.Shift[S()], DS.Gamma[S()]);
+            Show(SplinePlot(Model, Plots, DS.Shift[S()], DS.Gamma[S()]));
             Plots_Scaled = true;
             Shown = View::Curves;
             Show_Model();
@@ -508,14 +508,14 @@ void frm_Knots::cmd_Calc_Click() {
 
 void frm_Knots::cmd_Plot_Click() {
     Trap("cmd_Plot_Click in frm_knots", [this] {
-        SplinePlot(Model, Plots, DS.Shift[S()], DS.Gamma[S()]);
+        Show(SplinePlot(Model, Plots, DS.Shift[S()], DS.Gamma[S()]));
         Shown = View::Curves;
         Show_Model();
     });
 }
 
 void frm_Knots::cmd_Show_Click() {
-    Show_Splines(Model, Spline_Work_Table());
+    Show(Show_Splines(Model, Spline_Work_Table()));
     Shown = View::Basis;
     Show_Model();
 }

@@ -250,7 +250,8 @@ void Mark_Extremes(Picture_Plot_Screen& screen, int index) {
     }
 }
 
-void Myplots_Plot(Picture_Plot_Screen& screen, int plots, float first, float last) {
+Said Myplots_Plot(Picture_Plot_Screen& screen, int plots, float first, float last) {
+    Said said;
     Trap("Plot", [&] {
         screen.Resize_Labels(std::max(plots, 0));
         const float xend = X_End(last);
@@ -263,7 +264,7 @@ void Myplots_Plot(Picture_Plot_Screen& screen, int plots, float first, float las
             float peak = Get_Plot_Peak(c, r0, r1);
             const Run_Extremes e = Drawn_Extremes(c, r0, r1);
             const int decimals = Amplitude_Labels(screen, i, peak);
-            SetWindow(screen, i, peak, first, xend, DS.Plot_Names[c], plots);
+            SetWindow(screen, i, peak, first, xend, DS.Plot_Names[c], plots, said);
             if (DS.Window_Set) return false;
             Grid_And_Axes(screen, i, peak, first, xend, least);
             if (DS.Plot_Seglines) Draw_Segment_Lines(screen, i, peak);
@@ -279,10 +280,12 @@ void Myplots_Plot(Picture_Plot_Screen& screen, int plots, float first, float las
             return true;
         });
     });
+    return said;
 }
 
-void Plot_Dynamics(Picture_Plot_Screen& screen, int plots, float x_start, float x_end, int n,
+Said Plot_Dynamics(Picture_Plot_Screen& screen, int plots, float x_start, float x_end, int n,
                    const VB_Array1<float>& x, const VB_Array2<float>& y) {
+    Said said;
     Trap("Plot_Dynamics", [&] {
         screen.Resize_Labels(std::max(plots, 0));
         Draw_Aligned(screen, plots, x_start, [&](int i, double least) {
@@ -294,7 +297,7 @@ void Plot_Dynamics(Picture_Plot_Screen& screen, int plots, float x_start, float 
             float peak = e.Max;
             if (std::abs(e.Min) > peak) peak = std::abs(e.Min);
             const int decimals = Amplitude_Labels(screen, i, peak);
-            SetWindow(screen, i, peak, x_start, x_end, DS.Plot_Names[c], plots);
+            SetWindow(screen, i, peak, x_start, x_end, DS.Plot_Names[c], plots, said);
             if (x_end - x_start == 0 && DS.Window_Set) return false;
             Grid_And_Axes(screen, i, peak, x_start, x_end, least);
             Canvas& pict = screen.Plot(i);
@@ -305,6 +308,7 @@ void Plot_Dynamics(Picture_Plot_Screen& screen, int plots, float x_start, float 
             return true;
         });
     });
+    return said;
 }
 
 } // namespace velmora

@@ -36,7 +36,7 @@ std::string Magnitude_Message(const std::string& name) {
 }
 
 float SetWindow(Picture_Plot_Screen& screen, int index, float& peak, float xmin, float xmax,
-                const std::string& name, int layout) {
+                const std::string& name, int layout, Said& said) {
     DS.Window_Set = false;
     float centre = 0;
     try {
@@ -60,7 +60,7 @@ float SetWindow(Picture_Plot_Screen& screen, int index, float& peak, float xmin,
     } catch (const Run_Time_Error& e) {
         DS.Window_Set = true;
         if (e.Number == Err_Invalid_Call)
-            MsgBox(Magnitude_Message(name), vbOKOnly + vbExclamation);
+            said.Say(Magnitude_Message(name), vbOKOnly + vbExclamation);
         else
             Error(e.Number, "SetWindow");
     }

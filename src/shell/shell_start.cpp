@@ -40,7 +40,11 @@ bool Start_Program(Qt_Ui_Port* port, int argc, char** argv) {
         Init_Common(static_cast<float>(size.width()), static_cast<float>(size.height()));
         DS.User = Get_User_Name();
         DS.Is_Administrator = Check_Administrator();
-        Read_Pref_File();
+        {
+            Said said;
+            Read_Pref_File(said);
+            Show(said);
+        }
         if (DS.Time_Base == 0) DS.Time_Base = 1;
         Plus_or_Minus();
         DS.Keep_Step = false;

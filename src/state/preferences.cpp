@@ -136,18 +136,18 @@ std::string Pref_Folder_Path() {
     return config.empty() ? "" : config + "/velmora/";
 }
 
-std::string Read_Pref_File() {
+std::string Read_Pref_File(Said& said) {
     std::string stage;
     const std::string folder = Data_Folder_Path();
     const std::string settings = Pref_Folder_Path();
     if (folder.empty() || settings.empty()) {
         // Without a home folder there is nowhere to look for the preferences or keep designs.
-        MsgBox(std::string("Velmora cannot tell where your home folder is: HOME is not set") +
-                   (settings.empty() ? ", nor XDG_CONFIG_HOME (for the preferences)" : "") +
-                   (folder.empty() ? ", nor XDG_DOCUMENTS_DIR (for the designs)" : "") +
-                   ".\r\rThe preferences are not read and will not be saved; the defaults are "
-                   "used.\rStart Velmora with HOME set to your home folder to keep them.",
-               vbOKOnly + vbExclamation);
+        said.Say(std::string("Velmora cannot tell where your home folder is: HOME is not set") +
+                     (settings.empty() ? ", nor XDG_CONFIG_HOME (for the preferences)" : "") +
+                     (folder.empty() ? ", nor XDG_DOCUMENTS_DIR (for the designs)" : "") +
+                     ".\r\rThe preferences are not read and will not be saved; the defaults are "
+                     "used.\rStart Velmora with HOME set to your home folder to keep them.",
+                 vbOKOnly + vbExclamation);
         return "";
     }
     DS.Data_Folder = folder;
@@ -165,18 +165,18 @@ std::string Read_Pref_File() {
         std::error_code data_ec;
         std::filesystem::create_directories(folder, data_ec);
         if (data_ec)
-            MsgBox("The data folder " + folder +
-                       " cannot be created; files will not be saved there.",
-                   vbOKOnly + vbExclamation);
+            said.Say("The data folder " + folder +
+                         " cannot be created; files will not be saved there.",
+                     vbOKOnly + vbExclamation);
         if (settings_ec) {
             // A folder that cannot be made (a read-only parent): say which, and keep on with
             // the defaults rather than fail again on the write.
-            MsgBox("The settings folder " + settings + " cannot be created (" +
-                       settings_ec.message() +
-                       ").\r\rThe preferences are not read and will not be saved; the defaults "
-                       "are used.\rMake its parent folder writable, or set XDG_CONFIG_HOME to a "
-                       "folder you may write in.",
-                   vbOKOnly + vbExclamation);
+            said.Say("The settings folder " + settings + " cannot be created (" +
+                         settings_ec.message() +
+                         ").\r\rThe preferences are not read and will not be saved; the defaults "
+                         "are used.\rMake its parent folder writable, or set XDG_CONFIG_HOME to a "
+                         "folder you may write in.",
+                     vbOKOnly + vbExclamation);
             return path;
         }
         if (!std::filesystem::is_regular_file(earlier, ec)) {
@@ -232,7 +232,7 @@ std::string Read_Pref_File() {
     lenient(7, v.Aspect);
     lenient(8, v.Time_Base);
     if (!Validate(v)) sound = false;
-    if (!sound) MsgBox(Pref_Refused_Message, vbOKOnly + vbExclamation);
+    if (!sound) said.Say(Pref_Refused_Message, vbOKOnly + vbExclamation);
     Apply(v);
     if (read_from != path) Write_Pref_File(path);
     return path;

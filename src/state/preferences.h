@@ -3,6 +3,8 @@
 // start-up flags and the time base from one run to the next.
 #pragma once
 
+#include "state/notice.h"
+
 #include <string>
 
 namespace velmora {
@@ -19,8 +21,9 @@ std::string Pref_Folder_Path();
 // writes the defaults when there is no file (a file an earlier version left in the data folder is
 // taken over and written here). Damaged or out-of-range values fall back to the built-in defaults
 // with one message; every other value is kept. The file is not rewritten then: the next save of
-// preferences writes it with sound values.
-std::string Read_Pref_File();
+// preferences writes it with sound values. The messages (that one, a home folder or a folder that
+// cannot be had) are said into said for the caller to show.
+std::string Read_Pref_File(Said& said);
 // Rewrites the whole file from the current values. True when the file was written; a failure is
 // reported with the stage it stopped at.
 bool Write_Pref_File(const std::string& path);

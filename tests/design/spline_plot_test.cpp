@@ -36,7 +36,7 @@ TEST_F(Spline_Screen_Test, Curves_Are_The_Spline_Of_The_Conditions_With_Their_Ca
     // Order 6 on six conditions: no interior knot, the spline is the single 3-4-5 polynomial.
     ASSERT_EQ(Spline(6), 0);
     Recorded_Plots plots;
-    SplinePlot(plots.Screen, 4, 90, 180);
+    Show(SplinePlot(plots.Screen, 4, 90, 180));
     const char* const peaks[] = {"1.0000", "1.1937", "2.3399", "15.48"};
     const char* const minima[] = {"0.0000", "0.0000", "-2.3399", "-7.74"};
     const char* const maxima[] = {"1.0000", "1.1937", "2.3399", "15.48"};
@@ -104,7 +104,7 @@ TEST_F(Spline_Screen_Test, Knot_Lines_Stand_At_The_Knots_Whether_Or_Not_The_Spli
         SCOPED_TRACE(computed);
         DS.Splines_Calculated[Spline_Seg] = computed;
         Recorded_Plots plots;
-        SplinePlot(plots.Screen, 4, 90, 180);
+        Show(SplinePlot(plots.Screen, 4, 90, 180));
         for (int m = 0; m < 4; ++m) {
             const auto lines = plots.Pictures[m].Of(Prim_Kind::Line, DS.MAGENTA);
             ASSERT_EQ(lines.size(), 4u);
@@ -129,7 +129,7 @@ TEST_F(Spline_Screen_Test, Basis_Functions_Sum_To_One_In_Their_Colours_Over_The_
     ASSERT_EQ(Spline(4), 0);
     DS.Plot_Start_Angle = 0, DS.Plot_End_Angle = 360; // the plot range of another screen
     Recorded_Plots plots;
-    Show_Splines(plots.Screen, DS.Spline_Work);
+    Show(Show_Splines(plots.Screen, DS.Spline_Work));
     const Recording_Canvas& values = plots.Pictures[0];
     EXPECT_NEAR(values.ScaleLeft(), 90 - 0.18 * 90, 1e-4);
     EXPECT_NEAR(values.ScaleWidth(), 1.22 * 90, 1e-4);

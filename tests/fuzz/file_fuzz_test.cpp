@@ -342,7 +342,9 @@ TEST_F(File_Fuzz, Damaged_Preferences_Keep_Sound_Values_And_Are_Not_Rewritten) {
         const auto checks = [&] {
             Write_Text(path, input);
             DS = fresh;
-            Read_Pref_File();
+            Said said;
+            Read_Pref_File(said);
+            Show(said);
             EXPECT_TRUE(DS.WhichUnit >= 1 && DS.WhichUnit <= 5);
             EXPECT_TRUE(DS.Number_Format == Number_Format_Kind::USA ||
                         DS.Number_Format == Number_Format_Kind::Europe);

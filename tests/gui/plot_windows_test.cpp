@@ -126,7 +126,7 @@ TEST_F(Plot_Windows_Test, Measure_Four_Stacked_Plots_Into_An_Image) {
     for (int run = 0; run < 5; ++run) {
         clock.start();
         Myplots_PlotSetup(screen, 4, 0, 2880);
-        Myplots_Plot(screen, 4, 0, 2880);
+        Show(Myplots_Plot(screen, 4, 0, 2880));
         for (auto& c : canvases) c->End();
         QPainter p(&image);
         for (int i = 0; i < 4; ++i) p.drawImage(0, 250 * i, strips[i]);

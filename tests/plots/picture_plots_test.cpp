@@ -85,7 +85,7 @@ TEST_F(Picture_Plots_Test, Whole_Cycle_Draws_Axes_Curve_And_Extreme_Labels) {
     Fill_Sine();
     Make_Screen(2);
     Slots(1, 3);
-    Myplots_Plot(Screen, 2, 0, 360);
+    Show(Myplots_Plot(Screen, 2, 0, 360));
     EXPECT_TRUE(Port->Boxes.empty());
     EXPECT_EQ(Screen.pnl_LeftTitle[0], "Displcmnt");
     EXPECT_EQ(Screen.pnl_LeftTitle[1], "Accel");
@@ -113,7 +113,7 @@ TEST_F(Picture_Plots_Test, Gray_Mode_Draws_Black_Curves) {
     Make_Screen(2);
     Slots(1, 2);
     DS.Color_Plots = false;
-    Myplots_Plot(Screen, 2, 0, 360);
+    Show(Myplots_Plot(Screen, 2, 0, 360));
     EXPECT_TRUE(Pict(0).Of(Prim_Kind::Line, DS.BLUE).empty());
     EXPECT_GT(Pict(0).Of(Prim_Kind::Line, DS.BLACK).size(), 361u);
 }
@@ -125,7 +125,7 @@ TEST_F(Picture_Plots_Test, Segment_Lines_And_Boundary_Circles) {
     DS.Plot_Seglines = true;
     DS.Plot_Circles = true;
     DS.Plot_Start_Angle = 0, DS.Plot_End_Angle = 360;
-    Myplots_Plot(Screen, 2, 0, 360);
+    Show(Myplots_Plot(Screen, 2, 0, 360));
     auto seg = Pict(1).Of(Prim_Kind::Line, DS.CYAN);
     ASSERT_EQ(seg.size(), 2u);
     EXPECT_EQ(seg[0].X1, 180);
@@ -150,13 +150,13 @@ TEST_F(Picture_Plots_Test, No_Circles_On_One_Segment_Or_Beyond_Jerk) {
     DS.Plot_Seglines = true;
     DS.Seg_Choice = "2 ";
     Slots(1, 2);
-    Myplots_Plot(Screen, 2, 180, 360);
+    Show(Myplots_Plot(Screen, 2, 180, 360));
     EXPECT_TRUE(Pict(0).Of(Prim_Kind::Arc).empty());
     EXPECT_EQ(Pict(0).Of(Prim_Kind::Line, DS.CYAN).size(), 2u);
     DS.Seg_Choice = "All";
     DS.Cam_Data(5, 10) = 12;
     Slots(5, 1);
-    Myplots_Plot(Screen, 2, 0, 360);
+    Show(Myplots_Plot(Screen, 2, 0, 360));
     EXPECT_TRUE(Pict(0).Of(Prim_Kind::Arc).empty());
     EXPECT_EQ(Pict(1).Of(Prim_Kind::Arc).size(), 5u);
 }
@@ -166,7 +166,7 @@ TEST_F(Picture_Plots_Test, Segment_Range_At_Half_Degree) {
     Make_Screen(2);
     Slots(1, 2);
     // Segment from 60 to 150 degrees: start in degrees, end as row 300.
-    Myplots_Plot(Screen, 2, 60, 300);
+    Show(Myplots_Plot(Screen, 2, 60, 300));
     auto curve = Pict(0).Of(Prim_Kind::Line, DS.BLUE);
     ASSERT_EQ(curve.size(), 181u); // rows 120..300
     EXPECT_EQ(curve.front().X2, 60);
@@ -180,14 +180,14 @@ TEST_F(Picture_Plots_Test, Plot_Step_Joins_Every_Fifth_Row_But_Scans_Every_Row) 
     DS.Plot_Step = 5;
     Make_Screen(2);
     Slots(1, 2);
-    Myplots_Plot(Screen, 2, 0, 360);
+    Show(Myplots_Plot(Screen, 2, 0, 360));
     auto curve = Pict(0).Of(Prim_Kind::Line, DS.BLUE);
     ASSERT_EQ(curve.size(), 73u);
     EXPECT_EQ(curve[1].X2, 5);
     EXPECT_EQ(Screen.lbl_Max[0], "12.00");
     EXPECT_EQ(Screen.pnl_Ymax[0], "12.00");
     DS.Plot_Step = 0; // a step below 1 still advances
-    Myplots_Plot(Screen, 2, 0, 360);
+    Show(Myplots_Plot(Screen, 2, 0, 360));
     EXPECT_EQ(Pict(0).Of(Prim_Kind::Line, DS.BLUE).size(), 361u);
 }
 
@@ -209,7 +209,7 @@ TEST_F(Picture_Plots_Test, Fourier_Results_Stand_At_Their_Harmonic_Number) {
     Myplots_PlotSetup(Screen, 2, 0, 15);
     EXPECT_EQ(Screen.pnl_BottomTitle[0], "Harmonic Number");
     EXPECT_EQ(Screen.pnl_Xmax[0], "15.0");
-    Myplots_Plot(Screen, 2, 0, 15);
+    Show(Myplots_Plot(Screen, 2, 0, 15));
     auto curve = Pict(0).Of(Prim_Kind::Line, DS.BLUE);
     ASSERT_EQ(curve.size(), 16u);
     for (int r = 0; r <= 15; ++r) EXPECT_EQ(curve[r].X2, r);
@@ -220,7 +220,7 @@ TEST_F(Picture_Plots_Test, Refused_Windows_Keep_Their_Labels) {
     Fill_Sine();
     Make_Screen(3);
     Slots(1, 2, 3);
-    Myplots_Plot(Screen, 3, 0, 360);
+    Show(Myplots_Plot(Screen, 3, 0, 360));
     ASSERT_EQ(Port->Boxes.size(), 3u);
     EXPECT_NE(Port->Boxes[2].Text.find("magnitude of Accel"), std::string::npos);
     EXPECT_EQ(Screen.pnl_Ymax[2], "10.00");
@@ -238,7 +238,7 @@ TEST_F(Picture_Plots_Test, Time_Solution_Curves) {
     Make_Screen(2);
     DS.Plot_Slot_Codes = {0, 31, 31, 0, 0};
     DS.Plot_Var_Index = {0, 2, 2, 0, 0};
-    Plot_Dynamics(Screen, 2, 0, DS.Time_Array(100), 100, DS.Time_Array, DS.Y_Array);
+    Show(Plot_Dynamics(Screen, 2, 0, DS.Time_Array(100), 100, DS.Time_Array, DS.Y_Array));
     EXPECT_TRUE(Port->Boxes.empty());
     EXPECT_EQ(Screen.pnl_Ymax[0], "2.950");
     EXPECT_EQ(Screen.lbl_Min[0], "-2.950");
@@ -272,7 +272,7 @@ TEST_F(Picture_Plots_Test, Axis_Numbers_Stand_On_The_Values_They_Name) {
         Fill_Sine();
         Slots(1, 2, 3, 4);
         Myplots_PlotSetup(Screen, plots, 0, 360);
-        Myplots_Plot(Screen, plots, 0, 360);
+        Show(Myplots_Plot(Screen, plots, 0, 360));
     };
     const Case cases[] = {
         {"cycle, two plots", 2, 461, 240, [&] { cycle(2); }},
@@ -282,7 +282,7 @@ TEST_F(Picture_Plots_Test, Axis_Numbers_Stand_On_The_Values_They_Name) {
              Fill_Sine(0.5f);
              Slots(2, 3, 1, 4);
              Myplots_PlotSetup(Screen, 4, 90, 540);
-             Myplots_Plot(Screen, 4, 90, 540);
+             Show(Myplots_Plot(Screen, 4, 90, 540));
          }},
         {"Fourier harmonics", 2, 461, 240,
          [&] {
@@ -292,7 +292,7 @@ TEST_F(Picture_Plots_Test, Axis_Numbers_Stand_On_The_Values_They_Name) {
              for (int r = 0; r <= 15; ++r) DS.Cam_Data(20, r) = 16.0f - r;
              Slots(20, 20);
              Myplots_PlotSetup(Screen, 2, 0, 15);
-             Myplots_Plot(Screen, 2, 0, 15);
+             Show(Myplots_Plot(Screen, 2, 0, 15));
          }},
         {"time solution", 4, 685, 150,
          [&] {
@@ -305,7 +305,7 @@ TEST_F(Picture_Plots_Test, Axis_Numbers_Stand_On_The_Values_They_Name) {
              DS.Plot_Slot_Codes = {0, 31, 31, 31, 31};
              DS.Plot_Var_Index = {0, 0, 1, 2, 3};
              Myplots_PlotSetup(Screen, 4, 0, 360);
-             Plot_Dynamics(Screen, 4, 0, DS.Time_Array(100), 100, DS.Time_Array, DS.Y_Array);
+             Show(Plot_Dynamics(Screen, 4, 0, DS.Time_Array(100), 100, DS.Time_Array, DS.Y_Array));
          }},
     };
     for (const Case& c : cases) {
@@ -383,7 +383,7 @@ TEST_F(Picture_Plots_Test, Names_And_Units_Stand_Clear_Of_Numbers_And_Ticks) {
         }
         Make_Screen(4, c.W, c.H);
         Myplots_PlotSetup(Screen, 4, 0, 360);
-        Plot_Dynamics(Screen, 4, 0, DS.Time_Array(100), 100, DS.Time_Array, DS.Y_Array);
+        Show(Plot_Dynamics(Screen, 4, 0, DS.Time_Array(100), 100, DS.Time_Array, DS.Y_Array));
         EXPECT_TRUE(Port->Boxes.empty());
         double axis0 = -1;
         for (int i = 0; i < 4; ++i) {

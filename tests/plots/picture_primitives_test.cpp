@@ -5,6 +5,17 @@
 
 using namespace velmora;
 
+namespace {
+// SetWindow with what it said shown, as the plotting screens show it.
+float Window(Picture_Plot_Screen& screen, int index, float& peak, float xmin, float xmax,
+             const std::string& name, int layout) {
+    Said said;
+    const float centre = SetWindow(screen, index, peak, xmin, xmax, name, layout, said);
+    Show(said);
+    return centre;
+}
+} // namespace
+
 using Primitives_Test = Plot_Fixture;
 
 TEST_F(Primitives_Test, Window_Edges_By_Layout) {
@@ -16,7 +27,7 @@ TEST_F(Primitives_Test, Window_Edges_By_Layout) {
          {Case{2, -57.6, 374.4, 11.4, -14, -2.6}, Case{4, -64.8, 374.4, 11.5, -17, -5.5}}) {
         Make_Screen(1);
         float peak = 10;
-        const float centre = SetWindow(Screen, 0, peak, 0, 360, "Displcmnt", c.layout);
+        const float centre = Window(Screen, 0, peak, 0, 360, "Displcmnt", c.layout);
         EXPECT_FALSE(DS.Window_Set);
         EXPECT_NEAR(Pict(0).ScaleLeft(), c.left, 1e-4);
         EXPECT_NEAR(Pict(0).ScaleLeft() + Pict(0).ScaleWidth(), c.right, 1e-4);
@@ -32,7 +43,7 @@ TEST_F(Primitives_Test, Window_Edges_By_Layout) {
 TEST_F(Primitives_Test, Zero_Peak_Becomes_A_Tiny_Positive_Amplitude) {
     Make_Screen(1);
     float peak = 0;
-    SetWindow(Screen, 0, peak, 0, 360, "Phi", 2);
+    Window(Screen, 0, peak, 0, 360, "Phi", 2);
     EXPECT_FLOAT_EQ(peak, 0.0001f);
     EXPECT_FALSE(DS.Window_Set);
     EXPECT_NEAR(Pict(0).ScaleTop(), 0.000114, 1e-9);
@@ -47,7 +58,7 @@ TEST_F(Primitives_Test, Refused_Windows_Name_The_Variable_And_Keep_The_Old_Windo
         Make_Screen(1);
         Port->Boxes.clear();
         float peak = 5;
-        SetWindow(Screen, 0, peak, c.xmin, c.xmax, "Accel", c.layout);
+        Window(Screen, 0, peak, c.xmin, c.xmax, "Accel", c.layout);
         EXPECT_TRUE(DS.Window_Set);
         ASSERT_EQ(Port->Boxes.size(), 1u);
         EXPECT_EQ(Port->Boxes[0].Text,
@@ -60,7 +71,7 @@ TEST_F(Primitives_Test, Refused_Windows_Name_The_Variable_And_Keep_The_Old_Windo
     Make_Screen(1);
     Port->Boxes.clear();
     float peak = 1;
-    SetWindow(Screen, 3, peak, 0, 360, "Accel", 2);
+    Window(Screen, 3, peak, 0, 360, "Accel", 2);
     EXPECT_TRUE(DS.Window_Set);
     ASSERT_EQ(Port->Boxes.size(), 1u);
     EXPECT_NE(Port->Boxes[0].Text.find("has occurred in SetWindow"), std::string::npos);
@@ -69,7 +80,7 @@ TEST_F(Primitives_Test, Refused_Windows_Name_The_Variable_And_Keep_The_Old_Windo
 TEST_F(Primitives_Test, Axes_And_Tick_Marks_Over_A_Full_Cycle) {
     Make_Screen(1);
     float peak = 10;
-    SetWindow(Screen, 0, peak, 0, 360, "S", 2);
+    Window(Screen, 0, peak, 0, 360, "S", 2);
     CartesianAxes(Screen, 0, peak, 0, 360);
     auto axes = Pict(0).Of(Prim_Kind::Line);
     ASSERT_EQ(axes.size(), 2u);
@@ -78,7 +89,7 @@ TEST_F(Primitives_Test, Axes_And_Tick_Marks_Over_A_Full_Cycle) {
     EXPECT_EQ(std::vector<double>({axes[1].X1, axes[1].Y1, axes[1].X2, axes[1].Y2}),
               std::vector<double>({0, -10, 0, 10}));
 
-    SetWindow(Screen, 0, peak, 0, 360, "S", 2);
+    Window(Screen, 0, peak, 0, 360, "S", 2);
     XticMarks(Screen, 0, peak, 0, 360);
     auto ticks = Pict(0).Of(Prim_Kind::Line, DS.BLACK);
     // Loop ticks every 15 degrees up to 345 (the next position lies just above 360 in single
@@ -89,7 +100,7 @@ TEST_F(Primitives_Test, Axes_And_Tick_Marks_Over_A_Full_Cycle) {
     EXPECT_NEAR(ticks[3].Y1, -0.7, 1e-6);
     EXPECT_NEAR(ticks[3].Y2, 0.7, 1e-6);
 
-    SetWindow(Screen, 0, peak, 0, 360, "S", 2);
+    Window(Screen, 0, peak, 0, 360, "S", 2);
     YticMarks(Screen, 0, peak, 5, 0, 360);
     auto yt = Pict(0).Of(Prim_Kind::Line);
     ASSERT_EQ(yt.size(), 12u); // -10, -8, ..., 10 and 12 (above the top edge)
@@ -103,7 +114,7 @@ TEST_F(Primitives_Test, Vertical_Grid_Follows_The_Colour_Mode) {
         DS.Color_Plots = colour;
         Make_Screen(1);
         float peak = 10;
-        SetWindow(Screen, 0, peak, 0, 360, "S", 2);
+        Window(Screen, 0, peak, 0, 360, "S", 2);
         Vertical_lines(Screen, 0, peak, 0, 360);
         auto lines = Pict(0).Of(Prim_Kind::Line, colour ? DS.MAGENTA : DS.BLACK);
         ASSERT_EQ(lines.size(), 4u);

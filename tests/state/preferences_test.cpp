@@ -24,6 +24,14 @@ std::string Slurp(const std::string& path) {
     return s.str();
 }
 
+// Reads the preferences and shows what the read said, as the program's start does.
+std::string Read_Prefs() {
+    Said said;
+    const std::string path = Read_Pref_File(said);
+    Show(said);
+    return path;
+}
+
 class Preferences : public Fresh_State {
 protected:
     void SetUp() override {
@@ -72,7 +80,7 @@ const char* const Default_File = "\"Unit Code =  \",5\r\n"
 } // namespace
 
 TEST_F(Preferences, First_Start_Creates_Folder_And_Writes_Defaults) {
-    const std::string path = Read_Pref_File();
+    const std::string path = Read_Prefs();
     // Settings under the config folder; the data folder for designs, empty, under the documents.
     EXPECT_EQ(path, (Settings() / "Preferences.txt").string());
     EXPECT_EQ(DS.Data_Path, (Docs / "VELMORA").string() + "/");
@@ -90,7 +98,7 @@ TEST_F(Preferences, A_File_Left_In_The_Data_Folder_Is_Taken_Over_Once) {
     text.replace(text.find(radial), radial.size(), "\"Cam Type  \",\"Barrel\"");
     std::ofstream(earlier, std::ios::binary) << text;
 
-    const std::string path = Read_Pref_File();
+    const std::string path = Read_Prefs();
     EXPECT_EQ(DS.Camtype, Cam_Kind::Barrel);
     EXPECT_EQ(Slurp(path), text);
     // The user's own file in the documents folder is read, never changed or removed.
@@ -98,13 +106,13 @@ TEST_F(Preferences, A_File_Left_In_The_Data_Folder_Is_Taken_Over_Once) {
 
     DS.Camtype = Cam_Kind::Linear;
     ASSERT_TRUE(Write_Pref_File(path));
-    EXPECT_EQ(Read_Pref_File(), path);
+    EXPECT_EQ(Read_Prefs(), path);
     EXPECT_EQ(DS.Camtype, Cam_Kind::Linear);
     EXPECT_TRUE(Port->Boxes.empty());
 }
 
 TEST_F(Preferences, Values_Survive_A_Restart) {
-    const std::string path = Read_Pref_File();
+    const std::string path = Read_Prefs();
     DS.Preferred_Unit = 1;
     DS.Number_Format = Number_Format_Kind::Europe;
     DS.Camtype = Cam_Kind::Linear;
@@ -119,7 +127,7 @@ TEST_F(Preferences, Values_Survive_A_Restart) {
     Reset_Design_State_For_Test();
     Main_Values();
     Initialize();
-    EXPECT_EQ(Read_Pref_File(), path);
+    EXPECT_EQ(Read_Prefs(), path);
     EXPECT_EQ(DS.WhichUnit, 1);
     EXPECT_EQ(DS.Preferred_Unit, 1);
     EXPECT_EQ(DS.Number_Format, Number_Format_Kind::Europe);
@@ -135,7 +143,7 @@ TEST_F(Preferences, Values_Survive_A_Restart) {
 
 TEST_F(Preferences, Missing_Tail_Lines_Keep_Their_Values_Quietly) {
     Put_Fixture("seven_lines.txt");
-    const std::string path = Read_Pref_File();
+    const std::string path = Read_Prefs();
     EXPECT_EQ(DS.WhichUnit, 3);
     EXPECT_EQ(DS.Number_Format, Number_Format_Kind::Europe);
     EXPECT_EQ(DS.Camtype, Cam_Kind::Barrel);
@@ -176,7 +184,7 @@ TEST_F(Preferences, Damaged_Values_Fall_Back_Alone_And_The_File_Waits_For_The_Ne
         Initialize();
         Put_Fixture(c.fixture);
         Port->Boxes.clear();
-        const std::string path = Read_Pref_File();
+        const std::string path = Read_Prefs();
         ASSERT_EQ(Port->Boxes.size(), 1u);
         EXPECT_EQ(Port->Boxes[0].Text, Pref_Refused_Message);
         EXPECT_EQ(DS.WhichUnit, c.unit);
@@ -200,7 +208,7 @@ TEST_F(Preferences, A_Pipe_In_Place_Of_The_File_Is_Reported_And_Left_Alone) {
     std::filesystem::create_directories(Settings());
     const auto pipe = Settings() / "Preferences.txt";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-    const std::string path = Read_Pref_File();
+    const std::string path = Read_Prefs();
     ASSERT_EQ(Port->Boxes.size(), 1u);
     EXPECT_EQ(Port->Boxes[0].Text.rfind("Error 75 ", 0), 0u) << Port->Boxes[0].Text;
     EXPECT_EQ(DS.WhichUnit, 5);
@@ -212,7 +220,7 @@ TEST_F(Preferences, A_Pipe_In_Place_Of_The_File_Is_Reported_And_Left_Alone) {
 TEST_F(Preferences, No_Home_Folder_Says_Which_Variable_To_Set) {
     const Scoped_Env home("HOME", std::nullopt), docs("XDG_DOCUMENTS_DIR", std::nullopt),
         config("XDG_CONFIG_HOME", std::nullopt);
-    EXPECT_EQ(Read_Pref_File(), "");
+    EXPECT_EQ(Read_Prefs(), "");
     ASSERT_EQ(Port->Boxes.size(), 1u);
     const std::string& text = Port->Boxes[0].Text;
     EXPECT_NE(text.find("HOME is not set"), std::string::npos) << text;
@@ -227,7 +235,7 @@ TEST_F(Preferences, A_Settings_Folder_That_Cannot_Be_Made_Is_Named_With_The_Way_
     std::filesystem::create_directories(Docs);
     const std::filesystem::path blocked = Docs / "config";
     std::ofstream(blocked) << "not a folder";
-    EXPECT_EQ(Read_Pref_File(), (blocked / "velmora" / "Preferences.txt").string());
+    EXPECT_EQ(Read_Prefs(), (blocked / "velmora" / "Preferences.txt").string());
     ASSERT_EQ(Port->Boxes.size(), 1u);
     const std::string& text = Port->Boxes[0].Text;
     EXPECT_EQ(text.rfind("The settings folder " + (blocked / "velmora").string() +

@@ -420,7 +420,7 @@ void frm_Model::Redraw() {
     Plots->Model.Label_Color = DS.Color_Plots ? 255 : DS.BLACK;
     const float t_end = DS.Time_Array(std::clamp(DS.Kount, 0, DS.Time_Array.UBound()));
     Myplots_PlotSetup(Plots->Model, 4, 0, t_end);
-    Plot_Dynamics(Plots->Model, 4, 0, t_end, DS.Kount, DS.Time_Array, DS.Y_Array);
+    Show(Plot_Dynamics(Plots->Model, 4, 0, t_end, DS.Kount, DS.Time_Array, DS.Y_Array));
     DS.Model_Plot = DS.Time_Mode = false;
     Plots->Show_Model();
 }

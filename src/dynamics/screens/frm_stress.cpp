@@ -230,7 +230,7 @@ void frm_Stress::Plot_Results() {
     DS.Plot_Window_Kind = 4;
     DS.Results_Plot = true;
     Myplots_PlotSetup(Plots->Model, 4, 0, static_cast<float>(Last_Row));
-    Myplots_Plot(Plots->Model, 4, 0, static_cast<float>(Last_Row));
+    Show(Myplots_Plot(Plots->Model, 4, 0, static_cast<float>(Last_Row)));
     DS.Results_Plot = false;
     Plots->Show_Model();
 }

@@ -153,10 +153,10 @@ void Picture_Plot_Window::Replot() {
     Drawn_Size = pct_Plot.front()->size();
     Myplots_PlotSetup(Model, Plots, DS.Plot_Start_Angle, DS.Plot_End_Angle);
     if (DS.Time_Mode)
-        Plot_Dynamics(Model, Plots, 0, DS.Time_Array(DS.Kount), DS.Kount, DS.Time_Array,
-                      DS.Y_Array);
+        Show(Plot_Dynamics(Model, Plots, 0, DS.Time_Array(DS.Kount), DS.Kount, DS.Time_Array,
+                           DS.Y_Array));
     else
-        Myplots_Plot(Model, Plots, DS.Plot_Start_Angle, DS.Plot_End_Angle);
+        Show(Myplots_Plot(Model, Plots, DS.Plot_Start_Angle, DS.Plot_End_Angle));
     Show_Model();
 }
 

@@ -4,6 +4,7 @@
 #include "state/columns.h"
 #include "state/design_state.h"
 #include "state/ui_port.h"
+#include "state/units.h"
 
 namespace velmora {
 
@@ -19,6 +20,19 @@ Edit_Outcome Edit_Inputs(Input_Group g, const std::function<void()>& change) {
     outcome.Withdrawn = held & ~Levels_Held();
     Ui().Results_Changed();
     return outcome;
+}
+
+Edit_Outcome Edit_Time_Base(int time_base) {
+    return Edit_Inputs(Input_Group::Units, [time_base] {
+        DS.Time_Base = time_base;
+        CamUnits(DS.WhichUnit, DS.Unit_Labels, DS.Max_Plot_Vars + 1);
+    });
+}
+
+void Motion_Table_Rebuilt() {
+    Withdraw_Results(All_Levels);
+    DS.Data_Imported = DS.File_Loaded = false;
+    Design_Changed();
 }
 
 void Drop_External_Force() {

@@ -51,6 +51,12 @@ inline Edit_Outcome Edit_Preferences(const std::function<void()>& change) {
 // stresses that added it fall with it.
 void Drop_External_Force();
 
+// The time base the derivative columns are given in: every result on the old one falls.
+Edit_Outcome Edit_Time_Base(int time_base);
+// The motion table was rebuilt at another step or speed: every result computed on the old table
+// falls, the external force function's with them.
+void Motion_Table_Rebuilt();
+
 // Units are converted as a whole (Convert_Units, design/units.h), which withdraws every result.
 
 } // namespace velmora

@@ -44,8 +44,8 @@ Menu_States Menu_Gating() {
     m.Export = DS.Sized;
     m.Linkage_Export = DS.Linkageflag;
     m.Unit_Checked = DS.WhichUnit;
-    if (DS.Time_Base == 0) DS.Time_Base = 1;
-    m.Time_Base_Checked = DS.Time_Base;
+    // Showing the menu reads the design: a time base not yet set is shown as per second.
+    m.Time_Base_Checked = DS.Time_Base == 0 ? 1 : DS.Time_Base;
     m.Profile_Shown = Profile_Entries_For(DS.Camtype, DS.Followtype, DS.Shift_Angle);
     return m;
 }

@@ -319,7 +319,7 @@ void frm_InputData::Step_Or_Speed_Changed() {
         if (!DS.Example_Loaded) Fill_Cam_Angles(DS.Num_Points, DS.Max_Cols);
     }
     // Results of the old step or speed are gone or stale, and so is everything built on them.
-    Reset_Status_Flags();
+    Motion_Table_Rebuilt();
     Done_Yet();
 }
 
@@ -380,6 +380,8 @@ void frm_InputData::opt_Folmotion_Click(int index) {
         DS.InputData.opt_Folmotion = index;
         DS.Translating = index == 0;
         DS.SizeCam.opt_Folmotion = index;
+        // An arm has no offset (the size-cam screen shows it so).
+        if (!DS.Translating) DS.Offset = 0, DS.SizeCam.txt_Offset = "0";
         if (!DS.File_Loaded) {
             if (DS.Translating)
                 MsgBox(Lines({"The position data for a translating follower arm",

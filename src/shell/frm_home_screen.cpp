@@ -2,6 +2,7 @@
 // the quit procedure, the File menu and the unit and time-base handlers. The other menus are
 // built in settings_menu.cpp, example_menu.cpp and home_help_menu.cpp.
 #include "shell/frm_home_screen.h"
+#include "design/design_edits.h"
 #include "design/initialize.h"
 #include "design/units.h"
 #include "platform/run_modal.h"
@@ -313,9 +314,7 @@ void frm_HomeScreen::Time_Base_Picked(int time_base) {
         Refresh();
         return;
     }
-    DS.Time_Base = time_base;
-    CamUnits(DS.WhichUnit, DS.Unit_Labels, DS.Max_Plot_Vars + 1);
-    Reset_Status_Flags();
+    Edit_Time_Base(time_base);
     Refresh();
 }
 

@@ -86,7 +86,8 @@ void Apply(const Pref_Values& v) {
     DS.Full_Screen = v.Full_Screen;
     DS.Open_Clicked_File_Flag = v.Open_Clicked;
     DS.Aspect_Ratio_Correction = v.Aspect;
-    DS.Time_Base = v.Time_Base;
+    // A preference of 0 (none kept) is per second, as the menu shows it.
+    DS.Time_Base = v.Time_Base == 0 ? 1 : v.Time_Base;
 }
 
 Pref_Values Current() {

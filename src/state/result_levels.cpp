@@ -293,6 +293,8 @@ uint64_t Group_Fingerprint(Input_Group g) {
         break;
     case IG::Units:
         h.Add(DS.WhichUnit);
+        // The derivative columns are per second, degree or radian as the time base says.
+        h.Add(DS.Time_Base);
         break;
     case IG::Preferences:
     case IG::Count:

@@ -26,7 +26,7 @@ enum class Input_Group : int {
     Compensation,    // the compensating follower's mass, spring and preload
     Linkage,         // the linkage driven by the cam
     Fourier,         // the function, range and harmonics of the Fourier analysis
-    Units,           // the unit system
+    Units,           // the unit system and the time base
     Preferences,     // no result rests on them
     Count
 };

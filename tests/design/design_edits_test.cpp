@@ -78,6 +78,27 @@ TEST(Result_Levels, The_Table_Says_What_Rests_On_What) {
         EXPECT_EQ(Level_Rules[i].Under >> i, 0u) << Level_Rules[i].Name;
 }
 
+// The time base is an input every result rests on: another one withdraws them all, the same one
+// nothing; a time base written straight into the design is found by the next check. Showing the
+// menu reads it without writing (a time base not set is shown as per second).
+TEST_F(Design_Edits_Test, The_Time_Base_Is_An_Input_Every_Result_Rests_On) {
+    Example(0);
+    const Level_Set held = Levels_Held();
+    ASSERT_TRUE(held & Bit(Level::Sized));
+    EXPECT_FALSE(Edit_Time_Base(DS.Time_Base).Changed);
+    EXPECT_EQ(Levels_Held(), held);
+    const Edit_Outcome other = Edit_Time_Base(DS.Time_Base == 1 ? 2 : 1);
+    EXPECT_TRUE(other.Changed);
+    EXPECT_EQ(other.Withdrawn, held);
+    Example(0);
+    DS.Time_Base = 3;
+    Update_Status();
+    EXPECT_EQ(Levels_Held(), 0u);
+    DS.Time_Base = 0;
+    EXPECT_EQ(Menu_Gating().Time_Base_Checked, 1);
+    EXPECT_EQ(DS.Time_Base, 0);
+}
+
 // An edit withdraws exactly what rested on a real change: the stress inputs take the stress
 // only; a value typed back, or the same value again, takes nothing.
 TEST_F(Design_Edits_Test, An_Edit_Withdraws_Only_What_Rested_On_A_Real_Change) {

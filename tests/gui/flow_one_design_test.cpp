@@ -9,6 +9,8 @@
 #include "link_fixture.h"
 #include "platform/status_strip.h"
 #include "shell_fixture.h"
+#include "sizing/prime_radius.h"
+#include "sizing/screens/frm_animate.h"
 #include "sizing/screens/frm_sizecam.h"
 #include "state/columns.h"
 #include "state/result_levels.h"
@@ -303,4 +305,91 @@ TEST_F(One_Design, A_Hidden_Screen_Losing_The_Focus_Does_Not_Edit_The_Design) {
     ASSERT_NE(QApplication::focusWidget(), input.txt_Beta[0]);
     EXPECT_EQ(Levels_Held(), held);
     EXPECT_TRUE(Design_Is_Saved());
+}
+
+// Showing Size Cam reads the design and writes none of it: option models left from before (an
+// oscillating flat face picked for an earlier design) give way to the design's own follower, and
+// Size Cam > Back leaves the design, its results and its saved mark as they were.
+TEST_F(One_Design, Showing_Size_Cam_Writes_None_Of_The_Design) {
+    Home().Run_Example(0); // a translating roller
+    std::filesystem::create_directories(Docs);
+    Port->Paths = {(Docs / "shown.cam").string()};
+    ASSERT_TRUE(Home().Save_Design_As("Velmora 9.x"));
+    const Level_Set held = Levels_Held();
+    const float offset = DS.Offset;
+    ASSERT_NE(offset, 0.0f);
+    const int rotation = DS.Rotflag, rotation_option = rotation == -1 ? 1 : 0;
+    Size_Cam_Input& m = DS.SizeCam;
+    m.opt_Folmotion = m.opt_Foltype = m.opt_ArmRotate = 1;
+    m.opt_Rotate = 1 - rotation_option;
+    frm_SizeCam& size = Open_Size_Cam();
+    EXPECT_TRUE(size.opt_Folmotion.Buttons[0]->isChecked());
+    EXPECT_TRUE(size.opt_Foltype.Buttons[0]->isChecked());
+    EXPECT_TRUE(size.opt_Rotate.Buttons[rotation_option]->isChecked());
+    size.cmd_Cancel->click();
+    Home().Activate();
+    EXPECT_TRUE(DS.Translating);
+    EXPECT_EQ(DS.Followtype, Follower_Type::Roller);
+    EXPECT_EQ(DS.Rotflag, rotation);
+    EXPECT_EQ(DS.Offset, offset);
+    EXPECT_EQ(Levels_Held(), held);
+    EXPECT_TRUE(Design_Is_Saved());
+}
+
+// Showing Draw Cam writes none of the design either: the keyway reading a file carries stays,
+// and so does the saved mark.
+TEST_F(One_Design, Showing_Draw_Cam_Writes_None_Of_The_Design) {
+    Home().Run_Example(4); // an oscillating roller
+    DS.Versus_Keyway = true;
+    std::filesystem::create_directories(Docs);
+    const std::string path = (Docs / "drawn.cam").string();
+    Port->Paths = {path};
+    ASSERT_TRUE(Home().Save_Design_As("Velmora 9.x"));
+    Port->Answers = {vbNo};
+    Port->Paths = {path};
+    Home().Open_Design();
+    ASSERT_TRUE(DS.Versus_Keyway && DS.Sized);
+    const Level_Set held = Levels_Held();
+    const int side = DS.In_Out;
+    Opened.clear();
+    Shown.clear();
+    Home().cmd_Draw->click();
+    ASSERT_EQ(Opened, std::vector<std::string>{"frm_Animate"});
+    frm_Animate& draw = Animate_Screen();
+    draw.show();
+    EXPECT_EQ(draw.Opt_Surface.Buttons[side == 1 ? 1 : 0]->isChecked(), true);
+    draw.cmd_Back->click();
+    Home().Activate();
+    EXPECT_TRUE(DS.Versus_Keyway);
+    EXPECT_EQ(DS.In_Out, side);
+    EXPECT_EQ(Levels_Held(), held);
+    EXPECT_TRUE(Design_Is_Saved());
+}
+
+// A translating flat face whose worked-out offset lies beyond the prime circle (the box shows
+// it), switched to a roller: Calculate refuses with the reason, as typing that offset would, and
+// reads nothing of the screen into the design; no error box of the sizing appears.
+TEST_F(One_Design, Calculate_Refuses_A_Roller_Offset_Beyond_The_Prime_Circle) {
+    Home().Run_Example(2);
+    DS.Offset = DS.Prime_Rad * 1.5f; // as a lopsided program's flat face gives
+    Port->Boxes.clear();
+    frm_SizeCam& size = Open_Size_Cam();
+    size.opt_Foltype.Buttons[0]->click();
+    ASSERT_EQ(DS.Followtype, Follower_Type::Roller);
+    EXPECT_FALSE(DS.Sized); // the kind changed: the flat face's sizing fell at the click
+    const Level_Set held = Levels_Held();
+    const uint64_t sizing = Group_Fingerprint(Input_Group::Follower_Sizing);
+    const uint64_t motion = Group_Fingerprint(Input_Group::Motion);
+    Port->Boxes.clear();
+    Port->Answers = {vbOK};
+    size.cmd_Calc->setEnabled(true);
+    size.cmd_Calc->click();
+    ASSERT_EQ(Port->Boxes.size(), 1u);
+    EXPECT_EQ(Port->Boxes[0].Text, Eccentricity_Refused);
+    EXPECT_EQ(Levels_Held(), held);
+    EXPECT_EQ(Group_Fingerprint(Input_Group::Follower_Sizing), sizing);
+    EXPECT_EQ(Group_Fingerprint(Input_Group::Motion), motion);
+    EXPECT_TRUE(size.cmd_Calc->isEnabled());
+    EXPECT_FALSE(size.cmd_Done->isEnabled());
+    size.hide();
 }

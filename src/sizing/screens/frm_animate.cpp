@@ -91,6 +91,8 @@ void frm_Animate::Activate() {
     Update_Animate_Data();
     Busy = true;
     cmd_Linkage->hide();
+    // The surface option shows the design's side: showing the screen writes none of the design.
+    DS.Animate.Opt_Surface = DS.In_Out == 1 ? 1 : 0;
     Opt_Surface.Show();
     Opt_Surface_Click(0, Opt_Surface.Selected(0));
     chk_Cutter_Click(chk_Cutter->isChecked());
@@ -107,10 +109,8 @@ void frm_Animate::Activate() {
         Enable_Box(txt_Offset, false);
         Enable_Box(txt_follower, false);
         if (DS.Translating) lbl_Follower->setText("Folwr Width");
-        DS.In_Out = -1;
         Opt_Surface.Buttons[1]->setEnabled(false);
     }
-    DS.Versus_Keyway = false;
     Saved_Follower_Angle = DS.Follower_Angle;
     Saved_Offset = DS.Offset;
     opt_Show.Select(DS.Show_Option ? 2 : 0);

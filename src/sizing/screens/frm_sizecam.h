@@ -138,6 +138,8 @@ private:
     void Wire_Box(Model_Box& box, const char* name, const char* tip, std::string* model,
                   bool has_change, void (frm_SizeCam::*lost_focus)());
     void Clear_Picture();
+    // The option models as the design holds them.
+    void Options_From_Design();
     std::vector<QWidget*> Cam_Picture_Parts() const;
     // The common ends of a box entry and of an option choice: recalculate (Autocalc) or clear the
     // picture, then the needs-calculation state. An option on a design just read, or under a

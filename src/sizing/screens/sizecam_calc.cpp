@@ -65,6 +65,17 @@ void frm_SizeCam::Set_Box(Model_Box& box, const std::string& text) {
     }
 }
 
+void frm_SizeCam::Options_From_Design() {
+    Size_Cam_Input& m = DS.SizeCam;
+    m.opt_Camtype = static_cast<int>(DS.Camtype);
+    m.opt_Folmotion = DS.Translating ? 0 : 1;
+    m.opt_Foltype = DS.Followtype == Follower_Type::Flat ? 1 : 0;
+    m.opt_Rotate = DS.Rotflag == -1 ? 1 : 0;
+    m.opt_ArmRotate = DS.ArmDirect == -1 ? 1 : 0;
+    // Top_Bot is the rotation's sign for the first option, the opposite for the second.
+    if (DS.Top_Bot != 0) m.opt_topbot = DS.Top_Bot == (DS.Rotflag == -1 ? -1 : 1) ? 0 : 1;
+}
+
 void frm_SizeCam::Clear_Picture() {
     if (!Cam_Picture) return;
     Cam_Picture->Cls();
@@ -85,7 +96,10 @@ void frm_SizeCam::Activate() {
     cmd_Copy->setEnabled(true);
     cmd_PrintForm->setEnabled(true);
     Show_Titlebox(lbl_Header);
-    // Options and boxes show the input model, which core code may have written meanwhile.
+    // The options show the design, which core code may have written meanwhile (an example, a
+    // file, the motion program's follower motion): showing the screen reads the design and writes
+    // none of it. What the user picks goes into the design by the option's click.
+    Options_From_Design();
     for (Option_Array* o :
          {&opt_CamType, &opt_Folmotion, &opt_Foltype, &opt_Rotate, &opt_topbot, &opt_ArmRotate})
         o->Show();
@@ -96,66 +110,49 @@ void frm_SizeCam::Activate() {
         b->Settled = *b->Model;
     }
 
-    DS.Rotflag = opt_Rotate.Selected(0) ? 1 : -1;
     opt_ArmRotate.Buttons[0]->setText("Ccw");
     opt_ArmRotate.Buttons[1]->setText("Cw");
     if (opt_CamType.Selected(0)) {
-        DS.Camtype = Cam_Kind::Radial;
         opt_Foltype.Buttons[1]->setEnabled(true);
         fra_topbot->hide();
         pnl_translate->setVisible(DS.Follower() != Follower_Kind::Oscillating_Roller);
         fra_Offset->show();
         Enable_Framed(fra_Offset, txt_Offset.Edit, true);
     } else {
-        if (opt_CamType.Selected(1)) DS.Camtype = Cam_Kind::Barrel;
-        if (opt_CamType.Selected(2)) DS.Camtype = Cam_Kind::Linear;
-        opt_Foltype.Select(0);
         opt_Foltype.Buttons[1]->setEnabled(false);
         fra_topbot->show();
     }
     Set_Camtype_Labels();
-    if (DS.Data_Imported) {
-        opt_Folmotion.Select(DS.Translating ? 0 : 1);
-    } else {
-        if (opt_Folmotion.Selected(0)) {
-            DS.Translating = true;
+    if (!DS.Data_Imported) {
+        if (DS.Translating) {
             pnl_oscillate->hide();
             pnl_translate->setVisible(DS.Camtype == Cam_Kind::Radial);
             opt_Foltype.Buttons[1]->setEnabled(DS.Camtype == Cam_Kind::Radial);
         } else {
-            DS.Translating = false;
             pnl_oscillate->show();
             pnl_translate->hide();
-            DS.Offset = 0;
-            Set_Box(txt_Offset, "0");
         }
-        opt_Foltype.Select(DS.Followtype == Follower_Type::Flat ? 1 : 0);
     }
     CamUnits(DS.WhichUnit, DS.Unit_Labels, DS.Max_Plot_Vars + 1);
-    if (opt_Foltype.Selected(0)) {
-        DS.Followtype = Follower_Type::Roller;
-        if (!DS.Translating) DS.Offset = 0;
+    if (DS.Followtype == Follower_Type::Roller) {
         Enable_Framed(fra_Offset, txt_Offset.Edit, DS.Translating);
         Enable_Framed(fra_Follower, txt_Follower.Edit, true);
     } else {
-        DS.Followtype = Follower_Type::Flat;
         Lock_Flat_Face_Boxes();
     }
     Show_Prime_Radius();
     Show_Geometry();
-    DS.ArmDirect = opt_ArmRotate.Selected(0) ? 1 : -1;
     if (Autocalc) SizeCam();
     Ui().Set_Hourglass(false);
     const QString unit = QString::fromStdString(DS.Unit_Labels[6]);
     for (int i = 0; i < 7; ++i) lbl_Unit[i]->setText(unit);
-    if (!DS.SizeCam.cmb_keyway.empty()) {
-        const int k = cmb_keyway->findText(QString::fromStdString(DS.SizeCam.cmb_keyway));
-        if (k >= 0) cmb_keyway->setCurrentIndex(k);
+    // The keyway list shows the design's keyway; only a design without one takes the list's.
+    if (const int k = cmb_keyway->findText(QString::fromStdString(DS.Keyway_Location)); k >= 0) {
+        cmb_keyway->setCurrentIndex(k);
+        DS.SizeCam.cmb_keyway = DS.Keyway_Location;
     } else {
-        const int k = cmb_keyway->findText(QString::fromStdString(DS.Keyway_Location));
-        if (k >= 0) cmb_keyway->setCurrentIndex(k);
+        cmb_keyway_Click();
     }
-    cmb_keyway_Click();
     Set_Box(txt_ShiftAng, CStr(DS.Shift_Angle));
     if (DS.File_Loaded && DS.Sized) {
         cmd_Calc_Click();
@@ -180,6 +177,15 @@ void frm_SizeCam::Activate() {
 
 void frm_SizeCam::cmd_Calc_Click() {
     if (!Check_Focused_Number_Box(this)) return;
+    // A translating roller is sized with the offset its box holds, which must lie inside the
+    // prime circle (the box may still hold the offset a flat face's sizing worked out): refused
+    // with the reason before anything of the screen is read into the design.
+    if (opt_CamType.Selected(0) && opt_Folmotion.Selected(0) && opt_Foltype.Selected(0) &&
+        !Eccentricity_Fits(static_cast<float>(Model_Value(*txt_Offset.Model, DS.Number_Format)))) {
+        MsgBox(Eccentricity_Refused, vbOKOnly, "VELMORA");
+        Calc_Needed();
+        return;
+    }
     Ui().Set_Hourglass(true);
     DS.Rotflag = opt_Rotate.Selected(0) ? 1 : -1;
     DS.Top_Bot = opt_topbot.Selected(0) ? DS.Rotflag : -DS.Rotflag;

@@ -3,6 +3,7 @@
 // own value back into its box, so the box never shows a value the design does not hold.
 #include "sizing/screens/frm_sizecam.h"
 
+#include "design/design_edits.h"
 #include "platform/canvas_widget.h"
 #include "plots/canvas.h"
 #include "sizing/cam_picture.h"
@@ -48,14 +49,15 @@ void frm_SizeCam::Option_Ending() {
 }
 
 void frm_SizeCam::opt_CamType_Click(int k) {
-    if (k == 0) {
-        DS.Camtype = Cam_Kind::Radial;
-    } else if (k == 1 || k == 3) {
-        DS.Camtype = Cam_Kind::Barrel;
-    } else if (k == 2) {
-        DS.Camtype = Cam_Kind::Linear;
-        if (!DS.File_Loaded) Linear_Cam_Note();
-    }
+    Edit_Follower_Sizing([k] {
+        if (k == 0)
+            DS.Camtype = Cam_Kind::Radial;
+        else if (k == 1 || k == 3)
+            DS.Camtype = Cam_Kind::Barrel;
+        else if (k == 2)
+            DS.Camtype = Cam_Kind::Linear;
+    });
+    if (k == 2 && !DS.File_Loaded) Linear_Cam_Note();
     Set_Camtype_Labels();
     if (!DS.Example_Loaded && !DS.File_Loaded && !DS.Data_Imported) Read_Prime_Radius();
     Option_Ending();
@@ -80,6 +82,9 @@ void frm_SizeCam::opt_Folmotion_Click(int) {
         }
     } else {
         DS.Translating = false;
+        // An arm has no offset.
+        DS.Offset = 0;
+        Set_Box(txt_Offset, "0");
         pnl_oscillate->show();
         pnl_translate->hide();
         if (DS.Followtype == Follower_Type::Flat) {
@@ -102,13 +107,24 @@ void frm_SizeCam::Lock_Flat_Face_Boxes() {
 }
 
 void frm_SizeCam::opt_Foltype_Click(int) {
-    if (opt_Foltype.Selected(0)) {
-        DS.Followtype = Follower_Type::Roller;
+    const bool roller = opt_Foltype.Selected(0);
+    Edit_Follower_Sizing([&] {
+        if (roller) {
+            DS.Followtype = Follower_Type::Roller;
+            if (DS.Translating) DS.Offset = Box_Value(txt_Offset);
+        } else {
+            DS.Drive_End_Effector = false;
+            DS.Followtype = Follower_Type::Flat;
+            DS.Offset = 0;
+            // A flat face is drawn against its outer surface: the drawing screen offers no other.
+            DS.In_Out = -1;
+        }
+    });
+    if (roller) {
         if (DS.Translating) {
             pnl_translate->show();
             pnl_oscillate->hide();
             Enable_Framed(fra_Offset, txt_Offset.Edit, true);
-            DS.Offset = Box_Value(txt_Offset);
         } else {
             pnl_translate->hide();
             pnl_oscillate->show();
@@ -122,9 +138,6 @@ void frm_SizeCam::opt_Foltype_Click(int) {
         opt_CamType.Buttons[2]->setEnabled(true);
         opt_Folmotion.Buttons[1]->setEnabled(true);
     } else {
-        DS.Drive_End_Effector = false;
-        DS.Followtype = Follower_Type::Flat;
-        DS.Offset = 0;
         opt_CamType.Buttons[1]->setEnabled(false);
         opt_CamType.Buttons[2]->setEnabled(false);
         opt_CamType.Select(0);
@@ -136,25 +149,27 @@ void frm_SizeCam::opt_Foltype_Click(int) {
         } else {
             pnl_translate->hide();
             pnl_oscillate->show();
-            DS.Offset = 0;
         }
     }
     Option_Ending();
 }
 
 void frm_SizeCam::opt_Rotate_Click(int) {
-    DS.Rotflag = opt_Rotate.Selected(0) ? 1 : -1;
-    DS.Top_Bot = opt_topbot.Selected(0) ? DS.Rotflag : -DS.Rotflag;
+    Edit_Follower_Sizing([this] {
+        DS.Rotflag = opt_Rotate.Selected(0) ? 1 : -1;
+        DS.Top_Bot = opt_topbot.Selected(0) ? DS.Rotflag : -DS.Rotflag;
+    });
     Option_Ending();
 }
 
 void frm_SizeCam::opt_topbot_Click(int) {
-    DS.Top_Bot = opt_topbot.Selected(0) ? DS.Rotflag : -DS.Rotflag;
+    Edit_Follower_Sizing(
+        [this] { DS.Top_Bot = opt_topbot.Selected(0) ? DS.Rotflag : -DS.Rotflag; });
     Option_Ending();
 }
 
 void frm_SizeCam::opt_ArmRotate_Click(int) {
-    DS.ArmDirect = opt_ArmRotate.Selected(0) ? 1 : -1;
+    Edit_Follower_Sizing([this] { DS.ArmDirect = opt_ArmRotate.Selected(0) ? 1 : -1; });
     Option_Ending();
 }
 

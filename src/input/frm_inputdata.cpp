@@ -154,14 +154,14 @@ frm_InputData::frm_InputData(QWidget* parent) : QDialog(parent) {
     Input_Data_Model& in = DS.InputData;
     // The count is taken when the box is left: a count typed digit by digit, or deleted to be
     // retyped, is no count yet.
-    connect(txt_Segmts, &QLineEdit::textChanged, this, [this, &in](const QString& text) {
+    connect(txt_Segmts, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (Showing) return;
         if (const auto model = Model_Number(text)) in.txt_Segmts = *model;
     });
-    connect(txt_Segmts, &QLineEdit::editingFinished, this, [this, &in] {
+    connect(txt_Segmts, &QLineEdit::editingFinished, this, [this] {
         if (CInt(Val(in.txt_Segmts)) != DS.Num_Segments) Typed([this] { txt_Segmts_Change(); });
     });
-    connect(txt_Omega, &QLineEdit::textChanged, this, [this, &in](const QString& text) {
+    connect(txt_Omega, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (!Showing) in.txt_Omega = Model_Text(text), in.Field_Changed = true;
     });
     Connect_Options();
@@ -209,7 +209,7 @@ void frm_InputData::Build_Row(int i, QGridLayout* grid) {
     named(lbl_Segment[i], "lbl_Segment", "Segment", 0);
     // A box holds its number whole ("360.000", "-1234.567") and no more; a list is as wide as
     // its longest entry ("DH - Double Harmonic") and its arrow; a button as its caption.
-    const auto number_width = [this](QLineEdit* box, const char* widest) {
+    const auto number_width = [](QLineEdit* box, const char* widest) {
         box->setFixedWidth(box->fontMetrics().horizontalAdvance(widest) + 14);
     };
     const auto list_width = [](QComboBox* list) {

@@ -390,7 +390,7 @@ void frm_Knots::txt_Knot_LostFocus(int m) {
         // Text that is no number is refused as a negative value is: the knot stays.
         if (typed < 0 || !Is_Number_Text(text) ||
             text.find_first_not_of(" \t") == std::string::npos || !std::isfinite(typed)) {
-            MsgBox("This value must be positive.  Please redo.", vbOKOnly + vbExclamation);
+            Show(Positive_Notice());
             cmd_Calc->setEnabled(false);
             return put_back();
         }

@@ -30,7 +30,7 @@ frm_Poly::frm_Poly(QWidget* parent) : QDialog(parent) {
     // Showing the table changes nothing: a polynomial row's Calc, which does change the motion,
     // clears the results built on it itself.
     auto* outer = new QVBoxLayout(this);
-    auto named = [this](QLabel* l, const char* name) {
+    auto named = [](QLabel* l, const char* name) {
         l->setObjectName(name);
         return l;
     };

@@ -177,11 +177,11 @@ void frm_InputData::Connect_Options() {
     speed.High = Highest_Cam_Speed;
     Make_Number_Box(txt_Omega, speed);
     Make_Number_Box(txt_ShiftAng, Number_Between("", -360, 360));
-    connect(cmb_Delta, &QComboBox::editTextChanged, this, [this, &in](const QString& text) {
+    connect(cmb_Delta, &QComboBox::editTextChanged, this, [this](const QString& text) {
         if (!Showing) in.cmb_Delta = text.toStdString(), in.Field_Changed = true;
     });
     // A pick from the list is left at once; Enter or leaving the box leaves a typed step.
-    connect(cmb_Delta, &QComboBox::activated, this, [this, &in](int index) {
+    connect(cmb_Delta, &QComboBox::activated, this, [this](int index) {
         if (Showing || index < 0) return;
         in.cmb_Delta = cmb_Delta->itemText(index).toStdString();
         in.Field_Changed = true;
@@ -191,7 +191,7 @@ void frm_InputData::Connect_Options() {
             [this] { Typed([this] { cmb_Delta_LostFocus(); }); });
     connect(txt_Omega, &QLineEdit::editingFinished, this,
             [this] { Typed([this] { txt_Omega_LostFocus(); }); });
-    connect(txt_ShiftAng, &QLineEdit::textChanged, this, [this, &in](const QString& text) {
+    connect(txt_ShiftAng, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (!Showing) in.txt_ShiftAng = Model_Text(text), in.Field_Changed = true;
     });
     connect(txt_ShiftAng, &QLineEdit::editingFinished, this,

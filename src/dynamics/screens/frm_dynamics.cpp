@@ -46,7 +46,7 @@ namespace velmora {
 namespace {
 
 void Positive_Value_Warning() {
-    MsgBox("This value must be positive.  Please redo.", vbOKOnly + vbExclamation);
+    Show(Positive_Notice());
 }
 void Friction_Warning() {
     MsgBox("Friction cannot be zero or negative.  Please redo.", vbOKOnly + vbExclamation);

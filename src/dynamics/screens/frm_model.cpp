@@ -46,8 +46,6 @@ namespace velmora {
 
 namespace {
 
-const char* const Positive_Text = "This value must be positive.  Please redo.";
-
 float Read(const std::string& text) {
     return Box_Number(text, DS.Number_Format);
 }
@@ -507,15 +505,15 @@ void frm_Model::Box_LostFocus(QLineEdit* box) {
     // The refusal's message; an empty message accepts the value.
     std::string message;
     if (box == txt_Mass[i]) {
-        if (!(v > 0)) message = Positive_Text;
+        if (!(v > 0)) message = Positive_Notice().Text;
     } else if (box == txt_Spring[i]) {
-        if (!(v > 0)) message = Positive_Text;
+        if (!(v > 0)) message = Positive_Notice().Text;
     } else if (box == txt_Zeta[i]) {
         if (!(v >= 0 && v <= 1)) message = "Zeta must be between 0 and 1.  Please redo";
     } else if (box == txt_Preload) {
         if (!(v > 0)) message = "Preload must be > 0.  Please redo";
     } else if (box == txt_x_start || box == txt_t_start) {
-        if (!(v >= 0)) message = Positive_Text;
+        if (!(v >= 0)) message = Positive_Notice().Text;
     } else if (box == txt_t_end) {
         // The default is two periods to 3 decimals; the rounding of that text is let pass.
         if (!(v - DS.Model_T_Start >= Two_Cam_Periods() - 0.0005))
@@ -525,7 +523,7 @@ void frm_Model::Box_LostFocus(QLineEdit* box) {
             message = "Max Steps must be a whole number from 1 to 1000000.  Please redo.";
     } else if (box == txt_eps) {
         if (!(v > 0)) {
-            message = Positive_Text;
+            message = Positive_Notice().Text;
         } else if (v < 0.0001f &&
                    MsgBox("Too small an accuracy value may cause the Runge-Kutta algorithm to "
                           "loop infinitely.\r\rContinue anyway?",

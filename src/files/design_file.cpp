@@ -17,6 +17,7 @@
 #include "state/initialize.h"
 #include "state/numeric.h"
 #include "state/result_levels.h"
+#include "state/time_base.h"
 #include "state/ui_port.h"
 #include "state/units.h"
 
@@ -199,6 +200,10 @@ Said Open_Design_File(const std::string& path) {
     // back as it was before anything of the file is kept.
     const bool read_through = Trap("ReadFile", [&] {
         Reset_All();
+        // The time base is kept across File > New as a setting, but an opened design must carry
+        // nothing of the one it replaces: files of the layouts before the linkage block hold no
+        // time base, and their tables were stored per second, the program's own default.
+        DS.Time_Base = Per_Second;
         DS.Data_Path = path;
         DS.Model_Name = StripFilename(path);
         said.Take(ReadFile(*in));

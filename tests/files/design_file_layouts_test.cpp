@@ -5,6 +5,7 @@
 
 #include "state/columns.h"
 #include "state/initialize.h"
+#include "state/time_base.h"
 
 #include <string>
 
@@ -174,6 +175,26 @@ TEST_F(Layouts_Test, Six_Zero_Reads_Conditions_And_Codes) {
     EXPECT_EQ(DS.T_boundary_cond(1, 4), "");
     EXPECT_EQ(DS.V_boundary_cond(1, 4), "V4");
     EXPECT_EQ(DS.Seg_Program[1], 2);
+}
+
+// The layouts before the linkage block hold no time base: a design opened from one takes the
+// program's own (per second) whatever the design it replaced used, so its table and its units
+// read the same after any earlier design. The current fixture holds per radian.
+TEST_F(Layouts_Test, Layouts_Without_A_Time_Base_Open_Per_Second) {
+    for (const char* name : {"v60.cam", "v70_early.cam", "v70_late.cam", "v71.cam", "v72.cam"}) {
+        Open(name);
+        ASSERT_EQ(DS.Time_Base, Per_Second) << name;
+        const auto fresh_labels = DS.Unit_Labels;
+        for (const int before : {Per_Degree, Per_Radian}) {
+            Open("current9.cam");
+            ASSERT_EQ(DS.Time_Base, Per_Radian);
+            DS.Time_Base = before;
+            Open(name);
+            EXPECT_EQ(DS.Time_Base, Per_Second) << name << " after " << before;
+            EXPECT_EQ(DS.Unit_Labels, fresh_labels) << name << " after " << before;
+            EXPECT_EQ(DS.Unit_Labels[2], "in/sec") << name;
+        }
+    }
 }
 
 TEST_F(Layouts_Test, Three_Line_Header_Is_Too_Old_And_Changes_Nothing) {

@@ -7,6 +7,7 @@
 #include "files/save_as.h"
 #include "state/columns.h"
 #include "state/initialize.h"
+#include "state/time_base.h"
 
 #include <cmath>
 
@@ -107,9 +108,10 @@ TEST_F(Design_File_Test, The_Seven_Two_Layout_Drops_The_Linkage_And_Keeps_The_Ta
     EXPECT_EQ(DS.Seg_Low_Text[2], "0.1");
     EXPECT_EQ(DS.InputData.txt_High[3], "1.25");
     EXPECT_EQ(DS.InputData.cmb_Motion[1], "P");
-    // The layout has no linkage and no time base: the design keeps what it had before the open.
+    // The layout has no linkage and no time base: the design takes the program's own, never
+    // what the design it replaced had.
     EXPECT_EQ(DS.Links, 4);
-    EXPECT_EQ(DS.Time_Base, 3);
+    EXPECT_EQ(DS.Time_Base, Per_Second);
     // Model type 4 overrides the force inputs whatever Modelflag says.
     EXPECT_EQ(DS.Return_Spring_Rate, DS.Kspring[1]);
     EXPECT_EQ(DS.Eff_Stiffness, DS.Kspring[2]);

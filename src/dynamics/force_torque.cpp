@@ -44,13 +44,60 @@ bool Force_Inputs_Valid(Said& said) {
     return fault == nullptr;
 }
 
+// A value of a row that no Single holds: the run stops before storing it and says which value,
+// at which cam angle, and what it is computed from, instead of failing half-way with an overflow.
+struct Too_Large {
+    const char* What;
+    const char* Inputs;
+    int Row; // -1: a value of no row
+};
+
+constexpr const char* Force_Inputs_Named =
+    "the effective mass, the spring constant, the preload and the damping";
+
+float Fitting(double x, const char* what, const char* inputs, int row) {
+    if (!Fits_Single(x)) [[unlikely]]
+        throw Too_Large{what, inputs, row};
+    return static_cast<float>(x);
+}
+
+// The columns a run writes, as they were before it: a run refused half-way puts them back, so
+// the table (and a torque being added to) is left as it was. Kept from run to run.
+constexpr int Run_Columns[] = {Col_Force_Kin, Col_Torque, Col_Frict_Trq, Col_Torque_Integral};
+
+std::vector<float>& Kept_Columns() {
+    static std::vector<float> kept;
+    return kept;
+}
+
+void Keep_Run_Columns() {
+    const int n = std::max(DS.Num_Points, 0) + 1;
+    std::vector<float>& kept = Kept_Columns();
+    kept.resize(static_cast<size_t>(n) * std::size(Run_Columns));
+    float* to = kept.data();
+    for (const int c : Run_Columns) {
+        const auto column = DS.Cam_Data.Run(c, 0, n - 1);
+        for (int p = 0; p < n; ++p) *to++ = column[p];
+    }
+}
+
+void Put_Back_Run_Columns() {
+    const int n = std::max(DS.Num_Points, 0) + 1;
+    const float* from = Kept_Columns().data();
+    for (const int c : Run_Columns) {
+        const auto column = DS.Cam_Data.Run(c, 0, n - 1);
+        for (int p = 0; p < n; ++p) column[p] = *from++;
+    }
+}
+
 // Natural frequencies of the mass on its return spring; an overdamped train has no damped
 // frequency and shows 0.
 void Natural_Frequencies() {
     const double k = DS.Return_Spring_Rate, m = DS.Mass;
     const double wn = std::sqrt(k / m);
     const double cc = 2 * m * wn;
-    DS.Dyn_Omega_N = To_Single(wn);
+    DS.Dyn_Omega_N =
+        Fitting(wn, "The natural frequency", "the effective mass and the spring constant", -1);
     DS.Dyn_Crit_Damp = To_Single(cc);
     DS.Damping = To_Single(DS.Zeta_Initial * cc);
     const double c_2m = DS.Damping / (2 * m);
@@ -130,7 +177,7 @@ std::optional<Force_Run> Force_Rows() {
         const double a = A[p] * arc / units;
         double f = k * s + preload + c * Table_To_Per_Second(v, 1, tb, omega) +
                    m * Table_To_Per_Second(a, 2, tb, omega);
-        Force[p] = To_Single(f);
+        Force[p] = Fitting(f, "The follower force", Force_Inputs_Named, p);
         if (add_ext) f += DS.Data_Row44(p);
         const double fs = flat_face ? std::fabs(f * std::tan(phi)) : 0.0;
         const double fn = Checked_Div(f, std::cos(phi));
@@ -145,12 +192,13 @@ std::optional<Force_Run> Force_Rows() {
         }
         const double arm = s + r0;
         const double follower = flat_face ? fs : fn;
-        Friction[p] =
-            To_Single(std::fabs(mu_follower * follower * arm) + std::fabs(mu_shaft * fn * rb));
+        Friction[p] = Fitting(
+            std::fabs(mu_follower * follower * arm) + std::fabs(mu_shaft * fn * rb),
+            "The friction torque", "the friction coefficients and the cam journal diameter", p);
         // Torque is force times the rate of lift per radian of cam rotation.
         torque[p] = f * Table_To_Per_Radian(v, 1, tb, omega);
         const float stored = accumulate ? 0.0f : Torque[p];
-        Torque[p] = To_Single(stored + torque[p]);
+        Torque[p] = Fitting(stored + torque[p], "The camshaft torque", Force_Inputs_Named, p);
         if (p == 0) {
             run.Force.Start(Force[0]);
             run.Torque_Column.Start(Torque[0]);
@@ -179,7 +227,7 @@ void Torque_Integral(const std::vector<double>& torque) {
     e.Start(0);
     for (int i = 1; i <= n; ++i) {
         sum += (torque[i - 1] + torque[i]) / 2 * step;
-        integral[i] = To_Single(sum);
+        integral[i] = Fitting(sum, "The torque integral", Force_Inputs_Named, i);
         e.Meet(integral[i], i);
     }
     DS.Torque_Integral_Max = e.E.Max, DS.Torque_Integral_Min = e.E.Min;
@@ -207,14 +255,29 @@ Said Dynamics() {
     bool complete = false;
     Trap("Dynamics", [&] {
         if (!Force_Inputs_Valid(said)) return;
-        if (DS.Return_Spring_Rate != 0) Natural_Frequencies();
         DS.Jump_Flag = false;
         DS.Separation_Answer = vbRetry;
-        const std::optional<Force_Run> run = Force_Rows();
-        if (!run) return;
-        Torque_Integral(run->Torque);
-        Extremes_Labels(run->Force.E, run->Torque_Column.E);
-        Fly(run->Torque_Sum);
+        Keep_Run_Columns();
+        try {
+            if (DS.Return_Spring_Rate != 0) Natural_Frequencies();
+            const std::optional<Force_Run> run = Force_Rows();
+            if (!run) return;
+            Torque_Integral(run->Torque);
+            Extremes_Labels(run->Force.E, run->Torque_Column.E);
+            Fly(run->Torque_Sum);
+        } catch (const Too_Large& e) {
+            Put_Back_Run_Columns();
+            const std::string where =
+                e.Row < 0
+                    ? ""
+                    : " at Theta = " +
+                          CStr(static_cast<float>(FNRound(DS.Cam_Data(Col_Cam_Angle, e.Row), 2))) +
+                          " deg";
+            said.Say(e.What + where + Too_Large_Words + "  Please check " + e.Inputs +
+                         ", and calculate again.",
+                     vbOKOnly + vbExclamation);
+            return;
+        }
         DS.Dynamicflag = true;
         complete = true;
     });

@@ -11,7 +11,8 @@ namespace velmora {
 
 // Runs the force analysis on the design state, then the flywheel analysis. Inputs are checked
 // before any row is written. Ok when every row was computed (Dynamicflag set); not after a
-// refused input (saying why, nothing written) or an Abort (Calc_Cancel set).
+// refused input (saying why, nothing written), a value too large for a Single (saying which, the
+// run's columns put back) or an Abort (Calc_Cancel set).
 Said Dynamics();
 
 // The separation box for a cam angle in degrees; gives the button pressed: Abort (3), Retry (4)
@@ -21,6 +22,10 @@ int Separation_Warning(float theta);
 // calc_questions.h).
 int Separation_Warning(float theta, Said& so_far);
 std::string Separation_Text(float theta);
+// The words of a run's refusal when it meets a value no Single holds: "The friction torque at
+// Theta = 12 deg is too large for the program's numbers.  Please check ..., and calculate again."
+// The table is left as it was before the run.
+inline constexpr const char* Too_Large_Words = " is too large for the program's numbers.";
 
 // The divisor that takes the lengths of the unit system to metres for the force formulas: 1000
 // for mm-kg-N-s, 100 for cm-kg-N-s, 1 for the systems that compute in their own length unit.

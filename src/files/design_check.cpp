@@ -26,6 +26,12 @@ namespace velmora {
 
 namespace {
 
+// A failure, not a refusal the user can mend on the screen: an error report, or a run that met a
+// value no Single holds (such a file was refused as an overflow before the run said so itself).
+bool Failure_Report(const std::string& text) {
+    return text.rfind("Error ", 0) == 0 || text.find(Too_Large_Words) != std::string::npos;
+}
+
 // Takes the boxes of the trial calculation: none is shown, questions get the answer that goes on
 // calculating (a separation is passed over to the last row), and the first failure report is
 // kept.
@@ -37,7 +43,7 @@ public:
     Trial_Port& operator=(const Trial_Port&) = delete;
 
     int Message_Box(const std::string& text, int style, const std::string&) override {
-        if (Failure.empty() && text.rfind("Error ", 0) == 0) Failure = text;
+        if (Failure.empty() && Failure_Report(text)) Failure = text;
         switch (Msg_Buttons(style)) {
         case vbYesNo:
         case vbYesNoCancel:
@@ -71,10 +77,15 @@ private:
     Ui_Port* Inner;
 };
 
-// The failure text without its "Error n   (" and ")  has occurred in ..." frame.
+// The failure text without its "Error n   (" and ")  has occurred in ..." frame, or a refusal's
+// first sentence.
 std::string Cause_Of(const std::string& report) {
     const auto open = report.find('('), close = report.find(")  has occurred");
-    if (open == std::string::npos || close == std::string::npos || close < open) return report;
+    if (open == std::string::npos || close == std::string::npos || close < open) {
+        std::string sentence = report.substr(0, report.find(".  "));
+        if (sentence.starts_with("The ")) sentence[0] = 't';
+        return sentence;
+    }
     return report.substr(open + 1, close - open - 1);
 }
 
@@ -116,7 +127,7 @@ std::string Calculation_Fault() {
             static_cast<void>(Calculate_Sizing(DS.Followtype));
             DS.Calc_Cancel = false;
             if (!failed("the sizing of its cam")) {
-                static_cast<void>(Dynamics());
+                Show(Dynamics().Notices); // to the trial port, which keeps a failure
                 failed("the forces on its follower");
             }
         }

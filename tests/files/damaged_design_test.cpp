@@ -83,9 +83,11 @@ TEST_F(Design_File_Test, Files_That_Cannot_Be_Worked_With_Are_Refused_Whole) {
         // Read whole and calculated, but the forces overflow a Single: a journal friction of
         // 1E+38, a stored lift of 3.4E+38 outside the rows of the motion program.
         {"shaft_friction_1e38.cam",
-         "Bad data in the file: the forces on its follower cannot be calculated (Overflow)"},
+         "Bad data in the file: the forces on its follower cannot be calculated (the friction "
+         "torque at Theta = 0 deg is too large for the program's numbers)"},
         {"table_lift_3e38_v60.cam",
-         "Bad data in the file: the forces on its follower cannot be calculated (Overflow)"},
+         "Bad data in the file: the forces on its follower cannot be calculated (the follower "
+         "force at Theta = 300 deg is too large for the program's numbers)"},
     };
     Fill_Design(2);
     DS.Data_Path = Path("kept.cam");

@@ -117,11 +117,13 @@ protected:
                       << "; made again by VELMORA_FUZZ_SEED=" << seed << " VELMORA_FUZZ_INPUTS=1";
         return false;
     }
-    // Every box a failure trap showed since the last call.
+    // Every box a failure trap showed since the last call, and every run that stopped at a value
+    // no Single holds (the open refuses both alike).
     std::vector<std::string> Failures() {
         std::vector<std::string> found;
         for (const auto& b : Port->Boxes)
-            if (b.Text.rfind("Error ", 0) == 0) found.push_back(b.Text);
+            if (b.Text.rfind("Error ", 0) == 0 || b.Text.find(Too_Large_Words) != std::string::npos)
+                found.push_back(b.Text);
         Port->Boxes.clear();
         return found;
     }

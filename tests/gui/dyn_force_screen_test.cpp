@@ -251,6 +251,62 @@ TEST_F(Dyn_Screen, Refusals_Keep_The_Last_Good_Value) {
     EXPECT_FLOAT_EQ(DS.Coeff_of_Fluctuation, 1);
 }
 
+// A friction coefficient the boxes take but whose friction torque no Single holds: Calculate says
+// which value, where and what to check, and the run writes nothing: the force column is as the
+// screen's reset left it (cleared), the torque cleared or, when runs add up, as it was, and the
+// friction and integral columns as they were. The coefficient typed back calculates again. At
+// 0 deg F = 100 + 4 = 104 N on a journal of radius 1 m and an arm of 0.05 m: 1E+38 times either
+// is past 3.4E+38.
+TEST_F(Dyn_Screen, Friction_Too_Large_For_A_Single_Is_Refused_By_Name) {
+    Harmonic_Design();
+    Open();
+    Type_Harmonic_Train();
+    Type(Box::Box_Journal, "2");
+    struct Case {
+        Box Which;
+        const char* Good;
+        bool Adding; // the torque mode that adds each run to the stored torque
+    };
+    const Case cases[] = {{Box::Box_Jnlfrict, "0.02", false},
+                          {Box::Box_Folfrict, "0.01", false},
+                          {Box::Box_Jnlfrict, "0.02", true}};
+    const auto column = [](int col) {
+        std::vector<float> v;
+        for (int p = 0; p <= DS.Num_Points; ++p) v.push_back(DS.Cam_Data(col, p));
+        return v;
+    };
+    const std::vector<float> zeros(static_cast<std::size_t>(DS.Num_Points) + 1, 0.0f);
+    for (const Case& c : cases) {
+        QLineEdit* box = screen->Text_Box(c.Which);
+        SCOPED_TRACE(box->objectName().toStdString() + (c.Adding ? ", adding" : ""));
+        QTest::mouseClick(screen->opt_Torque[c.Adding ? 1 : 0], Qt::LeftButton);
+        QTest::mouseClick(screen->cmd_Calc, Qt::LeftButton);
+        ASSERT_TRUE(DS.Dynamicflag);
+        const auto torque = column(Col_Torque), friction = column(Col_Frict_Trq),
+                   integral = column(Col_Torque_Integral);
+        ASSERT_NE(friction, zeros);
+        Port->Boxes.clear();
+        Type_And_Leave(box, "1E+38");
+        QTest::mouseClick(screen->cmd_Calc, Qt::LeftButton);
+        ASSERT_EQ(Port->Boxes.size(), 1u);
+        EXPECT_EQ(Port->Boxes[0].Text,
+                  "The friction torque at Theta = 0 deg is too large for the program's numbers.  "
+                  "Please check the friction coefficients and the cam journal diameter, and "
+                  "calculate again.");
+        EXPECT_EQ(Port->Boxes[0].Style, vbOKOnly + vbExclamation);
+        EXPECT_FALSE(DS.Dynamicflag);
+        EXPECT_EQ(column(Col_Force_Kin), zeros);
+        EXPECT_EQ(column(Col_Torque), c.Adding ? torque : zeros);
+        EXPECT_EQ(column(Col_Frict_Trq), friction);
+        EXPECT_EQ(column(Col_Torque_Integral), integral);
+        Port->Boxes.clear();
+        Type_And_Leave(box, c.Good);
+        QTest::mouseClick(screen->cmd_Calc, Qt::LeftButton);
+        EXPECT_TRUE(Port->Boxes.empty());
+        EXPECT_TRUE(DS.Dynamicflag);
+    }
+}
+
 // Form closure hides the spring side, drops spring, preload and damping, and recalculates with
 // the inertia force alone: at 180 deg F = m a = 4 (-1) = -4 N, and no separation question.
 TEST_F(Dyn_Screen, Form_Closure_Drops_The_Spring) {

@@ -8,6 +8,7 @@
 #include "design/initialize.h"
 #include "files/design_file.h"
 #include "files/export_text.h"
+#include "files/saved_mark.h"
 #include "state/design_state.h"
 #include "state/initialize.h"
 #include "state/ui_port.h"
@@ -100,6 +101,29 @@ void Write_Design_Ratio(benchmark::State& state) {
     std::remove(plain_path.c_str());
 }
 BENCHMARK(Write_Design_Ratio)->Unit(benchmark::kMillisecond);
+
+// The saved mark, taken at every change of the design: the writer's walk of the saved records
+// through the hashing channel, beside a plain hash of the same records' text as the file holds
+// them (the set-up part of the written file, one FNV-1a pass).
+void Saved_Mark_Ratio(benchmark::State& state) {
+    Scoped_Scripted_Ui port;
+    Fine_Design();
+    Seq_Writer out;
+    WriteFile_8(out, "p");
+    const std::string head = out.Text().substr(0, out.Text().find(Marker));
+    uint64_t mark = 0, plain_hash = 0;
+    auto product = [&] { mark = Saved_Inputs_Fingerprint(); };
+    auto plain = [&] {
+        uint64_t h = 14695981039346656037ull;
+        for (const char c : head) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        plain_hash = h;
+    };
+    bench::Product_Against_Plain(state, product, plain);
+    benchmark::DoNotOptimize(mark);
+    benchmark::DoNotOptimize(plain_hash);
+    state.counters["record_bytes"] = static_cast<double>(head.size());
+}
+BENCHMARK(Saved_Mark_Ratio)->Unit(benchmark::kMicrosecond);
 
 // The product reads a design file either by the reader alone (open == false) or by the open
 // command, which also keeps the design it replaces for putting back should the file be refused.

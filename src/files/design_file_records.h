@@ -103,6 +103,12 @@ void Block_J22_J27(Record_Channel& ch);
 // Block K, the linkage; labelled_masses picks the form of the link mass properties.
 void Block_K(Record_Channel& ch, bool labelled_masses);
 
+// Every labelled record a writer of the layout puts in a file, in file order: blocks A to J, and
+// K in the current layout (labelled_masses picks the form of the link mass properties). The
+// writer wraps them in the header, the fillers and the results table; the saved mark walks them
+// through a channel of its own, so no saved record can be left out of one of the two.
+void Design_Records(Record_Channel& ch, Layout layout, bool labelled_masses);
+
 // Mass, Return_Spring_Rate, Eff_Stiffness and Zeta_Initial follow the vibration model of
 // Model_Type; the oldest files took the stiffness of model 1 from the second spring.
 void Model_Override(bool old_type_1);

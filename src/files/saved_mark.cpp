@@ -1,11 +1,13 @@
-// The fingerprint walks the records of the current layout, as the writer does, through a channel
-// that hashes label and value instead of writing them.
+// The fingerprint is the writer's own walk of the records of the current layout, through a
+// channel that hashes label and value instead of writing them, with the stamps and results left
+// out.
 #include "files/saved_mark.h"
 
 #include "files/design_file_records.h"
 #include "state/columns.h"
 #include "state/design_state.h"
 #include "state/result_levels.h"
+#include "state/run_time_error.h"
 
 #include <array>
 #include <cstring>
@@ -68,19 +70,13 @@ private:
 
 uint64_t Saved_Inputs_Fingerprint() {
     Fingerprint_Channel ch;
-    Block_A(ch);
-    for (int i = 1; i <= DS.Num_Segments && i <= Max_Segments; ++i)
-        Block_B(ch, i, Max_Conditions, Layout::Current);
-    Block_C(ch, true);
-    for (int i = 1; i <= Max_Segments; ++i) Block_D(ch, i, 8, 9, false);
-    for (int i = 1; i <= Max_Segments; ++i) Block_E(ch, i);
-    Block_FG(ch);
-    Block_H(ch);
-    Block_I(ch);
-    Block_J1(ch);
-    Block_J2_J21(ch);
-    Block_J22_J27(ch);
-    Block_K(ch, true);
+    try {
+        // Whichever form the link masses are saved in, their values are the same inputs.
+        Design_Records(ch, Layout::Current, true);
+    } catch (const Run_Time_Error&) {
+        // A design the writer cannot walk (a count past its table) is no file: not the saved one.
+        return 0;
+    }
     // An imported profile is itself the motion: its table is what the file keeps of it.
     if (DS.Data_Imported)
         for (int c = 0; c <= 4 && c <= DS.Cam_Data.UBound(1); ++c)

@@ -45,6 +45,20 @@ void Write_Layout(Seq_Writer& out, const std::string& path, Layout layout) {
     out.Write(std::string("Full"));
     out.Write(path);
     Labelled_Writer ch(out);
+    Design_Records(ch, layout, Val(DS.Release) >= 9 && Val(DS.Revision) >= 5);
+    const bool current = layout == Layout::Current;
+    for (int i = 0; i < (current ? Current_Fillers : V72_Fillers); ++i)
+        out.Write(std::string("Null"), std::string("Null"));
+    out.Write(std::string("Last Labeled Item"), std::string("Calculated data follow"));
+    for (int v = 0; v <= DS.Max_Cols; ++v)
+        for (int p = 0; p <= DS.Num_Points; ++p) Write_Table_Value(out, DS.Cam_Data(v, p));
+    if (current)
+        for (int i = 0; i < Trailer_Lines; ++i) out.Write(std::string());
+}
+
+} // namespace
+
+void Design_Records(Record_Channel& ch, Layout layout, bool labelled_masses) {
     Block_A(ch);
     for (int i = 1; i <= DS.Num_Segments; ++i) Block_B(ch, i, Max_Conditions, layout);
     Block_C(ch, true);
@@ -56,18 +70,8 @@ void Write_Layout(Seq_Writer& out, const std::string& path, Layout layout) {
     Block_J1(ch);
     Block_J2_J21(ch);
     Block_J22_J27(ch);
-    const bool current = layout == Layout::Current;
-    if (current) Block_K(ch, Val(DS.Release) >= 9 && Val(DS.Revision) >= 5);
-    for (int i = 0; i < (current ? Current_Fillers : V72_Fillers); ++i)
-        out.Write(std::string("Null"), std::string("Null"));
-    out.Write(std::string("Last Labeled Item"), std::string("Calculated data follow"));
-    for (int v = 0; v <= DS.Max_Cols; ++v)
-        for (int p = 0; p <= DS.Num_Points; ++p) Write_Table_Value(out, DS.Cam_Data(v, p));
-    if (current)
-        for (int i = 0; i < Trailer_Lines; ++i) out.Write(std::string());
+    if (layout == Layout::Current) Block_K(ch, labelled_masses);
 }
-
-} // namespace
 
 void WriteFile_8(Seq_Writer& out, const std::string& path) {
     Write_Layout(out, path, Layout::Current);

@@ -145,7 +145,7 @@ void Sizing_Stage_Ratio(benchmark::State& state) {
     Product_Segments();
     Plain_Segments(plain, step, points);
     bench::Product_Against_Plain(
-        state, [] { Calculate_Sizing(Follower_Type::Roller); },
+        state, [] { static_cast<void>(Calculate_Sizing(Follower_Type::Roller)); },
         [&] {
             Plain_Sizing(plain, points);
             benchmark::ClobberMemory();
@@ -160,7 +160,7 @@ void Force_Stage_Ratio(benchmark::State& state) {
     Plain_Table plain(points);
     std::vector<double> torque(static_cast<size_t>(points) + 1);
     Product_Segments();
-    Calculate_Sizing(Follower_Type::Roller);
+    static_cast<void>(Calculate_Sizing(Follower_Type::Roller));
     Plain_Segments(plain, step, points);
     Plain_Sizing(plain, points);
     bench::Product_Against_Plain(

@@ -79,7 +79,7 @@ inline void Product_Segments() {
 
 inline void Product_Chain() {
     Product_Segments();
-    Calculate_Sizing(Follower_Type::Roller);
+    static_cast<void>(Calculate_Sizing(Follower_Type::Roller));
     static_cast<void>(Dynamics());
 }
 

@@ -53,7 +53,7 @@ void Finest_Step_Cam(bool translating) {
 void Sizing_Chain(benchmark::State& state) {
     Finest_Step_Cam(state.range(0) != 0);
     for (auto _ : state) {
-        Calculate_Sizing(Follower_Type::Roller);
+        static_cast<void>(Calculate_Sizing(Follower_Type::Roller));
         benchmark::DoNotOptimize(DS.Cam_Data(6, 100));
     }
     state.SetLabel(state.range(0) ? "translating" : "oscillating");
@@ -61,9 +61,9 @@ void Sizing_Chain(benchmark::State& state) {
 
 void Profile_Only(benchmark::State& state) {
     Finest_Step_Cam(state.range(0) != 0);
-    Autopress(Follower_Type::Roller);
+    static_cast<void>(Autopress(Follower_Type::Roller));
     for (auto _ : state) {
-        CamProfile();
+        static_cast<void>(CamProfile());
         benchmark::DoNotOptimize(DS.Cam_Data(40, 100));
     }
     state.SetLabel(state.range(0) ? "translating" : "oscillating");

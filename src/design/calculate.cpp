@@ -229,14 +229,15 @@ void Check_Motion_Rows() {
 }
 
 Calc_Outcome Calculate_Design_Sizing(Follower_Type follower_type,
-                                     const std::function<void()>& draw) {
+                                     const std::function<void(Said&)>& draw) {
     Watched_Run run;
     // The radii the drawing takes (a flat face's width and offset among them) are results the
     // user reads: a run that draws nothing still leaves them in DS.
-    const bool done = Calculate_Sizing(
-        follower_type, draw ? draw : [] { Get_Cam_Radii(); });
+    Said said = Calculate_Sizing(
+        follower_type, draw ? draw : [](Said& drawn) { drawn.Take(Get_Cam_Radii()); });
     Design_Changed();
-    return run.Outcome(done);
+    const bool done = said.Ok;
+    return run.Outcome(done, std::move(said));
 }
 
 Calc_Outcome Calculate_Design_Dynamics() {
@@ -279,8 +280,8 @@ Calc_Outcome Calculate_Built_Design() {
     // The profile is computed here, not left to the draw-cam screen's opening, so a built design
     // never ends with an empty profile or world coordinates (exports, a screen never shown).
     Watched_Run run;
-    const bool sized = Size_Example(DS.Followtype);
     Said said;
+    const bool sized = said.Take(Size_Example(DS.Followtype));
     const bool dynamics = sized && said.Take(Dynamics());
     DS.Sized = sized;
     DS.Dynamicflag = dynamics;

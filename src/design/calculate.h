@@ -55,9 +55,9 @@ void Check_Motion_Rows();
 // Pressure angle, curvature and profile of the motion program for the follower type (roller or
 // flat), then draw, or without one the radii a drawing takes (Get_Cam_Radii: the face width and
 // offset of a flat-faced translating follower); Sized on success, the sizing results as they were
-// otherwise.
+// otherwise. The drawing adds what it has to say to the run's.
 Calc_Outcome Calculate_Design_Sizing(Follower_Type follower_type,
-                                     const std::function<void()>& draw = {});
+                                     const std::function<void(Said&)>& draw = {});
 // Forces, torque and flywheel over the cycle; Dynamicflag on success.
 Calc_Outcome Calculate_Design_Dynamics();
 // Contact stress row by row on the design's inputs (roller type, moduli, contact length);

@@ -206,7 +206,8 @@ void Example_Oscillating_Dwell() {
     DS.SizeCam.txt_CLy = CStr(DS.ArmY);
     DS.ArmDirect = 1;
     DS.Rotflag = 1;
-    Store_Arm_Geometry();
+    // The example's arm reaches its cam; were it not to, the sizing that follows says so.
+    static_cast<void>(Store_Arm_Geometry());
 
     const Run_Extremes lift = MaxMin2(DS.Cam_Data, 1, 0, static_cast<int>(360 / DS.Deltatheta));
     DS.Max_Pos_Disp = lift.Max;

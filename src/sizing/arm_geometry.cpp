@@ -54,7 +54,7 @@ void Make_Keyway_Angle() {
     });
 }
 
-Arm_Start Arm_Geometry() {
+Arm_Start Arm_Geometry(Said& said) {
     Arm_Start start;
     try {
         const double x = DS.ArmX, y = DS.ArmY, arm = DS.ArmRad, rp = DS.Prime_Rad;
@@ -92,18 +92,19 @@ Arm_Start Arm_Geometry() {
     } catch (const Run_Time_Error& e) {
         DS.Calc_Cancel = true;
         if (e.Number == Err_Invalid_Call)
-            MsgBox("Your arm geometry is such that the roller cannot contact the cam",
-                   vbOKOnly + vbExclamation);
+            said.Say("Your arm geometry is such that the roller cannot contact the cam",
+                     vbOKOnly + vbExclamation);
         else
             Error(e.Number, "Arm_Geometry", e.Description());
     }
     return start;
 }
 
-void Store_Arm_Geometry() {
-    const Arm_Start start = Arm_Geometry();
+Said Store_Arm_Geometry() {
+    Said said;
+    const Arm_Start start = Arm_Geometry(said);
     if (start.Pivot) DS.Pivot_Distance = start.Pivot->Distance, DS.Pivot_Angle = start.Pivot->Angle;
-    if (!start.Roller) return;
+    if (!start.Roller) return said;
     const Arm_Roller_Start& r = *start.Roller;
     DS.Arm_Start_Angle = r.Arm_Start_Angle;
     DS.Pivot_Roller_Angle = r.Pivot_Roller_Angle;
@@ -112,6 +113,7 @@ void Store_Arm_Geometry() {
     DS.Roller_Start_Angle_Rad = r.Angle_Rad;
     DS.Roller_Start_X = r.X;
     DS.Roller_Start_Y = r.Y;
+    return said;
 }
 
 Arm_Position Arm_Contour(float arm_angle_deg, float pivot_angle_deg) {

@@ -3,6 +3,8 @@
 // any arm angle, and the picture angles of the cam's keyway and of its zero line.
 #pragma once
 
+#include "state/notice.h"
+
 #include <optional>
 
 namespace velmora {
@@ -31,13 +33,13 @@ struct Arm_Start {
 
 // The start geometry of an oscillating follower from the pivot (ArmX, ArmY), the arm ArmRad and
 // the prime radius. A zero pivot distance or arm sets Calc_Cancel silently. An arm that cannot put
-// the roller on the prime circle shows "Your arm geometry is such that the roller cannot contact
-// the cam" and sets Calc_Cancel. In both cases only the pivot is given.
-Arm_Start Arm_Geometry();
+// the roller on the prime circle says "Your arm geometry is such that the roller cannot contact
+// the cam" into said and sets Calc_Cancel. In both cases only the pivot is given.
+Arm_Start Arm_Geometry(Said& said);
 // Arm_Geometry kept in the design state (Pivot_Distance, Pivot_Angle, Arm_Start_Angle,
 // Pivot_Roller_Angle, Roller_Start_Radius, Roller_Start_Angle(_Rad), Roller_Start_X, _Y); what it
-// does not give keeps its last good value.
-void Store_Arm_Geometry();
+// does not give keeps its last good value. What Arm_Geometry said comes back.
+Said Store_Arm_Geometry();
 
 // The arm triangle for one arm angle: the pivot, the roller centre (its polar angle wrapped to
 // [0, 360)) and the angle at the cam centre between them (degrees).

@@ -35,10 +35,10 @@ Barrel_Arm Barrel_Arm_At(int i, float x, float y, float L, float Rp) {
     return g;
 }
 
-void Developed_Profile() {
+void Developed_Profile(Said& said) {
     // One message for the whole run, not one per point.
     if (DS.Prime_Rad == 0.0f) {
-        MsgBox(Zero_Prime_Text, vbOKOnly + vbInformation);
+        said.Say(Zero_Prime_Text, vbOKOnly + vbInformation);
         DS.Calc_Cancel = true;
         return;
     }
@@ -54,10 +54,10 @@ void Developed_Profile() {
             if (!arm) return;
             pitch = arm->P;
             const int side = -((DS.ArmX > 0) - (DS.ArmX < 0)) * DS.Top_Bot;
-            surface = Barrel_Surface(side, i, pitch, arm->A + phi - 180.0f, DS.Follow_Rad);
+            surface = Barrel_Surface(side, i, pitch, arm->A + phi - 180.0f, DS.Follow_Rad, said);
         } else {
             pitch = {DS.Cam_Data(Col_Displacement, i), DS.Cam_Data(Col_Cam_Angle, i)};
-            surface = Barrel_Surface(DS.Top_Bot, i, pitch, phi, DS.Follow_Rad);
+            surface = Barrel_Surface(DS.Top_Bot, i, pitch, phi, DS.Follow_Rad, said);
         }
         DS.Cam_Data(Col_Radius, i) = pitch.Z;
         DS.Cam_Data(Col_Theta, i) = pitch.T;
@@ -95,7 +95,8 @@ std::optional<Barrel_Pitch> Barrel(int i, float Rp, float x, float y, float L) {
     return out;
 }
 
-std::optional<Track_Point> Barrel_Surface(int side, int i, Track_Point p, float n, float rr) {
+std::optional<Track_Point> Barrel_Surface(int side, int i, Track_Point p, float n, float rr,
+                                          Said& said) {
     std::optional<Track_Point> out;
     Sizing_Trap("Barrel_Surface", [&] {
         const double tr = p.T * Deg_To_Rad;
@@ -108,7 +109,7 @@ std::optional<Track_Point> Barrel_Surface(int side, int i, Track_Point p, float 
         }
         const float zs = To_Single(DS.Rotflag * side * rr * std::cos(m) + p.Z);
         if (DS.Prime_Rad == 0.0f) {
-            MsgBox(Zero_Prime_Text, vbOKOnly + vbInformation);
+            said.Say(Zero_Prime_Text, vbOKOnly + vbInformation);
             DS.Calc_Cancel = true;
             return;
         }

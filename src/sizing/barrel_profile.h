@@ -3,6 +3,8 @@
 // pressure angle and the curvature share.
 #pragma once
 
+#include "state/notice.h"
+
 #include <optional>
 
 namespace velmora {
@@ -17,8 +19,8 @@ struct Barrel_Arm {
 Barrel_Arm Barrel_Arm_At(int i, float x, float y, float L, float Rp);
 
 // The barrel and linear branch of CamProfile: columns 11, 12, 36, 37 developed, the planar
-// profile columns 0.
-void Developed_Profile();
+// profile columns 0. A zero prime radius is refused, said into said.
+void Developed_Profile(Said& said);
 // A point of the developed track: axial coordinate Z, circumferential T (degrees).
 struct Track_Point {
     float Z = 0, T = 0;
@@ -32,6 +34,7 @@ struct Barrel_Pitch {
 std::optional<Barrel_Pitch> Barrel(int i, float Rp, float x, float y, float L);
 // The surface point at roller radius rr from the pitch point p along the normal n (degrees; an
 // oscillating follower takes its own normal from Barrel_Phi); empty on failure (Calc_Cancel set).
-std::optional<Track_Point> Barrel_Surface(int side, int i, Track_Point p, float n, float rr);
+std::optional<Track_Point> Barrel_Surface(int side, int i, Track_Point p, float n, float rr,
+                                          Said& said);
 
 } // namespace velmora

@@ -110,7 +110,7 @@ void Draw_Initial_Translating_Roller(Canvas& pic) {
     });
 }
 
-void Draw_Initial_Oscillating_Roller(Canvas& pic) {
+void Draw_Initial_Oscillating_Roller(Canvas& pic, Said& said) {
     Trap("Draw_Initial_Oscillating_Roller", [&] {
         const float px = DS.ArmX, py = Dcy() - DS.ArmY;
         const float step = 0.01f * DS.Draw_Radius;
@@ -122,7 +122,7 @@ void Draw_Initial_Oscillating_Roller(Canvas& pic) {
         pic.Line(px - c, py, px + c, py, DS.BLACK);
         pic.Line(px, py - c, px, py + c, DS.BLACK);
         pic.Line(0, 0, px, py, DS.BLACK);
-        Store_Arm_Geometry();
+        said.Take(Store_Arm_Geometry());
         DS.Spoke_Start_Angle_Osc = DS.Roller_Start_Angle;
         if (DS.Followtype == Follower_Type::Roller) {
             const float fx = Col(Col_X_coord, 0), fy = Dcy() - Col(Col_Y_coord, 0);
@@ -268,7 +268,7 @@ void Draw_Camsurface_Rotated(Canvas& pic, float angle, int step, float yc, int c
 
 namespace {
 // The follower at the start of the cycle, by its kind; its face is drawn within.
-void Draw_Initial_Follower(Canvas& pic) {
+void Draw_Initial_Follower(Canvas& pic, Said& said) {
     switch (DS.Follower()) {
     case Follower_Kind::Translating_Roller:
     case Follower_Kind::Translating_Flat:
@@ -276,7 +276,7 @@ void Draw_Initial_Follower(Canvas& pic) {
         break;
     case Follower_Kind::Oscillating_Roller:
     case Follower_Kind::Oscillating_Flat:
-        Draw_Initial_Oscillating_Roller(pic);
+        Draw_Initial_Oscillating_Roller(pic, said);
         break;
     }
 }
@@ -296,17 +296,18 @@ void Draw_Follower_Of_Kind(Canvas& pic, int i) {
 }
 } // namespace
 
-void DrawProfile(Canvas& pic) {
+Said DrawProfile(Canvas& pic) {
+    Said said;
     Trap("DrawProfile", [&] {
         if (DS.Animate_Activating || DS.Camtype != Cam_Kind::Radial) return;
         DrawCam_Setup(pic);
-        Get_Cam_Radii();
+        said.Take(Get_Cam_Radii());
         DS.Spoke_Start_Angle = static_cast<float>(
             Atan2D(-DS.Rotflag * DS.Follower_Start_X, -DS.Rotflag * Col(Col_Y_coord, 0)));
         DrawCamCore(pic);
         Get_Keyway_Location();
         Make_Keyway_Angle();
-        Draw_Initial_Follower(pic);
+        Draw_Initial_Follower(pic, said);
         const int k = Drawing_Step();
         const float spoke_start = DS.Translating ? DS.Spoke_Start_Angle : DS.Spoke_Start_Angle_Osc;
         auto spokes_and_key = [&](float start, float key) {
@@ -336,18 +337,20 @@ void DrawProfile(Canvas& pic) {
                            float(DS.Keyway_Clockangle - 90 * DS.Rotflag));
         }
     });
+    return said;
 }
 
-void Draw_Cam(Canvas& pic) {
+Said Draw_Cam(Canvas& pic) {
+    Said said;
     Trap("Draw_Cam", [&] {
         if (DS.Camtype == Cam_Kind::Radial) {
-            CamProfile();
+            said.Take(CamProfile());
             Fit_Picture_To_Profile(pic);
             pic.PSet(Col(Col_X_Surface, 0), Dcy() - Col(Col_Y_Surface, 0));
             const int s = Drawing_Step();
             for (int i = 1; i <= DS.Num_Points; i += s) Draw_Camsurface(pic, i);
             DrawCamCore(pic);
-            Draw_Initial_Follower(pic);
+            Draw_Initial_Follower(pic, said);
         } else if (DS.Camtype == Cam_Kind::Linear) {
             pic.PSet(-DS.Rotflag * Col(Col_Theta, 0) + DS.Roller_Start_X,
                      Dcy() - Col(Col_Radius, 0));
@@ -357,6 +360,7 @@ void Draw_Cam(Canvas& pic) {
             for (int i = 1; i <= DS.Num_Points; ++i) Draw_LinearCamSurface(pic, i);
         }
     });
+    return said;
 }
 
 int Frame_Step(int deg) {

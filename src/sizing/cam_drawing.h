@@ -4,16 +4,20 @@
 // animation. The linkage pictures draw their cam and follower with these too.
 #pragma once
 
+#include "state/notice.h"
+
 #include <cstdint>
 
 namespace velmora {
 
 class Canvas;
 
-// The whole draw-cam picture of a radial cam as the display switches choose.
-void DrawProfile(Canvas& pic);
-// The size-cam screen's cam: profile, surface every few points, core and start follower.
-void Draw_Cam(Canvas& pic);
+// The whole draw-cam picture of a radial cam as the display switches choose; what the drawing
+// found to say (the arm, the base circle) comes back for the screen to show.
+Said DrawProfile(Canvas& pic);
+// The size-cam screen's cam: profile, surface every few points, core and start follower; what the
+// profile and the drawing found to say comes back.
+Said Draw_Cam(Canvas& pic);
 
 // How a cam's centre is marked. The sizing pictures show the base circle, a filled dot at the
 // rotation arrow's head and dash-dot centre lines to the follower's reach; a linkage picture,
@@ -26,7 +30,7 @@ void Draw_Cam_Core(Canvas& pic, float yc, Cam_Core_Look look);
 // The sizing pictures' core about Draw_Center_Y.
 void DrawCamCore(Canvas& pic);
 void Draw_Initial_Translating_Roller(Canvas& pic);
-void Draw_Initial_Oscillating_Roller(Canvas& pic);
+void Draw_Initial_Oscillating_Roller(Canvas& pic, Said& said);
 void Draw_Follower(Canvas& pic, int i);
 void Draw_Oscillating_Follower(Canvas& pic, int i);
 void Draw_Cutter(Canvas& pic, int i);

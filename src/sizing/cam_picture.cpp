@@ -120,8 +120,9 @@ void Autoscale() {
     });
 }
 
-void Get_Cam_Radii() {
-    Trap("Get_Cam_Radii", [] {
+Said Get_Cam_Radii() {
+    Said said;
+    Trap("Get_Cam_Radii", [&said] {
         const bool linear = DS.Camtype == Cam_Kind::Linear;
         switch (DS.Follower()) {
         case Follower_Kind::Translating_Roller:
@@ -161,11 +162,12 @@ void Get_Cam_Radii() {
             DS.Follower_Reach =
                 To_Single(1.2 * (double(DS.Follow_Rad) + DS.Roller_Start_Radius + DS.Liftmax));
         } else if (!linear && !DS.File_Loaded) {
-            MsgBox("Something Wrong - Base Circle has become zero or minus.  Change follower "
-                   "radius or prime/base circle",
-                   vbOKOnly + vbExclamation);
+            said.Say("Something Wrong - Base Circle has become zero or minus.  Change follower "
+                     "radius or prime/base circle",
+                     vbOKOnly + vbExclamation);
         }
     });
+    return said;
 }
 
 float Profile_Reach() {
@@ -250,7 +252,7 @@ void Draw_Cam_Centerlines(Canvas& pic, float R) {
 }
 
 namespace {
-void Radial_Frame(Canvas& pic) {
+void Radial_Frame(Canvas& pic, Said& said) {
     const float rp = DS.Prime_Rad, e = DS.Offset;
     SizeCam_Setup(pic);
     // A roller's centre meets the prime circle on its offset line; a flat face stands on the
@@ -267,7 +269,7 @@ void Radial_Frame(Canvas& pic) {
         const float px = DS.ArmX, py = DS.Draw_Center_Y - DS.ArmY;
         Circle_At(pic, 0.12f * DS.Draw_Radius, px, py, DS.BLACK);
         pic.Line(0, 0, px, py, DS.GREEN);
-        Store_Arm_Geometry();
+        said.Take(Store_Arm_Geometry());
         DS.Spoke_Start_Angle_Osc = DS.Roller_Start_Angle;
         Circle_At(pic, DS.ArmRad, px, py, DS.RED);
         const float rsx = DS.Roller_Start_X, rsy = DS.Draw_Center_Y - DS.Roller_Start_Y;
@@ -328,7 +330,7 @@ void Barrel_Frame(Canvas& pic) {
     }
 }
 
-void Linear_Frame(Canvas& pic) {
+void Linear_Frame(Canvas& pic, Said& said) {
     const float rp = DS.Prime_Rad, rf = DS.Follow_Rad, e = DS.Offset;
     const float L = To_Single(Two_Pi_Picture * rp);
     if (!DS.Translating) {
@@ -355,24 +357,26 @@ void Linear_Frame(Canvas& pic) {
         if (DS.Followtype == Follower_Type::Roller)
             Draw_Initial_Roller(pic, DS.Follower_Start_X, DS.Follower_Start_Y, rf, DS.BLUE);
         else
-            MsgBox("Something is wrong.  Cannot have a flat follower on a linear cam",
-                   vbOKOnly + vbInformation);
+            said.Say("Something is wrong.  Cannot have a flat follower on a linear cam",
+                     vbOKOnly + vbInformation);
     }
 }
 } // namespace
 
-void SizeCam(Canvas& pic) {
+Said SizeCam(Canvas& pic) {
+    Said said;
     // A failed frame stops the sizing run that drew it.
     if (!Trap("SizeCam", [&] {
-            Get_Cam_Radii();
+            said.Take(Get_Cam_Radii());
             if (DS.Camtype == Cam_Kind::Radial)
-                Radial_Frame(pic);
+                Radial_Frame(pic, said);
             else if (DS.Camtype == Cam_Kind::Barrel)
                 Barrel_Frame(pic);
             else if (DS.Camtype == Cam_Kind::Linear)
-                Linear_Frame(pic);
+                Linear_Frame(pic, said);
         }))
         DS.Calc_Cancel = true;
+    return said;
 }
 
 void Draw_LinearCam(Canvas& pic, int i) {

@@ -3,6 +3,8 @@
 // at its start, the pivot and arm of an oscillating follower, the side view of a barrel cam.
 #pragma once
 
+#include "state/notice.h"
+
 namespace velmora {
 
 class Canvas;
@@ -12,8 +14,9 @@ void Sizescale();
 // A square window around the computed pitch curve (translating followers on radial cams).
 void Autoscale();
 // Draw_Radius, the follower's start radius and angle, its extents and Follower_Reach; for a
-// flat-faced translating follower also Face_Width, Offset and Follow_Rad.
-void Get_Cam_Radii();
+// flat-faced translating follower also Face_Width, Offset and Follow_Rad. A base circle that has
+// become zero or negative is said.
+Said Get_Cam_Radii();
 // Clears the picture and gives it the window of Sizescale (the sizing picture).
 void SizeCam_Setup(Canvas& pic);
 // How far the computed profile of a radial cam reaches from the cam centre: the farthest surface
@@ -26,8 +29,8 @@ void Fit_Picture_To_Profile(Canvas& pic);
 // Clears the picture and gives it the window of the draw-cam picture.
 void DrawCam_Setup(Canvas& pic);
 
-// The sizing frame of the design's cam type and follower on pic.
-void SizeCam(Canvas& pic);
+// The sizing frame of the design's cam type and follower on pic; what it found to say comes back.
+Said SizeCam(Canvas& pic);
 // A roller of radius r at (x, y): a ring of circles shrinking by 1/200 down to r/4, black rim.
 void Draw_Initial_Roller(Canvas& pic, float x, float y, float r, int colour);
 // The side view of a barrel cam of radius R and the picture's axes.

@@ -233,8 +233,8 @@ Row_Turns& Kept_Row_Turns() {
 }
 
 // The arm triangle at the start of the cycle; false when the arm cannot reach the cam.
-bool Refresh_Arm() {
-    Store_Arm_Geometry();
+bool Refresh_Arm(Said& said) {
+    said.Take(Store_Arm_Geometry());
     return !DS.Calc_Cancel;
 }
 
@@ -242,8 +242,8 @@ bool Refresh_Arm() {
 // pivot and start angles at every point, so its arm triangle is refreshed first each time; a
 // roller's stays as the run started.
 bool Oscillating_Point(const Profile_Columns& c, int i, float S, Profile_Point& pt,
-                       Last_Surface& last) {
-    if (DS.Followtype == Follower_Type::Flat && !Refresh_Arm()) return false;
+                       Last_Surface& last, Said& said) {
+    if (DS.Followtype == Follower_Type::Flat && !Refresh_Arm(said)) return false;
     const float theta = c.Angle[i];
     const int side = -(DS.In_Out * DS.Show_Sign) * DS.ArmDirect;
     Arm_Position arm;
@@ -301,7 +301,7 @@ bool Oscillating_Point(const Profile_Columns& c, int i, float S, Profile_Point& 
 }
 
 // False when the profile ended before its last point.
-bool Radial_Profile() {
+bool Radial_Profile(Said& said) {
     Profile_Point pt;
     float v = 0;
     bool translating = false;
@@ -311,7 +311,7 @@ bool Radial_Profile() {
         translating = true;
         break;
     case Follower_Kind::Oscillating_Roller:
-        if (!Refresh_Arm()) return false;
+        if (!Refresh_Arm(said)) return false;
         break;
     case Follower_Kind::Oscillating_Flat:
         break; // its arm triangle is refreshed at every point
@@ -329,7 +329,7 @@ bool Radial_Profile() {
         const float S = Conjugate_S(s);
         if (translating) {
             Translating_Point(c, frame, i, S, v, pt, last);
-        } else if (!Oscillating_Point(c, i, S, pt, last)) {
+        } else if (!Oscillating_Point(c, i, S, pt, last, said)) {
             DS.Point_Index = i;
             Keep_Surface_Radii(last);
             return false;
@@ -343,20 +343,22 @@ bool Radial_Profile() {
 }
 } // namespace
 
-void CamProfile() {
-    if (DS.Starting_Up) return;
+Said CamProfile() {
+    Said said;
+    if (DS.Starting_Up) return said;
     Sizing_Run run;
-    Sizing_Trap("CamProfile", [] {
+    Sizing_Trap("CamProfile", [&said] {
         Get_Keyway_Location();
         Make_Keyway_Angle();
         // The world coordinates are the profile turned back to the machine: they follow every
         // profile, so no screen that recomputes it (the draw-cam screen's prime radius, the
         // sense of rotation) leaves them describing another cam.
         if (DS.Camtype != Cam_Kind::Radial)
-            Developed_Profile();
-        else if (Radial_Profile())
+            Developed_Profile(said);
+        else if (Radial_Profile(said))
             World_Coordinates();
     });
+    return said;
 }
 
 namespace {

@@ -3,14 +3,16 @@
 // and the world coordinates of the keyway-referred pitch curve.
 #pragma once
 
+#include "state/notice.h"
+
 #include <optional>
 
 namespace velmora {
 
 // Fills the profile columns (9-14, 34-41) of every point, and Profile_Work_1/2 for an oscillating
 // follower on a radial cam. Does nothing while the program starts. A failure is reported, sets
-// Calc_Cancel and leaves the profile as it was.
-void CamProfile();
+// Calc_Cancel and leaves the profile as it was. Its boxes come back.
+Said CamProfile();
 // A point of the cam surface and the centre of the cutter that cuts it there.
 struct Surface_Point {
     float Xs = 0, Ys = 0, Xk = 0, Yk = 0;

@@ -47,8 +47,8 @@ std::optional<Arm_Rates> Arm_Derivatives(float w, float al) {
 }
 
 // Oscillating follower on a radial cam; false when the arm cannot reach the cam.
-bool Oscillating_Radial(Follower_Type F) {
-    Store_Arm_Geometry();
+bool Oscillating_Radial(Follower_Type F, Said& said) {
+    said.Take(Store_Arm_Geometry());
     if (DS.Calc_Cancel) return false;
     const Motion_Columns m = Motion_Source();
     const double pd = DS.Pivot_Distance;
@@ -99,7 +99,7 @@ bool Oscillating_Radial(Follower_Type F) {
 enum class Points_Run { Complete, Point_Failed, Cancelled };
 
 // Oscillating follower on a barrel or linear cam: the user may go on past a failed point.
-Points_Run Oscillating_Developed() {
+Points_Run Oscillating_Developed(Said& said) {
     Points_Run run = Points_Run::Complete;
     for (int i = 0; i <= DS.Num_Points; ++i) {
         DS.Point_Index = i;
@@ -110,7 +110,7 @@ Points_Run Oscillating_Developed() {
             continue;
         }
         run = Points_Run::Point_Failed;
-        if (Ask(Calc_Question::Curvature_Point, Retry_Text, vbRetryCancel + vbInformation) !=
+        if (Ask(Calc_Question::Curvature_Point, Retry_Text, vbRetryCancel + vbInformation, said) !=
             vbRetry)
             return Points_Run::Cancelled;
     }
@@ -174,7 +174,7 @@ void Translating_Developed() {
 }
 } // namespace
 
-void AutoRad(Follower_Type F) {
+void AutoRad(Follower_Type F, Said& said) {
     Sizing_Run run;
     Omega_Powers();
     bool cancelled = false, point_failed = false;
@@ -185,9 +185,9 @@ void AutoRad(Follower_Type F) {
         case Follower_Kind::Oscillating_Roller:
         case Follower_Kind::Oscillating_Flat:
             if (radial) {
-                cancelled = !Oscillating_Radial(F);
+                cancelled = !Oscillating_Radial(F, said);
             } else {
-                const Points_Run points = Oscillating_Developed();
+                const Points_Run points = Oscillating_Developed(said);
                 cancelled = points == Points_Run::Cancelled;
                 point_failed = points != Points_Run::Complete;
             }
@@ -202,7 +202,7 @@ void AutoRad(Follower_Type F) {
         }
     });
     if (!ok) {
-        Ask(Calc_Question::Curvature_Point, Retry_Text, vbRetryCancel + vbInformation);
+        Ask(Calc_Question::Curvature_Point, Retry_Text, vbRetryCancel + vbInformation, said);
         DS.Calc_Cancel = true;
         return;
     }
@@ -215,7 +215,7 @@ void AutoRad(Follower_Type F) {
     Rho_Min_Text();
     // A point that failed after Retry leaves the column incomplete: the run is not a sizing.
     if (point_failed) DS.Calc_Cancel = true;
-    if (!DS.Calc_Cancel) Check_Roller_Fits();
+    if (!DS.Calc_Cancel) Check_Roller_Fits(said);
 }
 
 std::optional<float> Barrel_Rho(int i, float x, float y, float L) {
@@ -335,7 +335,7 @@ Said Check_Follower_Radius(float radius) {
     return {};
 }
 
-bool Check_Roller_Fits() {
+bool Check_Roller_Fits(Said& said) {
     if (DS.Camtype != Cam_Kind::Radial || DS.Followtype != Follower_Type::Roller ||
         DS.Follow_Rad <= 0)
         return true;
@@ -346,12 +346,12 @@ bool Check_Roller_Fits() {
     const double surface = std::hypot(DS.Cam_Data(Col_X_Surface, i), DS.Cam_Data(Col_Y_Surface, i));
     if (!(surface < pitch)) return true;
     if (DS.Follow_Rad < DS.Rho_Min_Pos) return true;
-    MsgBox("The follower radius is not smaller than the smallest positive radius of curvature (" +
-               DS.Rho_Pos_Angle_Text + " " + DS.Unit_Labels[6] + " at " +
-               FNRoundStr(DS.Rho_Min_Pos_Angle, 2) +
-               " deg):\r\nthe cam would be undercut.\r\n\r\nPlease use a smaller follower or a "
-               "larger prime circle.",
-           vbOKOnly + vbExclamation);
+    said.Say("The follower radius is not smaller than the smallest positive radius of curvature (" +
+                 DS.Rho_Pos_Angle_Text + " " + DS.Unit_Labels[6] + " at " +
+                 FNRoundStr(DS.Rho_Min_Pos_Angle, 2) +
+                 " deg):\r\nthe cam would be undercut.\r\n\r\nPlease use a smaller follower or "
+                 "a larger prime circle.",
+             vbOKOnly + vbExclamation);
     DS.Calc_Cancel = true;
     return false;
 }

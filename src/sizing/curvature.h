@@ -11,8 +11,9 @@
 namespace velmora {
 
 // Fills column 6 for follower type F with the true radius, then the extremes and texts. A failure
-// is reported, sets Calc_Cancel and leaves the results as they were.
-void AutoRad(Follower_Type F);
+// is reported, sets Calc_Cancel and leaves the results as they were. Its boxes are added to said;
+// a question about a point that cannot be computed shows what said holds first.
+void AutoRad(Follower_Type F, Said& said);
 // The radius of curvature at one point of an oscillating follower on a barrel or linear cam;
 // empty (Calc_Cancel set) when the point could not be computed.
 std::optional<float> Barrel_Rho(int i, float x, float y, float L);
@@ -26,7 +27,7 @@ Said MinBasecircle();
 // circle.
 Said Check_Follower_Radius(float radius);
 // A roller that does not fit the sharpest convex stretch of the pitch curve undercuts the cam:
-// says so and sets Calc_Cancel. True when the roller fits.
-bool Check_Roller_Fits();
+// says so into said and sets Calc_Cancel. True when the roller fits.
+bool Check_Roller_Fits(Said& said);
 
 } // namespace velmora

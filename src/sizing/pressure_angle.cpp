@@ -59,8 +59,9 @@ void Oscillating_Developed() {
 }
 } // namespace
 
-void Autopress(Follower_Type F) {
+Said Autopress(Follower_Type F) {
     Sizing_Run run;
+    Said said;
     const bool ok = Sizing_Trap("Autopress", [&] {
         const bool radial = DS.Camtype == Cam_Kind::Radial;
         // A barrel or linear cam takes only a roller, whose face does not enter here.
@@ -73,8 +74,8 @@ void Autopress(Follower_Type F) {
             break;
         case Follower_Kind::Oscillating_Roller:
             if (radial) {
-                Store_Arm_Geometry();
-                if (!DS.Calc_Cancel) Press_Angle_Oscillating();
+                said.Take(Store_Arm_Geometry());
+                if (!DS.Calc_Cancel) Press_Angle_Oscillating(said);
             } else {
                 Oscillating_Developed();
             }
@@ -92,13 +93,14 @@ void Autopress(Follower_Type F) {
         }
     });
     // A failed run rebuilds nothing from a partly written column.
-    if (!ok || DS.Calc_Cancel) return;
-    if (!DS.Example_Loaded) CamProfile();
-    if (DS.Calc_Cancel) return;
+    if (!ok || DS.Calc_Cancel) return said;
+    if (!DS.Example_Loaded) said.Take(CamProfile());
+    if (DS.Calc_Cancel) return said;
     Pressure_Angle_MaxMin();
+    return said;
 }
 
-void Press_Angle_Oscillating() {
+void Press_Angle_Oscillating(Said& said) {
     const int s = DS.Rotflag * DS.ArmDirect;
     const Motion_Columns m = Motion_Source();
     const double pd = DS.Pivot_Distance, arm = DS.ArmRad;
@@ -133,14 +135,14 @@ void Press_Angle_Oscillating() {
             const float k1 = To_Single(static_cast<double>(rr) * rr / d1);
             const float d2 = To_Single(2.0 * rr * pd * std::sin(gamma));
             if (d2 == 0.0f) {
-                Press_Angle_Div0_Warning("Denom2");
+                Press_Angle_Div0_Warning("Denom2", said);
                 continue;
             }
             const float k2 = To_Single((pd * pd - static_cast<double>(rr) * rr - arm * arm) / d2);
             if (s == 0) continue;
             const float t = s < 0 ? k1 - k2 : k2 + k1;
             if (t == 0.0f) {
-                Press_Angle_Div0_Warning(s < 0 ? "Term3c  in K1" : "Term3  in K2");
+                Press_Angle_Div0_Warning(s < 0 ? "Term3c  in K1" : "Term3  in K2", said);
                 continue;
             }
             phi = (s < 0 ? Half_Pi_Single - delta : delta - Half_Pi_Single) + std::atan(1.0 / t);
@@ -149,12 +151,12 @@ void Press_Angle_Oscillating() {
     }
 }
 
-void Press_Angle_Div0_Warning(const std::string& term) {
+void Press_Angle_Div0_Warning(const std::string& term, Said& said) {
     const float theta = DS.Cam_Data(Col_Cam_Angle, DS.Point_Index);
-    MsgBox("An attempt to divide by zero was detected in Autopress when calculating\r\n"
-           "the pressure angle at theta = " +
-               Str(theta) + "\r\nWill continue to attempt calculation at other points" + term,
-           vbOKOnly + vbExclamation);
+    said.Say("An attempt to divide by zero was detected in Autopress when calculating\r\n"
+             "the pressure angle at theta = " +
+                 Str(theta) + "\r\nWill continue to attempt calculation at other points" + term,
+             vbOKOnly + vbExclamation);
 }
 
 std::optional<Barrel_Angles> Barrel_Phi(int i, float x, float y, float L) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "state/design_kinds.h"
+#include "state/notice.h"
 
 #include <optional>
 #include <string>
@@ -12,12 +13,12 @@ namespace velmora {
 
 // Fills column 5 for follower type F, rebuilds the profile unless an
 // example is being loaded, then the extremes. A failure is reported, sets Calc_Cancel and leaves
-// the profile and the extremes as they were.
-void Autopress(Follower_Type F);
+// the profile and the extremes as they were. The boxes of the run come back.
+Said Autopress(Follower_Type F);
 // Column 5 for an oscillating roller follower on a radial cam; the arm triangle must be current.
-void Press_Angle_Oscillating();
-// The warning for a zero divisor of the oscillating formula at point Point_Index.
-void Press_Angle_Div0_Warning(const std::string& term);
+void Press_Angle_Oscillating(Said& said);
+// The warning for a zero divisor of the oscillating formula at point Point_Index, said into said.
+void Press_Angle_Div0_Warning(const std::string& term, Said& said);
 // One point of an oscillating follower on a barrel or linear cam: the pressure angle, the arm's
 // angle at zero displacement and the arm angle (degrees).
 struct Barrel_Angles {

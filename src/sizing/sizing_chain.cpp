@@ -13,31 +13,34 @@ namespace velmora {
 namespace {
 // The pressure angle's and the curvature's runs in one pass where the cam allows it, finished as
 // Autopress and AutoRad finish theirs; false when the separate passes are to run.
-bool Size_In_One_Pass(Follower_Type F) {
+bool Size_In_One_Pass(Follower_Type F, Said& said) {
     if (F != Follower_Type::Roller || !Translating_Roller_Pass()) return false;
     if (DS.Calc_Cancel) return true;
     Pressure_Angle_MaxMin();
     Rho_Min_Text();
-    Check_Roller_Fits();
+    Check_Roller_Fits(said);
     return true;
 }
 } // namespace
 
-bool Calculate_Sizing(Follower_Type F, const std::function<void()>& draw) {
+Said Calculate_Sizing(Follower_Type F, const std::function<void(Said&)>& draw) {
     Sizing_Run run;
-    if (!Size_In_One_Pass(F)) {
-        Autopress(F);
-        if (DS.Calc_Cancel) return false;
-        AutoRad(F);
+    Said said;
+    said.Ok = false;
+    if (!Size_In_One_Pass(F, said)) {
+        said.Take(Autopress(F));
+        if (DS.Calc_Cancel) return said;
+        AutoRad(F, said);
     }
-    if (DS.Calc_Cancel) return false;
+    if (DS.Calc_Cancel) return said;
     if (DS.Input_Changed) DS.File_Loaded = false;
-    if (draw) draw();
+    if (draw) draw(said);
     // A drawing that fails stops the run as any step does: what the run wrote is put back, so
     // it is no sizing.
-    if (DS.Calc_Cancel) return false;
+    if (DS.Calc_Cancel) return said;
     DS.Sized = true;
-    return true;
+    said.Ok = true;
+    return said;
 }
 
 void Sizing_Redone(bool completed) {
@@ -45,13 +48,13 @@ void Sizing_Redone(bool completed) {
     Design_Changed();
 }
 
-bool Size_Example(Follower_Type F) {
+Said Size_Example(Follower_Type F) {
     // Autopress leaves the profile (and the world coordinates that follow it) out while an
     // example loads. The radii a drawing takes (a flat face's width and its stem's offset among
     // them) are results too, as in a sizing run of the size-cam screen.
-    return Calculate_Sizing(F, [] {
-        Get_Cam_Radii();
-        CamProfile();
+    return Calculate_Sizing(F, [](Said& said) {
+        said.Take(Get_Cam_Radii());
+        said.Take(CamProfile());
     });
 }
 

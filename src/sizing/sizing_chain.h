@@ -3,19 +3,21 @@
 #pragma once
 
 #include "state/design_kinds.h"
+#include "state/notice.h"
 
 #include <functional>
 
 namespace velmora {
 
 // Runs Autopress and AutoRad for follower type F, stopping at the first failure, then draw (when
-// given). When all of them complete, sets Sized and returns true. On a failure (the drawing's
-// included: it sets Calc_Cancel) returns false with Calc_Cancel set, the sizing results as they
-// were before the run and Sized unchanged.
-bool Calculate_Sizing(Follower_Type F, const std::function<void()>& draw = {});
+// given; it adds what it has to say to the run's). When all of them complete, sets Sized and is
+// Ok. On a failure (the drawing's included: it sets Calc_Cancel) it is not, with Calc_Cancel set,
+// the sizing results as they were before the run and Sized unchanged. The run's boxes come back
+// in the order they were met; a question on the way shows those before it first.
+Said Calculate_Sizing(Follower_Type F, const std::function<void(Said&)>& draw = {});
 // The sizing of a freshly built example: Calculate_Sizing, drawing nothing but computing the
 // profile and then its world coordinates (columns 46, 47), which Autopress skips for examples.
-bool Size_Example(Follower_Type F);
+Said Size_Example(Follower_Type F);
 // The draw-cam screen computed the sizing again after an edit of the prime radius, offset or
 // follower radius: when it completed, a sizing that stood before stands on the new inputs (and
 // what rested on the old ones falls); then the screens are told.

@@ -206,7 +206,7 @@ void Design_Fuzz::Check_Input(const std::string& input, const Design_State& fres
     DS = loaded;
     Recalculate_Rows();
     ASSERT_EQ(Failures(), std::vector<std::string>{}) << "in the motion program";
-    Calculate_Sizing(DS.Followtype);
+    Show(Calculate_Sizing(DS.Followtype));
     ASSERT_EQ(Failures(), std::vector<std::string>{}) << "in the sizing";
     Shown(Dynamics());
     ASSERT_EQ(Failures(), std::vector<std::string>{}) << "in the forces";

@@ -453,7 +453,7 @@ TEST_F(Draw_Cam_Shown, Base_Circle_Is_Round_In_Device_Pixels) {
         {
             Painter_Canvas pic(&image);
             DrawCam_Setup(pic);
-            Get_Cam_Radii();
+            Show(Get_Cam_Radii());
             DrawCamCore(pic);
         }
         int left = size.width(), right = -1, top = size.height(), bottom = -1;

@@ -151,7 +151,7 @@ TEST_F(Dyn_Screen, Typed_Train_Gives_Hand_Worked_Force_And_Torque) {
 TEST_F(Dyn_Screen, Sized_Example_Columns_Equal_The_Force_Analysis) {
     ASSERT_TRUE(Build_Example(0));
     DS.Calculated = true;
-    ASSERT_TRUE(Calculate_Sizing(DS.Followtype, [] { World_Coordinates(); }));
+    ASSERT_TRUE(Shown(Calculate_Sizing(DS.Followtype, [](Said&) { World_Coordinates(); })));
     DS.Sized = true;
     Open();
     Type(Box::Box_Mass, "2.5");

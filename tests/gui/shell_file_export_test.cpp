@@ -31,7 +31,7 @@ TEST_F(Shell_File, Roller_Centre_Profile_Lies_On_The_Follower_Path) {
     Example(0); // rise 25 mm, prime radius 76.2 mm, offset 18.75 mm
     // An example leaves the profile to the drawing screen; the size-cam run computes it.
     DS.Example_Loaded = false;
-    ASSERT_TRUE(Calculate_Sizing(DS.Followtype, [] { World_Coordinates(); }));
+    ASSERT_TRUE(Shown(Calculate_Sizing(DS.Followtype, [](Said&) { World_Coordinates(); })));
     const std::string path = Path("roller.pts");
     Port->Paths = {path};
     Trigger("mnu_profile");

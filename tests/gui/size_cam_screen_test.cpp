@@ -248,7 +248,7 @@ TEST_F(Size_Cam_Screen, Typed_Design_Sizes_Like_The_Chain_Itself) {
     for (int i = 0; i <= 360; ++i)
         phi.push_back(DS.Cam_Data(5, i)), rho.push_back(DS.Cam_Data(6, i));
     for (int i = 0; i <= 360; ++i) DS.Cam_Data(5, i) = DS.Cam_Data(6, i) = 0;
-    ASSERT_TRUE(Calculate_Sizing(DS.Followtype));
+    ASSERT_TRUE(velmora::Shown(Calculate_Sizing(DS.Followtype)));
     for (int i = 0; i <= 360; ++i) {
         EXPECT_EQ(phi[i], DS.Cam_Data(5, i)) << i;
         EXPECT_EQ(rho[i], DS.Cam_Data(6, i)) << i;

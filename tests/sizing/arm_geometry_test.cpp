@@ -19,7 +19,7 @@ struct Arm_Geometry_Test : Fresh_State {
         DS.Show_Sign = 1;
         DS.Calc_Cancel = false;
     }
-    void Run() { Store_Arm_Geometry(); }
+    void Run() { Show(Store_Arm_Geometry()); }
 };
 } // namespace
 
@@ -89,7 +89,10 @@ TEST_F(Arm_Geometry_Test, Roller_That_Cannot_Reach_The_Cam_Is_Refused) {
     EXPECT_FLOAT_EQ(DS.Roller_Start_X, x);
     EXPECT_FLOAT_EQ(DS.Roller_Start_Y, y);
     // The geometry itself gives the pivot and no roller.
-    const Arm_Start refused = Arm_Geometry();
+    Said said;
+    const Arm_Start refused = Arm_Geometry(said);
+    ASSERT_EQ(said.Notices.size(), 1u);
+    EXPECT_EQ(said.Notices[0].Text, Port->Boxes[0].Text);
     ASSERT_TRUE(refused.Pivot);
     EXPECT_FLOAT_EQ(refused.Pivot->Distance, 10.0f);
     EXPECT_FALSE(refused.Roller);

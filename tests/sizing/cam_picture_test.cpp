@@ -84,7 +84,7 @@ TEST_F(Cam_Picture_Test, Flat_Face_Width_And_Offset_Under_Every_Time_Base) {
             DS.Cam_Data(2, i) = static_cast<float>(v * unit);
         }
         DS.Follow_Rad = 0.5f;
-        Get_Cam_Radii();
+        Show(Get_Cam_Radii());
         EXPECT_NEAR(DS.Face_Width, 8, 1e-4) << tb;
         EXPECT_NEAR(DS.Offset, -1, 1e-4) << tb; // (vmin + vmax) Rotflag / 2
         EXPECT_EQ(DS.Follow_Rad, 0.0f);
@@ -99,7 +99,7 @@ TEST_F(Cam_Picture_Test, Flat_Face_Width_And_Offset_Under_Every_Time_Base) {
 TEST_F(Cam_Picture_Test, Base_Circle_Gone_Warns_For_Radial_Not_Linear) {
     DS.Follow_Rad = DS.Prime_Rad;
     DS.Follower_Reach = 42;
-    Get_Cam_Radii();
+    Show(Get_Cam_Radii());
     ASSERT_EQ(Port->Boxes.size(), 1u);
     EXPECT_EQ(Port->Boxes[0].Text, "Something Wrong - Base Circle has become zero or minus.  "
                                    "Change follower radius or prime/base circle");
@@ -107,13 +107,13 @@ TEST_F(Cam_Picture_Test, Base_Circle_Gone_Warns_For_Radial_Not_Linear) {
     Port->Boxes.clear();
     DS.Camtype = Cam_Kind::Linear;
     DS.Follow_Rad = static_cast<float>(6.283185308 * DS.Prime_Rad);
-    Get_Cam_Radii();
+    Show(Get_Cam_Radii());
     EXPECT_TRUE(Port->Boxes.empty());
 }
 
 TEST_F(Cam_Picture_Test, Translating_Sizing_Frame_With_Offset_And_Clockwise_Cam) {
     DS.Prime_Rad = 2, DS.Offset = 0.5f, DS.Follow_Rad = 0.5f, DS.Rotflag = -1;
-    SizeCam(Pic);
+    Show(SizeCam(Pic));
     const double fx = std::sqrt(3.75);
     EXPECT_NEAR(DS.Follower_Start_X, fx, 1e-5);
     EXPECT_FLOAT_EQ(DS.Follower_Start_Y, -0.5f);
@@ -151,7 +151,7 @@ TEST_F(Cam_Picture_Test, Oscillating_Arm_That_Misses_The_Cam_Has_No_Roller) {
     DS.ArmX = 5, DS.ArmY = 0, DS.ArmRad = 2; // pivot distance - Rp = 3 > arm
     DS.SizeCam.txt_CLx = "5";
     DS.SizeCam.txt_CLy = "0";
-    SizeCam(Pic);
+    Show(SizeCam(Pic));
     EXPECT_EQ(Circles_Of(Pic.Prims, DS.RED).size(), 1u); // the roller centre's path
     EXPECT_EQ(Circles_Of(Pic.Prims, DS.BLUE).size(), 0u);
     EXPECT_EQ(Plain_Lines(Pic.Prims, DS.GREEN).size(), 1u);
@@ -168,8 +168,8 @@ TEST_F(Cam_Picture_Test, Roller_Of_Zero_Radius_Is_Only_Its_Rim) {
 
 TEST_F(Cam_Picture_Test, Size_Cam_Drawing_Follows_The_Surface_Columns_Every_Third_Degree) {
     DS.Prime_Rad = 3, DS.Follow_Rad = 0.5f, DS.Offset = 0;
-    SizeCam(Pic);
-    Draw_Cam(Pic);
+    Show(SizeCam(Pic));
+    Show(Draw_Cam(Pic));
     // The surface lies a roller radius inside the pitch curve; at the start dwell the pitch
     // radius is Rp, so the first surface point is at Rp - Rf on the follower axis.
     EXPECT_NEAR(DS.Cam_Data(36, 0), 2.5, 1e-5);
@@ -201,9 +201,9 @@ TEST_F(Cam_Picture_Test, Draw_Profile_Steps_Spokes_And_Arrow_Head) {
     const float starts[] = {0, 0, 120, 180, 300};
     for (int s = 1; s <= 4; ++s) DS.Shift[s] = starts[s];
     Load_Motion(1.0, 3, 1.0f, 0.125f);
-    CamProfile();
+    Show(CamProfile());
     DS.Show_Follower_Path = true, DS.Show_Cam_Only = false;
-    DrawProfile(Pic);
+    Show(DrawProfile(Pic));
     // k = 1 / 0.125 x 3 = 24: roller circles at points 1, 25, ... 2857.
     const auto rollers = Circles_Of(Pic.Prims, DS.BLUE);
     ASSERT_EQ(rollers.size(), 120u);
@@ -220,19 +220,19 @@ TEST_F(Cam_Picture_Test, Draw_Profile_Steps_Spokes_And_Arrow_Head) {
     // A flat-faced follower has no spokes in any section.
     DS.Followtype = Follower_Type::Flat;
     DS.Show_Cutter_Path = DS.Show_Cam_Only = DS.Show_Vs_Machine_Zero = true;
-    CamProfile();
-    DrawProfile(Pic);
+    Show(CamProfile());
+    Show(DrawProfile(Pic));
     EXPECT_TRUE(Plain_Lines(Pic.Prims, DS.MAGENTA).empty());
 }
 
 TEST_F(Cam_Picture_Test, Nothing_Drawn_For_Barrel_Or_While_Activating) {
     DS.Camtype = Cam_Kind::Barrel;
     Pic.Cls();
-    DrawProfile(Pic);
+    Show(DrawProfile(Pic));
     EXPECT_EQ(Pic.Prims.size(), 1u); // the clear only
     DS.Camtype = Cam_Kind::Radial;
     DS.Animate_Activating = true;
-    DrawProfile(Pic);
+    Show(DrawProfile(Pic));
     EXPECT_EQ(Pic.Prims.size(), 1u);
 }
 
@@ -256,7 +256,7 @@ class Cam_Picture_Shape_Test : public Sizing_Test {};
 TEST_F(Cam_Picture_Shape_Test, Circles_Are_Round_On_Pictures_Of_Every_Shape) {
     DS.Prime_Rad = 3, DS.Follow_Rad = 0.5f, DS.Offset = 0.4f;
     DS.Show_Follower_Path = true, DS.Show_Cam_Only = false;
-    CamProfile();
+    Show(CamProfile());
     const struct {
         int W, H;
     } shapes[] = {{600, 600}, {856, 474}, {399, 342}, {300, 820}, {1400, 500}};
@@ -266,10 +266,10 @@ TEST_F(Cam_Picture_Shape_Test, Circles_Are_Round_On_Pictures_Of_Every_Shape) {
                          (picture ? " draw-cam" : " size-cam"));
             Recording_Canvas pic(s.W, s.H);
             if (picture == 0) {
-                SizeCam(pic);
-                Draw_Cam(pic);
+                Show(SizeCam(pic));
+                Show(Draw_Cam(pic));
             } else {
-                DrawProfile(pic);
+                Show(DrawProfile(pic));
             }
             const auto circles = Circles_Of(pic.Prims);
             ASSERT_GT(circles.size(), 2u);
@@ -295,8 +295,8 @@ TEST_F(Cam_Picture_Shape_Test, Large_Lift_Stays_Inside_The_Sizing_Picture) {
     for (const auto& [w, h] : {std::pair{600, 600}, {800, 450}, {350, 700}}) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
         Recording_Canvas pic(w, h);
-        SizeCam(pic);
-        Draw_Cam(pic);
+        Show(SizeCam(pic));
+        Show(Draw_Cam(pic));
         double far = 0;
         int surface = 0;
         for (const Primitive& p : pic.Prims) {

@@ -47,7 +47,7 @@ TEST_P(Translating_Roller, Agrees_With_The_Pitch_Curve_Geometry) {
     DS.Rotflag = p.Rotflag;
     DS.Offset = p.Offset;
     Load_Motion(1.0, p.Time_Base, 20.0f);
-    ASSERT_TRUE(Calculate_Sizing(Follower_Type::Roller));
+    ASSERT_TRUE(Shown(Calculate_Sizing(Follower_Type::Roller)));
     EXPECT_TRUE(Port->Boxes.empty());
 
     const double rp = DS.Prime_Rad, e = p.Offset, rot = p.Rotflag;
@@ -86,7 +86,7 @@ TEST_F(Sizing_Test, Translating_Flat_Face_Has_Radius_Base_Plus_S_Plus_A) {
     DS.Follow_Rad = 0;
     DS.Prime_Rad = 2;
     Load_Motion(0.5, 1, 15.0f);
-    ASSERT_TRUE(Calculate_Sizing(Follower_Type::Flat));
+    ASSERT_TRUE(Shown(Calculate_Sizing(Follower_Type::Flat)));
     // The contact point lies v along the face from the line of motion, behind it as the cam
     // turns (the envelope of the face lines).
     const Curve contact = [](double th, double& x, double& y) {
@@ -126,7 +126,7 @@ TEST_P(Oscillating_Roller, Agrees_With_The_Arm_Geometry) {
     DS.Follow_Rad = 0.25f;
     const double swing = 12; // degrees of arm swing
     Load_Motion(swing, p.Time_Base, 10.0f);
-    ASSERT_TRUE(Calculate_Sizing(Follower_Type::Roller));
+    ASSERT_TRUE(Shown(Calculate_Sizing(Follower_Type::Roller)));
     EXPECT_TRUE(Port->Boxes.empty());
 
     const double px = 4, py = 1, L = 3.5, rp = 2.5, pd = std::hypot(px, py);
@@ -174,7 +174,7 @@ TEST_P(Developed_Track, Follows_The_Slope_And_Curvature_Of_The_Track) {
     DS.Camtype = GetParam();
     DS.Prime_Rad = 2;
     Load_Motion(0.8, 1, 30.0f);
-    ASSERT_TRUE(Calculate_Sizing(Follower_Type::Roller));
+    ASSERT_TRUE(Shown(Calculate_Sizing(Follower_Type::Roller)));
     // The track developed onto the plane: circumferential length against axial displacement.
     const Curve track = [](double th, double& x, double& y) {
         x = 2 * th * Deg;
@@ -272,7 +272,11 @@ TEST_F(Sizing_Test, Follower_Radius_Checks_And_Minimum_Base_Circle) {
         DS.Prime_Rad = 0.54f;
         DS.Followtype = Follower_Type::Flat;
         DS.Follow_Rad = 0;
-        AutoRad(Follower_Type::Flat);
+        {
+            Said said;
+            AutoRad(Follower_Type::Flat, said);
+            Show(said);
+        }
         Rho_Min_Text();
         EXPECT_EQ(DS.Rho_Neg_Min_Text, "None");
         EXPECT_GT(MaxMin2(DS.Cam_Data, 6, 0, DS.Num_Points).Min, 0.0f);
@@ -302,7 +306,7 @@ TEST_P(Oscillating_Flat, Surface_Is_The_Envelope_Of_The_Face_Lines) {
     DS.Offset = p.Offset;
     const double swing = 8;
     Load_Motion(swing, p.Time_Base, 10.0f);
-    ASSERT_TRUE(Calculate_Sizing(Follower_Type::Flat))
+    ASSERT_TRUE(Shown(Calculate_Sizing(Follower_Type::Flat)))
         << (Port->Boxes.empty() ? "" : Port->Boxes[0].Text);
 
     const double px = 4, py = 1, d = std::hypot(px, py), pivot = std::atan2(py, px);

@@ -171,9 +171,9 @@ TEST_F(Follower_Drawing, On_The_Examples_The_Roller_Touches_The_Turned_Cam) {
         ASSERT_TRUE(Calculate_Built_Design().Done());
         // The draw-cam screen's opening: the profile, then the whole drawing with its window.
         DS.Starting_Up = false;
-        CamProfile();
+        Show(CamProfile());
         Recording_Canvas whole;
-        DrawProfile(whole);
+        Show(DrawProfile(whole));
         ASSERT_EQ(DS.Followtype, Follower_Type::Roller);
         const double r = DS.Follow_Rad, yc = DS.Draw_Center_Y;
         ASSERT_GT(r, 0);

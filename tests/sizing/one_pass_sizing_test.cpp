@@ -110,8 +110,9 @@ protected:
     // The separate passes as the sizing chain ran them before it had the one-pass run.
     static void Separate_Passes() {
         Sizing_Run run;
-        Autopress(Follower_Type::Roller);
-        if (!DS.Calc_Cancel) AutoRad(Follower_Type::Roller);
+        Said said = Autopress(Follower_Type::Roller);
+        if (!DS.Calc_Cancel) AutoRad(Follower_Type::Roller, said);
+        Show(said);
     }
 
     // Sizes the case both ways from the same start; the table's other columns hold a sentinel so
@@ -129,7 +130,7 @@ protected:
             EXPECT_TRUE(Port->Boxes.empty());
         }
         DS = start;
-        Calculate_Sizing(Follower_Type::Roller);
+        Shown(Calculate_Sizing(Follower_Type::Roller));
         const Sizing_Outcome one_pass = Outcome(*Port);
         DS = start;
         Port->Boxes.clear();

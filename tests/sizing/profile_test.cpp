@@ -43,7 +43,7 @@ TEST_P(Radial_Profile, Closes_And_Keeps_Roller_And_Cutter_Distances) {
         DS.Offset = 0.3f;
         Load_Motion(1.0, 3, 1.0f, 0.5f);
     }
-    ASSERT_TRUE(Calculate_Sizing(Follower_Type::Roller));
+    ASSERT_TRUE(Shown(Calculate_Sizing(Follower_Type::Roller)));
     const int n = DS.Num_Points;
     for (int col : {9, 10, 11, 13, 14, 34, 36, 37, 38, 39, 40, 41})
         EXPECT_NEAR(DS.Cam_Data(col, 0), DS.Cam_Data(col, n), 1e-4) << "column " << col;
@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Radial_Profile,
 
 TEST_F(Sizing_Test, Cutter_Of_Roller_Size_Follows_The_Pitch_Curve) {
     DS.Cutter_Radius = DS.Follow_Rad;
-    ASSERT_TRUE(Calculate_Sizing(Follower_Type::Roller));
+    ASSERT_TRUE(Shown(Calculate_Sizing(Follower_Type::Roller)));
     for (int i = 0; i <= DS.Num_Points; i += 7) {
         EXPECT_NEAR(DS.Cam_Data(40, i), DS.Cam_Data(9, i), 1e-5);
         EXPECT_NEAR(DS.Cam_Data(41, i), DS.Cam_Data(10, i), 1e-5);
@@ -95,7 +95,7 @@ TEST_F(Sizing_Test, World_Coordinates_Keep_The_Follower_On_Its_Line) {
     // its line of motion: x = sqrt(Rp^2 - e^2) + S, y = -Rotflag * e (negative here, and kept).
     DS.Offset = 0.4f;
     DS.Shift_Angle = 0;
-    ASSERT_TRUE(Calculate_Sizing(Follower_Type::Roller));
+    ASSERT_TRUE(Shown(Calculate_Sizing(Follower_Type::Roller)));
     World_Coordinates();
     for (int i = 0; i <= DS.Num_Points; i += 9) {
         const double s = DRDF_Motion(DS.Cam_Data(0, i), 1.0).S;
@@ -103,7 +103,7 @@ TEST_F(Sizing_Test, World_Coordinates_Keep_The_Follower_On_Its_Line) {
         EXPECT_NEAR(DS.Cam_Data(47, i), -0.4, 1e-4);
     }
     DS.Offset = 0;
-    ASSERT_TRUE(Calculate_Sizing(Follower_Type::Roller));
+    ASSERT_TRUE(Shown(Calculate_Sizing(Follower_Type::Roller)));
     World_Coordinates();
     for (int i = 0; i <= DS.Num_Points; ++i) ASSERT_EQ(DS.Cam_Data(47, i), 0.0f) << i;
 }
@@ -130,7 +130,8 @@ TEST_P(Written_Columns, Only_The_Sizing_Columns_Change) {
     const float sentinel = 12345.5f;
     for (int col = 5; col <= DS.Max_Cols; ++col)
         for (int i = 0; i <= DS.Num_Points; ++i) DS.Cam_Data(col, i) = sentinel;
-    ASSERT_TRUE(Calculate_Sizing(p.Followtype)) << (Port->Boxes.empty() ? "" : Port->Boxes[0].Text);
+    ASSERT_TRUE(Shown(Calculate_Sizing(p.Followtype)))
+        << (Port->Boxes.empty() ? "" : Port->Boxes[0].Text);
 
     // A radial profile carries its world coordinates along.
     std::set<int> written = {5, 6, 9, 10, 11, 12, 13, 14, 34, 35, 36, 37, 38, 39, 40, 41};
@@ -152,10 +153,10 @@ TEST_P(Written_Columns, Only_The_Sizing_Columns_Change) {
     const auto before = DS.Cam_Data;
     const float phi_max = DS.Phi_Max, rho_min = DS.Rho_Min_Pos;
     DS.Sized = false;
-    EXPECT_FALSE(Calculate_Sizing(p.Followtype, [] {
+    EXPECT_FALSE(Shown(Calculate_Sizing(p.Followtype, [](Said&) {
         World_Coordinates();
         DS.Calc_Cancel = true;
-    }));
+    })));
     EXPECT_FALSE(DS.Sized);
     EXPECT_TRUE(DS.Cam_Data == before);
     EXPECT_EQ(DS.Phi_Max, phi_max);
@@ -177,7 +178,7 @@ TEST_F(Sizing_Test, Developed_Track_Coordinates) {
     DS.Follow_Rad = 0;
     for (Cam_Kind cam : {Cam_Kind::Barrel, Cam_Kind::Linear}) {
         DS.Camtype = cam;
-        ASSERT_TRUE(Calculate_Sizing(Follower_Type::Roller));
+        ASSERT_TRUE(Shown(Calculate_Sizing(Follower_Type::Roller)));
         const double scale = DS.Camtype == Cam_Kind::Linear ? 2 * 3.141592654 * 2 / 360 : 1;
         for (int i = 0; i <= DS.Num_Points; i += 10) {
             EXPECT_FLOAT_EQ(DS.Cam_Data(11, i), DS.Cam_Data(1, i));
@@ -190,7 +191,7 @@ TEST_F(Sizing_Test, Developed_Track_Coordinates) {
     // plane (circumferential degrees turned into length on the prime circle).
     DS.Camtype = Cam_Kind::Barrel;
     DS.Follow_Rad = 0.3f;
-    ASSERT_TRUE(Calculate_Sizing(Follower_Type::Roller));
+    ASSERT_TRUE(Shown(Calculate_Sizing(Follower_Type::Roller)));
     for (int i = 0; i <= DS.Num_Points; i += 10) {
         const double dz = DS.Cam_Data(36, i) - DS.Cam_Data(11, i);
         const double dt = (DS.Cam_Data(37, i) - DS.Cam_Data(12, i)) * Deg * 2;
@@ -201,7 +202,7 @@ TEST_F(Sizing_Test, Developed_Track_Coordinates) {
 TEST_F(Sizing_Test, Nothing_Is_Written_While_Starting_Up) {
     DS.Starting_Up = true;
     DS.Cam_Data(9, 10) = 7;
-    CamProfile();
+    Show(CamProfile());
     EXPECT_EQ(DS.Cam_Data(9, 10), 7.0f);
 }
 } // namespace
@@ -231,7 +232,7 @@ TEST_P(Flat_Face_Offset, Is_The_Envelope_Of_The_Face_Lines_Whatever_The_Offset) 
     DS.Shift_Angle = c.Shift;
     const double h_lift = c.Prime / 4;
     Load_Motion(h_lift, c.Time_Base, 12.0f);
-    ASSERT_TRUE(Calculate_Sizing(Follower_Type::Flat));
+    ASSERT_TRUE(Shown(Calculate_Sizing(Follower_Type::Flat)));
     const int R = c.Rotflag;
     const double rc = DS.Cutter_Radius, tol = 2e-5 * (c.Prime + h_lift);
     for (int i = 0; i <= DS.Num_Points; ++i) {

@@ -2,6 +2,7 @@
 // False and puts the results table back as it was before the run.
 #include "sizing/sizing_fixture.h"
 
+#include "design/calculate.h"
 #include "sizing/curvature.h"
 #include "sizing/pressure_angle.h"
 #include "sizing/sizing_chain.h"
@@ -56,7 +57,7 @@ TEST_F(Bad_Geometry, Stops_The_Run_With_Its_Message_And_Keeps_The_Design) {
         DS.Cam_Data(11, 17) = -2.5f;
         DS.Phi_Max = 33;
         const auto before = DS.Cam_Data;
-        EXPECT_FALSE(Calculate_Sizing(DS.Followtype));
+        EXPECT_FALSE(Shown(Calculate_Sizing(DS.Followtype)));
         EXPECT_TRUE(DS.Calc_Cancel);
         EXPECT_FALSE(DS.Sized);
         EXPECT_TRUE(DS.Cam_Data == before);
@@ -70,7 +71,7 @@ TEST_F(Bad_Geometry, Stops_The_Run_With_Its_Message_And_Keeps_The_Design) {
 TEST_F(Bad_Geometry, Roller_Larger_Than_The_Sharpest_Convex_Radius) {
     // The sharpest convex stretch lies near the top of the rise (about 2.85 for a 3 prime circle).
     DS.Follow_Rad = 0.05f;
-    ASSERT_TRUE(Calculate_Sizing(Follower_Type::Roller));
+    ASSERT_TRUE(Shown(Calculate_Sizing(Follower_Type::Roller)));
     const float rho_min = DS.Rho_Min_Pos;
     ASSERT_LT(rho_min + 0.05f, DS.Prime_Rad);
     const std::string rho_text = DS.Rho_Pos_Angle_Text;
@@ -79,7 +80,7 @@ TEST_F(Bad_Geometry, Roller_Larger_Than_The_Sharpest_Convex_Radius) {
     DS.Sized = false;
     DS.Follow_Rad = rho_min + 0.05f;
     const auto before = DS.Cam_Data;
-    EXPECT_FALSE(Calculate_Sizing(Follower_Type::Roller));
+    EXPECT_FALSE(Shown(Calculate_Sizing(Follower_Type::Roller)));
     EXPECT_FALSE(DS.Sized);
     EXPECT_TRUE(DS.Cam_Data == before);
     ASSERT_EQ(Port->Boxes.size(), 1u);
@@ -94,25 +95,32 @@ TEST_F(Bad_Geometry, Roller_Larger_Than_The_Sharpest_Convex_Radius) {
     // The same roller running on the outside of the pitch curve does not cut into it.
     Port->Boxes.clear();
     DS.In_Out = 1;
-    EXPECT_TRUE(Calculate_Sizing(Follower_Type::Roller));
+    EXPECT_TRUE(Shown(Calculate_Sizing(Follower_Type::Roller)));
     EXPECT_TRUE(DS.Sized);
 }
 
 TEST_F(Bad_Geometry, Arm_Off_The_Cam_And_Zero_Arm_Stop_The_Run) {
     DS.Translating = false;
     DS.ArmX = 10, DS.ArmY = 0, DS.ArmRad = 2, DS.Prime_Rad = 2;
-    EXPECT_FALSE(Calculate_Sizing(Follower_Type::Roller));
+    EXPECT_FALSE(Shown(Calculate_Sizing(Follower_Type::Roller)));
     EXPECT_FALSE(DS.Sized);
     ASSERT_EQ(Port->Boxes.size(), 1u);
     EXPECT_EQ(Port->Boxes[0].Text,
               "Your arm geometry is such that the roller cannot contact the cam");
+    // The design's sizing hands the box to its caller and shows nothing itself.
+    Port->Boxes.clear();
+    const Calc_Outcome outcome = Calculate_Design_Sizing(Follower_Type::Roller);
+    EXPECT_EQ(outcome.Status, Calc_Status::Refused);
+    EXPECT_EQ(outcome.Message, "Your arm geometry is such that the roller cannot contact the cam");
+    EXPECT_EQ(outcome.Notices.size(), 1u);
+    EXPECT_TRUE(Port->Boxes.empty());
 
     // A zero arm on a barrel cam: Calc_Cancel without a box of its own (the screen says
     // "Incompatible dimensions").
     Port->Boxes.clear();
     DS.Camtype = Cam_Kind::Barrel;
     DS.ArmRad = 0;
-    EXPECT_FALSE(Calculate_Sizing(Follower_Type::Roller));
+    EXPECT_FALSE(Shown(Calculate_Sizing(Follower_Type::Roller)));
     EXPECT_TRUE(Port->Boxes.empty());
 }
 
@@ -120,12 +128,16 @@ TEST_F(Bad_Geometry, Oscillating_Barrel_Retry_Goes_On_Cancel_Stops) {
     DS.Camtype = Cam_Kind::Barrel;
     DS.Translating = false;
     DS.ArmX = -3, DS.ArmY = 1, DS.ArmRad = 3.5f;
-    ASSERT_TRUE(Calculate_Sizing(Follower_Type::Roller));
+    ASSERT_TRUE(Shown(Calculate_Sizing(Follower_Type::Roller)));
     const std::string text = DS.Rho_Pos_Angle_Text;
     // A zero arm found only by the curvature step.
     DS.ArmRad = 0;
     Port->Answers = {vbCancel};
-    AutoRad(Follower_Type::Roller);
+    {
+        Said said;
+        AutoRad(Follower_Type::Roller, said);
+        Show(said);
+    }
     EXPECT_TRUE(DS.Calc_Cancel);
     ASSERT_EQ(Port->Boxes.size(), 1u);
     EXPECT_EQ(Port->Boxes[0].Text, "Hit Retry to continue or Cancel to Abort the calculation");
@@ -134,7 +146,11 @@ TEST_F(Bad_Geometry, Oscillating_Barrel_Retry_Goes_On_Cancel_Stops) {
 
     Port->Boxes.clear();
     Port->Answers = std::vector<int>(DS.Num_Points + 1, vbRetry);
-    AutoRad(Follower_Type::Roller);
+    {
+        Said said;
+        AutoRad(Follower_Type::Roller, said);
+        Show(said);
+    }
     EXPECT_EQ(Port->Boxes.size(), static_cast<size_t>(DS.Num_Points + 1));
     EXPECT_TRUE(DS.Calc_Cancel);
 }

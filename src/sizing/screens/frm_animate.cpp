@@ -48,6 +48,15 @@
 
 namespace velmora {
 
+namespace {
+// The pressure angle, then the curvature unless it failed, with what they said shown in order.
+void Pressure_And_Curvature() {
+    Said said = Autopress(DS.Followtype);
+    if (!DS.Calc_Cancel) AutoRad(DS.Followtype, said);
+    Show(said);
+}
+} // namespace
+
 void frm_Animate::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     Activate();
@@ -115,7 +124,7 @@ void frm_Animate::Activate() {
     Saved_Offset = DS.Offset;
     opt_Show.Select(DS.Show_Option ? 2 : 0);
     Run_Step_Deg = 5;
-    CamProfile();
+    Show(CamProfile());
     DS.Animate_Rotated = false;
     Value_Changed = false;
     Ui().Set_Hourglass(false);
@@ -180,13 +189,12 @@ void frm_Animate::opt_Show_Click(int index) {
     if (offset_turns) DS.Offset = index == 2 ? -Saved_Offset : Saved_Offset;
     if (Busy) return;
     Update_Animate_Data();
-    Get_Cam_Radii();
+    Show(Get_Cam_Radii());
     SizeCam_Screen().SizeCam();
-    Autopress(DS.Followtype);
-    if (!DS.Calc_Cancel) AutoRad(DS.Followtype);
+    Pressure_And_Curvature();
     DS.Calc_Cancel = false;
     Show_Cam_Size_Data();
-    CamProfile();
+    Show(CamProfile());
     DrawProfile();
 }
 
@@ -252,7 +260,7 @@ void frm_Animate::opt_Rotate_Click(int) {
     SizeCam_Screen().opt_Rotate.Select(ccw ? 0 : 1);
     DS.Rotflag = ccw ? 1 : -1;
     if (Busy || DS.Example_Loaded || DS.File_Loaded) return;
-    Autopress(DS.Followtype);
+    Show(Autopress(DS.Followtype));
     DS.Calc_Cancel = false;
     DrawProfile();
 }
@@ -260,14 +268,13 @@ void frm_Animate::opt_Rotate_Click(int) {
 // The prime radius and the offset change the pressure angle and the curvature: both are computed
 // again (pressure angle first, as the curvature's extremes rely on it) before the profile.
 void frm_Animate::Recalculate_And_Draw(bool prime_changed) {
-    if (prime_changed) Get_Cam_Radii();
-    Autopress(DS.Followtype);
-    if (!DS.Calc_Cancel) AutoRad(DS.Followtype);
+    if (prime_changed) Show(Get_Cam_Radii());
+    Pressure_And_Curvature();
     const bool sized = !DS.Calc_Cancel;
     DS.Calc_Cancel = false;
     Show_Cam_Size_Data();
-    if (!prime_changed) Get_Cam_Radii();
-    CamProfile();
+    if (!prime_changed) Show(Get_Cam_Radii());
+    Show(CamProfile());
     DS.Calc_Cancel = false;
     Sizing_Redone(sized);
     DrawProfile();
@@ -322,14 +329,14 @@ void frm_Animate::txt_follower_LostFocus() {
     size.Set_Box(size.txt_Follower, CStr(r));
     size.Value_Changed = false;
     DS.Follower_Radius_Text = FNRoundStr(r, 3);
-    CamProfile();
+    Show(CamProfile());
     DS.Calc_Cancel = false;
     Sizing_Redone(true);
     if (!Busy) DrawProfile();
 }
 
 void frm_Animate::DrawProfile() {
-    velmora::DrawProfile(*Cam_Picture);
+    Show(velmora::DrawProfile(*Cam_Picture));
     Show_Cam_Size_Data();
     pct_Cam->update();
 }
@@ -337,9 +344,9 @@ void frm_Animate::DrawProfile() {
 void frm_Animate::Draw_Cam() {
     lbl_theta[0]->setText("0");
     if (DS.Camtype != Cam_Kind::Radial)
-        velmora::SizeCam(*Cam_Picture);
+        Show(velmora::SizeCam(*Cam_Picture));
     else
-        CamProfile();
+        Show(CamProfile());
     DS.Calc_Cancel = false;
     if (!DS.File_Loaded && !Loading) DrawProfile();
     pct_Cam->update();
@@ -362,7 +369,7 @@ void frm_Animate::cmd_AnimatePrint_Click() {
 }
 
 void frm_Animate::Timer_Tick() {
-    CamProfile();
+    Show(CamProfile());
     DS.Calc_Cancel = false;
 }
 
@@ -374,10 +381,9 @@ static void Restore_Primary(frm_Animate& s) {
     DS.Follower_Angle = s.Saved_Follower_Angle;
     if (DS.Camtype == Cam_Kind::Radial && DS.Translating) DS.Offset = s.Saved_Offset;
     s.opt_Show.Select(0);
-    Autopress(DS.Followtype);
-    if (!DS.Calc_Cancel) AutoRad(DS.Followtype);
+    Pressure_And_Curvature();
     DS.Calc_Cancel = false;
-    CamProfile();
+    Show(CamProfile());
     DS.Calc_Cancel = false;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "sizing/screens/sizing_screen_parts.h"
+#include "state/notice.h"
 
 #include <QDialog>
 
@@ -60,6 +61,8 @@ public:
     void Set_Camtype_Labels();
     void cmb_keyway_Click();
     void Draw_Cam();
+    // The cam drawn, with what the drawing found to say (a sizing run shows it with its own).
+    Said Draw_Cam_Picture();
     void SizeCam();
     void Redraw_Timer();
 

@@ -222,7 +222,9 @@ void frm_SizeCam::cmd_Calc_Click() {
     }
     if (!DS.Calc_Cancel) {
         // The chain restores everything of a run that stops on the way.
-        Calculate_Design_Sizing(DS.Followtype, [this] { Draw_Cam(); });
+        Show(Calculate_Design_Sizing(DS.Followtype, [this](Said& said) {
+                 said.Take(Draw_Cam_Picture());
+             }).Notices);
     }
     Calc_Finished();
 }
@@ -357,13 +359,19 @@ void frm_SizeCam::cmb_keyway_Click() {
 }
 
 void frm_SizeCam::SizeCam() {
-    velmora::SizeCam(*Cam_Picture);
+    const Said said = velmora::SizeCam(*Cam_Picture);
     pct_Cam->update();
+    Show(said);
+}
+
+Said frm_SizeCam::Draw_Cam_Picture() {
+    Said said = velmora::Draw_Cam(*Cam_Picture);
+    pct_Cam->update();
+    return said;
 }
 
 void frm_SizeCam::Draw_Cam() {
-    velmora::Draw_Cam(*Cam_Picture);
-    pct_Cam->update();
+    Show(Draw_Cam_Picture());
 }
 
 void frm_SizeCam::Redraw_Timer() {

@@ -222,7 +222,7 @@ void frm_SizeCam::txt_Offset_LostFocus() {
         Calc_Needed();
         return;
     }
-    Get_Cam_Radii();
+    Show(Get_Cam_Radii());
     Box_Ending();
 }
 

@@ -39,7 +39,8 @@ static void Fourbar_Animation_Step(benchmark::State& state) {
     DS.Linkage_Kind = "Linkage", DS.Links = 4, DS.Linkage_Type = 0;
     DS.Assemflag1 = -1;
     Fourbar_To_Link_Array(4);
-    Calc_All_Positions(DS.Linkage_Screen);
+    Said said;
+    Calc_All_Positions(DS.Linkage_Screen, said);
     AutoScale_Linkage(4, 0);
     Recording_Canvas rec;
     Linkage_Plot_Setup(rec, DS.Linkage_Screen);

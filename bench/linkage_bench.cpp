@@ -51,9 +51,10 @@ void Sixbar_At_Finest_Step() {
 static void Sixbar_Cycle_Ratios_And_Reflection(benchmark::State& state) {
     Sixbar_At_Finest_Step();
     for (auto _ : state) {
-        Calc_All_Positions(DS.Linkage_Screen);
+        Said said;
+        Calc_All_Positions(DS.Linkage_Screen, said);
         const auto reflected =
-            Link_Mass_Properties(DS.CG_of_link, DS.Mass_of_link, DS.Inertia_of_link, 2);
+            Link_Mass_Properties(DS.CG_of_link, DS.Mass_of_link, DS.Inertia_of_link, 2, said);
         const auto stiffness = Link_Spring_Properties(2, DS.Stiffness_of_link);
         benchmark::DoNotOptimize(reflected);
         benchmark::DoNotOptimize(stiffness);

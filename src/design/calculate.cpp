@@ -257,20 +257,21 @@ Calc_Outcome Calculate_Design_Stress() {
 }
 
 Linkage_Outcome Calculate_Design_Linkage(Linkage_Screen_Input& frm) {
-    return Calculate_Design_Linkage(frm, Linkage_Drawing{});
+    Said said;
+    return Calculate_Design_Linkage(frm, Linkage_Drawing{}, said);
 }
 
-Linkage_Outcome Calculate_Design_Linkage(Linkage_Screen_Input& frm,
-                                         const Linkage_Drawing& drawing) {
+Linkage_Outcome Calculate_Design_Linkage(Linkage_Screen_Input& frm, const Linkage_Drawing& drawing,
+                                         Said& said) {
     Watched_Run run;
-    const int status = Calc_All_Positions(frm, drawing);
+    const int status = Calc_All_Positions(frm, said, drawing);
     DS.Link_Time_Start = 0;
     DS.Link_Cycle_Time = To_Single(Checked_Div(1.0, DS.Omega / 6.283185308));
     DS.Link_Time_Step =
         To_Single(Checked_Div(DS.Link_Cycle_Time, static_cast<double>(DS.Link_Steps)));
     // Set whatever the run left: the linkage screen shows and plots what was solved.
     DS.Linkageflag = true;
-    return {run.Outcome(!DS.Calc_Cancel && status != vbAbort && DS.Position_Solved), status};
+    return {run.Outcome(!DS.Calc_Cancel && status != vbAbort && DS.Position_Solved, said), status};
 }
 
 Calc_Outcome Calculate_Built_Design() {

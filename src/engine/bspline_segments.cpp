@@ -204,7 +204,9 @@ Spline_Result CalcSplines() {
             const int row = Nearest_Row(angle[j]);
             for (int i = 1; i <= n; ++i) A(j, i) = work(order[j], i, row);
         }
-        int err = SimQ(n, A, b);
+        Said solved;
+        int err = SimQ(n, A, b, solved);
+        for (Notice& note : solved.Notices) result.Notices.push_back(std::move(note));
         for (int i = 1; err == 0 && i <= n; ++i)
             if (!std::isfinite(b(i))) err = i;
         if (err > 0) {

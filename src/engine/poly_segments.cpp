@@ -136,14 +136,17 @@ Said Solve_Poly() {
         DS.Poly_RHS(i) = DS.BC(i, s);
         for (int j = 1; j <= n; ++j) DS.Poly_A(i, j) = Poly_Matrix(DS.Theta_Normalized(i, s), i, j);
     }
-    int err = SimQ(n, DS.Poly_A, DS.Poly_RHS);
+    Said said;
+    int err = SimQ(n, DS.Poly_A, DS.Poly_RHS, said);
     for (int i = 1; err == 0 && i <= n; ++i)
         if (!std::isfinite(DS.Poly_RHS(i)) || std::fabs(DS.Poly_RHS(i)) > 3.4e38) err = i;
     if (err != 0) {
         DS.Bounds_Solved = false;
-        return Refusal(" There has been an error in the calculation of your polynomial "
-                       "coefficients - Check your boundary condition data",
-                       vbOKOnly, Box_Title);
+        said.Say(" There has been an error in the calculation of your polynomial "
+                 "coefficients - Check your boundary condition data",
+                 vbOKOnly, Box_Title);
+        said.Ok = false;
+        return said;
     }
     return {Trap("CalPoly", [] { CalPoly(); }), {}};
 }

@@ -85,7 +85,8 @@ std::array<float, 3> Stage_Ratios(int mode) {
 
 std::optional<Reflected_Mass> Link_Mass_Properties(const VB_Array2<float>& cg,
                                                    const std::array<float, 7>& mass,
-                                                   const std::array<float, 7>& inertia, int mode) {
+                                                   const std::array<float, 7>& inertia, int mode,
+                                                   Said& said) {
     std::optional<Reflected_Mass> reflected;
     Trap("Link_Mass_Properties", [&] {
         const int n = Stage_Count();
@@ -103,7 +104,7 @@ std::optional<Reflected_Mass> Link_Mass_Properties(const VB_Array2<float>& cg,
             const double a = cg(j, 0), L = len.L[j], gamma = cg(j, 1);
             if (gamma != 0) {
                 // A triangle that cannot close keeps the side of the previous link.
-                if (const auto side = CosineLaw_Side(a, L, gamma)) c = *side;
+                if (const auto side = CosineLaw_Side(a, L, gamma, said)) c = *side;
             } else
                 c = L - a;
             const double span = c + a;

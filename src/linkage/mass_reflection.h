@@ -24,10 +24,12 @@ std::array<float, 3> Stage_Ratios(int mode);
 struct Reflected_Mass {
     float Mass, Mass_1, Mass_2;
 };
-// Empty after a reported failure.
+// Empty after a reported failure. A coupler triangle that cannot close keeps the side of the
+// link before it and says so into said.
 std::optional<Reflected_Mass> Link_Mass_Properties(const VB_Array2<float>& cg,
                                                    const std::array<float, 7>& mass,
-                                                   const std::array<float, 7>& inertia, int mode);
+                                                   const std::array<float, 7>& inertia, int mode,
+                                                   Said& said);
 // The links' stiffness reflected to the follower (Eff_Stiffness), or none, with the reason for a
 // zero stiffness in Notices (a failure is reported): no stiffness is then to be applied.
 struct Spring_Reflection {

@@ -74,7 +74,7 @@ bool Set_Crank_Motion(int p) {
     return false;
 }
 
-int Calc_All_Positions(Linkage_Screen_Input& frm, const Linkage_Drawing& drawing) {
+int Calc_All_Positions(Linkage_Screen_Input& frm, Said& said, const Linkage_Drawing& drawing) {
     int status = vbRetry;
     Trap("Calc All Positions", [&] {
         auto& s = DS;
@@ -89,7 +89,7 @@ int Calc_All_Positions(Linkage_Screen_Input& frm, const Linkage_Drawing& drawing
                 Solve_Point(p, status);
             }
             if (s.Calc_Cancel) {
-                MsgBox(Problem_Text, vbOKOnly + vbCritical);
+                said.Say(Problem_Text, vbOKOnly + vbCritical);
                 return;
             }
             if (status == vbAbort) {
@@ -104,7 +104,8 @@ int Calc_All_Positions(Linkage_Screen_Input& frm, const Linkage_Drawing& drawing
     return status;
 }
 
-int Calc_One_Position(int p, Linkage_Screen_Input& frm, const Linkage_Drawing& drawing) {
+int Calc_One_Position(int p, Linkage_Screen_Input& frm, Said& said,
+                      const Linkage_Drawing& drawing) {
     int status = vbRetry;
     Trap("Calc_One_Position", [&] {
         auto& s = DS;
@@ -116,7 +117,7 @@ int Calc_One_Position(int p, Linkage_Screen_Input& frm, const Linkage_Drawing& d
         if (rates) Solve_Point(p, status);
         const bool slider = s.Linkage_Kind == "Fourslide" || s.Linkage_Kind == "Sixslide";
         if (!rates || (slider && s.Calc_Cancel)) {
-            MsgBox(Problem_Text, vbOKOnly + vbCritical);
+            said.Say(Problem_Text, vbOKOnly + vbCritical);
             return;
         }
         if (status == vbAbort) {

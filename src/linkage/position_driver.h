@@ -4,6 +4,8 @@
 // callbacks (a screen its picture); without them nothing is drawn.
 #pragma once
 
+#include "state/notice.h"
+
 #include <functional>
 
 namespace velmora {
@@ -25,11 +27,13 @@ void Set_Crank_Frame(bool with_theta1);
 bool Set_Crank_Motion(int p);
 
 // Solves the cycle at the stride Link_Step_Mode, builds the ratio curves and draws position 0 on
-// frm. Gives the last no-connection answer (3 Abort, 4 Retry, 5 Ignore; Retry when none).
-int Calc_All_Positions(Linkage_Screen_Input& frm, const Linkage_Drawing& drawing = {});
+// frm. Gives the last no-connection answer (3 Abort, 4 Retry, 5 Ignore; Retry when none). Data
+// it cannot calculate with is said into said.
+int Calc_All_Positions(Linkage_Screen_Input& frm, Said& said, const Linkage_Drawing& drawing = {});
 // Solves and draws cam point p on frm (the screen being dragged on), giving the no-connection
 // answer as Calc_All_Positions does. A fourbar slider keeps its entered slider angle.
-int Calc_One_Position(int p, Linkage_Screen_Input& frm, const Linkage_Drawing& drawing = {});
+int Calc_One_Position(int p, Linkage_Screen_Input& frm, Said& said,
+                      const Linkage_Drawing& drawing = {});
 
 // Anim_Speed and N_Cycles from the screen's speed scroll bar and cycle box.
 void Check_Parameters(Linkage_Screen_Input& frm);

@@ -74,7 +74,7 @@ Arm_Start Arm_Geometry(Said& said) {
             throw Run_Time_Error(Err_Invalid_Call);
 
         Arm_Roller_Start roller;
-        const auto at_start = CosineLaw_Angle(rp, pd, arm);
+        const auto at_start = CosineLaw_Angle(rp, pd, arm, said);
         roller.Arm_Start_Angle = at_start ? static_cast<float>(at_start->Deg) : 0.0f;
 
         const double delta = centre_defined ? FNArcCos(Triangle_Cosine(pd, rp, arm)) : 0.0;
@@ -116,7 +116,7 @@ Said Store_Arm_Geometry() {
     return said;
 }
 
-Arm_Position Arm_Contour(float arm_angle_deg, float pivot_angle_deg) {
+Arm_Position Arm_Contour(float arm_angle_deg, float pivot_angle_deg, Said& said) {
     Arm_Position at;
     Trap_Sizing("Arm_Contour", [&] {
         const double pd = DS.Pivot_Distance, arm = DS.ArmRad;
@@ -124,8 +124,8 @@ Arm_Position Arm_Contour(float arm_angle_deg, float pivot_angle_deg) {
         at.Pivot_X = static_cast<float>(pd * std::cos(pivot_rad));
         at.Pivot_Y = static_cast<float>(pd * std::sin(pivot_rad));
 
-        at.Roller_Radius =
-            static_cast<float>(CosineLaw_Side(pd, arm, arm_angle_deg * Deg_To_Rad).value_or(0.0));
+        at.Roller_Radius = static_cast<float>(
+            CosineLaw_Side(pd, arm, arm_angle_deg * Deg_To_Rad, said).value_or(0.0));
         const double r = at.Roller_Radius;
 
         const double delta =

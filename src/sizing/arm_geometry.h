@@ -49,7 +49,8 @@ struct Arm_Position {
 };
 // The arm at arm_angle_deg (at the pivot, between the line to the cam centre and the arm) with the
 // pivot at polar angle pivot_angle_deg and distance Pivot_Distance (so Arm_Geometry runs first).
-// A failure is reported and sets Calc_Cancel; what was formed before it is given, the rest 0.
-Arm_Position Arm_Contour(float arm_angle_deg, float pivot_angle_deg);
+// A failure is reported and sets Calc_Cancel; what was formed before it is given, the rest 0. A
+// triangle that cannot close is said into said.
+Arm_Position Arm_Contour(float arm_angle_deg, float pivot_angle_deg, Said& said);
 
 } // namespace velmora

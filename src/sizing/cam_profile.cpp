@@ -249,7 +249,7 @@ bool Oscillating_Point(const Profile_Columns& c, int i, float S, Profile_Point& 
     Arm_Position arm;
     if (DS.Followtype == Follower_Type::Roller) {
         const float psi = DS.Arm_Start_Angle + S;
-        arm = Arm_Contour(psi, DS.Pivot_Angle - DS.Rotflag * theta);
+        arm = Arm_Contour(psi, DS.Pivot_Angle - DS.Rotflag * theta, said);
         pt.Radius = arm.Roller_Radius;
         pt.Theta = arm.Roller_Angle;
         pt.P = {arm.Roller_X, arm.Roller_Y};
@@ -269,7 +269,7 @@ bool Oscillating_Point(const Profile_Columns& c, int i, float S, Profile_Point& 
         DS.Arm_Start_Angle = face->Start_Angle;
         const Point2 foot{face->Foot_X, face->Foot_Y}, contact{face->Contact_X, face->Contact_Y};
         const float psi = DS.Arm_Start_Angle + S;
-        arm = Arm_Contour(psi, DS.Pivot_Angle - DS.Rotflag * theta);
+        arm = Arm_Contour(psi, DS.Pivot_Angle - DS.Rotflag * theta, said);
         const float beta = To_Single(Atan2D(arm.Pivot_X - foot.X, arm.Pivot_Y - foot.Y));
         const float n = DS.Rotflag * c.Displacement[i] + beta + 90.0f;
         const Surface_Point s =

@@ -68,7 +68,8 @@ bool Oscillating_Radial(Follower_Type F, Said& said) {
         const double d2 = c.D2;
         if (F == Follower_Type::Roller) {
             if (c.D1 == 0.0f) {
-                c.Rho = Arm_Contour(psi_deg, DS.Pivot_Angle - DS.Rotflag * theta).Roller_Radius;
+                c.Rho =
+                    Arm_Contour(psi_deg, DS.Pivot_Angle - DS.Rotflag * theta, said).Roller_Radius;
             } else {
                 const float p = To_Single(pd * std::sin(psi));
                 if (p != 0.0f) {

@@ -113,7 +113,7 @@ void Press_Angle_Oscillating(Said& said) {
 
         const float psi_deg = To_Single(S / r.R1 + DS.Arm_Start_Angle);
         const float pivot_deg = To_Single(DS.Pivot_Angle - DS.Rotflag * theta / r.R1);
-        const Arm_Position at = Arm_Contour(psi_deg, pivot_deg);
+        const Arm_Position at = Arm_Contour(psi_deg, pivot_deg, said);
         const float rr = at.Roller_Radius;
 
         const double psi = psi_deg * Deg_To_Rad;

@@ -35,14 +35,14 @@ double FNArcSin(float x) {
     return std::atan(x / std::sqrt(static_cast<double>(t)));
 }
 
-std::optional<double> CosineLaw_Side(double a, double b, double gamma) {
+std::optional<double> CosineLaw_Side(double a, double b, double gamma, Said& said) {
     std::optional<double> c;
     Trap_Rethrow("CosineLaw_Side", [&] {
         const float c2 = static_cast<float>((a * a + b * b) - 2 * a * b * std::cos(gamma));
         if (c2 < 0) {
-            MsgBox("Cannot do law of cosines - negative Sqrt argument in Sub CosineLaw_Side; "
-                   "check your data",
-                   vbExclamation);
+            said.Say("Cannot do law of cosines - negative Sqrt argument in Sub CosineLaw_Side; "
+                     "check your data",
+                     vbExclamation);
             return;
         }
         c = std::sqrt(static_cast<double>(c2));
@@ -50,15 +50,15 @@ std::optional<double> CosineLaw_Side(double a, double b, double gamma) {
     return c;
 }
 
-std::optional<Angle_Pair> CosineLaw_Angle(double a, double b, double c) {
+std::optional<Angle_Pair> CosineLaw_Angle(double a, double b, double c, Said& said) {
     std::optional<Angle_Pair> angle;
     Trap_Rethrow("CosineLaw_Angle", [&] {
         const float num = static_cast<float>(b * b + c * c - a * a);
         const float den = static_cast<float>(2 * b * c);
         if (den == 0) {
-            MsgBox("Are trying to divide by negative number in Sub CosineLaw_Angle; check your "
-                   "data",
-                   vbExclamation);
+            said.Say("Are trying to divide by negative number in Sub CosineLaw_Angle; check your "
+                     "data",
+                     vbExclamation);
             DS.Calc_Cancel = true;
             return;
         }
@@ -114,11 +114,11 @@ float Modulo(float a, float b) {
     return a;
 }
 
-int SimQ(int n, VB_Array2<double>& A, VB_Array1<double>& B) {
+int SimQ(int n, VB_Array2<double>& A, VB_Array1<double>& B, Said& said) {
     int ierr = 1;
     Trap("SimQ", [&] {
         auto zero_pivot = [&](int column) {
-            MsgBox("There is a zero value on diagonal in column " + std::to_string(column));
+            said.Say("There is a zero value on diagonal in column " + std::to_string(column));
             ierr = column;
         };
         for (int J = 1; J <= n - 1; ++J) {

@@ -17,14 +17,15 @@ namespace velmora {
 // Arc cosine and arc sine in radians. |x| > 1 (or NaN) sets Calc_Cancel and returns 0.
 double FNArcCos(float x);
 double FNArcSin(float x);
-// c = sqrt(a^2 + b^2 - 2ab cos gamma); a negative square shows a box and gives nothing, so the
-// caller keeps the side it had.
-std::optional<double> CosineLaw_Side(double a, double b, double gamma);
-// The angle opposite side a; a zero denominator shows a box, sets Calc_Cancel and gives nothing.
+// c = sqrt(a^2 + b^2 - 2ab cos gamma); a negative square says a box into said and gives nothing,
+// so the caller keeps the side it had.
+std::optional<double> CosineLaw_Side(double a, double b, double gamma, Said& said);
+// The angle opposite side a; a zero denominator says a box into said, sets Calc_Cancel and gives
+// nothing.
 struct Angle_Pair {
     double Rad, Deg;
 };
-std::optional<Angle_Pair> CosineLaw_Angle(double a, double b, double c);
+std::optional<Angle_Pair> CosineLaw_Angle(double a, double b, double c, Said& said);
 // Polar angle of (x, y) - x first - in [-pi/2, 3pi/2) radians, or degrees for Atan2D.
 double Atan2(float x, float y);
 double Atan2D(float x, float y);
@@ -55,9 +56,9 @@ float FN_Modulo(float a, float b); // remainder in [0, b) for positive b
 float Modulo(float a, float b);    // one-period wrap: a - b when a > b > ... (see .cpp)
 
 // Gaussian elimination with partial pivoting; A (1..n, 1..n) and B (1..n), both worked in place.
-// On success B holds x and the result is 0. A zero pivot - the last one included - shows "There is
-// a zero value on diagonal in column J" and gives J; a fault in the elimination gives 1.
-int SimQ(int n, VB_Array2<double>& A, VB_Array1<double>& B);
+// On success B holds x and the result is 0. A zero pivot - the last one included - says "There is
+// a zero value on diagonal in column J" into said and gives J; a fault in the elimination gives 1.
+int SimQ(int n, VB_Array2<double>& A, VB_Array1<double>& B, Said& said);
 
 // floor(x * 10^d + 0.5) / 10^d; d outside 0..6 rounds to 6 decimals.
 double FNRound(double x, double d);

@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QScrollBar>
 
+#include <limits>
+
 using namespace velmora;
 
 namespace {
@@ -72,7 +74,8 @@ TEST_F(Link_Screens, Picked_Fourbar_With_Typed_Links_Matches_The_Core_And_The_Cl
     EXPECT_NEAR(DS.Link_Time_Step, DS.Link_Cycle_Time / 360, 1e-8);
 
     const Saved_Cycle screen_cycle = Save_Cycle();
-    Calc_All_Positions(DS.Linkage_Screen);
+    Said said;
+    Calc_All_Positions(DS.Linkage_Screen, said);
     const Saved_Cycle core_cycle = Save_Cycle();
     EXPECT_EQ(screen_cycle.Angles, core_cycle.Angles);
     EXPECT_EQ(screen_cycle.Joints, core_cycle.Joints);
@@ -316,6 +319,14 @@ TEST_F(Link_Screens, A_Shaft_At_Rest_Stops_Calculate_With_A_Message_And_No_Cycle
     EXPECT_NE(Port->Boxes[0].Text.find("cmd_calc in frm_Linkage"), std::string::npos);
     EXPECT_FALSE(DS.Linkageflag);
     EXPECT_FLOAT_EQ(DS.Link_Cycle_Time, cycle);
+
+    // A table rate no position can take as well: its message comes before the report.
+    DS.Cam_Data(2, 0) = std::numeric_limits<float>::infinity();
+    Port->Boxes.clear();
+    Screen().cmd_Calc->click();
+    ASSERT_EQ(Port->Boxes.size(), 2u);
+    EXPECT_EQ(Port->Boxes[0].Text, "There is a problem with your data.  Cannot calculate linkage.");
+    EXPECT_EQ(Port->Boxes[1].Text.rfind("Error 11 ", 0), 0u) << Port->Boxes[1].Text;
 }
 
 TEST_F(Link_Screens, Watt_Sixbar_Example_Closes_Both_Loops_And_Shows_The_Second_Stage) {

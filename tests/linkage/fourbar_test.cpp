@@ -230,7 +230,9 @@ TEST_F(Fourbar_Test, One_Position_Solves_Only_That_Point_And_Draws_It_On_The_Cal
     Linkage_Screen_Input* drawn_on = nullptr;
     Linkage_Drawing drawing;
     drawing.Draw_Position = [&](Linkage_Screen_Input& frm, int) { drawn_on = &frm; };
-    Calc_One_Position(90, DS.CamSlider6, drawing);
+    Said said;
+    Calc_One_Position(90, DS.CamSlider6, said, drawing);
+    EXPECT_TRUE(said.Notices.empty());
     EXPECT_EQ(drawn_on, &DS.CamSlider6);
     EXPECT_EQ(DS.Link_Row_Solved(90), 1);
     EXPECT_EQ(DS.Link_Row_Solved(89), 0);

@@ -104,6 +104,9 @@ protected:
     // Runs the cycle answering the no-connection dialogs with the given buttons.
     int Run(std::vector<int> answers = {}, const Linkage_Drawing& drawing = {}) {
         Port->Answers = std::move(answers);
-        return Calc_All_Positions(DS.Linkage_Screen, drawing);
+        Said said;
+        const int status = Calc_All_Positions(DS.Linkage_Screen, said, drawing);
+        Show(said);
+        return status;
     }
 };

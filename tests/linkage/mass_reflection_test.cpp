@@ -22,7 +22,9 @@ protected:
     // Each reflection taken into result (and two) as the mass-property screen takes it: only when
     // it gives a value.
     bool Reflect_Mass(int mode) {
-        const std::optional<Reflected_Mass> r = Link_Mass_Properties(cg, mass, inertia, mode);
+        Said said;
+        const std::optional<Reflected_Mass> r = Link_Mass_Properties(cg, mass, inertia, mode, said);
+        Show(said);
         if (r) result = r->Mass, two = {0, r->Mass_1, r->Mass_2};
         return r.has_value();
     }

@@ -61,7 +61,9 @@ TEST_F(Arm_Geometry_Test, Right_Triangle_Clockwise_Arm) {
 TEST_F(Arm_Geometry_Test, Contour_At_The_Start_Angle_Returns_The_Start_Position) {
     Set_Arm(3, 0, 2, 2, 1);
     Run();
-    const Arm_Position at = Arm_Contour(DS.Arm_Start_Angle, DS.Pivot_Angle);
+    Said said;
+    const Arm_Position at = Arm_Contour(DS.Arm_Start_Angle, DS.Pivot_Angle, said);
+    EXPECT_TRUE(said.Notices.empty());
     EXPECT_NEAR(at.Roller_Radius, 2.0, 1e-4);
     EXPECT_NEAR(at.Roller_Angle, 360.0 + DS.Roller_Start_Angle, 1e-3);
     EXPECT_NEAR(at.Roller_X, DS.Roller_Start_X, 1e-4);

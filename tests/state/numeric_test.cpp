@@ -14,6 +14,28 @@
 using namespace velmora;
 
 namespace {
+// The triangle and elimination routines with what they said shown, as their callers show it.
+std::optional<double> Side(double a, double b, double gamma) {
+    Said said;
+    const auto side = CosineLaw_Side(a, b, gamma, said);
+    Show(said);
+    return side;
+}
+std::optional<Angle_Pair> Angle(double a, double b, double c) {
+    Said said;
+    const auto angle = CosineLaw_Angle(a, b, c, said);
+    Show(said);
+    return angle;
+}
+int Solve(int n, VB_Array2<double>& A, VB_Array1<double>& B) {
+    Said said;
+    const int column = SimQ(n, A, B, said);
+    Show(said);
+    return column;
+}
+} // namespace
+
+namespace {
 
 using Numeric = Fresh_State;
 
@@ -56,16 +78,16 @@ TEST_F(Numeric, Polar_Angle_Runs_From_Minus_A_Quarter_To_Three_Quarters_Of_A_Tur
 }
 
 TEST_F(Numeric, Triangles_And_Rotation) {
-    EXPECT_NEAR(CosineLaw_Side(3, 4, Half_Pi).value_or(0), 5, 1e-6);
+    EXPECT_NEAR(Side(3, 4, Half_Pi).value_or(0), 5, 1e-6);
     // 2 and 3 with the angle between them at 180 degrees: c = 5 exactly.
-    EXPECT_NEAR(CosineLaw_Side(2, 3, Pi).value_or(0), 5, 1e-6);
-    const auto right = CosineLaw_Angle(5, 3, 4);
+    EXPECT_NEAR(Side(2, 3, Pi).value_or(0), 5, 1e-6);
+    const auto right = Angle(5, 3, 4);
     ASSERT_TRUE(right.has_value());
     EXPECT_NEAR(right->Deg, 90, 1e-6);
     EXPECT_NEAR(right->Rad, Half_Pi, 1e-9);
     EXPECT_TRUE(Port->Boxes.empty());
 
-    EXPECT_FALSE(CosineLaw_Angle(5, 0, 4).has_value());
+    EXPECT_FALSE(Angle(5, 0, 4).has_value());
     EXPECT_TRUE(DS.Calc_Cancel);
     ASSERT_EQ(Port->Boxes.size(), 1u);
     EXPECT_EQ(Port->Boxes[0].Text,
@@ -121,19 +143,19 @@ struct System {
 TEST_F(Numeric, SimQ_Solves_With_Row_Pivoting) {
     // 2x + y - z = 8, -3x - y + 2z = -11, -2x + y + 2z = -3: x = 2, y = 3, z = -1.
     System s({{2, 1, -1}, {-3, -1, 2}, {-2, 1, 2}}, {8, -11, -3});
-    EXPECT_EQ(SimQ(s.n, s.A, s.B), 0);
+    EXPECT_EQ(Solve(s.n, s.A, s.B), 0);
     EXPECT_NEAR(s.B(1), 2, 1e-12);
     EXPECT_NEAR(s.B(2), 3, 1e-12);
     EXPECT_NEAR(s.B(3), -1, 1e-12);
 
     // A leading zero needs the row swap: y = 1, x = 2.
     System t({{0, 1}, {1, 0}}, {1, 2});
-    EXPECT_EQ(SimQ(t.n, t.A, t.B), 0);
+    EXPECT_EQ(Solve(t.n, t.A, t.B), 0);
     EXPECT_EQ(t.B(1), 2);
     EXPECT_EQ(t.B(2), 1);
 
     System one({{4}}, {2});
-    EXPECT_EQ(SimQ(1, one.A, one.B), 0);
+    EXPECT_EQ(Solve(1, one.A, one.B), 0);
     EXPECT_EQ(one.B(1), 0.5);
     EXPECT_TRUE(Port->Boxes.empty());
 }
@@ -152,7 +174,7 @@ TEST_F(Numeric, SimQ_Reports_Every_Zero_Pivot_The_Last_Included) {
     };
     for (Case& c : cases) {
         Port->Boxes.clear();
-        EXPECT_EQ(SimQ(c.s.n, c.s.A, c.s.B), c.column);
+        EXPECT_EQ(Solve(c.s.n, c.s.A, c.s.B), c.column);
         ASSERT_EQ(Port->Boxes.size(), 1u);
         EXPECT_EQ(Port->Boxes[0].Text,
                   "There is a zero value on diagonal in column " + std::to_string(c.column));

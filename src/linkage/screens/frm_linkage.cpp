@@ -191,8 +191,16 @@ void frm_Linkage::Calculate() {
         cmd_Done->setEnabled(true);
         if (s.Input_Changed) s.File_Loaded = false;
         Get_Fields();
-        // A shaft at rest has no cycle time: the run stops with the division-by-zero report.
-        Connect_Status = Calculate_Design_Linkage(Model, Drawing()).Connect_Status;
+        // A shaft at rest has no cycle time: the run stops with the division-by-zero report,
+        // after what the run said before it.
+        Said said;
+        try {
+            Connect_Status = Calculate_Design_Linkage(Model, Drawing(), said).Connect_Status;
+        } catch (...) {
+            Show(said);
+            throw;
+        }
+        Show(said);
         if (s.Position_Solved)
             for (auto* o : Opt_SVAJ) o->setEnabled(true);
         Step_Reset();

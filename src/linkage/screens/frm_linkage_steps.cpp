@@ -135,8 +135,10 @@ void frm_Linkage::Drag_To(double x, double y) {
         txt_Linkout[0]->setText(QString::fromStdString(CStr(FNRound(angle, 3))));
         Writing = false;
         Get_Fields();
-        Connect_Status = Calc_One_Position(0, Model, Drawing());
+        Said said;
+        Connect_Status = Calc_One_Position(0, Model, said, Drawing());
         pct_Cam->update();
+        Show(said);
     });
 }
 

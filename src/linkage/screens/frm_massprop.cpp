@@ -260,10 +260,12 @@ void frm_MassProp::Calculate() {
             s.Stiffness_of_link[j] = static_cast<float>(v[j][4]);
         }
         s.Max_Avg_Mode = Max_Avg_Mode;
-        if (const auto reflected =
-                Link_Mass_Properties(s.CG_of_link, s.Mass_of_link, s.Inertia_of_link, Max_Avg_Mode))
+        Said said;
+        if (const auto reflected = Link_Mass_Properties(s.CG_of_link, s.Mass_of_link,
+                                                        s.Inertia_of_link, Max_Avg_Mode, said))
             s.Mass = reflected->Mass, s.Mass_m[1] = reflected->Mass_1,
             s.Mass_m[2] = reflected->Mass_2;
+        Show(said);
         lbl_Effective[0]->setText(Screen_Number(FNRound(s.Mass, s.Mass_Decimals)));
         for (int i = 1; i <= 2; ++i)
             lbl_lump[i]->setText(Screen_Number(FNRound(s.Mass_m[i], s.Mass_Decimals)));

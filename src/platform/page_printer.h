@@ -66,6 +66,9 @@ std::string Print_Subject(const QWidget* screen);
 // The name a print is offered under: the design's name and the subject, fit for a file name.
 std::string Print_File_Stem(const std::string& subject);
 
+// Yes/No questions before a screen goes to the printer: 6 Yes, 7 No.
+int Confirm_Direct_Print();
+int Confirm_Screen_Print();
 // The print dialog for a print of subject: the print is named for the design and the subject
 // (Print_File_Stem), the name a PDF file is offered under. True when the user confirmed it.
 bool Printer_Dialog_For(const std::string& subject);

@@ -125,29 +125,4 @@ std::string Titlebox_Text() {
     return text;
 }
 
-// What is true of printing here: the print dialog prints on a printer set up on this computer or
-// writes a PDF file ("Print to File (PDF)"), with lines and texts kept sharp; the screen's Copy
-// button puts its picture (and any table as text) on the clipboard for another program.
-int Confirm_Direct_Print() {
-    return MsgBox(std::string("You can print this form directly to a printer from here.") + "\r\r" +
-                      "The print dialog that follows prints on a printer set up on this" + "\r" +
-                      "computer, or makes a PDF file with \"Print to File (PDF)\"." + "\r" +
-                      "The form's drawings and texts print sharp, scaled to the page." + "\r\r" +
-                      "To put the form's picture into a document instead, use the form's" + "\r" +
-                      "Copy button and paste the picture into the other program." + "\r\r" +
-                      "Do you want to proceed with a direct print?",
-                  vbYesNo + vbInformation);
-}
-
-int Confirm_Screen_Print() {
-    return MsgBox(
-        std::string("The picture on this screen is printed as drawn, scaled to the page.") +
-            "\r\r" + "The print dialog that follows prints on a printer set up on this computer," +
-            CRLF + "or makes a PDF file with \"Print to File (PDF)\"." + CRLF +
-            "To put the picture into a document instead, use the screen's Copy button" + CRLF +
-            "and paste the picture into the other program." + CRLF + CRLF +
-            "Do you want to send it to the printer now?",
-        vbYesNo + vbInformation);
-}
-
 } // namespace velmora

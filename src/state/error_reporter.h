@@ -1,4 +1,4 @@
-// The common error reporter, the identity header of result screens and the print confirmations.
+// The common error reporter and the identity header of result screens.
 #pragma once
 
 #include "state/run_time_error.h"
@@ -27,9 +27,5 @@ void Trap_Rethrow(const std::string& procedure, const std::function<void()>& bod
 
 // The caption Titlebox puts on a result screen's lbl_Header.
 std::string Titlebox_Text();
-
-// Yes/No questions before a screen goes to the printer: 6 Yes, 7 No.
-int Confirm_Direct_Print();
-int Confirm_Screen_Print();
 
 } // namespace velmora

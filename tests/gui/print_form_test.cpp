@@ -8,6 +8,7 @@
 
 #include "design/calculate.h"
 #include "dynamics/screens/frm_stress.h"
+#include "platform/page_printer.h"
 #include "platform/status_strip.h"
 #include "plots/screens/chart_plot_window.h"
 #include "plots/screens/plot_select_screen.h"
@@ -120,4 +121,23 @@ TEST_F(Print_Form_Test, The_Dialog_Offers_The_Screen_And_The_Strip_Says_Where_It
     EXPECT_TRUE(strip->lbl_Note()->text().endsWith("stress.pdf"))
         << strip->lbl_Note()->text().toStdString();
     stress.hide();
+}
+
+TEST_F(Print_Form_Test, Print_Confirmations_Return_The_Button) {
+    Port->Answers = {vbNo, vbYes};
+    EXPECT_EQ(Confirm_Direct_Print(), vbNo);
+    EXPECT_EQ(Confirm_Screen_Print(), vbYes);
+    ASSERT_EQ(Port->Boxes.size(), 2u);
+    EXPECT_EQ(Port->Boxes[0].Style, vbYesNo + vbInformation);
+    EXPECT_EQ(Port->Boxes[0].Text.substr(0, 58),
+              "You can print this form directly to a printer from here.\r\r");
+    const std::string tail = "program.\r\n\r\nDo you want to send it to the printer now?";
+    EXPECT_EQ(Port->Boxes[1].Text.substr(Port->Boxes[1].Text.size() - tail.size()), tail);
+    // Both say how printing and copying work here: the dialog's PDF choice and the Copy button,
+    // not a key of another system.
+    for (const auto& box : Port->Boxes) {
+        EXPECT_NE(box.Text.find("\"Print to File (PDF)\""), std::string::npos) << box.Text;
+        EXPECT_NE(box.Text.find("Copy button"), std::string::npos) << box.Text;
+        EXPECT_EQ(box.Text.find("PrintScrn"), std::string::npos) << box.Text;
+    }
 }

@@ -110,21 +110,3 @@ TEST_F(Error_Reporter_Test, Titlebox_With_And_Without_A_File) {
     DS.Model_Name = "lift";
     EXPECT_EQ(Titlebox_Text(), "Ann\r Design No. 4\r\n12-17-2026\r at 10:00:00\r File: lift");
 }
-
-TEST_F(Error_Reporter_Test, Print_Confirmations_Return_The_Button) {
-    Port->Answers = {vbNo, vbYes};
-    EXPECT_EQ(Confirm_Direct_Print(), vbNo);
-    EXPECT_EQ(Confirm_Screen_Print(), vbYes);
-    EXPECT_EQ(Port->Boxes[0].Style, vbYesNo + vbInformation);
-    EXPECT_EQ(Port->Boxes[0].Text.substr(0, 58),
-              "You can print this form directly to a printer from here.\r\r");
-    const std::string tail = "program.\r\n\r\nDo you want to send it to the printer now?";
-    EXPECT_EQ(Port->Boxes[1].Text.substr(Port->Boxes[1].Text.size() - tail.size()), tail);
-    // Both say how printing and copying work here: the dialog's PDF choice and the Copy button,
-    // not a key of another system.
-    for (const auto& box : Port->Boxes) {
-        EXPECT_NE(box.Text.find("\"Print to File (PDF)\""), std::string::npos) << box.Text;
-        EXPECT_NE(box.Text.find("Copy button"), std::string::npos) << box.Text;
-        EXPECT_EQ(box.Text.find("PrintScrn"), std::string::npos) << box.Text;
-    }
-}

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "state/design_kinds.h"
+#include "state/lazy_text.h"
 #include "state/vb_array.h"
 
 #include <array>
@@ -15,12 +16,14 @@ namespace velmora {
 enum class Vibration_Solver { Runge_Kutta, Gear };
 
 // The texts of the dynamics screen's boxes and labels. txt_Journal holds the journal diameter;
-// pct_Pict1 holds the flywheel listing, one line per CR LF.
+// pct_Pict1 holds the flywheel listing, one line per CR LF. What the force run gives (the
+// damping, the labels, the listing) is written when first read.
 struct Dynamics_Input {
     std::string txt_Mass, txt_Spring, txt_Preload, txt_Zeta, txt_Journal, txt_Jnlfrict,
-        txt_Folfrict, txt_Fluct, txt_Damping;
-    std::string lbl_OmegaN, lbl_Cc, lbl_OmegaD, lbl_Fmax, lbl_Fmin, lbl_Tmax;
-    std::string pct_Pict1;
+        txt_Folfrict, txt_Fluct;
+    Lazy_Text txt_Damping;
+    Lazy_Text lbl_OmegaN, lbl_Cc, lbl_OmegaD, lbl_Fmax, lbl_Fmin, lbl_Tmax;
+    Lazy_Text pct_Pict1;
     bool operator==(const Dynamics_Input&) const = default;
 };
 
@@ -68,6 +71,8 @@ struct Dynamics_State {
     float Damping = 0;
     float Dyn_Omega_N = 0, Dyn_Crit_Damp = 0, Dyn_Omega_D = 0;
     float Torque_Integral_Max = 0, Torque_Integral_Min = 0;
+    // The extremes of the follower force and of the camshaft torque (columns 7 and 8).
+    float Force_Max = 0, Force_Min = 0, Torque_Max = 0, Torque_Min = 0;
     bool Jump_Flag = false;
     Flywheel_Result Fly_Areas;
     int Separation_Answer = 4; // 3 Abort, 4 Retry, 5 Ignore

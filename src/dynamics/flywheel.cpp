@@ -31,12 +31,11 @@ Flywheel_Result Pulse_Areas(double torque_sum) {
     double sum = torque_sum;
     sum -= (t(Col_Torque, 0) + t(Col_Torque, n)) / 2.0;
     fly.Average_Torque = To_Single(n > 0 ? sum / n : t(Col_Torque, 0));
-    // The shared pulse routine starts at its second index; shifting the curve by one index makes
-    // the interval from row 0 to row 1 its first.
-    VB_Array1<float> curve(0, n + 1);
-    if (n >= 0) std::copy_n(&t.Run(Col_Torque, 0, n)[0], n + 1, curve.Raw() + 1);
-    Energy_Areas areas = Flywheel(curve, 1, n + 1, static_cast<float>(DS.Deltatheta * Deg_To_Rad),
-                                  fly.Average_Torque, n + 2);
+    // The pulses are read from the torque column where it lies, the interval from row 0 to row 1
+    // the first.
+    const float* curve = n >= 0 ? &t.Run(Col_Torque, 0, n)[0] : nullptr;
+    Energy_Areas areas = Flywheel_Pulses(
+        curve, n + 1, static_cast<float>(DS.Deltatheta * Deg_To_Rad), fly.Average_Torque);
     fly.Neg_Area = std::move(areas.Neg_Area);
     fly.Pos_Area = std::move(areas.Pos_Area);
     fly.Slots = areas.Count;
@@ -46,15 +45,22 @@ Flywheel_Result Pulse_Areas(double torque_sum) {
 
 } // namespace
 
-std::string Flywheel_Listing() {
-    const Flywheel_Result& fly = DS.Fly_Areas;
+namespace {
+// What the listing names its units by, as they are when the areas are found.
+struct Listing_Units {
+    std::string Force, Length, Torque;
+};
+Listing_Units Listing_Units_Now() {
+    return {DS.Unit_Labels[Col_Force_Kin], Torque_Length_Label(), DS.Unit_Labels[Col_Torque]};
+}
+
+std::string Listing(const Flywheel_Result& fly, const Listing_Units& units) {
     Seq_Writer out;
     out.Print_Line(" Areas of Camshaft Torque");
     out.Print_Line(" Pulses in Order over 1 cycle ");
     out.Print_Line("");
     out.Print_Line("    in Energy Units of :");
-    out.Print_Line("   ", DS.Unit_Labels[Col_Force_Kin], " - ", Torque_Length_Label(),
-                   " - Radians");
+    out.Print_Line("   ", units.Force, " - ", units.Length, " - Radians");
     out.Print_Line("");
     if (fly.First_Sign != 0) {
         const bool neg_first = fly.First_Sign < 0;
@@ -73,9 +79,13 @@ std::string Flywheel_Listing() {
     }
     out.Print_Line("");
     out.Print_Line("    Average Torque:");
-    out.Print_Line("   ", static_cast<float>(FNRound(fly.Average_Torque, 2)), "  ",
-                   DS.Unit_Labels[Col_Torque]);
+    out.Print_Line("   ", static_cast<float>(FNRound(fly.Average_Torque, 2)), "  ", units.Torque);
     return out.Text();
+}
+} // namespace
+
+std::string Flywheel_Listing() {
+    return Listing(DS.Fly_Areas, Listing_Units_Now());
 }
 
 void Fly(std::optional<double> torque_sum) {
@@ -88,7 +98,9 @@ void Fly(std::optional<double> torque_sum) {
             torque_sum = sum;
         }
         DS.Fly_Areas = Pulse_Areas(*torque_sum);
-        DS.Dynamics.pct_Pict1 = Flywheel_Listing();
+        // The listing is written when a screen shows it, from the areas and units of now.
+        DS.Dynamics.pct_Pict1.Set_Made_By(
+            [fly = DS.Fly_Areas, units = Listing_Units_Now()] { return Listing(fly, units); });
         const auto torque = DS.Cam_Data.Run(Col_Torque, 0, n);
         const auto flywheel = DS.Cam_Data.Run(Col_Flywhl_Trq, 0, n);
         const float fluctuation = DS.Coeff_of_Fluctuation;

@@ -8,7 +8,7 @@
 
 namespace velmora {
 
-// Fills DS.Fly_Areas and column 16 from column 8 and writes the listing into
+// Fills DS.Fly_Areas and column 16 from column 8 and leaves the listing (written when read) in
 // DS.Dynamics.pct_Pict1. Failures are reported as "Fly". torque_sum, when the caller has it, is
 // the sum of column 8 over rows 0 to Num_Points in row order (as doubles), so the column is not
 // summed again.

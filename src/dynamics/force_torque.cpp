@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -103,20 +104,22 @@ void Natural_Frequencies() {
     const double c_2m = DS.Damping / (2 * m);
     DS.Dyn_Omega_D = To_Single(std::sqrt(std::max(0.0, k / m - c_2m * c_2m)));
     Dynamics_Input& screen = DS.Dynamics;
-    screen.lbl_OmegaN = FNRoundStr(DS.Dyn_Omega_N, 1);
-    screen.lbl_Cc = FNRoundStr(DS.Dyn_Crit_Damp, 2);
-    screen.txt_Damping = FNRoundStr(DS.Damping, 2);
-    screen.lbl_OmegaD = FNRoundStr(DS.Dyn_Omega_D, 1);
+    const Number_Format_Kind format = DS.Number_Format;
+    screen.lbl_OmegaN.Set_Rounded(DS.Dyn_Omega_N, 1, format);
+    screen.lbl_Cc.Set_Rounded(DS.Dyn_Crit_Damp, 2, format);
+    screen.txt_Damping.Set_Rounded(DS.Damping, 2, format);
+    screen.lbl_OmegaD.Set_Rounded(DS.Dyn_Omega_D, 1, format);
 }
 
 // Extremes of a column met row by row from row 0, as MaxMin2 scans them: the first row starts
-// both, and only a value strictly past one replaces it, so each keeps where it first occurs.
+// both, and only a value strictly past one replaces it. Where they occur is not kept: nothing
+// reads it.
 struct Running_Extremes {
-    Run_Extremes E;
-    void Start(float v) { E = {v, v, 0, 0}; }
-    void Meet(float v, int i) {
-        if (v > E.Max) E.Max = v, E.I_Max = i;
-        if (v < E.Min) E.Min = v, E.I_Min = i;
+    float Max = 0, Min = 0;
+    void Start(float v) { Max = Min = v; }
+    void Meet(float v) {
+        Max = v > Max ? v : Max;
+        Min = v < Min ? v : Min;
     }
 };
 
@@ -203,13 +206,16 @@ std::optional<Force_Run> Force_Rows() {
             run.Force.Start(Force[0]);
             run.Torque_Column.Start(Torque[0]);
         }
-        run.Force.Meet(Force[p], p);
-        run.Torque_Column.Meet(Torque[p], p);
+        run.Force.Meet(Force[p]);
+        run.Torque_Column.Meet(Torque[p]);
         run.Torque_Sum += Torque[p];
     }
     if (n < 0) { // no rows: the scans read row 0 as they always have
-        run.Force.E = MaxMin2(t, Col_Force_Kin, 0, n);
-        run.Torque_Column.E = MaxMin2(t, Col_Torque, 0, n);
+        for (auto [e, col] :
+             {std::pair{&run.Force, Col_Force_Kin}, {&run.Torque_Column, Col_Torque}}) {
+            const Run_Extremes x = MaxMin2(t, col, 0, n);
+            e->Max = x.Max, e->Min = x.Min;
+        }
     }
     return run;
 }
@@ -228,15 +234,19 @@ void Torque_Integral(const std::vector<double>& torque) {
     for (int i = 1; i <= n; ++i) {
         sum += (torque[i - 1] + torque[i]) / 2 * step;
         integral[i] = Fitting(sum, "The torque integral", Force_Inputs_Named, i);
-        e.Meet(integral[i], i);
+        e.Meet(integral[i]);
     }
-    DS.Torque_Integral_Max = e.E.Max, DS.Torque_Integral_Min = e.E.Min;
+    DS.Torque_Integral_Max = e.Max, DS.Torque_Integral_Min = e.Min;
 }
 
-void Extremes_Labels(const Run_Extremes& force, const Run_Extremes& torque) {
-    DS.Dynamics.lbl_Fmax = FNRoundStr(force.Max, 1);
-    DS.Dynamics.lbl_Fmin = FNRoundStr(force.Min, 1);
-    DS.Dynamics.lbl_Tmax = FNRoundStr(torque.Max, 1);
+// The extremes of the force and torque columns, and their labels.
+void Keep_Extremes(const Running_Extremes& force, const Running_Extremes& torque) {
+    DS.Force_Max = force.Max, DS.Force_Min = force.Min;
+    DS.Torque_Max = torque.Max, DS.Torque_Min = torque.Min;
+    const Number_Format_Kind format = DS.Number_Format;
+    DS.Dynamics.lbl_Fmax.Set_Rounded(force.Max, 1, format);
+    DS.Dynamics.lbl_Fmin.Set_Rounded(force.Min, 1, format);
+    DS.Dynamics.lbl_Tmax.Set_Rounded(torque.Max, 1, format);
 }
 
 } // namespace
@@ -263,7 +273,7 @@ Said Dynamics() {
             const std::optional<Force_Run> run = Force_Rows();
             if (!run) return;
             Torque_Integral(run->Torque);
-            Extremes_Labels(run->Force.E, run->Torque_Column.E);
+            Keep_Extremes(run->Force, run->Torque_Column);
             Fly(run->Torque_Sum);
         } catch (const Too_Large& e) {
             Put_Back_Run_Columns();

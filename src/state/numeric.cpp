@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace velmora {
 
@@ -162,13 +163,17 @@ double FNRound(double x, double d) {
 }
 
 std::string FNRoundStr(double x, int d) {
+    return FNRoundStr(x, d, DS.Number_Format);
+}
+
+std::string FNRoundStr(double x, int d, Number_Format_Kind format) {
     static constexpr const char* Patterns[] = {"#,###,###,##0.", "#,###,###,##0.0",
                                                "#,###,###,##0.00", "#,###,###,##0.000",
                                                "#,###,###,##0.0000"};
     std::string result;
     Trap("FNRoundStr", [&] {
         const char* pattern = d < 0 ? "0.00E+#" : d >= 5 ? "#,###,###,##0.000 000" : Patterns[d];
-        result = Format(x, pattern, Symbols_Of(DS.Number_Format));
+        result = Format(x, pattern, Symbols_Of(format));
     });
     return result;
 }
@@ -251,41 +256,53 @@ VB_Array1<float> Integrate_Trapezoid(const VB_Array1<float>& Y, int n, float h) 
 }
 
 namespace {
-// The areas between crossings of the mean, from the working curve W(i) = T(i) - avg.
-Energy_Areas Flywheel_Areas(const VB_Array1<float>& W, int last, float h, int size_hint) {
-    // The areas grow with the number of crossings; the hint only sets a floor.
-    const int size = std::max({size_hint, 1, last + 1});
+// The areas between crossings of the mean, from the working curve w(i) = T(i) - avg, over the
+// steps i = 2..last; store(positive, slot, area) keeps each region's area as it ends.
+template <class W, class Store> Energy_Areas Flywheel_Areas(W w, int last, float h, Store&& store) {
     Energy_Areas areas;
-    auto& neg_area = areas.Neg_Area;
-    auto& pos_area = areas.Pos_Area;
     int& start_sign = areas.Start_Sign;
-    neg_area.ReDim(1, size);
-    pos_area.ReDim(1, size);
     int pos = 1, neg = 1;
     bool in_pos = false, in_neg = false, sign_known = false;
     // Each slot takes the steps of one region, one after another from 0: the region's sum is
     // kept in a register and stored when the region ends, rather than each step waiting on the
     // store of the step before.
     float area = 0;
+    float before = last >= 2 ? w(1) : 0.0f;
     for (int i = 2; i <= last; ++i) {
-        const float half = (W(i - 1) + W(i)) / 2;
+        const float now = w(i);
+        const float half = (before + now) / 2;
         const float dA = half * h;
-        if (W(i) < 0) {
+        before = now;
+        if (now < 0) {
             if (neg == 1 && !sign_known) start_sign = -1, sign_known = true;
-            if (in_pos) pos_area(pos++) = area, area = 0;
+            if (in_pos) store(true, pos++, area), area = 0;
             in_neg = true, in_pos = false;
         } else {
             if (pos == 1 && !sign_known) start_sign = 1, sign_known = true;
-            if (in_neg) neg_area(neg++) = area, area = 0;
+            if (in_neg) store(false, neg++, area), area = 0;
             in_pos = true, in_neg = false;
         }
         area += dA;
     }
     if (in_neg)
-        neg_area(neg) = area;
+        store(false, neg, area);
     else if (in_pos)
-        pos_area(pos) = area;
+        store(true, pos, area);
     areas.Count = pos + neg;
+    return areas;
+}
+
+// The areas into arrays of at least size_hint slots (the areas grow with the number of
+// crossings; the hint only sets a floor).
+Energy_Areas Flywheel_Areas(const VB_Array1<float>& W, int last, float h, int size_hint) {
+    const int size = std::max({size_hint, 1, last + 1});
+    VB_Array1<float> neg_area(1, size), pos_area(1, size);
+    Energy_Areas areas = Flywheel_Areas([&](int i) { return W(i); }, last, h,
+                                        [&](bool positive, int slot, float area) {
+                                            (positive ? pos_area : neg_area)(slot) = area;
+                                        });
+    areas.Neg_Area = std::move(neg_area);
+    areas.Pos_Area = std::move(pos_area);
     return areas;
 }
 } // namespace
@@ -305,6 +322,31 @@ Energy_Areas Flywheel(const VB_Array1<float>& T, int first, int last, float h, f
         }
         areas = Flywheel_Areas(W, last, h, size_hint);
     });
+    return areas;
+}
+
+Energy_Areas Flywheel_Pulses(const float* curve, int count, float h, float avg) {
+    // The areas go first into buffers kept from run to run, as long as the curve (no more pulses
+    // than steps), so the scan makes no call that would push its sums out of registers; only the
+    // slots used are then copied out.
+    static std::vector<float> pos_kept, neg_kept;
+    const size_t most = static_cast<size_t>(std::max(count, 1));
+    if (pos_kept.size() < most) pos_kept.resize(most), neg_kept.resize(most);
+    float *pos = pos_kept.data(), *neg = neg_kept.data();
+    int pos_used = 0, neg_used = 0; // the slots of each side written, each side's in turn
+    // Step i of the shared scan ends at curve[i - 1]; each value less the mean is formed in
+    // single precision as the working copy would hold it.
+    Energy_Areas areas = Flywheel_Areas([&](int i) { return curve[i - 1] - avg; }, count, h,
+                                        [&](bool positive, int slot, float area) {
+                                            (positive ? pos : neg)[slot - 1] = area;
+                                            (positive ? pos_used : neg_used) = slot;
+                                        });
+    // Both sides hold as many slots as the longer needs; a slot without a pulse stays 0.
+    const int slots = std::max({1, pos_used, neg_used});
+    areas.Pos_Area.ReDim(1, slots);
+    areas.Neg_Area.ReDim(1, slots);
+    std::copy_n(pos, pos_used, areas.Pos_Area.Raw());
+    std::copy_n(neg, neg_used, areas.Neg_Area.Raw());
     return areas;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "state/constants.h"
+#include "state/design_kinds.h"
 #include "state/notice.h"
 #include "state/vb_array.h"
 
@@ -65,6 +66,8 @@ double FNRound(double x, double d);
 // Grouped decimal text with d decimals, under Number_Format ("USA" 1,234.50; "Europe" 1.234,50):
 // d 0 "12.", 1 to 4 decimals, 5 or more "0.000 000", negative "1.23E+4".
 std::string FNRoundStr(double x, int d);
+// The same under a number format given rather than the design's.
+std::string FNRoundStr(double x, int d, Number_Format_Kind format);
 
 // The largest and smallest values of a run and where they first occur: a later point takes the
 // place only when it is strictly beyond, so ties keep the earlier index and both start at first.
@@ -94,6 +97,10 @@ struct Energy_Areas {
 // number of area slots to hold.
 Energy_Areas Flywheel(const VB_Array1<float>& W_source, int first, int last, float h, float avg,
                       int size_hint);
+// The same over the intervals of a curve held as count values in a row, read where it lies: the
+// first area is the interval from curve[0] to curve[1]. Both area arrays hold as many slots as
+// the pulses use (at least one), so a curve as long as the table costs no table-long arrays.
+Energy_Areas Flywheel_Pulses(const float* curve, int count, float h, float avg);
 // The same over a two-index curve: T(i, j) for mode "I_Pointer", T(j, i) for "Pointer_I" (a
 // column of Cam_Data); another mode gives a curve of zeros.
 Energy_Areas Flywheel(const VB_Array2<float>& T, const std::string& mode, int j, int first,

@@ -219,3 +219,27 @@ TEST_F(Force_Test, Flywheel_Of_A_Sine_Torque) {
     const std::string tail = "\r\n    Average Torque:\r\n    0   N-m\r\n";
     EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
 }
+
+// The results' texts are written when first read, yet read as the run would have written them:
+// a number format or a unit system changed after the run changes none of them, and a later run
+// replaces every one.
+TEST_F(Force_Test, Result_Texts_Are_Those_Of_The_Run) {
+    ASSERT_TRUE(Shown(Dynamics()));
+    DS.Number_Format = Number_Format_Kind::Europe;
+    DS.WhichUnit = 1;
+    CamUnits(DS.WhichUnit, DS.Unit_Labels, DS.Max_Plot_Vars + 1);
+    EXPECT_EQ(DS.Dynamics.lbl_Fmax, "116.0");
+    EXPECT_EQ(DS.Dynamics.lbl_OmegaN, "15.8");
+    EXPECT_EQ(DS.Dynamics.txt_Damping, "6.32");
+    const std::string listing = DS.Dynamics.pct_Pict1;
+    EXPECT_NE(listing.find("   N - m - Radians\r\n"), std::string::npos);
+    EXPECT_NE(listing.find("  N-m\r\n"), std::string::npos);
+    // The extremes are kept as numbers too: F = 110 - 6 cos theta + 0.632456 sin theta.
+    EXPECT_NEAR(DS.Force_Max, 110 + std::sqrt(36.4), 1e-3);
+    EXPECT_NEAR(DS.Force_Min, 110 - std::sqrt(36.4), 1e-3);
+
+    // Run again under the new format: the texts follow it.
+    DS.Preload = 1000;
+    ASSERT_TRUE(Shown(Dynamics()));
+    EXPECT_EQ(DS.Dynamics.lbl_Fmax, "1.016,0");
+}

@@ -97,9 +97,9 @@ const std::array<Box_Check, frm_Dynamics::Box_Count>& Box_Checks() {
 
 std::string* Model_Text(frm_Dynamics::Box box) {
     Dynamics_Input& m = DS.Dynamics;
-    std::string* texts[] = {&m.txt_Mass,     &m.txt_Preload,  &m.txt_Spring,
-                            &m.txt_Damping,  &m.txt_Zeta,     &m.txt_Journal,
-                            &m.txt_Folfrict, &m.txt_Jnlfrict, &m.txt_Fluct};
+    std::string* texts[] = {&m.txt_Mass,           &m.txt_Preload,  &m.txt_Spring,
+                            &m.txt_Damping.Edit(), &m.txt_Zeta,     &m.txt_Journal,
+                            &m.txt_Folfrict,       &m.txt_Jnlfrict, &m.txt_Fluct};
     return texts[box];
 }
 

@@ -81,6 +81,12 @@ double Gap(const Plain_Table& plain, int points) {
         {DS.Phi_Min, plain.phi_lo, 0},
         {DS.Rho_Max_Pos, plain.pos_hi, 0},
         {DS.Rho_Min_Pos, plain.pos_lo, 0},
+        {DS.Rho_Max_Neg, plain.neg_hi, 0},
+        {DS.Rho_Min_Neg, plain.neg_lo, 0},
+        {DS.Force_Max, plain.f_hi, 0},
+        {DS.Force_Min, plain.f_lo, 0},
+        {DS.Torque_Max, plain.t_hi, 0},
+        {DS.Torque_Min, plain.t_lo, 0},
         {DS.Torque_Integral_Max, plain.i_hi, integral_top},
         {DS.Torque_Integral_Min, plain.i_lo, integral_top},
         {DS.Fly_Areas.Average_Torque, plain.avg, 0},
@@ -88,6 +94,30 @@ double Gap(const Plain_Table& plain, int points) {
     for (const auto& e : extremes)
         gap = std::max(gap, std::fabs(e.Product - e.Plain) /
                                 std::max({1e-6, std::fabs(e.Plain), e.Scale}));
+    // Where an extreme occurs: the product's cam angle must be a row of the table at which the
+    // plain column reaches the plain extreme, to the columns' tolerance. Rows whose values tie to
+    // within rounding may give either side the other's angle, so the angles are not matched
+    // exactly; an angle where the column is elsewhere shows as the gap of its value.
+    const float step = plain.th[1] - plain.th[0];
+    const struct {
+        float Product_Angle, Plain_Angle, Plain_Extreme;
+        const std::vector<float>& Column;
+    } places[] = {{DS.Phi_Max_Angle, plain.phi_hi_at, plain.phi_hi, plain.phi},
+                  {DS.Phi_Min_Angle, plain.phi_lo_at, plain.phi_lo, plain.phi},
+                  {DS.Rho_Max_Pos_Angle, plain.pos_hi_at, plain.pos_hi, plain.rho},
+                  {DS.Rho_Min_Pos_Angle, plain.pos_lo_at, plain.pos_lo, plain.rho},
+                  {DS.Rho_Max_Neg_Angle, plain.neg_hi_at, plain.neg_hi, plain.rho},
+                  {DS.Rho_Min_Neg_Angle, plain.neg_lo_at, plain.neg_lo, plain.rho}};
+    for (const auto& e : places) {
+        if (e.Product_Angle == e.Plain_Angle) continue;
+        const long row = std::lround(e.Product_Angle / step);
+        if (row < 0 || row > points ||
+            std::fabs(plain.th[static_cast<size_t>(row)] - e.Product_Angle) > 1e-3f * step)
+            return 1; // no row of the table
+        gap = std::max(gap, std::fabs(static_cast<double>(e.Column[static_cast<size_t>(row)]) -
+                                      e.Plain_Extreme) /
+                                std::max({1e-6, top(e.Column)}));
+    }
     // The energy of each pulse, in the order met (the product keeps the positive and the
     // negative ones apart), against the largest.
     const Flywheel_Result& fly = DS.Fly_Areas;
@@ -103,16 +133,70 @@ double Gap(const Plain_Table& plain, int points) {
     return gap;
 }
 
+// The work timed: the whole chain, or one stage of it on the motion (and sizing) the stages
+// before it left, on both sides.
+enum class Stage { Chain, Segments, Sizing, Force };
+
+// Times the product's stage against the plain side's in interleaved rounds on the largest design
+// at the given step; plain holds the plain side's outputs afterwards.
+void Stage_Ratio(benchmark::State& state, Stage stage, float step, Plain_Table& plain) {
+    const int points = static_cast<int>(360 / step);
+    Chain_Design(step);
+    std::vector<double> torque(static_cast<size_t>(points) + 1);
+    if (stage == Stage::Sizing || stage == Stage::Force) {
+        Product_Segments();
+        Plain_Segments(plain, step, points);
+    }
+    if (stage == Stage::Force) {
+        static_cast<void>(Calculate_Sizing(Follower_Type::Roller));
+        Plain_Sizing(plain, points);
+    }
+    bench::Product_Against_Plain(
+        state,
+        [stage] {
+            switch (stage) {
+            case Stage::Chain:
+                return Product_Chain();
+            case Stage::Segments:
+                return Product_Segments();
+            case Stage::Sizing:
+                return static_cast<void>(Calculate_Sizing(Follower_Type::Roller));
+            case Stage::Force:
+                return static_cast<void>(Dynamics());
+            }
+        },
+        [&] {
+            switch (stage) {
+            case Stage::Chain:
+                Plain_Chain(plain, step, points, torque);
+                break;
+            case Stage::Segments:
+                Plain_Segments(plain, step, points);
+                break;
+            case Stage::Sizing:
+                Plain_Sizing(plain, points);
+                break;
+            case Stage::Force:
+                Plain_Force(plain, step, points, torque);
+                break;
+            }
+            benchmark::ClobberMemory();
+        });
+}
+
+void Stage_Ratio(benchmark::State& state, Stage stage) {
+    Scoped_Scripted_Ui port;
+    Plain_Table plain(2880);
+    Stage_Ratio(state, stage, 0.125f, plain);
+}
+
 // Arg: 0 for 0.125 degree, 1 for 0.0625.
 void Chain_Ratio(benchmark::State& state) {
     const float step = state.range(0) == 0 ? 0.125f : 0.0625f;
     const int points = static_cast<int>(360 / step);
     Scoped_Scripted_Ui port;
-    Chain_Design(step);
     Plain_Table plain(points);
-    std::vector<double> torque(static_cast<size_t>(points) + 1);
-    bench::Product_Against_Plain(state, Product_Chain,
-                                 [&] { Plain_Chain(plain, step, points, torque); });
+    Stage_Ratio(state, Stage::Chain, step, plain);
     if (!DS.Sized || !DS.Dynamicflag) state.SkipWithError("the chain did not complete");
     const double gap = Gap(plain, points);
     state.counters["plain_gap"] = gap;
@@ -122,53 +206,15 @@ void Chain_Ratio(benchmark::State& state) {
     state.SetLabel(step == 0.125f ? "0.125 deg" : "0.0625 deg");
 }
 
+// Each stage alone beside its plain loop at 0.125 degree: where the chain's ratio comes from.
 void Segment_Stage_Ratio(benchmark::State& state) {
-    constexpr float step = 0.125f;
-    constexpr int points = 2880;
-    Scoped_Scripted_Ui port;
-    Chain_Design(step);
-    Plain_Table plain(points);
-    bench::Product_Against_Plain(state, Product_Segments, [&] {
-        Plain_Segments(plain, step, points);
-        benchmark::ClobberMemory();
-    });
+    Stage_Ratio(state, Stage::Segments);
 }
-
-// The sizing and force stages alone, each on the motion (and sizing) the stages before left: where
-// the chain's ratio comes from.
 void Sizing_Stage_Ratio(benchmark::State& state) {
-    constexpr float step = 0.125f;
-    constexpr int points = 2880;
-    Scoped_Scripted_Ui port;
-    Chain_Design(step);
-    Plain_Table plain(points);
-    Product_Segments();
-    Plain_Segments(plain, step, points);
-    bench::Product_Against_Plain(
-        state, [] { static_cast<void>(Calculate_Sizing(Follower_Type::Roller)); },
-        [&] {
-            Plain_Sizing(plain, points);
-            benchmark::ClobberMemory();
-        });
+    Stage_Ratio(state, Stage::Sizing);
 }
-
 void Force_Stage_Ratio(benchmark::State& state) {
-    constexpr float step = 0.125f;
-    constexpr int points = 2880;
-    Scoped_Scripted_Ui port;
-    Chain_Design(step);
-    Plain_Table plain(points);
-    std::vector<double> torque(static_cast<size_t>(points) + 1);
-    Product_Segments();
-    static_cast<void>(Calculate_Sizing(Follower_Type::Roller));
-    Plain_Segments(plain, step, points);
-    Plain_Sizing(plain, points);
-    bench::Product_Against_Plain(
-        state, [] { static_cast<void>(Dynamics()); },
-        [&] {
-            Plain_Force(plain, step, points, torque);
-            benchmark::ClobberMemory();
-        });
+    Stage_Ratio(state, Stage::Force);
 }
 } // namespace
 

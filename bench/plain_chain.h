@@ -18,10 +18,13 @@ namespace bench {
 struct Plain_Table {
     std::vector<float> th, s, v, a, j, p, phi, rho, fk, trq, x, y, r, t, xk, yk, rk, tk, xs, ys,
         xsk, ysk, xc, yc, wx, wy, frict, fly, integral;
-    // The extremes the product keeps: the lift, pressure angle, radius of curvature by sign,
-    // force, torque and its integral, the mean torque and the number of energy pulses.
+    // The extremes the product keeps: the lift, pressure angle, radius of curvature by sign (the
+    // negative ones by magnitude: neg_hi the largest), force, torque and its integral, the mean
+    // torque and the number of energy pulses; and the cam angles at which the pressure angle's
+    // and the curvature's extremes first occur.
     float s_lo = 0, s_hi = 0, phi_lo = 0, phi_hi = 0, pos_lo = 0, pos_hi = 0, neg_lo = 0,
           neg_hi = 0, f_lo = 0, f_hi = 0, t_lo = 0, t_hi = 0, i_lo = 0, i_hi = 0, avg = 0;
+    float phi_lo_at = 0, phi_hi_at = 0, pos_lo_at = 0, pos_hi_at = 0, neg_lo_at = 0, neg_hi_at = 0;
     int pulses = 0;
     std::vector<float> areas; // the energy of each pulse, in the order met
     explicit Plain_Table(int n) : areas(static_cast<size_t>(n) + 1) {
@@ -135,14 +138,17 @@ inline void Plain_Sizing(Plain_Table& t, int points) {
     constexpr double d2r = 3.141592653589793 / 180, r2d = 180 / 3.141592653589793;
     const double d0 = std::sqrt(Rp * Rp - Offset * Offset);
     const double key = -Rot * Keyway_Shift * d2r, ck = std::cos(key), sk = std::sin(key);
-    t.phi_lo = t.phi_hi = 0;
+    t.phi_lo = t.phi_hi = 0, t.phi_lo_at = t.phi_hi_at = t.th[0];
     t.pos_lo = 1e30f, t.pos_hi = 0, t.neg_lo = 0, t.neg_hi = 0;
+    t.pos_lo_at = t.pos_hi_at = t.neg_lo_at = t.neg_hi_at = 0;
+    bool any_neg = false;
     for (int i = 0; i <= points; ++i) {
         const double d1 = t.v[i] / Omega, d2 = t.a[i] / (Omega * Omega), d = d0 + t.s[i];
         const float phi = static_cast<float>(std::atan((d1 - Offset) / d) * r2d);
         t.phi[i] = phi;
         if (i == 0) t.phi_lo = t.phi_hi = phi;
-        t.phi_hi = std::max(t.phi_hi, phi), t.phi_lo = std::min(t.phi_lo, phi);
+        if (phi > t.phi_hi) t.phi_hi = phi, t.phi_hi_at = t.th[i];
+        if (phi < t.phi_lo) t.phi_lo = phi, t.phi_lo_at = t.th[i];
 
         const double rho = std::sqrt(d * d + Offset * Offset);
         const double theta = std::atan(Offset / d) * r2d + t.th[i], a = theta * d2r;
@@ -170,10 +176,14 @@ inline void Plain_Sizing(Plain_Table& t, int points) {
         const double slip = d1 - Offset;
         const float r = static_cast<float>(std::pow(d * d + slip * slip, 1.5) /
                                            (d * d + slip * (2 * d1 - Offset) - d * d2));
-        if (r > 0)
-            t.pos_lo = std::min(t.pos_lo, r), t.pos_hi = std::max(t.pos_hi, r);
-        else
-            t.neg_lo = std::max(t.neg_lo, r), t.neg_hi = std::min(t.neg_hi, r);
+        if (r > 0) {
+            if (r < t.pos_lo) t.pos_lo = r, t.pos_lo_at = t.th[i];
+            if (r > t.pos_hi) t.pos_hi = r, t.pos_hi_at = t.th[i];
+        } else {
+            if (!any_neg || r > t.neg_lo) t.neg_lo = r, t.neg_lo_at = t.th[i];
+            if (!any_neg || r < t.neg_hi) t.neg_hi = r, t.neg_hi_at = t.th[i];
+            any_neg = true;
+        }
         t.rho[i] = r;
     }
 }

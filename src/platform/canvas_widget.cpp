@@ -57,6 +57,21 @@ public:
         Replaying = false;
     }
     bool Kept() const { return !Overflow; }
+    // The vector copy of the picture for a printout, drawn from what is kept when a printout asks
+    // for it: recorded beside every primitive, it cost every redraw a second drawing, and every
+    // clear the sealing (and checksum) of the copy it threw away. Empty when the picture is not
+    // kept or is too large to copy, as the recording was past its limit.
+    const std::vector<QPicture>& Vector_Copy() {
+        Vector.clear();
+        if (Overflow) return Vector;
+        Record(true);
+        Paint_Pixels(false);
+        Replay();
+        Paint_Pixels(true);
+        Vector = Recording();
+        Record(false);
+        return Vector;
+    }
     std::vector<std::string> Texts() const {
         std::vector<std::string> texts;
         for (const Op& o : Ops)
@@ -217,6 +232,7 @@ private:
         Ops.push_back(std::move(o));
     }
     std::vector<Op> Ops;
+    std::vector<QPicture> Vector;
     bool Replaying = false, Overflow = false, Fitting = false;
     QFont Own_Font;
 };
@@ -236,7 +252,6 @@ void Canvas_Widget::Make_Image() {
     if (!Painter) {
         Picture = std::move(next);
         Painter = std::make_unique<Replay_Canvas>(&Picture);
-        Painter->Record(true);
         return;
     }
     Painter->End();
@@ -270,7 +285,7 @@ void Canvas_Widget::paintEvent(QPaintEvent*) {
         return;
     }
     if (Vector_Paint) {
-        const std::vector<QPicture>& copy = Painter->Recording();
+        const std::vector<QPicture>& copy = Painter->Vector_Copy();
         if (!copy.empty()) {
             // What was drawn past the edges stays out of the printout, as it does on screen.
             p.setClipRect(rect());

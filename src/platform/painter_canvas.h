@@ -39,6 +39,9 @@ public:
     const std::vector<QPicture>& Recording();
 
 protected:
+    // While off, the painting steps draw only on the vector copy (a copy made afresh from a kept
+    // picture), leaving the pixels as they are.
+    void Paint_Pixels(bool on) { Pixels_On = on; }
     void Do_Clear(int32_t back) override;
     void Do_Line(double x1, double y1, double x2, double y2, int32_t color) override;
     void Do_Box(double x1, double y1, double x2, double y2, int32_t color, bool filled) override;
@@ -59,7 +62,7 @@ private:
     void Stop_Recording();
     // Runs a painting step on the pixels and, while recording, on the vector copy.
     template <class Step> void Both(Step&& step) {
-        step(Painter);
+        if (Pixels_On) step(Painter);
         if (Recorder.isActive()) {
             step(Recorder);
             if (++Recorded_Steps > Recording_Limit) Stop_Recording();
@@ -72,7 +75,7 @@ private:
     double Ax = 1, Bx = 0, Ay = 1, By = 0;
     int32_t Pen_Color = -1;
     int Pen_Width = -1, Pen_Style = -1;
-    bool Recording_On = false;
+    bool Recording_On = false, Pixels_On = true;
     QPainter Recorder;
     QPicture Chunk;
     std::vector<QPicture> Chunks;

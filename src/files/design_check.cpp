@@ -101,12 +101,11 @@ bool Solve_Stored_Conditions(int row) {
 
 } // namespace
 
-void Save_On_Trial() {
-    Seq_Writer trial;
-    WriteFile_8(trial, DS.Data_Path);
-}
-
 std::string Calculation_Fault() {
+    // The vibration model's time rows (some megabytes) are no part of the calculation: they are
+    // set aside rather than copied with the rest, and come back with it.
+    Design_State time_rows;
+    Swap_Time_Rows(time_rows, DS);
     Design_State kept = DS;
     std::string fault;
     {
@@ -133,6 +132,7 @@ std::string Calculation_Fault() {
         }
     }
     DS = std::move(kept);
+    Swap_Time_Rows(time_rows, DS);
     return fault;
 }
 

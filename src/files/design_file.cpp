@@ -72,14 +72,6 @@ Said Dispatch(Seq_Reader& in) {
     return {};
 }
 
-// The vibration model's time rows, sized for its longest run, with the note of whether they are
-// all zero, which goes with them.
-void Swap_Time_Rows(Design_State& a, Design_State& b) {
-    using std::swap;
-    swap(a.Time_Array, b.Time_Array), swap(a.Y_Array, b.Y_Array);
-    swap(a.Time_Rows_Zero, b.Time_Rows_Zero);
-}
-
 // Swaps the result tables that Reset_All dimensions afresh between two designs: they are most of
 // a design's size, and a read needs nothing from those of the design it replaces.
 void Swap_Redimensioned_Tables(Design_State& a, Design_State& b) {
@@ -134,6 +126,12 @@ void Put_Back(Undo_Copy& undo) {
 }
 
 } // namespace
+
+void Swap_Time_Rows(Design_State& a, Design_State& b) {
+    using std::swap;
+    swap(a.Time_Array, b.Time_Array), swap(a.Y_Array, b.Y_Array);
+    swap(a.Time_Rows_Zero, b.Time_Rows_Zero);
+}
 
 Said ReadFile(Seq_Reader& in) {
     DS.Read_Aborted = DS.Read_Partial = DS.Calc_Data_Loaded = DS.Setup_Loaded = false;

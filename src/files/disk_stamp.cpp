@@ -1,6 +1,7 @@
 // The stamp of a design file: size and modification time from the file system, and a 64-bit
-// FNV-1a hash of the bytes, which tells a file rewritten within the same second and of the same
-// size (two instances saving the same design one after the other) from the one this instance saw.
+// hash of the bytes, which tells a file rewritten within the same second and of the same size
+// (two instances saving the same design one after the other) from the one this instance saw.
+// Stamps are only compared with stamps this program takes, never stored.
 #include "files/disk_stamp.h"
 
 #include "state/calc_questions.h"
@@ -10,6 +11,8 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <ctime>
 
 #include <fcntl.h>
@@ -29,6 +32,23 @@ std::string Local_Time_Text(long long ns) {
     return std::string(text.data(), n);
 }
 
+// FNV-1a taken eight bytes at a time, each step folding the high half of the product down: every
+// opening of a design hashes the whole file, and one multiplication per byte, each waiting on the
+// last, cost the open more than reading the file. Each step is a one-to-one map of the running
+// hash for a given word, so changing any one word always changes the hash.
+std::uint64_t Hash_Bytes(std::uint64_t hash, const unsigned char* bytes, std::size_t n) {
+    constexpr std::uint64_t prime = 1099511628211ull;
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + i, 8);
+        hash = (hash ^ word) * prime;
+        hash ^= hash >> 32;
+    }
+    for (; i < n; ++i) hash = (hash ^ bytes[i]) * prime;
+    return hash;
+}
+
 } // namespace
 
 Disk_Stamp Stamp_Of(const std::string& path) {
@@ -44,17 +64,23 @@ Disk_Stamp Stamp_Of(const std::string& path) {
     std::uint64_t hash = 14695981039346656037ull;
     std::array<unsigned char, 1 << 16> buffer{};
     long long size = 0;
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+    // The buffer is filled whole before it is hashed (a read may give less than asked), so the
+    // hash of a file is the same however the system hands out its bytes.
+    std::size_t held = 0;
+    for (bool end = false; !end;) {
+        const ssize_t n = ::read(fd, buffer.data() + held, buffer.size() - held);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             ::close(fd);
             return stamp;
         }
-        if (n == 0) break;
-        for (ssize_t i = 0; i < n; ++i)
-            hash = (hash ^ buffer[static_cast<std::size_t>(i)]) * 1099511628211ull;
+        held += static_cast<std::size_t>(n);
         size += n;
+        end = n == 0;
+        if (held == buffer.size() || end) {
+            hash = Hash_Bytes(hash, buffer.data(), held);
+            held = 0;
+        }
     }
     ::close(fd);
     stamp.Size = size;

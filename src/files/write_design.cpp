@@ -2,6 +2,7 @@
 // 7.2 layout, and the save of a whole file through a temporary beside the target.
 #include "files/design_file.h"
 
+#include "files/design_file_internal.h"
 #include "files/design_file_records.h"
 #include "files/disk_stamp.h"
 #include "state/design_state.h"
@@ -18,8 +19,13 @@ namespace {
 // A Single of the results table as its shortest text that reads back to the very same value
 // (negative zero included), in the file's own number form: no leading zero before the point and
 // an "E" exponent. The table is nearly all of a file, so this is the writer's hot path.
-void Write_Table_Value(Seq_Writer& out, float value) {
+// The one rule the writer holds a table value to: no text stands for a value that is not finite.
+void Check_Table_Value(float value) {
     if (!std::isfinite(value)) throw Run_Time_Error(Err_Overflow);
+}
+
+void Write_Table_Value(Seq_Writer& out, float value) {
+    Check_Table_Value(value);
     char buffer[32];
     char* const end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
     char* text = buffer;
@@ -38,7 +44,12 @@ constexpr int Current_Fillers = 143;
 constexpr int V72_Fillers = 21;
 constexpr int Trailer_Lines = 50;
 
-void Write_Layout(Seq_Writer& out, const std::string& path, Layout layout) {
+// What becomes of the results table: its text written, or (a save on trial) each value only held
+// to the writer's rule, the text of any value it takes being sure to be written.
+enum class Table_Text { Written, Checked };
+
+void Write_Layout(Seq_Writer& out, const std::string& path, Layout layout,
+                  Table_Text table = Table_Text::Written) {
     out.Write(DS.Program_Name);
     out.Write(DS.Release);
     out.Write(DS.Revision);
@@ -51,7 +62,12 @@ void Write_Layout(Seq_Writer& out, const std::string& path, Layout layout) {
         out.Write(std::string("Null"), std::string("Null"));
     out.Write(std::string("Last Labeled Item"), std::string("Calculated data follow"));
     for (int v = 0; v <= DS.Max_Cols; ++v)
-        for (int p = 0; p <= DS.Num_Points; ++p) Write_Table_Value(out, DS.Cam_Data(v, p));
+        for (int p = 0; p <= DS.Num_Points; ++p) {
+            if (table == Table_Text::Written)
+                Write_Table_Value(out, DS.Cam_Data(v, p));
+            else
+                Check_Table_Value(DS.Cam_Data(v, p));
+        }
     if (current)
         for (int i = 0; i < Trailer_Lines; ++i) out.Write(std::string());
 }
@@ -79,6 +95,11 @@ void WriteFile_8(Seq_Writer& out, const std::string& path) {
 
 void WriteFile_72(Seq_Writer& out, const std::string& path) {
     Write_Layout(out, path, Layout::V72);
+}
+
+void Save_On_Trial() {
+    Seq_Writer trial;
+    Write_Layout(trial, DS.Data_Path, Layout::Current, Table_Text::Checked);
 }
 
 Said Write_Design_File(const std::string& path, const std::string& version) {

@@ -9,6 +9,7 @@
 #include "design/initialize.h"
 #include "dynamics/rk_integrator.h"
 #include "engine/segment_driver.h"
+#include "files/design_file_internal.h"
 #include "files/export_text.h"
 #include "files/save_as.h"
 #include "state/error_reporter.h"
@@ -310,4 +311,33 @@ TEST_F(Design_File_Test, A_Path_That_Is_No_Design_Is_Named_With_What_To_Do) {
         EXPECT_TRUE(DS == After_Refusal(before)) << c.path;
         DS = before;
     }
+}
+
+// The save on trial an open makes holds the table to the writer's rule without writing its text:
+// it refuses exactly the values a save refuses.
+TEST_F(Design_File_Test, The_Trial_Save_Refuses_What_A_Save_Refuses) {
+    Fill_Design(2);
+    const int col = DS.Max_Cols, row = DS.Num_Points / 2;
+    const float keep = DS.Cam_Data(col, row);
+    for (const float value :
+         {0.0f, -0.0f, FLT_MAX, -FLT_MAX, FLT_TRUE_MIN, INFINITY, -INFINITY, std::nanf("")}) {
+        SCOPED_TRACE(value);
+        DS.Cam_Data(col, row) = value;
+        bool saved = true;
+        try {
+            Seq_Writer out;
+            WriteFile_8(out, Path("x.cam"));
+        } catch (const Run_Time_Error&) {
+            saved = false;
+        }
+        bool trial = true;
+        try {
+            Save_On_Trial();
+        } catch (const Run_Time_Error&) {
+            trial = false;
+        }
+        EXPECT_EQ(trial, saved);
+        EXPECT_EQ(saved, std::isfinite(value));
+    }
+    DS.Cam_Data(col, row) = keep;
 }

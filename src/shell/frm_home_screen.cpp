@@ -5,6 +5,7 @@
 #include "design/design_edits.h"
 #include "design/initialize.h"
 #include "design/units.h"
+#include "platform/design_view.h"
 #include "platform/run_modal.h"
 
 #include "design/home_gating.h"
@@ -140,6 +141,11 @@ void frm_HomeScreen::Build_Menus() {
 bool frm_HomeScreen::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate) Activate();
     return QMainWindow::event(e);
+}
+
+void Show_Changed_Design() {
+    if (Home_Screen_Exists()) Home_Screen().Refresh();
+    Refresh_Design_Views();
 }
 
 void frm_HomeScreen::Refresh() {

@@ -103,6 +103,8 @@ private:
 
 // The home screen's one instance, created on first use.
 frm_HomeScreen& Home_Screen();
+// The notice that the design changed: the home screen and every design view on view show it.
+void Show_Changed_Design();
 bool Home_Screen_Exists();
 // The questions asked before a changed design is replaced, and before the program ends.
 extern const char* const Reset_Save_Question;

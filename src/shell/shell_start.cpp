@@ -56,9 +56,7 @@ bool Start_Program(Qt_Ui_Port* port, int argc, char** argv) {
         Set_Colors();
         DS.Animate_First = false;
         if (port) {
-            port->On_Results_Changed = [] {
-                if (Home_Screen_Exists()) Home_Screen().Refresh();
-            };
+            port->On_Results_Changed = Show_Changed_Design;
             port->On_Show_Home_Screen = [] { Home_Screen().show(); };
         }
         CreateAssociation(DS.Open_Clicked_File_Flag ? "Velmora" : "Notepad", "cam");

@@ -6,6 +6,7 @@
 
 #include "state/notice.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -128,7 +129,12 @@ public:
     std::optional<std::string> Open_File_Dialog(const File_Dialog_Request& request) override;
     std::optional<std::string> Save_File_Dialog(const File_Dialog_Request& request) override;
     bool Printer_Dialog() override;
-    void Results_Changed() override { ++Results_Changed_Count; }
+    // What the program's screens do on the notice, where a test runs them.
+    std::function<void()> On_Results_Changed;
+    void Results_Changed() override {
+        ++Results_Changed_Count;
+        if (On_Results_Changed) On_Results_Changed();
+    }
     void Show_Home_Screen() override { ++Home_Shown_Count; }
 
     // The first button of a style: what a user pressing Enter gets.

@@ -14,8 +14,8 @@
 #include "files/saved_mark.h"
 #include "state/columns.h"
 #include "support/fresh_state.h"
+#include "support/table_bits.h"
 
-#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -37,17 +37,6 @@ struct Design_Edits_Test : Fresh_State {
         Put_Input_Data();
         Update_Status();
         Port->Boxes.clear();
-    }
-    static std::vector<uint32_t> Table_Bits() {
-        std::vector<uint32_t> bits;
-        for (int c = 0; c <= DS.Max_Cols; ++c)
-            for (int p = 0; p <= DS.Num_Points; ++p) {
-                uint32_t b;
-                const float v = DS.Cam_Data(c, p);
-                std::memcpy(&b, &v, sizeof b);
-                bits.push_back(b);
-            }
-        return bits;
     }
     static std::string Temp_Path(const char* name) {
         return (std::filesystem::temp_directory_path() /

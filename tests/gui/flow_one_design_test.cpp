@@ -2,43 +2,36 @@
 // every result; a changed program withdraws everything on it at once, so the home screen, the
 // status strip and the drawing agree; a design just opened is saved until it changes; the speed
 // box's rounded text never moves the speed; the first design of a run is No. 1.
+#include "design/design_edits.h"
 #include "design/examples.h"
 #include "input/frm_continuity.h"
 #include "input/frm_inputdata.h"
+#include "input/screen_numbers.h"
 #include "input_spline_script.h"
 #include "link_fixture.h"
 #include "platform/status_strip.h"
+#include "screen_walk_checks.h"
 #include "shell_fixture.h"
 #include "sizing/prime_radius.h"
 #include "sizing/screens/frm_animate.h"
 #include "sizing/screens/frm_sizecam.h"
 #include "state/columns.h"
+#include "state/numeric.h"
 #include "state/result_levels.h"
+#include "state/typed_number.h"
+#include "support/table_bits.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
-#include <cstring>
 #include <filesystem>
 #include <vector>
 
 using namespace velmora;
 
 namespace {
-
-std::vector<uint32_t> Table_Bits() {
-    std::vector<uint32_t> bits;
-    for (int c = 0; c <= DS.Max_Cols; ++c)
-        for (int p = 0; p <= DS.Num_Points; ++p) {
-            uint32_t b;
-            const float v = DS.Cam_Data(c, p);
-            std::memcpy(&b, &v, sizeof b);
-            bits.push_back(b);
-        }
-    return bits;
-}
 
 class One_Design : public Shell {
 protected:
@@ -391,5 +384,46 @@ TEST_F(One_Design, Calculate_Refuses_A_Roller_Offset_Beyond_The_Prime_Circle) {
     EXPECT_EQ(Group_Fingerprint(Input_Group::Motion), motion);
     EXPECT_TRUE(size.cmd_Calc->isEnabled());
     EXPECT_FALSE(size.cmd_Done->isEnabled());
+    size.hide();
+}
+
+// A sized design opens on Size Cam with its cam drawn, at once: no Show Cam, no wait.
+TEST_F(One_Design, Size_Cam_Opens_A_Sized_Design_With_Its_Cam_Drawn) {
+    for (int index : {0, 2, 4}) {
+        SCOPED_TRACE(index);
+        Port->Answers = {vbNo, vbNo};
+        Home().Run_Example(index);
+        ASSERT_TRUE(DS.Sized);
+        frm_SizeCam& size = Open_Size_Cam();
+        EXPECT_TRUE(Blank_Pictures(size).empty());
+        size.hide();
+    }
+}
+
+// Size Cam and Draw Cam on view show every announced change of the design, whoever made it: a
+// prime radius changed elsewhere is in their boxes once the change is done, and Size Cam no
+// longer offers Next > nor shows the old cam.
+TEST_F(One_Design, Screens_On_View_Show_Every_Announced_Change) {
+    Home().Run_Example(0);
+    frm_SizeCam& size = Open_Size_Cam();
+    ASSERT_TRUE(size.cmd_Done->isEnabled());
+    Opened.clear();
+    Shown.clear();
+    Home().cmd_Draw->click();
+    ASSERT_EQ(Opened, std::vector<std::string>{"frm_Animate"});
+    frm_Animate& draw = Animate_Screen();
+    draw.show();
+    const float prime = DS.Prime_Rad + 1;
+    Edit_Follower_Sizing([prime] { DS.Prime_Rad = prime; });
+    QApplication::processEvents();
+    EXPECT_FALSE(DS.Sized);
+    EXPECT_EQ(static_cast<float>(Model_Value(*size.txt_Prime.Model, DS.Number_Format)), prime);
+    EXPECT_EQ(size.txt_Prime.Edit->text(), Screen_Text(*size.txt_Prime.Model));
+    EXPECT_FALSE(size.cmd_Done->isEnabled());
+    EXPECT_FALSE(size.cmd_ShowData->isEnabled());
+    EXPECT_TRUE(size.cmd_Calc->isEnabled());
+    EXPECT_FALSE(Blank_Pictures(size).empty()); // the old cam is gone
+    EXPECT_EQ(draw.txt_Prime->text().toStdString(), FNRoundStr(prime, 3));
+    draw.hide();
     size.hide();
 }

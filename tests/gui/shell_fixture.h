@@ -31,6 +31,8 @@ protected:
         ::setenv("XDG_DATA_HOME", (Docs / "data").c_str(), 1);
         DS.Program_Title = Build_Program_Title();
         DS.Starting_Up = false;
+        // The screens hear of every change of the design as in the program.
+        Port->On_Results_Changed = Show_Changed_Design;
         // Created before the levels are set: its load clears them, as a screen created late would.
         Home_Screen();
         DS.Starting_Up = false;

@@ -3,7 +3,9 @@
 //  (a) a result level falls only when an input it rests on changed: actions that only look (open
 //      and Back, Show Data / Show Cam, Print, Copy, Help, Next with nothing changed) keep them all;
 //  (b) what a screen shows is what the design holds: the home buttons and status strip, the
-//      size-cam data panels, the drawing screen's boxes;
+//      size-cam data panels, the drawing screen's boxes; and what the design holds is what a
+//      fresh computation of its inputs gives (a copy computed from scratch, headless, by the
+//      same core functions), so a result wrong the same way on every screen is caught too;
 //  (c) the unsaved mark: a look never sets it; a save or an open clears it;
 //  (d) the same inputs give bit-identical results whatever the path.
 // A failure prints its starting number and the actions so far. VELMORA_WALK_ACTIONS (per start) and
@@ -13,6 +15,7 @@
 #include "print_fixture.h"
 #include "shell_fixture.h"
 
+#include "design/calculate.h"
 #include "design/examples.h"
 #include "input/frm_bounds.h"
 #include "input/frm_knots.h"
@@ -40,6 +43,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
@@ -302,6 +306,50 @@ protected:
             if (Home().Pnl_Status->lbl_Status(i)->isVisibleTo(Home().Pnl_Status) != st.Visible[i])
                 Finding("home status label " + std::to_string(i) + " disagrees with the levels");
     }
+    // The design's results are those its inputs give: the motion rows and the sizing computed
+    // again from scratch on the design as it stands, headless and silent, give the same table and
+    // extremes bit for bit. The design is put back as it was afterwards.
+    void Check_Fresh_Computation() {
+        if (!DS.Calculated) return;
+        // A polynomial or B-spline row is computed by solving its conditions on its own screens;
+        // the motion screen's calculation takes such a row as it was solved, so a design with one
+        // is not computed afresh here.
+        for (int s = 1; s <= DS.Num_Segments; ++s)
+            if (DS.Rise_Fall_Dwell[s] == Motion_Kind::Polynomial ||
+                DS.Rise_Fall_Dwell[s] == Motion_Kind::Spline)
+                return;
+        const bool sized = DS.Sized;
+        const std::vector<float> motion = Columns({1, 2, 3, 4});
+        const std::vector<float> sizing = sized ? Columns({5, 6}) : std::vector<float>{};
+        const float phi_max = DS.Phi_Max, phi_min = DS.Phi_Min;
+        const auto kept = std::make_unique<Design_State>(DS);
+        std::vector<float> fresh_motion, fresh_sizing;
+        float fresh_max = 0, fresh_min = 0;
+        {
+            const Scoped_Scripted_Ui silent;
+            Calculate_Motion();
+            fresh_motion = Columns({1, 2, 3, 4});
+            if (sized) {
+                Calculate_Design_Sizing(DS.Followtype);
+                fresh_sizing = Columns({5, 6});
+                fresh_max = DS.Phi_Max, fresh_min = DS.Phi_Min;
+            }
+        }
+        DS = *kept;
+        auto same = [](const std::vector<float>& a, const std::vector<float>& b) {
+            return a.size() == b.size() &&
+                   std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;
+        };
+        if (!same(motion, fresh_motion))
+            Finding("the S-V-A-J the design holds is not what its inputs give afresh");
+        if (sized && (!same(sizing, fresh_sizing) ||
+                      std::memcmp(&phi_max, &fresh_max, sizeof phi_max) != 0 ||
+                      std::memcmp(&phi_min, &fresh_min, sizeof phi_min) != 0))
+            Finding("the sizing the design holds is not what its inputs give afresh: pressure "
+                    "angles " +
+                    CStr(phi_max) + " / " + CStr(phi_min) + ", afresh " + CStr(fresh_max) + " / " +
+                    CStr(fresh_min));
+    }
     // Same inputs, same results: bit for bit, whatever the path.
     void Check_Same_Results() {
         const std::string key = Inputs_Fingerprint();
@@ -337,6 +385,7 @@ protected:
     void Walk() {
         Rng.seed(Seed ^ static_cast<unsigned>(std::hash<std::string>{}(Start)));
         const std::vector<Action> actions = Actions();
+        Check_Fresh_Computation();
         Check_Home();
         Check_Same_Results();
         // A start ends at its first finding; the other starts still walk.
@@ -370,6 +419,7 @@ protected:
                     Finding(std::string(a.Name) + " changed the design's inputs:\n  " + inputs +
                             "\n  " + Inputs_Fingerprint());
             }
+            Check_Fresh_Computation();
             Check_Home();
             Check_Same_Results();
         }

@@ -88,6 +88,13 @@ void frm_Animate::Set_Check(QCheckBox* box, bool ticked) {
         chk_Camkey_Click(ticked);
 }
 
+void frm_Animate::Show_Design() {
+    // Its own opening or run, or a question it is asking, shows the design when it is done.
+    if (Busy || Stepping || DS.Animate_Activating || Dialog_Under_Way()) return;
+    Update_Animate_Data();
+    Show_Cam_Size_Data();
+}
+
 void frm_Animate::Activate() {
     DS.Animate_Activating = true;
     Fit_Screen(*this, 9480, 11850);

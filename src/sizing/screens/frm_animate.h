@@ -17,13 +17,14 @@ class QVBoxLayout;
 
 namespace velmora {
 
-class frm_Animate : public QDialog {
+class frm_Animate : public QDialog, public Design_View {
     Q_OBJECT
 public:
     explicit frm_Animate(QWidget* parent = nullptr);
     ~frm_Animate() override;
 
     void Activate();
+    void Show_Design() override;
     void Show_Cam_Size_Data();
     void Update_Animate_Data();
     void opt_Show_Click(int index);

@@ -3,6 +3,7 @@
 // The boxes and options mirror the design's input model DS.SizeCam.
 #pragma once
 
+#include "platform/design_view.h"
 #include "sizing/screens/sizing_screen_parts.h"
 #include "state/notice.h"
 
@@ -40,13 +41,14 @@ struct Model_Box {
     std::string Settled;
 };
 
-class frm_SizeCam : public QDialog {
+class frm_SizeCam : public QDialog, public Design_View {
     Q_OBJECT
 public:
     explicit frm_SizeCam(QWidget* parent = nullptr);
     ~frm_SizeCam() override;
 
     void Activate();
+    void Show_Design() override;
     void cmd_Calc_Click();
     void cmd_Done_Click();
     void cmd_Cancel_Click();

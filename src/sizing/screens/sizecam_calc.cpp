@@ -6,7 +6,6 @@
 #include "input/screen_numbers.h"
 #include "platform/canvas_widget.h"
 #include "platform/number_box.h"
-#include "platform/redraw_timer.h"
 #include "platform/screen_labels.h"
 #include "platform/screen_placement.h"
 #include "platform/shell_requests.h"
@@ -84,7 +83,6 @@ void frm_SizeCam::Clear_Picture() {
 
 void frm_SizeCam::Activate() {
     Fit_Screen(*this, 9480, 11850);
-    if (DS.Sized) Start_Redraw_Timer(this, 0, [this] { Redraw_Timer(); });
     Read_Autocalc();
     Busy = true;
     Ui().Set_Hourglass(true);
@@ -170,6 +168,8 @@ void frm_SizeCam::Activate() {
     }
     opt_CamType.Buttons[2]->setEnabled(true);
     Show_Data_Panels();
+    // A sized design opens with its cam drawn.
+    if (DS.Sized && !pct_Cam->isHidden()) Redraw_Timer();
     Busy = false;
     Value_Changed = false;
     Pnl_Status->Refresh();

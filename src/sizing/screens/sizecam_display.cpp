@@ -115,6 +115,29 @@ void frm_SizeCam::cmd_ShowData_Click() {
     pct_Radcurv->update();
 }
 
+void frm_SizeCam::Show_Design() {
+    // Its own opening, or a question it is asking, shows the design itself when it is done.
+    if (Busy || Dialog_Under_Way()) return;
+    Busy = true;
+    const bool value_changed = Value_Changed;
+    Options_From_Design();
+    for (Option_Array* o :
+         {&opt_CamType, &opt_Folmotion, &opt_Foltype, &opt_Rotate, &opt_topbot, &opt_ArmRotate})
+        o->Show();
+    Show_Prime_Radius();
+    Show_Geometry();
+    Value_Changed = value_changed;
+    // What is offered follows the sizing: a design sized is on view with its way on open.
+    cmd_Calc->setEnabled(!DS.Sized || cmd_Calc->isEnabled());
+    for (QPushButton* b : {cmd_Done, cmd_ShowCam, cmd_ShowData}) b->setEnabled(DS.Sized);
+    Show_Data_Panels();
+    if (!DS.Sized)
+        Clear_Picture();
+    else if (!pct_Cam->isHidden())
+        Redraw_Timer();
+    Busy = false;
+}
+
 void frm_SizeCam::Show_Data_Panels() {
     if (pct_Pang->isHidden()) return;
     if (cmd_ShowData->isEnabled()) {

@@ -36,7 +36,8 @@ static void Fourbar_Animation_Step(benchmark::State& state) {
     DS.Follow_Rad = 0.5f, DS.Draw_Radius = 3;
     DS.O4x = 3, DS.O4y = 8, DS.Link_2 = 9, DS.Link_3 = 12, DS.Link_4 = 6, DS.Delta2 = -6;
     DS.Link_1 = static_cast<float>(std::hypot(-3.0, 11.0));
-    DS.Linkage_Kind = "Linkage", DS.Links = 4, DS.Linkage_Type = 0;
+    DS.Linkage_Kind = Link_Screen_Kind::Linkage, DS.Links = Link_Count::Four,
+    DS.Linkage_Type = Linkage_Layout::Fourbar;
     DS.Assemflag1 = -1;
     Fourbar_To_Link_Array(4);
     Said said;

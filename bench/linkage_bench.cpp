@@ -35,7 +35,8 @@ void Sixbar_At_Finest_Step() {
     DS.Link_2 = 2, DS.Link_3 = 7, DS.Link_4 = 9;
     DS.Link_4a = 3, DS.Delta4 = 40, DS.Stage2_Delta4_Rad = 40 * 0.017453292522222223f;
     DS.Link_5 = 6, DS.Link_6 = 5, DS.S3x = 11, DS.S3y = 2;
-    DS.Linkage_Kind = "Linkage", DS.Links = 6, DS.Linkage_Type = 1;
+    DS.Linkage_Kind = Link_Screen_Kind::Linkage, DS.Links = Link_Count::Six,
+    DS.Linkage_Type = Linkage_Layout::Sixbar;
     DS.Assemflag1 = DS.Assemflag2 = -1;
     DS.Link_Step_Mode = 1;
     Fourbar_To_Link_Array(6);

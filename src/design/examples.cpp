@@ -217,11 +217,13 @@ void Example_Oscillating_Dwell() {
 
 bool Build_Example(int index) {
     struct Linkage_Choice {
-        int Type, Links;
+        Linkage_Layout Type;
         bool Fourbar_Slider, Sixbar_Slider;
     };
-    static constexpr Linkage_Choice linkages[] = {
-        {0, 4, false, false}, {2, 4, true, false}, {1, 6, false, false}, {3, 6, false, true}};
+    static constexpr Linkage_Choice linkages[] = {{Linkage_Layout::Fourbar, false, false},
+                                                  {Linkage_Layout::Fourbar_Slider, true, false},
+                                                  {Linkage_Layout::Sixbar, false, false},
+                                                  {Linkage_Layout::Sixbar_Slider, false, true}};
 
     switch (index) {
     case 0:
@@ -256,7 +258,7 @@ bool Build_Example(int index) {
         if (index >= 5) {
             const Linkage_Choice& c = linkages[index - 5];
             DS.Linkage_Type = c.Type;
-            DS.Links = c.Links;
+            DS.Links = Links_Of(c.Type);
             DS.Fourbar_Slider = c.Fourbar_Slider;
             DS.Sixbar_Slider = c.Sixbar_Slider;
             DS.Linkageflag = true;

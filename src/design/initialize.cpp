@@ -104,7 +104,7 @@ void Initialize() {
         DS.Open_Cross_2 = 1;
         DS.Assemflag1 = -1; // open
         DS.Assemflag2 = -1;
-        DS.Links = 4;
+        DS.Links = Link_Count::Four;
         Load_Plot_Names();
         Load_Preset2_Names();
         Load_Preset4_Names();

@@ -7,32 +7,6 @@
 
 namespace velmora {
 
-const std::array<Program_Entry, Num_Programs> Program_Table{{
-    {"MS", "MS - Mod Sine", Code_Mod_Sine, 1, 0, "law_modified_sine"},
-    {"MT", "MT - Mod Trap", Code_Mod_Trap, 1, 0, "law_modified_trap"},
-    {"CF", "CF - Cycloid Full", Code_Cycloid, 1, 0, "law_cycloidal"},
-    {"C1", "C1 - Cycloid 1st Half", Code_Cycloid, 2, 1, "law_cycloidal_1st"},
-    {"C2", "C2 - Cycloid 2nd Half", Code_Cycloid, 2, 2, "law_cycloidal_2nd"},
-    {"SF", "SF - SHM Full", Code_SHM, 1, 0, "law_harmonic"},
-    {"S1", "S1 - SHM 1st Half", Code_SHM, 2, 1, "law_harmonic_1st"},
-    {"S2", "S2 - SHM 2nd Half", Code_SHM, 2, 2, "law_harmonic_2nd"},
-    {"DH", "DH - Double Harmonic", Code_Double_Harmonic, 1, 0, "law_double_harmonic"},
-    {"PO", "PO - Polynomial", Code_Polynomial, 1, 0},
-    {"DW", "DW - Dwell", Code_Dwell, 1, 0},
-    {"45", "45 - 345 Poly", Code_Poly_345, 1, 0, "law_345"},
-    {"56", "56 - 3456 Poly", Code_Poly_3456, 1, 0, "law_3456"},
-    {"67", "67 - 4567 Poly", Code_Poly_4567, 1, 0, "law_4567"},
-    {"BS", "BS - B-Spline", Code_B_Spline, 1, 0},
-    {"11", "11 - 5-11 Poly", Code_Poly_11, 1, 0, "law_5_11"},
-    {"BD", "BD - Berzak_D", Code_Berzak_D, 1, 0, "law_berzak_d"},
-    {"BE", "BE - Berzak_E", Code_Berzak_E, 1, 0, "law_berzak_e"},
-    {"DU", "DU - Dudley", Code_Dudley, 1, 0, "law_dudley"},
-    {"ST", "ST - Stoddard", Code_Stoddard, 1, 0, "law_stoddard"},
-    {"TH", "TH - Thoren", Code_Thoren, 1, 0, "law_thoren"},
-    {"FR", "FR - Freudenstein 1-3", Code_Freudenstein, 1, 0, "law_freudenstein"},
-    {"GU", "GU - Gutman F3", Code_Gutman, 1, 0, "law_gutman"},
-}};
-
 std::string Program_List_Text(int entry) {
     if (entry < 0 || entry >= Num_Programs) return {};
     std::string text = Program_Table[entry].Seg_Description;
@@ -45,6 +19,17 @@ int Program_Entry_Of(const std::string& code) {
     for (int i = 0; i < Num_Programs; ++i)
         if (key == Program_Table[i].Prog_Code) return i;
     return -1;
+}
+
+int Program_Entry_Of_List_Text(const std::string& text) {
+    for (int e = 0; e < Num_Programs; ++e)
+        if (text == Program_List_Text(e)) return e;
+    return -1;
+}
+
+std::string Program_Shown_For(const std::string& code) {
+    const int entry = Program_Entry_Of(code);
+    return entry >= 0 ? Program_List_Text(entry) : code;
 }
 
 void Apply_Program(int seg, int entry) {

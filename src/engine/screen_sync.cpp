@@ -58,8 +58,7 @@ void Put_Input_Data() {
             const int i = s - 1;
             in.txt_Beta[i] = CStr(DS.Beta_Deg[s]);
             in.cmb_Motion[i] = Motion_List_Text(DS.Rise_Fall_Dwell[s]);
-            const int entry = Program_Entry_Of(DS.Prog_Code[s]);
-            in.cmb_Program[i] = entry >= 0 ? Program_List_Text(entry) : DS.Prog_Code[s];
+            in.cmb_Program[i] = Program_Shown_For(DS.Prog_Code[s]);
             in.txt_Low[i] = DS.Seg_Low_Text[s];
             in.txt_High[i] = DS.Seg_High_Text[s];
             in.lbl_Start[i] = FNRoundStr(DS.Shift[s], Angle_Decimals());

@@ -29,6 +29,18 @@ std::string N(int i) {
     throw Run_Time_Error(Err_Type_Mismatch, "Bad data in the file: " + what);
 }
 
+// A kind the file keeps as its number: written as that number; at reading a number no kind
+// has refuses the file, naming the field.
+template <class Kind, class Of>
+void Number_Kind_Rec(Record_Channel& ch, const char* field, Kind& kind, Of kind_of) {
+    int number = Kind_Number(kind);
+    ch.Rec(field, number);
+    if (!ch.Reading()) return;
+    const auto read = kind_of(number);
+    if (!read) Bad_Data(field);
+    kind = *read;
+}
+
 constexpr int Max_File_Variables = 1000;
 
 // The sizes a file gives must describe a table this program can hold: at most 20 segments and
@@ -50,9 +62,7 @@ void Check_Sizes() {
 
 // What the segment's program list shows for its stored code (the 7.2 layout stores that text).
 std::string Shown_Program(int i) {
-    const std::string& code = At(DS.Prog_Code, i);
-    const int entry = Program_Entry_Of(code);
-    return entry >= 0 ? Program_List_Text(entry) : code;
+    return Program_Shown_For(At(DS.Prog_Code, i));
 }
 
 } // namespace
@@ -177,13 +187,7 @@ void Block_B(Record_Channel& ch, int i, int bounds, Layout layout) {
 void Block_C(Record_Channel& ch, bool with_cutter) {
     ch.Rec("Prime_Rad", DS.Prime_Rad);
     ch.Rec("Offset", DS.Offset);
-    int followtype = Kind_Number(DS.Followtype);
-    ch.Rec("Followtype", followtype);
-    if (ch.Reading()) {
-        const auto type = Follower_Type_Of(followtype);
-        if (!type) Bad_Data("Followtype");
-        DS.Followtype = *type;
-    }
+    Number_Kind_Rec(ch, "Followtype", DS.Followtype, Follower_Type_Of);
     ch.Rec("Follow_Rad", DS.Follow_Rad);
     ch.Rec("Rotflag", DS.Rotflag);
     ch.Rec("ArmDirect", DS.ArmDirect);
@@ -284,13 +288,7 @@ void Block_I(Record_Channel& ch) {
 }
 
 void Block_J1(Record_Channel& ch) {
-    int number = Kind_Number(DS.Model_Type);
-    ch.Rec("Model_Type", number);
-    if (ch.Reading()) {
-        const auto kind = Model_Kind_Of(number);
-        if (!kind) Bad_Data("Model_Type");
-        DS.Model_Type = *kind;
-    }
+    Number_Kind_Rec(ch, "Model_Type", DS.Model_Type, Model_Kind_Of);
 }
 
 void Block_J2_J21(Record_Channel& ch) {
@@ -340,9 +338,8 @@ void Block_J22_J27(Record_Channel& ch) {
 
 void Block_K(Record_Channel& ch, bool labelled_masses) {
     const bool reading = ch.Reading();
-    ch.Rec("Links", DS.Links);
     // A fourbar or a Watt II sixbar: the link tables hold no other.
-    if (reading && DS.Links != 4 && DS.Links != 6) Bad_Data("Links");
+    Number_Kind_Rec(ch, "Links", DS.Links, Link_Count_Of);
     ch.Rec("Theta1", DS.Theta1);
     ch.Rec("Link 1", DS.Link_1);
     ch.Rec("Link 2", DS.Link_2);
@@ -355,7 +352,7 @@ void Block_K(Record_Channel& ch, bool labelled_masses) {
     ch.Rec("S3x", DS.S3x);
     ch.Rec("S3y", DS.S3y);
     ch.Rec("Delta2", DS.Delta2);
-    if (reading) Fourbar_To_Link_Array(DS.Links);
+    if (reading) Fourbar_To_Link_Array(Kind_Number(DS.Links));
     ch.Rec("O4x", DS.O4x);
     ch.Rec("O4y", DS.O4y);
     ch.Rec("O6x", DS.O6x);
@@ -383,7 +380,7 @@ void Block_K(Record_Channel& ch, bool labelled_masses) {
     ch.Rec("Zoom Factor", DS.Zoom_Factor);
     if (reading && DS.Zoom_Factor == 0) DS.Zoom_Factor = 1.0f;
     ch.Rec("Stressflag", DS.Stressflag);
-    ch.Rec("Linkage_Type", DS.Linkage_Type);
+    Number_Kind_Rec(ch, "Linkage_Type", DS.Linkage_Type, Linkage_Layout_Of);
     if (reading) {
         std::string saved_variables; // read as text and dropped
         ch.Rec("Saved Variables", saved_variables);

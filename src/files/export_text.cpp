@@ -132,7 +132,7 @@ void Export_SVA_to_File(Seq_Writer& out) {
     auto empty_lines = [&](int n) {
         for (int i = 0; i < n; ++i) out.End_Line();
     };
-    line(DS.Links);
+    line(Kind_Number(DS.Links));
     line(DS.ArmDirect);
     line(DS.Link_Input_Angle_Deg);
     line(DS.ArmRad);
@@ -141,10 +141,10 @@ void Export_SVA_to_File(Seq_Writer& out) {
     line(DS.Link_Time_Start);
     line(DS.Link_Cycle_Time);
     line(DS.Link_Time_Step);
-    line(DS.Linkage_Kind);
+    line(std::string(Kind_Text(DS.Linkage_Kind)));
     line(DS.WhichUnit);
     empty_lines(7);
-    if (DS.Links > 1) {
+    if (Kind_Number(DS.Links) > 1) {
         line(DS.Delta2);
         line(DS.Assemflag1);
         line(DS.Link_2);
@@ -166,7 +166,7 @@ void Export_SVA_to_File(Seq_Writer& out) {
         line(DS.O6x - DS.ArmX);
         line(DS.O6y - DS.ArmY);
         line(DS.MassProp_Calc ? -1 : 0);
-        for (int i = 2; i <= DS.Links; ++i) {
+        for (int i = 2; i <= Kind_Number(DS.Links); ++i) {
             const auto k = static_cast<size_t>(i);
             line(Item(DS.Mass_of_link, k));
             line(Item(DS.Inertia_of_link, k));

@@ -2,6 +2,7 @@
 // Fourier transform's counts, and the profile-import screen's input model and import state.
 #pragma once
 
+#include "state/design_kinds.h"
 #include "state/vb_array.h"
 
 #include <array>
@@ -74,7 +75,7 @@ struct Files_State {
     bool Read_Aborted = false, Read_Partial = false, Calc_Data_Loaded = false;
     Sva_Export SVA_Export_Kind = Sva_Export::Cam_Motion;
     int Num_Harmonics = 15;
-    std::string FFT_Seg_Choice = "All";
+    Segment_Choice FFT_Seg_Choice;
     std::string FFT_Var_Text; // the Fourier screen's function box (cmb_Var1)
 
     // The header and stored counts of the design file read last.

@@ -381,9 +381,7 @@ int frm_InputData::Motion_Index_Of(int i) const {
 }
 
 int frm_InputData::Program_Index_Of(int i) const {
-    for (int e = 0; e < Num_Programs; ++e)
-        if (DS.InputData.cmb_Program[i] == Program_List_Text(e)) return e;
-    return -1;
+    return Program_Entry_Of_List_Text(DS.InputData.cmb_Program[i]);
 }
 
 void frm_InputData::Update_Labels() {

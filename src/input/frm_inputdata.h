@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/run_modal.h"
+#include "state/design_kinds.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -64,7 +65,11 @@ public:
     // Writes from code into the model, running the box's change logic as a typed edit would.
     void Set_Low(int i, const std::string& text);
     void Set_High(int i, const std::string& text);
-    void Set_Motion_Index(int i, int index);
+    // Row i's motion set as chosen from its list.
+    void Set_Motion(int i, Motion_Kind motion);
+    // A polynomial or B-spline program takes its own motion: row i's motion follows unless it
+    // shows it already.
+    void Match_Motion_To_Program(int i, int entry);
     void Set_Program_Index(int i, int index);
 
     // Shows the model in the controls (texts under the number format, enabled states, colours).

@@ -87,7 +87,7 @@ void frm_InputData::cmd_PlotSeg_Click(int i) {
         DS.Plot_Style = 3;
         DS.FFT_Mode = false;
         DS.Time_Mode = false;
-        DS.Seg_Choice = CStr(i + 1);
+        DS.Seg_Choice = One_Segment(i + 1);
         // Displacement, velocity, acceleration and jerk, as the four-plot selection records them.
         Selection_Screen select;
         const char* const codes[] = {"DI", "VE", "AC", "JE"};

@@ -119,7 +119,7 @@ bool frm_InputData::Typed_In_Full() const {
 }
 
 bool frm_InputData::Is_Dwell_Row(int i) const {
-    return Motion_Index_Of(i) == 3 || Program_Index_Of(i) == 10;
+    return Motion_Index_Of(i) == 3 || Program_Index_Of(i) == Entry_Dwell;
 }
 
 void frm_InputData::Set_Low(int i, const std::string& text) {
@@ -134,9 +134,17 @@ void frm_InputData::Set_High(int i, const std::string& text) {
     txt_High_Change(i);
 }
 
-void frm_InputData::Set_Motion_Index(int i, int index) {
-    In().cmb_Motion[i] = Motion_List_Text(Motion_List[index]);
+void frm_InputData::Set_Motion(int i, Motion_Kind motion) {
+    In().cmb_Motion[i] = Motion_List_Text(motion);
     cmb_Motion_Change(i);
+}
+
+void frm_InputData::Match_Motion_To_Program(int i, int entry) {
+    const Motion_Kind own = entry == Entry_Polynomial ? Motion_Kind::Polynomial
+                            : entry == Entry_B_Spline ? Motion_Kind::Spline
+                                                      : Motion_Kind::None;
+    if (own != Motion_Kind::None && Letter(In().cmb_Motion[i]) != Kind_Text(own)[0])
+        Set_Motion(i, own);
 }
 
 // Setting the index a list already shows is no click: the row state would be the same.
@@ -217,13 +225,13 @@ void frm_InputData::cmb_Motion_Change(int i) {
             break;
         case 'P':
             in.cmb_Motion[i] = Motion_List_Text(Motion_Kind::Polynomial);
-            Set_Program_Index(i, 9);
+            Set_Program_Index(i, Entry_Polynomial);
             Program_Enabled[i] = false;
             Low_Enabled[i] = High_Enabled[i] = true;
             break;
         case 'D':
             in.cmb_Motion[i] = Motion_List_Text(Motion_Kind::Dwell);
-            Set_Program_Index(i, 10);
+            Set_Program_Index(i, Entry_Dwell);
             Program_Enabled[i] = false;
             Low_Enabled[i] = true;
             High_Enabled[i] = false;
@@ -233,7 +241,7 @@ void frm_InputData::cmb_Motion_Change(int i) {
             break;
         case 'S':
             in.cmb_Motion[i] = Motion_List_Text(Motion_Kind::Spline);
-            Set_Program_Index(i, 14);
+            Set_Program_Index(i, Entry_B_Spline);
             Program_Enabled[i] = false;
             Low_Enabled[i] = High_Enabled[i] = true;
             break;
@@ -258,10 +266,8 @@ void frm_InputData::cmb_Program_Change(int i) {
             const int entry = Program_Entry_Of(text);
             if (entry >= 0) {
                 In().cmb_Program[i] = Program_List_Text(entry);
-                const char motion = Letter(In().cmb_Motion[i]);
-                if (entry == 9 && motion != 'P') Set_Motion_Index(i, 2);
-                if (entry == 14 && motion != 'S') Set_Motion_Index(i, 4);
-                if (entry == 10) Set_Motion_Index(i, 3);
+                Match_Motion_To_Program(i, entry);
+                if (entry == Entry_Dwell) Set_Motion(i, Motion_Kind::Dwell);
             }
         }
         cmb_Program_Click(i);
@@ -276,10 +282,7 @@ void frm_InputData::cmb_Program_Click(int i) {
         // the end box opens with it, as typing the start would open it.
         if (!In().txt_Low[i].empty() && !Is_Dwell_Row(i)) High_Enabled[i] = true;
         if (DS.SegDone[i]) Segment_Changed(i);
-        const int entry = Program_Index_Of(i);
-        const char motion = Letter(In().cmb_Motion[i]);
-        if (entry == 9 && motion != 'P') Set_Motion_Index(i, 2);
-        if (entry == 14 && motion != 'S') Set_Motion_Index(i, 4);
+        Match_Motion_To_Program(i, Program_Index_Of(i));
     });
 }
 

@@ -67,7 +67,7 @@ void Get_OpenCross(Linkage_Screen_Input& frm) {
     const bool open1 = DS.Open_Cross_1 == 1;
     DS.Assemflag1 = open1 ? -1 : 1;
     frm.opt_OpenCross1 = {open1, !open1};
-    if (DS.Links < 6) return;
+    if (DS.Links == Link_Count::Four) return;
     const bool open2 = DS.Open_Cross_2 == 1;
     DS.Assemflag2 = open2 ? -1 : 1;
     frm.opt_OpenCross2 = {open2, !open2};

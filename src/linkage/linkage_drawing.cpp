@@ -70,13 +70,17 @@ void Draw_Arm(Canvas& pict, int p, XY pin, int32_t c) {
 }
 
 void Draw_Kind(Canvas& pict, int p, int32_t c) {
-    if (DS.Linkage_Kind == "Linkage") {
+    switch (DS.Linkage_Kind) {
+    case Link_Screen_Kind::Linkage:
         DrawLinks(p, pict, c);
-    } else if (DS.Linkage_Kind == "Fourslide") {
+        return;
+    case Link_Screen_Kind::Fourslide:
         DrawSlider4(p, pict, c);
-    } else if (DS.Linkage_Kind == "Sixslide") {
+        return;
+    case Link_Screen_Kind::Sixslide:
         DrawLinks(p, pict, c);
         DrawSlider6(p, pict, c);
+        return;
     }
 }
 
@@ -143,7 +147,7 @@ void DrawLinks(int p, Canvas& pict, int32_t c) {
         Line(pict, p1, o4, c);
         Ring(pict, o4, w.Link_Joint_Radius, DS.BLUE);
         Ring(pict, o4, w.Link_Pivot_Radius, DS.BLUE);
-        if (DS.Links != 6 || DS.Sixbar_Slider) return;
+        if (DS.Links != Link_Count::Six || DS.Sixbar_Slider) return;
         const XY p3 = Joint(p, 3), p4 = Joint(p, 4), o6{DS.O6x, DS.O6y};
         Line(pict, p1, p3, c);
         Line(pict, p3, o4, c);

@@ -4,6 +4,7 @@
 // linkage screens (their numbered dimension fields, unit labels and branch options).
 #pragma once
 
+#include "linkage/linkage_kinds.h"
 #include "state/vb_array.h"
 
 #include <array>
@@ -34,9 +35,9 @@ struct Linkage_Screen_Input {
 
 struct Linkage_State {
     // Linkage_Record.
-    int Linkage_Type = 0; // 0 fourbar, 1 sixbar (Watt II), 2 fourbar slider, 3 sixbar slider
-    int Links = 4;
-    std::string Linkage_Kind = "Linkage"; // "Linkage", "Fourslide" or "Sixslide"
+    Linkage_Layout Linkage_Type = Linkage_Layout::Fourbar;
+    Link_Count Links = Link_Count::Four;
+    Link_Screen_Kind Linkage_Kind = Link_Screen_Kind::Linkage;
     bool Fourbar_Slider = false, Sixbar_Slider = false;
     Sixbar_Chain Sixbar_Type = Sixbar_Chain::Watt;
     float Theta1 = 0, Theta1_Rad = 0;

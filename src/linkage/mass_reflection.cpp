@@ -13,19 +13,17 @@ namespace velmora {
 
 namespace {
 int Stage_Count() {
-    return DS.Links == 4 ? 1 : DS.Links == 6 ? 2 : 0;
+    switch (DS.Links) {
+    case Link_Count::Four:
+        return 1;
+    case Link_Count::Six:
+        return 2;
+    }
+    return 0;
 }
 
-// The link whose output is a translating slider (its mass moves at the slider's speed), or 0.
 int Slider_Link() {
-    switch (DS.Linkage_Type) {
-    case 2:
-        return 4;
-    case 3:
-        return 6;
-    default:
-        return 0;
-    }
+    return Slider_Output_Link(DS.Linkage_Type);
 }
 
 // Lengths between the joints of links 2..6 and of link 4a, in either layout of Link_Params.
@@ -38,7 +36,8 @@ Link_Lengths Lengths() {
     const auto& P = DS.Link_Params;
     Link_Lengths k;
     k.L[2] = P[2], k.L[3] = P[3], k.L[4] = P[4];
-    if (DS.Linkage_Type == 3) { // slider layout: 4a in cell 5, link 5 in cell 7
+    if (DS.Linkage_Type ==
+        Linkage_Layout::Sixbar_Slider) { // slider layout: 4a in cell 5, link 5 in cell 7
         k.L4a = P[5], k.L[5] = P[7];
     } else {
         k.L[5] = P[5], k.L[6] = P[6], k.L4a = P[7];
@@ -145,7 +144,7 @@ Spring_Reflection Link_Spring_Properties(int mode, const std::array<float, 7>& s
     Trap("Link_Spring_Properties", [&] {
         const int n = Stage_Count();
         const auto R = Stage_Ratios(mode);
-        for (int j = 2; j <= DS.Links && j <= 6; ++j) {
+        for (int j = 2; j <= Kind_Number(DS.Links) && j <= 6; ++j) {
             if (stiffness[j] == 0) {
                 applied.Notices.push_back(
                     {"At least one of your stiffnesses is zero.\rNone may be.  Please redo.",

@@ -21,18 +21,27 @@ namespace velmora {
 namespace {
 const char* const Problem_Text = "There is a problem with your data.  Cannot calculate linkage.";
 
-// Solves point p with the kind's solver; true when the kind is one the driver knows.
+// Solves point p with the solver of the linkage's kind.
 void Solve_Point(int p, int& status) {
     auto& s = DS;
-    if (s.Linkage_Kind == "Linkage" && s.Links == 4) {
-        Calc_Fourbar(p, status);
-    } else if (s.Linkage_Kind == "Linkage" && s.Links == 6) {
-        s.Sixbar_Type = Sixbar_Chain::Watt; // the only sixbar
-        Calc_Sixbar(p, status);
-    } else if (s.Linkage_Kind == "Fourslide") {
+    switch (s.Linkage_Kind) {
+    case Link_Screen_Kind::Linkage:
+        switch (s.Links) {
+        case Link_Count::Four:
+            Calc_Fourbar(p, status);
+            return;
+        case Link_Count::Six:
+            s.Sixbar_Type = Sixbar_Chain::Watt; // the only sixbar
+            Calc_Sixbar(p, status);
+            return;
+        }
+        return;
+    case Link_Screen_Kind::Fourslide:
         Calc_Slider_4(p, status);
-    } else if (s.Linkage_Kind == "Sixslide") {
+        return;
+    case Link_Screen_Kind::Sixslide:
         Calc_SixSlide(p, status);
+        return;
     }
 }
 
@@ -115,7 +124,7 @@ int Calc_One_Position(int p, Linkage_Screen_Input& frm, Said& said,
         Set_Crank_Frame(!s.Fourbar_Slider);
         const bool rates = Set_Crank_Motion(p);
         if (rates) Solve_Point(p, status);
-        const bool slider = s.Linkage_Kind == "Fourslide" || s.Linkage_Kind == "Sixslide";
+        const bool slider = s.Linkage_Kind != Link_Screen_Kind::Linkage;
         if (!rates || (slider && s.Calc_Cancel)) {
             said.Say(Problem_Text, vbOKOnly + vbCritical);
             return;

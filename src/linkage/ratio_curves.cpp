@@ -53,7 +53,7 @@ void Fill_Gaps(VB_Array1<float>& curve, const std::vector<int>& rows, int last) 
 void Normalize_Ratios() {
     Trap("Normalize_Ratios", [] {
         auto& s = DS;
-        const int N = s.Num_Points, out = s.Links;
+        const int N = s.Num_Points, out = Kind_Number(s.Links);
         std::vector<int> rows;
         for (int p = 0; p <= N; ++p)
             if (s.Link_Row_Solved(p)) rows.push_back(p);

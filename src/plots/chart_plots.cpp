@@ -240,13 +240,15 @@ void MultiPolarPlot(Chart_Screen& screen, float first, float last) {
 
 void Get_Plot_Segment(const Chart_Screen& screen, float& first, float& last) {
     Trap("Get_Plot_Segment", [&] {
-        DS.Seg_Choice = screen.cmb_Segment.substr(0, 3);
+        const std::string entry = screen.cmb_Segment.substr(0, 3);
         float f = 0, l = 0;
-        if (DS.Seg_Choice == "All") {
+        if (entry == "All") {
+            DS.Seg_Choice = Segment_Choice{};
             l = static_cast<float>(DS.Num_Points);
         } else {
-            const int seg = Round_Even(std::strtod(DS.Seg_Choice.c_str(), nullptr));
+            const int seg = Round_Even(std::strtod(entry.c_str(), nullptr));
             if (seg < 0 || seg > 20) throw Run_Time_Error(Err_Subscript);
+            DS.Seg_Choice = One_Segment(seg);
             DS.Seg = seg;
             f = DS.Shift[static_cast<size_t>(seg)];
             l = DS.Gamma[static_cast<size_t>(seg)] / DS.Deltatheta;

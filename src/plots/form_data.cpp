@@ -26,17 +26,17 @@ void Update_Form_Data(Cam_Data_Labels& L) {
         L.lbl_Left[0] = FNRoundStr(DS.Omega * 30 / 3.141592654, 1);
         L.lbl_Unit[0] = "rpm";
         L.lbl_Left[1] = DS.SizeCam.opt_Rotate == 0 ? "Ccw" : "Cw";
-        if (DS.Seg_Choice != "All") {
+        if (!DS.Seg_Choice.Whole) {
             L.lbl_Left[2] = std::to_string(DS.Seg);
             L.lbl_Left[3] = Plain_Number(Checked_At(DS.Shift, DS.Seg));
             L.lbl_Left[4] = Plain_Number(Checked_At(DS.Gamma, DS.Seg));
         } else {
-            L.lbl_Left[2] = DS.Seg_Choice;
+            L.lbl_Left[2] = Choice_Text(DS.Seg_Choice);
             L.lbl_Left[3] = '0'; // a character: GCC 12 -O3 warns falsely on a one-letter literal
             L.lbl_Left[4] = "360";
         }
         L.lbl_Left[5] = DS.InputData.cmb_Delta;
-        if (DS.FFT_Mode) L.lbl_Left[2] = DS.FFT_Seg_Choice;
+        if (DS.FFT_Mode) L.lbl_Left[2] = Choice_Text(DS.FFT_Seg_Choice);
         L.lbl_Right[0] = FNRoundStr(DS.Prime_Rad, 2);
         L.lbl_Unit[4] = DS.Unit_Labels[6];
         L.lbl_Right[1] = FNRoundStr(DS.Offset, 2);

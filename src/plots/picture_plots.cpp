@@ -268,7 +268,7 @@ Said Myplots_Plot(Picture_Plot_Screen& screen, int plots, float first, float las
             if (DS.Window_Set) return false;
             Grid_And_Axes(screen, i, peak, first, xend, least);
             if (DS.Plot_Seglines) Draw_Segment_Lines(screen, i, peak);
-            if (DS.Seg_Choice == "All" && DS.Plot_Circles) Mark_Extremes(screen, i);
+            if (DS.Seg_Choice.Whole && DS.Plot_Circles) Mark_Extremes(screen, i);
             Canvas& pict = screen.Plot(i);
             const int32_t color = DS.Color_Plots ? DS.BLUE : DS.BLACK;
             auto x_of = [&](int r) {

@@ -2,6 +2,8 @@
 // plot options of the plot windows and the input model of the print selection screen.
 #pragma once
 
+#include "state/design_kinds.h"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -27,7 +29,7 @@ struct Plot_State {
     int Plot_Style = 0;        // layout of the plot type screen, 4 polar; 0 before the first choice
     int Plot_Style_Option = 1; // 1 picture-box windows, 2 chart windows
     int Num_Sets = 0;
-    std::string Seg_Choice = "All";
+    Segment_Choice Seg_Choice;
     int OutputDest = 0; // 0 data grid, 1 printer, 2 print file
     int Print_Rows = 0, Print_Cols = 0;
     int Print_First = 0, Print_Last = 0;

@@ -292,7 +292,7 @@ void frm_HomeScreen::Make_SVA_File() {
                    vbOKOnly + vbInformation);
             return;
         }
-        const std::string links = std::to_string(DS.Links);
+        const std::string links = std::to_string(Kind_Number(DS.Links));
         const auto path = Export_Path("Export SVA Data to a Text File", "(*.sva)|*.sva",
                                       DS.Model_Name + "_" + links.back() + "bar.sva");
         if (!path) return;

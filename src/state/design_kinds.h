@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace velmora {
@@ -129,6 +130,24 @@ constexpr std::optional<Motion_Kind> Motion_Kind_Of(std::string_view text) {
     }
     return Kind_With_Text(text, {Motion_Kind::None, Motion_Kind::Rise, Motion_Kind::Fall,
                                  Motion_Kind::Dwell, Motion_Kind::Polynomial, Motion_Kind::Spline});
+}
+
+// The part of the cycle a plot or the Fourier screen covers, chosen from a segment list whose
+// entries are "All" and then one per segment led by its number: the whole cycle, or the segment
+// of the number the entry (or a typed text) begins with.
+struct Segment_Choice {
+    bool Whole = true;
+    int Segment = 0; // when not Whole
+    bool operator==(const Segment_Choice&) const = default;
+};
+
+constexpr Segment_Choice One_Segment(int segment) {
+    return {false, segment};
+}
+
+// As the plots' data panel names it: "All", or the segment's number.
+inline std::string Choice_Text(Segment_Choice c) {
+    return c.Whole ? "All" : std::to_string(c.Segment);
 }
 
 // How the follower is held against the cam: by a spring (force closed) or by the cam's own

@@ -166,7 +166,8 @@ void Linkage_Inputs(Hasher& h) {
 }
 
 void Fourier_Inputs(Hasher& h) {
-    h.Add(DS.FFT_Seg_Choice);
+    h.Add(DS.FFT_Seg_Choice.Whole);
+    h.Add(DS.FFT_Seg_Choice.Segment);
     h.Add(DS.Num_Harmonics);
 }
 

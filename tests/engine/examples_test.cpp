@@ -219,16 +219,22 @@ TEST_F(Examples_Test, Oscillating_Arm_Geometry) {
 
 TEST_F(Examples_Test, Linkage_Examples) {
     struct Case {
-        int Index, Type, Links;
+        int Index;
+        Linkage_Layout Type;
+        Link_Count Links;
         bool Fourbar_Slider, Sixbar_Slider;
         float Arm, Arm_X, Arm_Y, Link_2, Link_3, Link_4, Link_4a, Link_5, Link_6, Delta4, Theta1;
     };
     const float theta1 = static_cast<float>(180 - std::atan(11.0 / 3) * 180 / True_Pi);
     const Case cases[] = {
-        {5, 0, 4, false, false, 6, 6, -3, 9, 12, 6, 5, 5.25f, 3, 200, theta1},
-        {6, 2, 4, true, false, 5, -2.75f, -5, 10, 9, 10, 5, 5.25f, 3, 200, 0},
-        {7, 1, 6, false, false, 6, 6, -3, 9, 12, 6, 5, 5.25f, 3, 200, theta1},
-        {8, 3, 6, false, true, 6, 6, -3, 9, 12, 6, 4, 3, 3, 180, theta1},
+        {5, Linkage_Layout::Fourbar, Link_Count::Four, false, false, 6, 6, -3, 9, 12, 6, 5, 5.25f,
+         3, 200, theta1},
+        {6, Linkage_Layout::Fourbar_Slider, Link_Count::Four, true, false, 5, -2.75f, -5, 10, 9, 10,
+         5, 5.25f, 3, 200, 0},
+        {7, Linkage_Layout::Sixbar, Link_Count::Six, false, false, 6, 6, -3, 9, 12, 6, 5, 5.25f, 3,
+         200, theta1},
+        {8, Linkage_Layout::Sixbar_Slider, Link_Count::Six, false, true, 6, 6, -3, 9, 12, 6, 4, 3,
+         3, 180, theta1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Index);

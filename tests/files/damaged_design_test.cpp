@@ -74,6 +74,8 @@ TEST_F(Design_File_Test, Files_That_Cannot_Be_Worked_With_Are_Refused_Whole) {
          "Bad data in the file: Segment 1: its motion cannot be calculated (Overflow)"},
         // A follower neither a roller (1) nor flat-faced (2).
         {"followtype_three.cam", "Bad data in the file: Followtype"},
+        // A linkage past the four the linkage-type screen offers.
+        {"linkage_type_four.cam", "Bad data in the file: Linkage_Type"},
         // A count of conditions in the slot after the last segment past the constraint table:
         // the 6.0 layout ends before the constraints, yet every save writes them.
         {"conditions_past_constraints_v60.cam",
@@ -149,7 +151,7 @@ TEST_F(Design_File_Test, An_Export_That_Fails_Inside_Is_Reported_And_The_Program
     // table past its end. The trap reports it as error 9; nothing is written, no temporary stays.
     Fill_Design(2);
     DS.SVA_Export_Kind = Sva_Export::Cam_Motion;
-    DS.Links = 7;
+    DS.Links = static_cast<Link_Count>(7);
     const std::string path = Path("arm.sva");
     EXPECT_FALSE(Shown(Export_SVA(path)));
     ASSERT_EQ(Port->Boxes.size(), 1u);

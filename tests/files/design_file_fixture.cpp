@@ -74,7 +74,7 @@ void Fill_Design(int segments) {
     DS.Ext_Force_On = true;
     DS.Closure = Closure_Kind::Form;
     DS.Model_Type = Model_Kind::Two_Mass_Follower_Spring;
-    DS.Links = 6;
+    DS.Links = Link_Count::Six;
     DS.Link_4a = Awkward(seed);
     DS.Mass_of_link[6] = Awkward(seed);
     DS.CG_of_link(3, 1) = Awkward(seed);

@@ -250,7 +250,7 @@ TEST_F(Layouts_Test, Newer_Version_Asks_First) {
               "if you proceed.\r\rClick OK to proceed or Cancel to abort. \r\r");
     Port->Answers = {vbOK};
     EXPECT_TRUE(Shown(Open_Design_File(Path("newer.cam"))));
-    EXPECT_EQ(DS.Links, 4);
+    EXPECT_EQ(DS.Links, Link_Count::Four);
 }
 
 // A design opened without its whole results table still has the cam angle of every row, row p

@@ -97,7 +97,7 @@ TEST_F(Design_File_Test, The_Seven_Two_Layout_Drops_The_Linkage_And_Keeps_The_Ta
 
     Reset_All();
     DS.Release = "9";
-    DS.Links = 4;
+    DS.Links = Link_Count::Four;
     DS.Time_Base = 3;
     ASSERT_TRUE(Shown(Open_Design_File(path)));
     EXPECT_TRUE(DS.V72_Variant);
@@ -110,7 +110,7 @@ TEST_F(Design_File_Test, The_Seven_Two_Layout_Drops_The_Linkage_And_Keeps_The_Ta
     EXPECT_EQ(DS.InputData.cmb_Motion[1], "P");
     // The layout has no linkage and no time base: the design takes the program's own, never
     // what the design it replaced had.
-    EXPECT_EQ(DS.Links, 4);
+    EXPECT_EQ(DS.Links, Link_Count::Four);
     EXPECT_EQ(DS.Time_Base, Per_Second);
     // Model type 4 overrides the force inputs whatever Modelflag says.
     EXPECT_EQ(DS.Return_Spring_Rate, DS.Kspring[1]);

@@ -71,10 +71,10 @@ TEST_F(Export_Test, Profiles_Match_Their_Goldens) {
 }
 
 TEST_F(Export_Test, Linkage_Data_Matches_Its_Golden) {
-    DS.Links = 4;
+    DS.Links = Link_Count::Four;
     DS.Link_Step_Mode = 72;
     DS.Link_Steps = 5;
-    DS.Linkage_Kind = "Linkage";
+    DS.Linkage_Kind = Link_Screen_Kind::Linkage;
     DS.ArmX = 3;
     DS.O4x = 5.5f;
     DS.MassProp_Calc = true;

@@ -188,7 +188,7 @@ TEST_F(Fft_Screen_Test, Segment_Choice_Clears_And_Limits_The_Next_Transform) {
     EXPECT_FALSE(DS.FFT_Done);
     EXPECT_EQ(Screen.lbl_Power->text(), "");
     EXPECT_NEAR(Chart(2).Sets.at(0).Data[1], 0, 1e-6);
-    EXPECT_EQ(DS.FFT_Seg_Choice, Screen.cmb_Segment->itemText(2).left(3).toStdString());
+    EXPECT_EQ(DS.FFT_Seg_Choice, One_Segment(2));
     // The second half alone: 6 sin(2 theta) makes one whole cycle over its 180 points, so it is
     // the window's harmonic 1 (imaginary part -6), whatever the other half holds.
     for (int i = 0; i <= DS.Num_Points; ++i)

@@ -274,7 +274,7 @@ TEST_F(Input_Options_Test, An_Example_From_The_List_Is_The_Engines_Own) {
         DS.File_Saved = true; // the next example replaces this one without asking
     }
     EXPECT_TRUE(DS.Fourbar_Slider);
-    EXPECT_EQ(DS.Linkage_Type, 2);
+    EXPECT_EQ(DS.Linkage_Type, Linkage_Layout::Fourbar_Slider);
 }
 
 // An example whose dynamics stop on the way (inputs refused, or the user's Abort when the

@@ -113,12 +113,12 @@ TEST_F(Link_MassProp, Refused_Entries_Change_Nothing_And_A_Zero_Stiffness_Applie
 
 TEST_F(Link_MassProp, A_Screen_Of_The_Other_Link_Count_Refuses_To_Return) {
     Open();
-    DS.Linkage_Type = 1; // a sixbar's data on the four-link screen
+    DS.Linkage_Type = Linkage_Layout::Sixbar; // a sixbar's data on the four-link screen
     Props().cmd_Cancel->click();
     ASSERT_EQ(Port->Boxes.size(), 1u);
     EXPECT_EQ(Port->Boxes[0].Text,
               "Something is wrong - These data are for 4 links and you have 6");
     EXPECT_FALSE(DS.Back_From_MassProp);
     EXPECT_FALSE(Screen().isVisible());
-    DS.Linkage_Type = 0;
+    DS.Linkage_Type = Linkage_Layout::Fourbar;
 }

@@ -117,12 +117,12 @@ TEST(Link_Plot_Values, Angles_Wrap_Once_Above_One_Turn_And_Titles_Follow_The_Kin
     }
     DS.Translating = true;
     CamUnits(5, DS.Unit_Labels, DS.Max_Plot_Vars + 1);
-    DS.Linkage_Type = 2;
+    DS.Linkage_Type = Linkage_Layout::Fourbar_Slider;
     EXPECT_EQ(Link_Plot_Title(2, 4), "Veloc of Link 4 (mm/sec)");
     EXPECT_EQ(Link_Plot_Title(2, 3), "Omega of Link 3 (rad/sec)");
     EXPECT_EQ(Link_Plot_Title(3, 4), "Accel of Link 4 (mm/sec^2)");
     EXPECT_EQ(Link_Plot_Title(3, 2), "Alpha of Link 2 (rad/sec^2)");
-    DS.Linkage_Type = 3;
+    DS.Linkage_Type = Linkage_Layout::Sixbar_Slider;
     EXPECT_EQ(Link_Plot_Title(1, 6), "Dsplcmt of Link 6 (mm)");
     EXPECT_EQ(Link_Plot_Title(1, 5), "Angle of Link 5 (deg)");
     EXPECT_EQ(Link_Plot_Title(4, 6), "Dsplcmt Out / Dsplcmt In");

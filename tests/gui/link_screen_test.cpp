@@ -49,8 +49,8 @@ Saved_Cycle Save_Cycle() {
 
 TEST_F(Link_Screens, Picked_Fourbar_With_Typed_Links_Matches_The_Core_And_The_Closed_Form) {
     Open_Fourbar();
-    EXPECT_EQ(DS.Links, 4);
-    EXPECT_EQ(DS.Linkage_Type, 0);
+    EXPECT_EQ(DS.Links, Link_Count::Four);
+    EXPECT_EQ(DS.Linkage_Type, Linkage_Layout::Fourbar);
     EXPECT_FALSE(DS.Fourbar_Slider || DS.Sixbar_Slider);
     EXPECT_TRUE(Screen().cmd_Done->isEnabled());
     EXPECT_FALSE(Screen().pnl_stage2[0]->isVisibleTo(&Screen()));
@@ -259,22 +259,22 @@ TEST_F(Link_Screens, Shift_Drag_Puts_Link_Two_On_The_Pointer) {
 
 TEST_F(Link_Screens, Picker_Info_Pictures_And_Back) {
     auto& picker = Linkage_Type_Screen();
-    DS.Linkage_Type = 0;
+    DS.Linkage_Type = Linkage_Layout::Fourbar;
     picker.Help[2]->click();
     ASSERT_EQ(Port->Boxes.size(), 1u);
     EXPECT_EQ(Port->Boxes[0].Text, "This model is for fourbar slider follower systems\r");
-    EXPECT_EQ(DS.Linkage_Type, 0);
+    EXPECT_EQ(DS.Linkage_Type, Linkage_Layout::Fourbar);
     // A picture click sets the kind at once; Back keeps it.
     DS.Sixbar_Slider = true;
     picker.Picture_Click(0, false);
     picker.cmd_Cancel->click();
-    EXPECT_EQ(DS.Linkage_Type, 0);
-    EXPECT_EQ(DS.Links, 4);
+    EXPECT_EQ(DS.Linkage_Type, Linkage_Layout::Fourbar);
+    EXPECT_EQ(DS.Links, Link_Count::Four);
     EXPECT_TRUE(DS.Sixbar_Slider);
     // The Watt II option with Next: both slider flags off, the linkage screen opens with 6 links.
     picker.opt_PickPlot[1]->click();
     picker.cmd_Done->click();
-    EXPECT_EQ(DS.Links, 6);
+    EXPECT_EQ(DS.Links, Link_Count::Six);
     EXPECT_FALSE(DS.Fourbar_Slider || DS.Sixbar_Slider);
     EXPECT_EQ(Opened.back(), "frm_Linkage");
 }
@@ -294,7 +294,8 @@ TEST_F(Link_Screens, Picker_Names_Each_Kind_Where_The_User_Sees_It) {
         SCOPED_TRACE(k);
         EXPECT_EQ(picker.opt_PickPlot[k]->text().toStdString(), names[k]);
         EXPECT_EQ(picker.opt_PickPlot[k]->accessibleName().toStdString(), names[k]);
-        EXPECT_EQ(Linkage_Kind_Screen(k)->objectName().toStdString(), screens[k]);
+        EXPECT_EQ(Linkage_Kind_Screen(*Linkage_Layout_Of(k))->objectName().toStdString(),
+                  screens[k]);
         // The option stands under its own picture.
         const QRect picture = picker.Picture[k]->geometry(),
                     option = picker.opt_PickPlot[k]->geometry();
@@ -339,7 +340,7 @@ TEST_F(Link_Screens, Watt_Sixbar_Example_Closes_Both_Loops_And_Shows_The_Second_
     picker.cmd_Done->click();
     Screen().show();
     ASSERT_TRUE(DS.Position_Solved) << (Port->Boxes.empty() ? "" : Port->Boxes[0].Text);
-    EXPECT_EQ(DS.Links, 6);
+    EXPECT_EQ(DS.Links, Link_Count::Six);
     EXPECT_TRUE(Screen().pnl_stage2[1]->isVisibleTo(&Screen()));
     EXPECT_EQ(Screen().fra_Links->title(), "Stage 1 Data");
     // In the cam's frame: C on link 4 at its distance from O4, the coupler C-D of link 5 and the

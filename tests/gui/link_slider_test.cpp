@@ -36,7 +36,7 @@ TEST_F(Link_Sliders, Fourbar_Slider_Calculates_After_Showing_And_Keeps_The_Pin_O
     Load(6); // "4-bar Slider"
     auto& picker = Linkage_Type_Screen();
     picker.Picture_Click(2, true); // double click on the fourbar slider's diagram
-    EXPECT_EQ(DS.Linkage_Type, 2);
+    EXPECT_EQ(DS.Linkage_Type, Linkage_Layout::Fourbar_Slider);
     EXPECT_TRUE(DS.Fourbar_Slider);
     EXPECT_FALSE(DS.Sixbar_Slider);
     ASSERT_EQ(Opened.back(), "frm_CamSlider4");
@@ -44,7 +44,7 @@ TEST_F(Link_Sliders, Fourbar_Slider_Calculates_After_Showing_And_Keeps_The_Pin_O
     Recording_Canvas rec{511, 507};
     screen.Picture = &rec;
     screen.show();
-    EXPECT_EQ(DS.Linkage_Kind, "Fourslide");
+    EXPECT_EQ(DS.Linkage_Kind, Link_Screen_Kind::Fourslide);
     // Until the first tick nothing is calculated and the ways on are closed.
     EXPECT_FALSE(DS.Linkageflag);
     for (auto* b :
@@ -101,13 +101,13 @@ TEST_F(Link_Sliders, Sixbar_Slider_Second_Branch_Recalculates_At_Once) {
     picker.opt_PickPlot[3]->click();
     picker.cmd_Done->click();
     ASSERT_EQ(Opened.back(), "frm_CamSlider6");
-    EXPECT_EQ(DS.Links, 6);
+    EXPECT_EQ(DS.Links, Link_Count::Six);
     auto& screen = CamSlider6_Screen();
     Recording_Canvas rec{511, 507};
     screen.Picture = &rec;
     Show_And_Settle(screen);
     ASSERT_TRUE(DS.Position_Solved) << (Port->Boxes.empty() ? "" : Port->Boxes[0].Text);
-    EXPECT_EQ(DS.Linkage_Kind, "Sixslide");
+    EXPECT_EQ(DS.Linkage_Kind, Link_Screen_Kind::Sixslide);
     EXPECT_TRUE(screen.pnl_stage2[1]->isVisibleTo(&screen));
     // The second slider-crank: its pin at the second offset from its line, the coupler between.
     auto check_stage2 = [&] {

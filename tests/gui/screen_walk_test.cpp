@@ -350,7 +350,7 @@ protected:
                 type.opt_PickPlot[static_cast<size_t>(k)]->click();
                 type.cmd_Done->click();
             });
-            auto& kind = *static_cast<frm_Linkage*>(Linkage_Kind_Screen(k));
+            auto& kind = *static_cast<frm_Linkage*>(Linkage_Kind_Screen(*Linkage_Layout_Of(k)));
             Visit(kind, [&] {
                 kind.cmd_Calc->click();
                 Settle();

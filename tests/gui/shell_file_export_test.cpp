@@ -105,7 +105,7 @@ TEST_F(Shell_File, Linkage_Exports_The_Arm_Motion) {
     EXPECT_EQ(DS.Data_Path, DS.Data_Folder);
 
     // The dynamic columns, and the six-link name.
-    DS.Links = 6;
+    DS.Links = Link_Count::Six;
     Port->Dialogs.clear();
     Port->Paths = {Path("arm6.sva")};
     Trigger("mnu_xdot");

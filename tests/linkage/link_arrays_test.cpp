@@ -45,7 +45,7 @@ TEST_F(Link_Arrays_Test, Slider_Layout) {
 }
 
 TEST_F(Link_Arrays_Test, OpenCross_Maps_To_Signs_And_Options) {
-    DS.Links = 4;
+    DS.Links = Link_Count::Four;
     DS.Open_Cross_1 = 2;
     DS.Open_Cross_2 = 2;
     DS.Assemflag2 = -1;
@@ -54,7 +54,7 @@ TEST_F(Link_Arrays_Test, OpenCross_Maps_To_Signs_And_Options) {
     EXPECT_TRUE(DS.Linkage_Screen.opt_OpenCross1[1]);
     EXPECT_FALSE(DS.Linkage_Screen.opt_OpenCross1[0]);
     EXPECT_EQ(DS.Assemflag2, -1); // four links: stage 2 untouched
-    DS.Links = 6;
+    DS.Links = Link_Count::Six;
     DS.Open_Cross_1 = 1;
     Get_OpenCross(DS.Linkage_Screen);
     EXPECT_EQ(DS.Assemflag1, -1);

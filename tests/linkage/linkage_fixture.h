@@ -94,9 +94,9 @@ protected:
         DS.Delta2 = 10;
         DS.Open_Cross_1 = open ? 1 : 2;
         DS.Assemflag1 = open ? -1 : 1;
-        DS.Linkage_Kind = "Linkage";
-        DS.Links = 4;
-        DS.Linkage_Type = 0;
+        DS.Linkage_Kind = Link_Screen_Kind::Linkage;
+        DS.Links = Link_Count::Four;
+        DS.Linkage_Type = Linkage_Layout::Fourbar;
         DS.Fourbar_Slider = DS.Sixbar_Slider = false;
         Fourbar_To_Link_Array(4);
     }

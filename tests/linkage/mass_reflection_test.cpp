@@ -37,7 +37,7 @@ protected:
 
     // The worked fourbar: links 2, 5, 4 long, arm radius 4, centres of gravity 1 along the link.
     void Worked_Fourbar() {
-        DS.Links = 4, DS.Linkage_Type = 0;
+        DS.Links = Link_Count::Four, DS.Linkage_Type = Linkage_Layout::Fourbar;
         DS.Link_2 = 2, DS.Link_3 = 5, DS.Link_4 = 4;
         Fourbar_To_Link_Array(4);
         DS.ArmRad = 4;
@@ -95,7 +95,7 @@ TEST_F(Mass_Reflection_Test, Stiff_Coupler_And_Unit_Ratio_Reduce_To_Two_Springs_
 }
 
 TEST_F(Mass_Reflection_Test, Sixbar_Link_Four_Carries_Both_Coupler_Shares) {
-    DS.Links = 6, DS.Linkage_Type = 1;
+    DS.Links = Link_Count::Six, DS.Linkage_Type = Linkage_Layout::Sixbar;
     DS.Link_2 = 2, DS.Link_3 = 5, DS.Link_4 = 4, DS.Link_5 = 6, DS.Link_6 = 3, DS.Link_4a = 1.5f;
     Fourbar_To_Link_Array(6);
     DS.ArmRad = 2;
@@ -117,7 +117,7 @@ TEST_F(Mass_Reflection_Test, Sixbar_Link_Four_Carries_Both_Coupler_Shares) {
 }
 
 TEST_F(Mass_Reflection_Test, Slider_Mass_Moves_At_The_Slider_Speed) {
-    DS.Links = 4, DS.Linkage_Type = 2;
+    DS.Links = Link_Count::Four, DS.Linkage_Type = Linkage_Layout::Fourbar_Slider;
     DS.Link_2 = 2, DS.Link_3 = 5, DS.Link_4 = 0.5f; // cell 4 is the offset, not a length
     DS.Theta1 = 30;
     Slider_To_Link_Array(4);

@@ -32,8 +32,8 @@ protected:
     Sixbar_Geometry G;
     void Sixbar(bool open1, bool open2) {
         First_Stage(G.a, G.b, G.c, G.d, open1);
-        DS.Links = 6;
-        DS.Linkage_Type = 1;
+        DS.Links = Link_Count::Six;
+        DS.Linkage_Type = Linkage_Layout::Sixbar;
         DS.Link_4a = static_cast<float>(G.a2), DS.Delta4 = static_cast<float>(G.delta4);
         DS.Stage2_Delta4_Rad = static_cast<float>(Rad(G.delta4));
         DS.Link_5 = static_cast<float>(G.b2), DS.Link_6 = static_cast<float>(G.c2);
@@ -137,9 +137,9 @@ using Slider_Test = Linkage_Fixture;
 
 namespace {
 void Fourslide(double a, double b, double offset, int branch) {
-    DS.Linkage_Kind = "Fourslide";
-    DS.Linkage_Type = 2;
-    DS.Links = 4;
+    DS.Linkage_Kind = Link_Screen_Kind::Fourslide;
+    DS.Linkage_Type = Linkage_Layout::Fourbar_Slider;
+    DS.Links = Link_Count::Four;
     DS.Fourbar_Slider = true;
     DS.Link_2 = static_cast<float>(a), DS.Link_3 = static_cast<float>(b);
     DS.Link_4 = static_cast<float>(offset);
@@ -205,9 +205,9 @@ TEST_F(Slider_Test, Zero_Coupler_Is_A_Data_Problem_Without_A_Division) {
 TEST_F(Slider_Test, Sixbar_Slider_Closes_On_Its_Line) {
     Arm_Motion(20, 90);
     First_Stage(2, 7, 9, 6);
-    DS.Linkage_Kind = "Sixslide";
-    DS.Linkage_Type = 3;
-    DS.Links = 6;
+    DS.Linkage_Kind = Link_Screen_Kind::Sixslide;
+    DS.Linkage_Type = Linkage_Layout::Sixbar_Slider;
+    DS.Links = Link_Count::Six;
     DS.Sixbar_Slider = true;
     DS.Link_4a = 3, DS.Delta4 = 40, DS.Delta4_Rad = static_cast<float>(Rad(40));
     DS.Link_5 = 8, DS.Offset6 = 0.5f;

@@ -148,12 +148,12 @@ TEST_F(Picture_Plots_Test, No_Circles_On_One_Segment_Or_Beyond_Jerk) {
     Make_Screen(2);
     DS.Plot_Circles = true;
     DS.Plot_Seglines = true;
-    DS.Seg_Choice = "2 ";
+    DS.Seg_Choice = One_Segment(2);
     Slots(1, 2);
     Show(Myplots_Plot(Screen, 2, 180, 360));
     EXPECT_TRUE(Pict(0).Of(Prim_Kind::Arc).empty());
     EXPECT_EQ(Pict(0).Of(Prim_Kind::Line, DS.CYAN).size(), 2u);
-    DS.Seg_Choice = "All";
+    DS.Seg_Choice = Segment_Choice{};
     DS.Cam_Data(5, 10) = 12;
     Slots(5, 1);
     Show(Myplots_Plot(Screen, 2, 0, 360));

@@ -255,7 +255,7 @@ void frm_FFT::Activate() {
     Load_SegmentList(segments, DS.Num_Segments);
     Fill(cmb_Segment, segments);
     cmb_Segment->setCurrentIndex(0);
-    DS.FFT_Seg_Choice = "All";
+    DS.FFT_Seg_Choice = Segment_Choice{};
     Updating_Lists = false;
     lbl_Header2->clear();
     Pnl_Status->Refresh();
@@ -356,10 +356,11 @@ void frm_FFT::Harmonics_Chosen() {
 }
 
 void frm_FFT::Segment_Chosen() {
-    const std::string text = cmb_Segment->currentText().toStdString();
-    DS.FFT_Seg_Choice = text.substr(0, 3);
+    // The list's first entry is the whole cycle, then one entry per segment in order.
+    const int entry = cmb_Segment->currentIndex();
+    DS.FFT_Seg_Choice = entry > 0 ? One_Segment(entry) : Segment_Choice{};
     int first = 0, last = 0;
-    FFT_Segment_Range(cmb_Segment->currentIndex(), first, last);
+    FFT_Segment_Range(entry, first, last);
     DS.Plot_Start_Angle = first * DS.Deltatheta;
     DS.Plot_End_Angle = static_cast<float>(last);
     Clear_FFT_Screen();

@@ -43,7 +43,7 @@ namespace velmora {
 Linkage_Drawing frm_Linkage::Drawing() {
     return {[this](Linkage_Screen_Input& frm, int p) {
                 if (!Picture) return;
-                AutoScale_Linkage(DS.Links, p);
+                AutoScale_Linkage(Kind_Number(DS.Links), p);
                 Linkage_Plot_Setup(*Picture, frm);
                 Link_Window().Slider_Color = Link_Window().Link_Color;
                 DrawLinkage(*Picture, p);
@@ -135,7 +135,7 @@ void frm_Linkage::Activate() {
         Picture->Cls();
         s.Fourbar_Slider = Kind == Link_Screen_Kind::Fourslide;
         s.Sixbar_Slider = Kind == Link_Screen_Kind::Sixslide;
-        s.Linkage_Kind = Slider() ? (s.Fourbar_Slider ? "Fourslide" : "Sixslide") : "Linkage";
+        s.Linkage_Kind = Kind;
         Ui().Set_Hourglass(true);
         cmd_Done->setEnabled(false);
         if (Slider())
@@ -156,17 +156,17 @@ void frm_Linkage::Activate() {
         hsc_step->setValue(0);
         Step_Setup_Active = false;
         if (!Slider()) {
-            if (s.Links == 4) opt_Linkage[0]->setChecked(true);
-            if (s.Links == 6) opt_Linkage[1]->setChecked(true);
+            opt_Linkage[s.Links == Link_Count::Four ? 0 : 1]->setChecked(true);
             Linkage_Type_Click();
         }
-        AutoScale_Linkage(s.Links, 0);
+        AutoScale_Linkage(Kind_Number(s.Links), 0);
         Ui().Set_Hourglass(false);
         if (!Slider()) s.Sixbar_Type = Sixbar_Chain::Watt;
         Put_Fields();
         Get_OpenCross(Model);
         opt_OpenCross1[Model.opt_OpenCross1[1] ? 1 : 0]->setChecked(true);
-        if (s.Links >= 6) opt_OpenCross2[Model.opt_OpenCross2[1] ? 1 : 0]->setChecked(true);
+        if (s.Links == Link_Count::Six)
+            opt_OpenCross2[Model.opt_OpenCross2[1] ? 1 : 0]->setChecked(true);
         if (s.File_Loaded || s.Back_From_MassProp || s.Back_From_Linkplots) {
             Calculate();
         } else {
@@ -214,7 +214,7 @@ void frm_Linkage::Calculate() {
 void frm_Linkage::Linkage_Type_Click() {
     Trap(In_Screen("opt_Linkage_Click"), [this] {
         const bool four = opt_Linkage[0]->isChecked();
-        DS.Links = four ? 4 : 6;
+        DS.Links = four ? Link_Count::Four : Link_Count::Six;
         for (auto* p : pnl_stage2) p->setVisible(!four);
         fra_Stage1->setTitle(four ? "Fourbar Mode" : "Stage 1 Mode");
         fra_Links->setTitle(four ? "Fourbar Data" : "Stage 1 Data");
@@ -294,10 +294,15 @@ void frm_Linkage::cmd_Cancel_Click() {
 
 void frm_Linkage::cmd_MassProp_Click() {
     Trap(In_Screen("cmd_MassProp_Click"), [this] {
-        QDialog* next = DS.Links == 4   ? static_cast<QDialog*>(&MassProp4_Screen())
-                        : DS.Links == 6 ? static_cast<QDialog*>(&MassProp6_Screen())
-                                        : nullptr;
-        if (!next) return;
+        QDialog* next = nullptr;
+        switch (DS.Links) {
+        case Link_Count::Four:
+            next = &MassProp4_Screen();
+            break;
+        case Link_Count::Six:
+            next = &MassProp6_Screen();
+            break;
+        }
         Centerform(*next);
         hide();
         next->show();

@@ -4,6 +4,8 @@
 // the ways on to other screens.
 #pragma once
 
+#include "linkage/linkage_kinds.h"
+
 #include <QDialog>
 
 #include <array>
@@ -32,9 +34,6 @@ class Canvas_Widget;
 class Status_Strip;
 struct Linkage_Screen_Input;
 struct Linkage_Drawing;
-
-// The kind a linkage screen serves, and the value it gives Linkage_Kind.
-enum class Link_Screen_Kind { Linkage, Fourslide, Sixslide };
 
 class frm_Linkage : public QDialog {
     Q_OBJECT

@@ -427,12 +427,10 @@ void frm_Linkage::Wire_Menus() {
     });
     connect(mnu_Close, &QAction::triggered, this, [this] { Close_Form(); });
     connect(mnu_Help, &QAction::triggered, this, [this] {
-        const int links = DS.Links;
         const std::string path =
             Kind == Link_Screen_Kind::Fourslide  ? "/helpfiles/velmora/Fourslide_Help.pdf"
             : Kind == Link_Screen_Kind::Sixslide ? "/helpfiles/velmora/Sixslide_Help.pdf"
-            : links == 4 || links == 6           ? Linkage_Help_Path(links)
-                                                 : std::string();
+                                                 : Linkage_Help_Path(Kind_Number(DS.Links));
         Open_Help_Topic(std::string(Name_Of(Kind)) + ".mnu_Help_Click", path, this);
     });
 }

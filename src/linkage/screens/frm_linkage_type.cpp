@@ -26,18 +26,21 @@
 namespace velmora {
 
 namespace {
+// By the layout's number, the index of its option.
 struct Kind {
-    int Links;
+    Link_Count Links;
     bool Fourbar_Slider, Sixbar_Slider;
     const char* Name; // as the linkage screens name the kind
     const char* Info;
 };
 const Kind Kinds[4] = {
-    {4, false, false, "Fourbar Linkage", "This model is for pure fourbar linkage follower systems"},
-    {6, false, false, "Watt II Sixbar Linkage",
+    {Link_Count::Four, false, false, "Fourbar Linkage",
+     "This model is for pure fourbar linkage follower systems"},
+    {Link_Count::Six, false, false, "Watt II Sixbar Linkage",
      "This model is for pure Watts II sixbar linkage follower systems"},
-    {4, true, false, "Fourbar Slider Linkage", "This model is for fourbar slider follower systems"},
-    {6, false, true, "Sixbar Slider Linkage",
+    {Link_Count::Four, true, false, "Fourbar Slider Linkage",
+     "This model is for fourbar slider follower systems"},
+    {Link_Count::Six, false, true, "Sixbar Slider Linkage",
      "This model is for Watts II sixbar slider follower systems"},
 };
 
@@ -173,8 +176,7 @@ frm_LinkageType::frm_LinkageType(QWidget* parent) : QDialog(parent) {
 }
 
 void frm_LinkageType::Select_Current() {
-    const int k = DS.Linkage_Type;
-    if (k >= 0 && k <= 3) opt_PickPlot[k]->setChecked(true);
+    opt_PickPlot[Kind_Number(DS.Linkage_Type)]->setChecked(true);
 }
 
 void frm_LinkageType::showEvent(QShowEvent* e) {
@@ -187,23 +189,22 @@ void frm_LinkageType::Picture_Click(int k, bool next) {
     opt_PickPlot[k]->setChecked(true);
     DS.Links = Kinds[k].Links;
     // Only the slider pictures touch a slider flag; Next sets all three from the kind.
-    if (k == 2) DS.Fourbar_Slider = true;
-    if (k == 3) DS.Sixbar_Slider = true;
-    DS.Linkage_Type = k;
+    if (Kinds[k].Fourbar_Slider) DS.Fourbar_Slider = true;
+    if (Kinds[k].Sixbar_Slider) DS.Sixbar_Slider = true;
+    DS.Linkage_Type = *Linkage_Layout_Of(k);
     cmd_Done->setEnabled(true);
     if (next) cmd_Done_Click();
 }
 
 void frm_LinkageType::cmd_Done_Click() {
     for (int k = 0; k < 4; ++k)
-        if (opt_PickPlot[k]->isChecked()) DS.Linkage_Type = k;
+        if (opt_PickPlot[k]->isChecked()) DS.Linkage_Type = *Linkage_Layout_Of(k);
     hide();
-    const int k = DS.Linkage_Type;
-    if (k < 0 || k > 3) return;
-    DS.Links = Kinds[k].Links;
-    DS.Fourbar_Slider = Kinds[k].Fourbar_Slider;
-    DS.Sixbar_Slider = Kinds[k].Sixbar_Slider;
-    QDialog* next = Linkage_Kind_Screen(k);
+    const Kind& kind = Kinds[Kind_Number(DS.Linkage_Type)];
+    DS.Links = kind.Links;
+    DS.Fourbar_Slider = kind.Fourbar_Slider;
+    DS.Sixbar_Slider = kind.Sixbar_Slider;
+    QDialog* next = Linkage_Kind_Screen(DS.Linkage_Type);
     Centerform(*next);
     Show_Screen_Modal(*next);
 }
@@ -212,18 +213,17 @@ frm_LinkageType& Linkage_Type_Screen() {
     return Screen_Instance<frm_LinkageType>();
 }
 
-QDialog* Linkage_Kind_Screen(int k) {
-    switch (k) {
-    case 0:
-    case 1:
+QDialog* Linkage_Kind_Screen(Linkage_Layout layout) {
+    switch (layout) {
+    case Linkage_Layout::Fourbar:
+    case Linkage_Layout::Sixbar:
         return &Linkage_Screen();
-    case 2:
+    case Linkage_Layout::Fourbar_Slider:
         return &CamSlider4_Screen();
-    case 3:
+    case Linkage_Layout::Sixbar_Slider:
         return &CamSlider6_Screen();
-    default:
-        return nullptr;
     }
+    return nullptr;
 }
 
 } // namespace velmora

@@ -2,6 +2,8 @@
 // and an Info button; sets the kind in the design state and opens the kind's screen.
 #pragma once
 
+#include "linkage/linkage_kinds.h"
+
 #include <QDialog>
 
 #include <array>
@@ -35,7 +37,7 @@ private:
 };
 
 frm_LinkageType& Linkage_Type_Screen();
-// The screen that defines and analyses linkage kind k (0 to 3).
-QDialog* Linkage_Kind_Screen(int k);
+// The screen that defines and analyses a linkage of the layout.
+QDialog* Linkage_Kind_Screen(Linkage_Layout layout);
 
 } // namespace velmora

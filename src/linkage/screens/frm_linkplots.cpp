@@ -35,7 +35,8 @@ const char* const Function_Captions[6] = {"",      "Displcmt",   "Velocity",
 
 // The output link of a slider kind, whose curves are a displacement rather than an angle.
 bool Slider_Output(int j) {
-    return (DS.Linkage_Type == 2 && j == 4) || (DS.Linkage_Type == 3 && j == 6);
+    const int link = Slider_Output_Link(DS.Linkage_Type);
+    return link != 0 && j == link;
 }
 
 int Decimals_For(float max) {
@@ -300,7 +301,7 @@ void frm_Linkplots::Activate() {
         Fit_Screen(*this, Design_H, Design_W);
         Plot_Count = opt_Plots[1]->isChecked() ? 4 : 2;
         Apply_Colors();
-        Six_Link_Options = DS.Links != 4;
+        Six_Link_Options = DS.Links != Link_Count::Four;
         Update_Screen();
         Plot();
     });
@@ -436,7 +437,7 @@ void frm_Linkplots::cmd_Cancel_Click() {
         DS.Back_From_Linkplots = true;
         hide();
         QDialog* back = &Linkage_Screen();
-        if (DS.Linkage_Kind != "Linkage")
+        if (DS.Linkage_Kind != Link_Screen_Kind::Linkage)
             back = DS.Fourbar_Slider ? static_cast<QDialog*>(&CamSlider4_Screen())
                                      : static_cast<QDialog*>(&CamSlider6_Screen());
         Centerform(*back);

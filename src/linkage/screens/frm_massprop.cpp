@@ -3,6 +3,7 @@
 
 #include "linkage/mass_reflection.h"
 #include "linkage/screens/frm_linkage.h"
+#include "linkage/screens/frm_linkage_type.h"
 #include "platform/clipboard.h"
 #include "platform/help_topics.h"
 #include "platform/number_box.h"
@@ -292,11 +293,9 @@ void frm_MassProp::Return_To_Linkage(bool next) {
     auto& s = DS;
     hide();
     s.Back_From_MassProp = next;
-    QDialog* back = nullptr;
-    if (Last_Link == 4 && s.Linkage_Type == 0) back = &Linkage_Screen();
-    if (Last_Link == 4 && s.Linkage_Type == 2) back = &CamSlider4_Screen();
-    if (Last_Link == 6 && s.Linkage_Type == 1) back = &Linkage_Screen();
-    if (Last_Link == 6 && s.Linkage_Type == 3) back = &CamSlider6_Screen();
+    QDialog* back = Kind_Number(Links_Of(s.Linkage_Type)) == Last_Link
+                        ? Linkage_Kind_Screen(s.Linkage_Type)
+                        : nullptr;
     if (!back) {
         MsgBox("Something is wrong - These data are for 4 links and you have 6",
                vbOKOnly + vbInformation);

@@ -39,7 +39,7 @@ inline void Chain_Design(float step) {
     DS.Num_Segments = Segments;
     for (int s = 1; s <= Segments; ++s) {
         DS.Rise_Fall_Dwell[s] = s % 2 ? Motion_Kind::Rise : Motion_Kind::Fall;
-        Apply_Program(s, Program_Entry_Of(Laws[(s - 1) % 5]));
+        Apply_Program(DS, s, Program_Entry_Of(Laws[(s - 1) % 5]));
         DS.Beta_Deg[s] = Seg_Beta;
         DS.Beta_Rad[s] = static_cast<float>(Seg_Beta / 57.29577950560105);
         DS.Total_Displacement[s] = Seg_Lift;

@@ -26,7 +26,7 @@ void Finest_Step_Design() {
 
 void Lay_Out_Segment(int seg, Motion_Kind kind, const char* code, float beta, float lift) {
     DS.Rise_Fall_Dwell[seg] = kind;
-    Apply_Program(seg, Program_Entry_Of(code));
+    Apply_Program(DS, seg, Program_Entry_Of(code));
     DS.Beta_Deg[seg] = beta;
     DS.Beta_Rad[seg] = static_cast<float>(beta / 57.29577950560105);
     DS.Total_Displacement[seg] = lift;
@@ -72,7 +72,7 @@ BENCHMARK(Every_Law_Program_20_Segments)->Unit(benchmark::kMicrosecond);
 static void Polynomial_Segment_Six_Conditions(benchmark::State& state) {
     Half_Cycle_Rise_Conditions(Motion_Kind::Polynomial, "PO");
     DS.No_of_Conditions[1] = " 6";
-    for (auto _ : state) benchmark::DoNotOptimize(Solve_Polynomial_Segment(1));
+    for (auto _ : state) benchmark::DoNotOptimize(Solve_Polynomial_Segment(DS, 1));
 }
 BENCHMARK(Polynomial_Segment_Six_Conditions)->Unit(benchmark::kMicrosecond);
 
@@ -85,13 +85,13 @@ static void B_Spline_Segment_Eight_Conditions(benchmark::State& state) {
     DS.S_boundary_cond(1, 6) = "0.8";
     DS.Seg = 1;
     DS.Num_Conds = 8;
-    static_cast<void>(Poly_Bounds_Setup());
+    static_cast<void>(Poly_Bounds_Setup(DS, DS.Seg));
     DS.Orders[1] = 5;
     DS.Number_of_Knots[1] = 13;
     DS.Interior_Knots[1] = 3;
-    New_Spline();
+    New_Spline(DS, DS.Seg);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(CalcSplines().Failing_Column);
+        benchmark::DoNotOptimize(CalcSplines(DS, DS.Seg).Failing_Column);
     }
 }
 BENCHMARK(B_Spline_Segment_Eight_Conditions)->Unit(benchmark::kMicrosecond);

@@ -91,7 +91,7 @@ bool Compute_Rise(const char* code) {
     Omega_Powers();
     DS.Num_Segments = 1;
     DS.Rise_Fall_Dwell[1] = Motion_Kind::Rise;
-    Apply_Program(1, Program_Entry_Of(code));
+    Apply_Program(DS, 1, Program_Entry_Of(code));
     DS.Beta_Deg[1] = 360;
     DS.Beta_Rad[1] = static_cast<float>(2 * Pi);
     DS.Total_Displacement[1] = 1;

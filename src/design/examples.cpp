@@ -55,7 +55,7 @@ void Build_Program(std::span<const Example_Segment> program, const std::string& 
         const bool ends_at_top = dwell ? seg.At_Top : seg.Motion == R;
         DS.Seg = s;
         DS.Rise_Fall_Dwell[s] = seg.Motion;
-        Apply_Program(s, Program_Entry_Of(seg.Code));
+        Apply_Program(DS, s, Program_Entry_Of(seg.Code));
         // The dispatcher runs a dwell at the level Lift: a bottom dwell holds 0.
         DS.Lift = dwell && !seg.At_Top ? 0.0f : lift;
         DS.Total_Displacement[s] = DS.Lift;

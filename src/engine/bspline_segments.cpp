@@ -1,10 +1,8 @@
 // B-spline segments.
 #include "engine/bspline_segments.h"
 
-#include "engine/motion_state.h"
 #include "engine/segment_driver.h"
 #include "state/checked_index.h"
-#include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/initialize.h"
 #include "state/numeric.h"
@@ -90,40 +88,41 @@ double B_Spline(const VB_Array1<float>& T, float x, int m, int i, int n, float e
            Ratio((T(i + m) - x) * B_Spline(T, x, m - 1, i + 1, n, end_angle), T(i + m) - T(i + 1));
 }
 
-void Boundary_Knots() {
-    Trap("Boundary_Knots", [] {
-        const int s = DS.Seg, k = DS.Orders[s], N = DS.Number_of_Knots[s];
-        const float beta = DS.Gamma[s] - DS.Shift[s];
+void Boundary_Knots(Motion_State& m, int s) {
+    Trap("Boundary_Knots", [&m, s] {
+        const int k = m.Orders[s], N = m.Number_of_Knots[s];
+        const float beta = m.Gamma[s] - m.Shift[s];
         for (int i = 1; i <= k; ++i) {
-            DS.Knots(i, s) = 0;
-            DS.Knots(N + 1 - i, s) = beta;
+            m.Knots(i, s) = 0;
+            m.Knots(N + 1 - i, s) = beta;
         }
     });
 }
 
-void Even_Knots() {
-    Trap("Even_Knots", [] {
-        const int s = DS.Seg, k = DS.Orders[s], interior = DS.Interior_Knots[s];
-        const float beta = DS.Gamma[s] - DS.Shift[s];
+void Even_Knots(Motion_State& m, int s) {
+    Trap("Even_Knots", [&m, s] {
+        const int k = m.Orders[s], interior = m.Interior_Knots[s];
+        const float beta = m.Gamma[s] - m.Shift[s];
         for (int j = k + 1; j <= k + interior; ++j)
-            DS.Knots(j, s) =
+            m.Knots(j, s) =
                 static_cast<float>((j - k) * static_cast<double>(beta) / (interior + 1));
-        DS.EvenKnots[s] = true;
+        m.EvenKnots[s] = true;
     });
 }
 
-void New_Spline() {
-    Trap("New_Spline", [] {
-        DS.Calculated = DS.Modelflag = DS.Polydyne_Calc = false;
-        Item(DS.Splines_Calculated, DS.Seg) = false;
-        Boundary_Knots();
-        Even_Knots();
+void New_Spline(Motion_Parts parts, int seg) {
+    Trap("New_Spline", [parts, seg] {
+        Common_State& c = parts.Common;
+        c.Calculated = c.Modelflag = c.Polydyne_Calc = false;
+        Item(parts.Motion.Splines_Calculated, seg) = false;
+        Boundary_Knots(parts.Motion, seg);
+        Even_Knots(parts.Motion, seg);
     });
 }
 
-std::string Knot_Fault(int seg) {
+std::string Knot_Fault(const Motion_State& m, int seg) {
     if (seg < 1 || seg > Max_Segments) return "There is no segment " + std::to_string(seg);
-    const int k = DS.Orders[seg], n = DS.Num_Conds;
+    const int k = m.Orders[seg], n = m.Num_Conds;
     const int top = std::min(n, Max_Spline_Order);
     if (n < 2 || n > Max_Conditions)
         return "The number of boundary conditions must be between 2 and 40";
@@ -132,12 +131,12 @@ std::string Knot_Fault(int seg) {
     if (n - k > Max_Interior_Knots)
         return "Order must be at least " + std::to_string(n - Max_Interior_Knots) +
                " for this design: at most 17 interior knots are allowed";
-    if (DS.Number_of_Knots[seg] != k + n || DS.Interior_Knots[seg] != n - k)
+    if (m.Number_of_Knots[seg] != k + n || m.Interior_Knots[seg] != n - k)
         return "The knots do not match the order and the number of boundary conditions";
-    const float beta = DS.Gamma[seg] - DS.Shift[seg];
+    const float beta = m.Gamma[seg] - m.Shift[seg];
     float previous = 0;
     for (int j = 1; j <= k + n; ++j) {
-        const float t = DS.Knots(j, seg);
+        const float t = m.Knots(j, seg);
         if (!(t >= 0 && t <= beta) || t < previous)
             return "Knot locations must lie between 0 and " + Angle_Text(beta) +
                    " degrees, in ascending order from left to right";
@@ -146,11 +145,12 @@ std::string Knot_Fault(int seg) {
     return {};
 }
 
-Spline_Result CalcSplines() {
+Spline_Result CalcSplines(Motion_Parts parts, int s) {
     Spline_Result result;
     Trap("CalcSplines", [&] {
-        const int s = DS.Seg;
-        const std::string fault = Knot_Fault(s);
+        Motion_State& motion = parts.Motion;
+        Common_State& common = parts.Common;
+        const std::string fault = Knot_Fault(motion, s);
         if (!fault.empty()) {
             result.Notices.push_back({fault, vbOKOnly + vbExclamation, {}});
             return;
@@ -160,28 +160,29 @@ Spline_Result CalcSplines() {
             result.Notices = std::move(has_beta.Notices);
             return;
         }
-        const int k = DS.Orders[s], n = DS.Num_Conds;
-        const float dtheta = DS.Deltatheta, shift = DS.Shift[s], end_angle = DS.Gamma[s];
+        const int k = motion.Orders[s], n = motion.Num_Conds;
+        const float dtheta = common.Deltatheta, shift = motion.Shift[s],
+                    end_angle = motion.Gamma[s];
         VB_Array3<float>& work = Spline_Work_Table();
 
         VB_Array1<float> T(0, k + n);
-        for (int j = 1; j <= k + n; ++j) T(j) = DS.Knots(j, s) + shift;
+        for (int j = 1; j <= k + n; ++j) T(j) = motion.Knots(j, s) + shift;
 
         // The conditions: absolute angle, order, and value as a derivative per degree.
         std::vector<float> angle(n + 1);
         std::vector<int> order(n + 1);
         VB_Array1<double> b(1, n);
         for (int j = 1; j <= n; ++j) {
-            angle[j] = DS.Constraints(j, 1) + shift;
-            order[j] = To_Integer(DS.Constraints(j, 2));
+            angle[j] = motion.Constraints(j, 1) + shift;
+            order[j] = To_Integer(motion.Constraints(j, 2));
             if (order[j] < 0 || order[j] > 4) throw Run_Time_Error(Err_Subscript);
-            const double per_radian =
-                Typed_To_Per_Radian(DS.Constraints(j, 3), order[j], DS.Time_Base, DS.Omega);
+            const double per_radian = Typed_To_Per_Radian(motion.Constraints(j, 3), order[j],
+                                                          common.Time_Base, common.Omega);
             b(j) = per_radian / std::pow(R, order[j]);
         }
 
         // The basis and its derivatives at every row of the segment, bottom-up by order.
-        const float beta = DS.Beta_Deg[s];
+        const float beta = motion.Beta_Deg[s];
         const int points = To_Integer(beta / dtheta);
         Recursion_Table W;
         const Knot_Spans spans(T, n, k);
@@ -215,7 +216,7 @@ Spline_Result CalcSplines() {
         }
 
         // Evaluation: D(d) per degree, times R^d per radian, then the table's time base.
-        const Table_Factors f = Table_Factors_For(DS.Time_Base, DS.Omega);
+        const Table_Factors f = Table_Factors_For(common.Time_Base, common.Omega);
         const double scale[5] = {1, R * f.V, R * R * f.A, R * R * R * f.J, R * R * R * R * f.P};
         Segment_Store store(s);
         x = shift;
@@ -229,10 +230,10 @@ Spline_Result CalcSplines() {
             }
             store.Put_Row(r, x, {value[0], value[1], value[2], value[3], value[4]});
         }
-        Segment_Results();
-        DS.Splines_Calculated[s] = true;
-        DS.Calculated = true;
-        DS.Units_Changed = false;
+        Segment_Results(s);
+        motion.Splines_Calculated[s] = true;
+        common.Calculated = true;
+        common.Units_Changed = false;
         // Solved only once every row is stored: a fault while storing leaves it unsolved.
         result.Failing_Column = 0;
     });
@@ -248,12 +249,12 @@ std::string Help_Text(std::initializer_list<std::string> lines) {
 }
 } // namespace
 
-Notice Order_Help() {
+Notice Order_Help(int conditions) {
     return {
         Help_Text({"Order must be an integer, and should be four or greater for practical cams.",
                    "Order must also be <= the number of boundary conditions, which for this "
                    "design is " +
-                       std::to_string(DS.Num_Conds) + ". ",
+                       std::to_string(conditions) + ". ",
                    "The resulting spline functions will be continuous through derivatives up "
                    "to order minus 2.",
                    "", "Lower orders than the maximum allowed may give better results.",

@@ -1,17 +1,17 @@
 // The continuity check.
 #include "engine/continuity.h"
 
-#include "state/design_state.h"
 #include "state/error_reporter.h"
 
 #include <cmath>
 
 namespace velmora {
 
-void ContinuityCheck(const VB_Array3<float>& Firstlast, bool& ok, std::array<float, 3>& jump) {
+void ContinuityCheck(const VB_Array3<float>& Firstlast, int segments, bool& ok,
+                     std::array<float, 3>& jump) {
     Trap("ContinuityCheck", [&] {
         ok = true;
-        const int n = DS.Num_Segments;
+        const int n = segments;
         for (int q = 0; q <= 2; ++q) {
             jump[q] = 0;
             for (int i = 1; i <= n; ++i) {

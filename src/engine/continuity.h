@@ -12,8 +12,9 @@ namespace velmora {
 constexpr float Continuity_Tolerance = 0.001f;
 
 // ok: no jump above the tolerance; jump(q): the largest jump of S (0), V (1) and A (2) over the
-// segments 1..Num_Segments of Firstlast (segment, 1 first / 2 last, quantity). Jerk is not
+// segments 1..segments of Firstlast (segment, 1 first / 2 last, quantity). Jerk is not
 // examined. Failures are reported as "ContinuityCheck"; ok and jump keep what was written.
-void ContinuityCheck(const VB_Array3<float>& Firstlast, bool& ok, std::array<float, 3>& jump);
+void ContinuityCheck(const VB_Array3<float>& Firstlast, int segments, bool& ok,
+                     std::array<float, 3>& jump);
 
 } // namespace velmora

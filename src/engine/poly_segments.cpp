@@ -1,9 +1,7 @@
 // Polynomial segments from boundary conditions.
 #include "engine/poly_segments.h"
 
-#include "engine/motion_state.h"
 #include "engine/segment_driver.h"
-#include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/numeric.h"
 #include "state/text_codec.h"
@@ -26,93 +24,93 @@ bool Is_Blank(const std::string& text) {
 }
 
 // The five value columns of a row, in the order of collection.
-const VB_Array2<std::string>& Column_Texts(int order) {
+const VB_Array2<std::string>& Column_Texts(const Motion_State& m, int order) {
     switch (order) {
     case 0:
-        return DS.S_boundary_cond;
+        return m.S_boundary_cond;
     case 1:
-        return DS.V_boundary_cond;
+        return m.V_boundary_cond;
     case 2:
-        return DS.A_boundary_cond;
+        return m.A_boundary_cond;
     case 3:
-        return DS.J_boundary_cond;
+        return m.J_boundary_cond;
     default:
-        return DS.Pbound;
+        return m.Pbound;
     }
 }
 
 // A typed derivative in the normalised variable: per radian, times beta^order (beta in radians).
-double Scaled_Condition(double v, int order) {
-    const double per_radian = Typed_To_Per_Radian(v, order, DS.Time_Base, DS.Omega);
-    return per_radian * std::pow(static_cast<double>(DS.Beta_Rad[DS.Seg]), order);
+double Scaled_Condition(const Common_State& c, float beta_rad, double v, int order) {
+    const double per_radian = Typed_To_Per_Radian(v, order, c.Time_Base, c.Omega);
+    return per_radian * std::pow(static_cast<double>(beta_rad), order);
 }
 
 // Collects the non-empty boxes of one row; x < 0 means an interior row whose angle is x_text.
-void Collect_Row(int row, double x, int& k, Said& said) {
-    const int s = DS.Seg;
+void Collect_Row(Motion_Parts parts, int s, int row, double x, int& k, Said& said) {
+    Motion_State& m = parts.Motion;
+    Common_State& c = parts.Common;
     for (int order = 0; order <= 4; ++order) {
-        const std::string& text = Column_Texts(order)(s, row);
-        if (row == 9 && order == 0) DS.End_Position_Open = Is_Blank(text);
+        const std::string& text = Column_Texts(m, order)(s, row);
+        if (row == 9 && order == 0) m.End_Position_Open = Is_Blank(text);
         if (Is_Blank(text)) continue;
         ++k;
         if (k > Max_Conditions) continue; // more boxes than the table holds: a count mismatch
         const double v = Val_Grouped(text);
         const float typed = To_Single(v);
-        DS.Boundary(k, s) = typed;
-        DS.BC(k, s) = typed;
+        m.Boundary(k, s) = typed;
+        m.BC(k, s) = typed;
         if (x < 0) {
-            if (DS.Beta_Deg[s] == 0) {
+            if (m.Beta_Deg[s] == 0) {
                 said.Say("Something wrong - Beta is zero for this segment", vbOKOnly);
                 continue;
             }
-            x = Val_Grouped(DS.T_boundary_cond(s, row)) / DS.Beta_Deg[s];
+            x = Val_Grouped(m.T_boundary_cond(s, row)) / m.Beta_Deg[s];
         }
-        DS.Theta_Normalized(k, s) = static_cast<float>(x);
-        DS.Eq(k, s) = static_cast<float>(order);
+        m.Theta_Normalized(k, s) = static_cast<float>(x);
+        m.Eq(k, s) = static_cast<float>(order);
         // A position above the lift raises the lift; the condition keeps its own value.
-        if (order == 0 && typed > DS.Lift) DS.Lift = typed;
-        if (order > 0) DS.BC(k, s) = To_Single(Scaled_Condition(v, order));
+        if (order == 0 && typed > c.Lift) c.Lift = typed;
+        if (order > 0) m.BC(k, s) = To_Single(Scaled_Condition(c, m.Beta_Rad[s], v, order));
     }
 }
 } // namespace
 
-Said Poly_Bounds_Setup() {
-    const int s = DS.Seg;
-    const int n = DS.Num_Conds;
-    DS.Base_Shift[s] = 0;
+Said Poly_Bounds_Setup(Motion_Parts parts, int s) {
+    Motion_State& m = parts.Motion;
+    const int n = m.Num_Conds;
+    m.Base_Shift[s] = 0;
     if (n < 2 || n > Max_Conditions) {
-        DS.Bounds_Solved = false;
+        m.Bounds_Solved = false;
         return Refusal(Count_Mismatch, vbOKOnly, Box_Title);
     }
-    DS.Coefficient(0, s) = static_cast<float>(n);
-    for (int j = 1; j <= n; ++j) DS.Power(j, s) = DS.Pow(j, s) = static_cast<float>(j - 1);
+    m.Coefficient(0, s) = static_cast<float>(n);
+    for (int j = 1; j <= n; ++j) m.Power(j, s) = m.Pow(j, s) = static_cast<float>(j - 1);
     Set_Description_Tail(s, std::to_string(n - 1));
     int k = 0;
     Said said;
-    Collect_Row(0, 0.0, k, said);
-    Collect_Row(9, 1.0, k, said);
+    Collect_Row(parts, s, 0, 0.0, k, said);
+    Collect_Row(parts, s, 9, 1.0, k, said);
     for (int row = 1; row <= 8; ++row)
-        if (!Is_Blank(DS.T_boundary_cond(s, row))) Collect_Row(row, -1.0, k, said);
-    DS.Total_No_of_BCs[s] = n;
+        if (!Is_Blank(m.T_boundary_cond(s, row))) Collect_Row(parts, s, row, -1.0, k, said);
+    m.Total_No_of_BCs[s] = n;
     if (k != n) {
-        DS.Bounds_Solved = false;
+        m.Bounds_Solved = false;
         said.Say(Count_Mismatch, vbOKOnly, Box_Title);
         said.Ok = false;
         return said;
     }
-    DS.Bounds_Solved = true;
+    m.Bounds_Solved = true;
     for (int i = 1; i <= k; ++i) {
-        DS.Constraints(i, 1) = DS.Theta_Normalized(i, s) * DS.Beta_Deg[s];
-        DS.Constraints(i, 2) = DS.Eq(i, s);
-        DS.Constraints(i, 3) = DS.Boundary(i, s);
+        m.Constraints(i, 1) = m.Theta_Normalized(i, s) * m.Beta_Deg[s];
+        m.Constraints(i, 2) = m.Eq(i, s);
+        m.Constraints(i, 3) = m.Boundary(i, s);
     }
     return said;
 }
 
-double Poly_Matrix(double x, int i, int j) {
-    const int s = DS.Seg;
-    const int e = static_cast<int>(DS.Eq(i, s));
-    const int p = static_cast<int>(DS.Power(j, s));
+double Poly_Matrix(const Motion_State& m, int s, double x, int i, int j) {
+    const int e = static_cast<int>(m.Eq(i, s));
+    const int p = static_cast<int>(m.Power(j, s));
     if (p < e) return 0.0;
     double factor = 1.0;
     for (int f = 0; f < e; ++f) factor *= p - f;
@@ -120,54 +118,57 @@ double Poly_Matrix(double x, int i, int j) {
     return p == e ? factor : factor * std::pow(x, p - e);
 }
 
-Said Solve_Poly() {
-    const int s = DS.Seg;
-    const int n = DS.Total_No_of_BCs[s];
-    if (n != DS.Num_Conds)
+Said Solve_Poly(Motion_Parts parts, int s) {
+    Motion_State& m = parts.Motion;
+    const int n = m.Total_No_of_BCs[s];
+    if (n != m.Num_Conds)
         return Refusal(
             "Something is wrong - no. of boundary conditions doesn't match no. of equations ");
     // A polynomial in theta / beta needs a beta: refused before anything is solved or stored.
     Said beta = Check_Segment_Beta(s);
     if (!beta) {
-        DS.Bounds_Solved = false;
+        m.Bounds_Solved = false;
         return beta;
     }
     for (int i = 1; i <= n; ++i) {
-        DS.Poly_RHS(i) = DS.BC(i, s);
-        for (int j = 1; j <= n; ++j) DS.Poly_A(i, j) = Poly_Matrix(DS.Theta_Normalized(i, s), i, j);
+        m.Poly_RHS(i) = m.BC(i, s);
+        for (int j = 1; j <= n; ++j)
+            m.Poly_A(i, j) = Poly_Matrix(m, s, m.Theta_Normalized(i, s), i, j);
     }
     Said said;
-    int err = SimQ(n, DS.Poly_A, DS.Poly_RHS, said);
+    int err = SimQ(n, m.Poly_A, m.Poly_RHS, said);
     for (int i = 1; err == 0 && i <= n; ++i)
-        if (!std::isfinite(DS.Poly_RHS(i)) || std::fabs(DS.Poly_RHS(i)) > 3.4e38) err = i;
+        if (!std::isfinite(m.Poly_RHS(i)) || std::fabs(m.Poly_RHS(i)) > 3.4e38) err = i;
     if (err != 0) {
-        DS.Bounds_Solved = false;
+        m.Bounds_Solved = false;
         said.Say(" There has been an error in the calculation of your polynomial "
                  "coefficients - Check your boundary condition data",
                  vbOKOnly, Box_Title);
         said.Ok = false;
         return said;
     }
-    return {Trap("CalPoly", [] { CalPoly(); }), {}};
+    return {Trap("CalPoly", [parts, s] { CalPoly(parts, s); }), {}};
 }
 
-void CalPoly() {
-    const int s = DS.Seg;
-    const int n = DS.Total_No_of_BCs[s];
+void CalPoly(Motion_Parts parts, int s) {
+    Motion_State& motion = parts.Motion;
+    const float step = parts.Common.Deltatheta;
+    const int n = motion.Total_No_of_BCs[s];
     for (int i = 1; i <= n; ++i) {
-        DS.Coefficient(i, s) = static_cast<float>(DS.Poly_RHS(i));
-        DS.Thetanorm(i, s) = DS.Theta_Normalized(i, s);
-        DS.Equation(i, s) = DS.Eq(i, s);
+        motion.Coefficient(i, s) = static_cast<float>(motion.Poly_RHS(i));
+        motion.Thetanorm(i, s) = motion.Theta_Normalized(i, s);
+        motion.Equation(i, s) = motion.Eq(i, s);
     }
     Segment_Store store(s);
-    const double b = DS.Beta_Rad[s];
+    const float beta = motion.Beta_Deg[s];
+    const double b = motion.Beta_Rad[s];
     const double k[5] = {1, 1 / b, 1 / (b * b), 1 / (b * b * b), 1 / (b * b * b * b)};
-    const int m = To_Integer(DS.Beta_Deg[s] / DS.Deltatheta);
+    const int m = To_Integer(beta / step);
     double c[Max_Conditions + 1], x_power[Max_Conditions + 1];
-    for (int i = 1; i <= n; ++i) c[i] = DS.Poly_RHS(i);
+    for (int i = 1; i <= n; ++i) c[i] = motion.Poly_RHS(i);
     float theta = 0;
     for (int point = 0; point <= m; ++point) {
-        const double x = theta / DS.Beta_Deg[s];
+        const double x = theta / beta;
         x_power[0] = 1;
         for (int e = 1; e < n; ++e) x_power[e] = x_power[e - 1] * x;
         double d[5] = {};
@@ -181,18 +182,19 @@ void CalPoly() {
         }
         store.Put(theta, {To_Single(d[0]), To_Single(k[1] * d[1]), To_Single(k[2] * d[2]),
                           To_Single(k[3] * d[3]), To_Single(k[4] * d[4])});
-        theta += DS.Deltatheta;
+        theta += step;
     }
-    Segment_Results();
+    Segment_Results(s);
 }
 
-Said Solve_Polynomial_Segment(int seg) {
+Said Solve_Polynomial_Segment(Motion_Parts parts, int seg) {
     if (seg < 1 || seg > Max_Segments) return {false, {}};
-    DS.Seg = seg;
-    if (!Is_Blank(DS.No_of_Conditions[seg]))
-        DS.Num_Conds = CInt(Val_Grouped(DS.No_of_Conditions[seg]));
-    Said said = Poly_Bounds_Setup();
-    said.Ok = DS.Bounds_Solved && said.Take(Solve_Poly());
+    Motion_State& m = parts.Motion;
+    parts.Common.Seg = seg;
+    if (!Is_Blank(m.No_of_Conditions[seg]))
+        m.Num_Conds = CInt(Val_Grouped(m.No_of_Conditions[seg]));
+    Said said = Poly_Bounds_Setup(parts, seg);
+    said.Ok = m.Bounds_Solved && said.Take(Solve_Poly(parts, seg));
     return said;
 }
 

@@ -1,7 +1,8 @@
 // The program list and its codes.
 #include "engine/program_codes.h"
 
-#include "state/design_state.h"
+#include "engine/motion_state.h"
+#include "state/run_time_error.h"
 
 #include <cctype>
 
@@ -32,15 +33,15 @@ std::string Program_Shown_For(const std::string& code) {
     return entry >= 0 ? Program_List_Text(entry) : code;
 }
 
-void Apply_Program(int seg, int entry) {
+void Apply_Program(Motion_State& motion, int seg, int entry) {
     if (seg < 0 || seg > Max_Segments) throw Run_Time_Error(Err_Subscript);
     if (entry < 0 || entry >= Num_Programs) return;
     const Program_Entry& e = Program_Table[entry];
-    DS.Prog_Code[seg] = e.Prog_Code;
-    DS.Seg_Description[seg] = e.Seg_Description;
-    DS.Seg_Program[seg] = e.Seg_Program;
-    DS.Full_Half[seg] = e.Full_Half;
-    if (e.Which_half != 0) DS.Which_half[seg] = e.Which_half;
+    motion.Prog_Code[seg] = e.Prog_Code;
+    motion.Seg_Description[seg] = e.Seg_Description;
+    motion.Seg_Program[seg] = e.Seg_Program;
+    motion.Full_Half[seg] = e.Full_Half;
+    if (e.Which_half != 0) motion.Which_half[seg] = e.Which_half;
 }
 
 } // namespace velmora

@@ -7,6 +7,8 @@
 
 namespace velmora {
 
+struct Motion_State;
+
 // Motion codes (Seg_Program): the routine that fills a segment's rows.
 enum Motion_Code : int {
     Code_SHM = 1,
@@ -90,8 +92,8 @@ int Program_Entry_Of_List_Text(const std::string& text);
 // What the program list shows for a stored code: its entry's text, or the code itself when no
 // entry has it.
 std::string Program_Shown_For(const std::string& code);
-// Choosing list entry i for segment seg (0..20, else error 9): code, description, motion code,
-// half and side; an entry outside the list changes nothing.
-void Apply_Program(int seg, int entry);
+// Choosing list entry i for segment seg (0..20, else error 9) of the motion program: code,
+// description, motion code, half and side; an entry outside the list changes nothing.
+void Apply_Program(Motion_State& motion, int seg, int entry);
 
 } // namespace velmora

@@ -73,7 +73,7 @@ Said Calc_Segment(int seg) {
     // The dwell holds the lift it is run at as its record's displacement.
     if (code == Code_Dwell) DS.Total_Displacement[seg] = DS.Lift;
     Run_Cam_Law(code, DS.Full_Half[seg], DS.Which_half[seg], Frame_Of(seg, DS.Lift));
-    Segment_Results();
+    Segment_Results(seg);
     Refresh_Spread();
     return {};
 }
@@ -164,8 +164,8 @@ void Segment_Store::Put_Row(int row, float angle, const Point_Values& values) {
     }
 }
 
-void Segment_Results() {
-    const int s = Checked_Segment(DS.Seg);
+void Segment_Results(int seg) {
+    const int s = Checked_Segment(seg);
     const float end = DS.Beta_Deg[s] + DS.Shift[s];
     int first = Nearest_Row(DS.Shift[s]), last = Nearest_Row(end);
     // A dwell's end rows belong to its neighbours too: its values are read just inside. A dwell

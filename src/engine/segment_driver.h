@@ -81,8 +81,8 @@ private:
     float *Angle = nullptr, *S_Col = nullptr, *V_Col = nullptr, *A_Col = nullptr, *J_Col = nullptr,
           *P_Col = nullptr;
 };
-// The end values of segment Seg (Firstlast) and, when its end position was left open, its lift.
-void Segment_Results();
+// The end values of segment seg (Firstlast) and, when its end position was left open, its lift.
+void Segment_Results(int seg);
 // Liftmax, the spread of the displacement column over the cycle (rows 1 to Num_Points), after a
 // segment's rows changed; nothing while a Held_Spread is open.
 void Refresh_Spread();

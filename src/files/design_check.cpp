@@ -91,12 +91,12 @@ std::string Cause_Of(const std::string& report) {
 
 bool Solve_Stored_Conditions(int row) {
     const int s = row + 1;
-    if (DS.Rise_Fall_Dwell[s] == Motion_Kind::Polynomial) return Solve_Polynomial_Segment(s).Ok;
+    if (DS.Rise_Fall_Dwell[s] == Motion_Kind::Polynomial) return Solve_Polynomial_Segment(DS, s).Ok;
     DS.Seg = s;
     DS.Num_Conds = DS.Seg_Num_Conds[s] = CInt(Val(DS.No_of_Conditions[s]));
     // The trial shows nothing: what a refused row says is not the file's fault.
-    static_cast<void>(Poly_Bounds_Setup());
-    return DS.Bounds_Solved && CalcSplines().Solved();
+    static_cast<void>(Poly_Bounds_Setup(DS, s));
+    return DS.Bounds_Solved && CalcSplines(DS, s).Solved();
 }
 
 } // namespace

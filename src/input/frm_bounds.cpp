@@ -378,10 +378,10 @@ void frm_Bounds::Done_Click() {
         const int s = DS.Seg;
         Save_Bounds_Text();
         if (DS.Seg_Program[s] == Code_Polynomial) {
-            Show(Poly_Bounds_Setup());
+            Show(Poly_Bounds_Setup(DS, DS.Seg));
             if (!DS.Bounds_Solved) return;
             // A failed solve leaves Bounds_Solved False: the row is then not marked computed.
-            Show(Solve_Poly());
+            Show(Solve_Poly(DS, DS.Seg));
             DS.Polydone[s] = true;
             Closing_By_Code = true;
             hide();
@@ -391,7 +391,7 @@ void frm_Bounds::Done_Click() {
             else if (DS.Bounds_Solved)
                 Run_Modal(Poly_Screen());
         } else if (DS.Seg_Program[s] == Code_B_Spline) {
-            Show(Poly_Bounds_Setup());
+            Show(Poly_Bounds_Setup(DS, DS.Seg));
             if (!DS.Bounds_Solved) return;
             DS.Knots_Changed = NoConds_Changed;
             DS.Seg_Num_Conds[s] = DS.Num_Conds;

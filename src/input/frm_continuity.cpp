@@ -153,7 +153,7 @@ bool frm_Continuity::Done_Click() {
     bool go_on = true;
     Trap("frm_Continuity.cmd_Done", [this, &go_on] {
         std::array<float, 3> jump{};
-        ContinuityCheck(DS.Firstlast, Continuity_OK, jump);
+        ContinuityCheck(DS.Firstlast, DS.Num_Segments, Continuity_OK, jump);
         float peak[3] = {};
         for (int q = 0; q < 3; ++q) peak[q] = Get_Plot_Peak(q + 1, 0, DS.Num_Points);
         const std::string text = Discontinuity_Text(jump.data(), peak);

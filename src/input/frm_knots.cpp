@@ -161,7 +161,7 @@ frm_Knots::frm_Knots(QWidget* parent) : QDialog(parent) {
     connect(mnu_Help, &QAction::triggered, this, [] {
         Open_Help_Topic("frm_Knots.mnu_Help_Click", "/helpfiles/velmora/Spline_Help.pdf");
     });
-    connect(mnu_Orderhelp, &QAction::triggered, this, [] { Show(Order_Help()); });
+    connect(mnu_Orderhelp, &QAction::triggered, this, [] { Show(Order_Help(DS.Num_Conds)); });
     connect(mnu_Knothelp, &QAction::triggered, this, [] { Show(Knot_Help()); });
 }
 
@@ -352,13 +352,13 @@ void frm_Knots::txt_Order_LostFocus() {
         if (DS.Knots_Changed) {
             if (n != DS.Seg_Num_Conds[s] || !DS.Splines_Calculated[s]) {
                 chk_Even->setChecked(true);
-                New_Spline();
+                New_Spline(DS, DS.Seg);
             }
             Hide_Knots();
             Refresh_KnotData();
             Show_Knots();
         } else {
-            New_Spline();
+            New_Spline(DS, DS.Seg);
             chk_Even->setChecked(true);
             Hide_Knots();
             Refresh_KnotData();
@@ -467,7 +467,7 @@ void frm_Knots::chk_Even_Click() {
             DS.EvenKnots[S()] = false;
         } else {
             Clear_Plots();
-            Even_Knots();
+            Even_Knots(DS, DS.Seg);
             Refresh_KnotData();
             Update_KnotData();
         }
@@ -485,7 +485,7 @@ void frm_Knots::cmd_Calc_Click() {
     Trap("cmd_Calc_Click in frm_knots", [this] {
         Calculating = true;
         if (!Order_Pending) Update_KnotData();
-        const Spline_Result result = CalcSplines();
+        const Spline_Result result = CalcSplines(DS, DS.Seg);
         Show(result.Notices);
         if (!result.Solved()) {
             if (result.Failing_Column > 0)
@@ -582,7 +582,7 @@ void frm_Knots::Update_KnotData() {
     Trap("Update_KnotData in frm_knots", [this] {
         const int s = S();
         lbl_Total_Knots->setText(Int_Text(DS.Number_of_Knots[s]));
-        Boundary_Knots();
+        Boundary_Knots(DS, DS.Seg);
         for (int m = 0; m < Shown_Rows(); ++m)
             DS.Knots(K() + 1 + m, s) = static_cast<float>(Val(Model_Text(txt_Knot[m]->text())));
     });

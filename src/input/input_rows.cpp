@@ -290,7 +290,7 @@ void frm_InputData::Get_Program(int s) {
     Trap("Get_Program", [this, s] {
         DS.Full_Half[s] = 1;
         const int entry = Program_Index_Of(s - 1);
-        if (entry >= 0) Apply_Program(s, entry);
+        if (entry >= 0) Apply_Program(DS, s, entry);
     });
 }
 

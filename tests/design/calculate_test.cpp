@@ -316,14 +316,14 @@ struct Spread_Test : Engine_Test {
     static bool Solve_Bounds(int row) {
         const int s = row + 1;
         if (DS.Rise_Fall_Dwell[s] == Motion_Kind::Polynomial)
-            return Shown(Solve_Polynomial_Segment(s));
+            return Shown(Solve_Polynomial_Segment(DS, s));
         DS.Num_Conds = DS.Seg_Num_Conds[s] = 5;
-        Show(Poly_Bounds_Setup());
+        Show(Poly_Bounds_Setup(DS, DS.Seg));
         DS.Orders[s] = 5;
         DS.Number_of_Knots[s] = 10;
         DS.Interior_Knots[s] = 0;
-        New_Spline();
-        return DS.Bounds_Solved && Shown_Result(CalcSplines()).Solved();
+        New_Spline(DS, DS.Seg);
+        return DS.Bounds_Solved && Shown_Result(CalcSplines(DS, DS.Seg)).Solved();
     }
     static float Plain_Spread() {
         float high = DS.Cam_Data(Col_Displacement, 1), low = high;

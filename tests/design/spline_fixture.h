@@ -46,7 +46,7 @@ protected:
         DS.Num_Conds = static_cast<int>(conditions.size());
         DS.Seg_Num_Conds[Spline_Seg] = DS.Num_Conds;
         DS.No_of_Conditions[Spline_Seg] = std::to_string(DS.Num_Conds);
-        Show(Poly_Bounds_Setup());
+        Show(Poly_Bounds_Setup(DS, DS.Seg));
         ASSERT_TRUE(DS.Bounds_Solved);
     }
 
@@ -55,8 +55,8 @@ protected:
         DS.Orders[Spline_Seg] = order;
         DS.Number_of_Knots[Spline_Seg] = order + DS.Num_Conds;
         DS.Interior_Knots[Spline_Seg] = DS.Num_Conds - order;
-        New_Spline();
-        return Shown_Result(CalcSplines()).Failing_Column;
+        New_Spline(DS, DS.Seg);
+        return Shown_Result(CalcSplines(DS, DS.Seg)).Failing_Column;
     }
 
     // Four recording pictures in a plot-screen model.

@@ -99,7 +99,7 @@ TEST_F(Spline_Screen_Test, Knot_Lines_Stand_At_The_Knots_Whether_Or_Not_The_Spli
     ASSERT_EQ(Spline(4), 0); // two interior knots, moved from 30 and 60 to 20 and 75
     DS.Knots(5, Spline_Seg) = 20;
     DS.Knots(6, Spline_Seg) = 75;
-    ASSERT_TRUE(Shown_Result(CalcSplines()).Solved());
+    ASSERT_TRUE(Shown_Result(CalcSplines(DS, DS.Seg)).Solved());
     for (const bool computed : {true, false}) {
         SCOPED_TRACE(computed);
         DS.Splines_Calculated[Spline_Seg] = computed;

@@ -32,15 +32,15 @@ protected:
         DS.Seg = 1;
         DS.Lift = 0;
         DS.Num_Conds = static_cast<int>(conditions.size());
-        Show(Poly_Bounds_Setup());
+        Show(Poly_Bounds_Setup(DS, DS.Seg));
         ASSERT_TRUE(DS.Bounds_Solved);
     }
     int Spline(int order) {
         DS.Orders[1] = order;
         DS.Number_of_Knots[1] = order + DS.Num_Conds;
         DS.Interior_Knots[1] = DS.Num_Conds - order;
-        New_Spline();
-        return Shown_Result(CalcSplines()).Failing_Column;
+        New_Spline(DS, DS.Seg);
+        return Shown_Result(CalcSplines(DS, DS.Seg)).Failing_Column;
     }
 };
 
@@ -57,7 +57,7 @@ TEST_F(Spline_Test, Order_Equal_To_The_Condition_Count_Is_The_Single_Polynomial)
         float spline[5][91];
         for (int col = 1; col <= 4; ++col)
             for (int r = 0; r <= 90; ++r) spline[col - 1][r] = Cell(col, r);
-        ASSERT_TRUE(Shown(Solve_Poly()));
+        ASSERT_TRUE(Shown(Solve_Poly(DS, DS.Seg)));
         for (int col = 1; col <= 4; ++col)
             for (int r = 0; r <= 90; ++r)
                 EXPECT_NEAR(spline[col - 1][r], Cell(col, r), 1e-4 * (1 + std::fabs(Cell(col, r))))
@@ -128,25 +128,25 @@ TEST_F(Spline_Test, Bad_Knots_Or_Orders_Are_Refused_And_The_Table_Keeps_Its_Rows
     DS.Orders[1] = 4;
     DS.Number_of_Knots[1] = 10;
     DS.Interior_Knots[1] = 2;
-    New_Spline();
+    New_Spline(DS, DS.Seg);
     DS.Knots(5, 1) = 60;
     DS.Knots(6, 1) = 30;
-    EXPECT_EQ(Shown_Result(CalcSplines()).Failing_Column, -1);
+    EXPECT_EQ(Shown_Result(CalcSplines(DS, DS.Seg)).Failing_Column, -1);
     EXPECT_EQ(Port->Boxes.back().Text,
               "Knot locations must lie between 0 and 90 degrees, in ascending order from left "
               "to right");
     DS.Knots(5, 1) = 30;
     DS.Knots(6, 1) = 95;
-    EXPECT_EQ(Shown_Result(CalcSplines()).Failing_Column, -1);
+    EXPECT_EQ(Shown_Result(CalcSplines(DS, DS.Seg)).Failing_Column, -1);
     EXPECT_EQ(Cell(1, 45), 7);
     EXPECT_FALSE(DS.Splines_Calculated[1]);
     // Equal interior knots are accepted.
     DS.Knots(6, 1) = 30;
-    EXPECT_TRUE(Shown_Result(CalcSplines()).Solved());
+    EXPECT_TRUE(Shown_Result(CalcSplines(DS, DS.Seg)).Solved());
     // 40 conditions need an order of at least 23.
     DS.Num_Conds = 40;
     DS.Orders[1] = 22;
-    EXPECT_EQ(Knot_Fault(1),
+    EXPECT_EQ(Knot_Fault(DS, 1),
               "Order must be at least 23 for this design: at most 17 interior knots are allowed");
 }
 
@@ -175,7 +175,7 @@ TEST_F(Spline_Test, An_External_Force_Spline_Fills_Column44) {
 namespace {
 TEST_F(Spline_Test, The_Order_Help_Names_The_Condition_Count) {
     DS.Num_Conds = 7;
-    Show(Order_Help());
+    Show(Order_Help(DS.Num_Conds));
     ASSERT_EQ(Port->Boxes.size(), 1u);
     const std::string& text = Port->Boxes[0].Text;
     EXPECT_NE(text.find("which for this design is 7. \r"), std::string::npos);

@@ -15,7 +15,7 @@ protected:
         Use_Step(1);
         Use_Speed(1, 10);
     }
-    void Check() { ContinuityCheck(DS.Firstlast, ok, jump); }
+    void Check() { ContinuityCheck(DS.Firstlast, DS.Num_Segments, ok, jump); }
     bool ok = false;
     std::array<float, 3> jump{9, 9, 9};
 };

@@ -38,7 +38,7 @@ protected:
         for (int i = 1; i <= DS.Num_Segments; ++i) {
             const Segment_Spec& s = segments[i - 1];
             DS.Rise_Fall_Dwell[i] = Motion_Kind_Of(s.Letter).value();
-            Apply_Program(i, Program_Entry_Of(s.Code));
+            Apply_Program(DS, i, Program_Entry_Of(s.Code));
             DS.Beta_Deg[i] = s.Beta;
             DS.Beta_Rad[i] = static_cast<float>(s.Beta / 57.29577950560105);
             DS.Total_Displacement[i] = s.Lift;

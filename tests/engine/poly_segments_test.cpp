@@ -43,7 +43,7 @@ TEST_F(Poly_Test, Six_Conditions_Give_The_Three_Four_Five_Polynomial_In_Every_Ti
         Use_Speed(tb, 9);
         Conditions(90, 6,
                    {{0, 0, "0"}, {0, 1, "0"}, {0, 2, "0"}, {9, 0, "2"}, {9, 1, "0"}, {9, 2, "0"}});
-        ASSERT_TRUE(Shown(Solve_Polynomial_Segment(1)));
+        ASSERT_TRUE(Shown(Solve_Polynomial_Segment(DS, 1)));
         const double expected[] = {0, 0, 0, 20, -30, 12};
         for (int j = 1; j <= 6; ++j) EXPECT_NEAR(DS.Coefficient(j, 1), expected[j - 1], 1e-4);
         EXPECT_FLOAT_EQ(DS.Coefficient(0, 1), 6);
@@ -62,7 +62,7 @@ TEST_F(Poly_Test, Six_Conditions_Give_The_Three_Four_Five_Polynomial_In_Every_Ti
 
 TEST_F(Poly_Test, Two_Positions_Give_A_Straight_Line) {
     Conditions(60, 2, {{0, 0, "0.5"}, {9, 0, "1.5"}});
-    ASSERT_TRUE(Shown(Solve_Polynomial_Segment(1)));
+    ASSERT_TRUE(Shown(Solve_Polynomial_Segment(DS, 1)));
     const double b = 60 / 57.29577950560105;
     for (int r = 0; r <= 60; r += 5) {
         EXPECT_NEAR(Cell(1, r), 0.5 + r / 60.0, 1e-6);
@@ -85,7 +85,7 @@ TEST_F(Poly_Test, Typed_Derivatives_Are_Scaled_By_The_Time_Base) {
         Use_Speed(c.Time_Base, 2);
         Conditions(beta, 2, {{0, 0, "0"}, {0, 1, "10"}});
         DS.Beta_Rad[1] = 1;
-        Shown(Solve_Polynomial_Segment(1));
+        Shown(Solve_Polynomial_Segment(DS, 1));
         EXPECT_NEAR(DS.BC(2, 1), c.Entered, 1e-4 * c.Entered) << c.Time_Base;
         EXPECT_FLOAT_EQ(DS.Boundary(2, 1), 10);
         EXPECT_FLOAT_EQ(DS.Constraints(2, 3), 10);
@@ -95,13 +95,13 @@ TEST_F(Poly_Test, Typed_Derivatives_Are_Scaled_By_The_Time_Base) {
     Use_Speed(1, 2);
     Conditions(beta, 2, {{0, 0, "0"}, {0, 1, "10"}});
     DS.Beta_Rad[1] = 1;
-    Shown(Solve_Polynomial_Segment(1));
+    Shown(Solve_Polynomial_Segment(DS, 1));
     EXPECT_NEAR(Cell(2, 0), 10, 1e-4);
 }
 
 TEST_F(Poly_Test, Interior_Conditions_Are_Taken_At_Their_Angles_Only_When_The_Angle_Is_Given) {
     Conditions(90, 3, {{0, 0, "0"}, {9, 0, "0"}, {4, 0, "1"}, {5, 0, "7"}}, {{4, "45"}});
-    ASSERT_TRUE(Shown(Solve_Polynomial_Segment(1)));
+    ASSERT_TRUE(Shown(Solve_Polynomial_Segment(DS, 1)));
     EXPECT_FLOAT_EQ(DS.Theta_Normalized(3, 1), 0.5f);
     EXPECT_NEAR(Cell(1, 45), 1, 1e-6); // the parabola 4x(1-x) through the interior point
     EXPECT_NEAR(Cell(1, 30), 4 * (1 / 3.0) * (2 / 3.0), 1e-6);
@@ -114,7 +114,7 @@ TEST_F(Poly_Test, Interior_Conditions_Are_Taken_At_Their_Angles_Only_When_The_An
 TEST_F(Poly_Test, A_Count_Mismatch_Is_Reported_And_Nothing_Is_Computed) {
     Conditions(90, 6, {{0, 0, "0"}, {0, 1, "0"}, {0, 2, "0"}, {9, 0, "1"}, {9, 1, "0"}});
     DS.Cam_Data(1, 45) = 3;
-    EXPECT_FALSE(Shown(Solve_Polynomial_Segment(1)));
+    EXPECT_FALSE(Shown(Solve_Polynomial_Segment(DS, 1)));
     EXPECT_FALSE(DS.Bounds_Solved);
     ASSERT_EQ(Port->Boxes.size(), 1u);
     EXPECT_EQ(Port->Boxes[0].Text,
@@ -128,11 +128,11 @@ TEST_F(Poly_Test, A_Count_Mismatch_Is_Reported_And_Nothing_Is_Computed) {
 TEST_F(Poly_Test, A_Singular_System_Gives_Both_Solver_Messages_And_Keeps_The_Old_Result) {
     Conditions(90, 6,
                {{0, 0, "0"}, {0, 1, "0"}, {0, 2, "0"}, {9, 0, "2"}, {9, 1, "0"}, {9, 2, "0"}});
-    ASSERT_TRUE(Shown(Solve_Polynomial_Segment(1)));
+    ASSERT_TRUE(Shown(Solve_Polynomial_Segment(DS, 1)));
     const float before = Cell(1, 45), c4 = DS.Coefficient(4, 1);
     // A position at the start and an acceleration at the end, of a straight line: a zero row.
     Conditions(90, 2, {{0, 0, "0"}, {9, 2, "1"}});
-    EXPECT_FALSE(Shown(Solve_Polynomial_Segment(1)));
+    EXPECT_FALSE(Shown(Solve_Polynomial_Segment(DS, 1)));
     ASSERT_EQ(Port->Boxes.size(), 2u);
     EXPECT_EQ(Port->Boxes[0].Text, "There is a zero value on diagonal in column 2");
     EXPECT_EQ(Port->Boxes[1].Text,
@@ -147,7 +147,7 @@ TEST_F(Poly_Test, A_Singular_System_Gives_Both_Solver_Messages_And_Keeps_The_Old
 TEST_F(Poly_Test, A_Zero_Beta_Is_Refused_Before_Anything_Is_Stored) {
     Conditions(0, 3, {{0, 0, "0"}, {9, 0, "1"}, {3, 1, "1"}}, {{3, "10"}});
     DS.Cam_Data(1, 0) = 5;
-    EXPECT_FALSE(Shown(Solve_Polynomial_Segment(1)));
+    EXPECT_FALSE(Shown(Solve_Polynomial_Segment(DS, 1)));
     ASSERT_GE(Port->Boxes.size(), 2u);
     EXPECT_EQ(Port->Boxes[0].Text, "Something wrong - Beta is zero for this segment");
     EXPECT_EQ(Port->Boxes.back().Text, "Something wrong - Beta is zero for this segment");
@@ -158,14 +158,14 @@ TEST_F(Poly_Test, A_Half_Degree_Step_Evaluates_Every_Point_And_The_Degree_Is_App
     Use_Step(0.5f);
     Conditions(25, 6,
                {{0, 0, "0"}, {0, 1, "0"}, {0, 2, "0"}, {9, 0, "1"}, {9, 1, "0"}, {9, 2, "0"}});
-    ASSERT_TRUE(Shown(Solve_Polynomial_Segment(1)));
-    ASSERT_TRUE(Shown(Solve_Polynomial_Segment(1)));
+    ASSERT_TRUE(Shown(Solve_Polynomial_Segment(DS, 1)));
+    ASSERT_TRUE(Shown(Solve_Polynomial_Segment(DS, 1)));
     for (int r = 0; r <= 50; ++r) EXPECT_FLOAT_EQ(Cell(0, r), r * 0.5f);
     EXPECT_FLOAT_EQ(Cell(1, 50), 1);
     EXPECT_EQ(DS.Seg_Description[1], "PO - Polynomial5");
     // An open end position: the lift comes from the computed end.
     Conditions(25, 2, {{0, 0, "0"}, {0, 1, "1"}});
-    ASSERT_TRUE(Shown(Solve_Polynomial_Segment(1)));
+    ASSERT_TRUE(Shown(Solve_Polynomial_Segment(DS, 1)));
     EXPECT_TRUE(DS.End_Position_Open);
     EXPECT_FLOAT_EQ(DS.Lift, Cell(1, 50));
     EXPECT_EQ(DS.Seg_Description[1], "PO - Polynomial1");

@@ -184,14 +184,14 @@ TEST_F(Driver_Test, End_Values_Come_From_The_End_Rows_Or_From_Just_Inside_A_Dwel
     EXPECT_FLOAT_EQ(DS.Firstlast(1, 2, 0), 1);
     DS.Cam_Data(1, 91) = 0.75f; // the dwell's middle row, read for both of its ends
     DS.Seg = 2;
-    Segment_Results();
+    Segment_Results(DS.Seg);
     EXPECT_FLOAT_EQ(DS.Firstlast(2, 1, 0), 0.75f);
     EXPECT_FLOAT_EQ(DS.Firstlast(2, 2, 0), 0.75f);
     // An open end position takes the lift from the stored end displacement.
     DS.End_Position_Open = true;
     DS.Seg = 1;
     DS.Cam_Data(1, 90) = 1.25f;
-    Segment_Results();
+    Segment_Results(DS.Seg);
     EXPECT_FLOAT_EQ(DS.Lift, 1.25f);
 }
 
@@ -245,11 +245,11 @@ TEST_F(Driver_Test, Half_Laws_Need_A_Known_Half) {
     Calc(1);
     EXPECT_EQ(Cell(1, 45), 4);
     // Choosing the first half after SHM Full, then SHM Full again, leaves Which_half 1.
-    Apply_Program(1, Program_Entry_Of("SF"));
-    Apply_Program(1, Program_Entry_Of("c1"));
+    Apply_Program(DS, 1, Program_Entry_Of("SF"));
+    Apply_Program(DS, 1, Program_Entry_Of("c1"));
     EXPECT_EQ(DS.Full_Half[1], 2);
     EXPECT_EQ(DS.Which_half[1], 1);
-    Apply_Program(1, Program_Entry_Of("SF"));
+    Apply_Program(DS, 1, Program_Entry_Of("SF"));
     EXPECT_EQ(DS.Full_Half[1], 1);
     EXPECT_EQ(DS.Which_half[1], 1);
     EXPECT_EQ(Program_List_Text(3), "C1 - Cycloid 1st Half ");

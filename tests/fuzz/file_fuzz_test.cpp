@@ -152,11 +152,11 @@ void Recalculate_Rows() {
             Show(Calculate_Motion_Row(i, [](int row) {
                 const int s = row + 1;
                 if (DS.Rise_Fall_Dwell[s] == Motion_Kind::Polynomial)
-                    return Shown(Solve_Polynomial_Segment(s));
+                    return Shown(Solve_Polynomial_Segment(DS, s));
                 DS.Seg = s;
                 DS.Num_Conds = DS.Seg_Num_Conds[s] = CInt(Val(DS.No_of_Conditions[s]));
-                Show(Poly_Bounds_Setup());
-                return DS.Bounds_Solved && Shown_Result(CalcSplines()).Solved();
+                Show(Poly_Bounds_Setup(DS, DS.Seg));
+                return DS.Bounds_Solved && Shown_Result(CalcSplines(DS, DS.Seg)).Solved();
             }));
     }
     Refresh_Spread();

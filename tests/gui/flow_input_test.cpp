@@ -157,7 +157,7 @@ TEST_F(Input_Screen_Test, A_Polynomial_Rows_Table_Is_A_Look_That_Keeps_The_Resul
     DS.No_of_Conditions[2] = '6';
     DS.Seg_Num_Conds[2] = 6;
     DS.Lift = 1;
-    ASSERT_TRUE(Shown(Solve_Polynomial_Segment(2)));
+    ASSERT_TRUE(Shown(Solve_Polynomial_Segment(DS, 2)));
     ASSERT_NEAR(DS.Cam_Data(1, 270), 0.5, 1e-5);
     // Computed, sized and with forces, as a design file read whole leaves it.
     DS.Seg_Low_Text[1] = DS.Seg_High_Text[2] = '0';

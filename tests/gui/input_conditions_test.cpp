@@ -100,8 +100,8 @@ TEST_F(Input_Conditions_Test, Polynomial_And_Spline_Segments_From_Their_Screens)
     for (int p = 180; p <= 270; ++p) DS.Cam_Data(1, p) = -99;
     DS.Seg = 4;
     DS.Num_Conds = 6;
-    Show(Poly_Bounds_Setup());
-    ASSERT_TRUE(Shown_Result(CalcSplines()).Solved());
+    Show(Poly_Bounds_Setup(DS, DS.Seg));
+    ASSERT_TRUE(Shown_Result(CalcSplines(DS, DS.Seg)).Solved());
     for (int p = 180; p <= 270; ++p) EXPECT_EQ(shown[p - 180], DS.Cam_Data(1, p)) << p;
 
     // Calc All again reopens both screens with their six conditions counted: Next is open at

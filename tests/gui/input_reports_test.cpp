@@ -55,7 +55,7 @@ protected:
         DS.S_boundary_cond(1, 0) = "0";
         DS.S_boundary_cond(1, 9) = "2";
         DS.No_of_Conditions[1] = "6";
-        ASSERT_TRUE(Shown(Solve_Polynomial_Segment(1)));
+        ASSERT_TRUE(Shown(Solve_Polynomial_Segment(DS, 1)));
     }
     std::vector<std::string> Box_Texts() {
         std::vector<std::string> texts;

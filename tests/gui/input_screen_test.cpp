@@ -62,7 +62,7 @@ TEST_F(Input_Screen_Test, Typed_Program_Computes_As_The_Engine_Does) {
         DS.Beta_Deg[seg] = r.beta;
         DS.Beta_Rad[seg] = static_cast<float>(r.beta / 57.29577950560105);
         DS.Rise_Fall_Dwell[seg] = r.kind;
-        Apply_Program(seg, r.entry);
+        Apply_Program(DS, seg, r.entry);
     }
     for (int seg = 1; seg <= 3; ++seg) {
         const auto& r = rows[seg - 1];

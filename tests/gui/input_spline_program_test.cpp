@@ -192,19 +192,19 @@ TEST_F(Spline_Program_Test, Typed_Program_With_Dragged_Knots_Matches_The_Engine)
     DS.S_boundary_cond(3, 0) = "1", DS.S_boundary_cond(3, 9) = "0.5";
     DS.S_boundary_cond(4, 0) = "0.5", DS.S_boundary_cond(4, 9) = "0.2";
     DS.Lift = 0.5f;
-    ASSERT_TRUE(Shown(Solve_Polynomial_Segment(3)));
+    ASSERT_TRUE(Shown(Solve_Polynomial_Segment(DS, 3)));
     DS.Seg = 4;
     DS.Lift = 0.3f;
     DS.Num_Conds = 6;
-    Show(Poly_Bounds_Setup());
+    Show(Poly_Bounds_Setup(DS, DS.Seg));
     ASSERT_TRUE(DS.Bounds_Solved);
     DS.Orders[4] = 4;
     DS.Number_of_Knots[4] = 10;
     DS.Interior_Knots[4] = 2;
-    Boundary_Knots();
+    Boundary_Knots(DS, DS.Seg);
     DS.Knots(5, 4) = static_cast<float>(knot_1);
     DS.Knots(6, 4) = static_cast<float>(knot_2);
-    ASSERT_TRUE(Shown_Result(CalcSplines()).Solved());
+    ASSERT_TRUE(Shown_Result(CalcSplines(DS, DS.Seg)).Solved());
     ASSERT_TRUE(Calc(5));
     for (size_t c = 0; c < std::size(Columns); ++c)
         for (int r = 0; r <= points; ++r)

@@ -21,7 +21,7 @@ static void Fourbar_Animation_Step(benchmark::State& state) {
     DS.Deltatheta = 0.125f;
     DS.Num_Points = 2880;
     Dimension_Arrays(53, DS.Num_Points);
-    Dimension_Link_Arrays(DS.Num_Points);
+    Dimension_Link_Arrays(DS, DS.Num_Points);
     DS.Time_Base = 1, DS.Omega = 2, DS.ArmDirect = 1, DS.Rotflag = 1;
     for (int p = 0; p <= DS.Num_Points; ++p) {
         const double th = p * DS.Deltatheta * 0.017453292522222223;
@@ -39,7 +39,7 @@ static void Fourbar_Animation_Step(benchmark::State& state) {
     DS.Linkage_Kind = Link_Screen_Kind::Linkage, DS.Links = Link_Count::Four,
     DS.Linkage_Type = Linkage_Layout::Fourbar;
     DS.Assemflag1 = -1;
-    Fourbar_To_Link_Array(4);
+    Fourbar_To_Link_Array(DS, 4);
     Said said;
     Calc_All_Positions(DS.Linkage_Screen, said);
     AutoScale_Linkage(4, 0);

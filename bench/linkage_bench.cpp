@@ -20,7 +20,7 @@ void Sixbar_At_Finest_Step() {
     DS.Deltatheta = 0.125f;
     DS.Num_Points = 2880;
     Dimension_Arrays(53, DS.Num_Points);
-    Dimension_Link_Arrays(DS.Num_Points);
+    Dimension_Link_Arrays(DS, DS.Num_Points);
     DS.Time_Base = 1;
     DS.Omega = 2;
     DS.ArmDirect = 1;
@@ -39,7 +39,7 @@ void Sixbar_At_Finest_Step() {
     DS.Linkage_Type = Linkage_Layout::Sixbar;
     DS.Assemflag1 = DS.Assemflag2 = -1;
     DS.Link_Step_Mode = 1;
-    Fourbar_To_Link_Array(6);
+    Fourbar_To_Link_Array(DS, 6);
     DS.ArmRad = 4;
     for (int j = 2; j <= 6; ++j) {
         DS.Mass_of_link[j] = 0.001f, DS.Inertia_of_link[j] = 0.004f;

@@ -129,7 +129,7 @@ void Linkage_Values() {
         DS.Assemflag2 = -1;
     }
     DS.Sixbar_Type = Sixbar_Chain::Watt;
-    Fourbar_To_Link_Array(6);
+    Fourbar_To_Link_Array(DS, 6);
     for (int i = 2; i <= 6; ++i) {
         DS.Stiffness_of_link[i] = static_cast<float>((8 - i) * 1350);
         DS.Mass_of_link[i] = i / 200.0f;

@@ -38,7 +38,7 @@ void Main_Values() {
 void ReDimension_All() {
     Set_Max_Variables();
     Dimension_Arrays(DS.Max_Cols, DS.Num_Points);
-    Dimension_Link_Arrays(DS.Num_Points);
+    Dimension_Link_Arrays(DS, DS.Num_Points);
 }
 
 void Initialize() {

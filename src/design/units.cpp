@@ -236,8 +236,8 @@ void Convert_All_Data(float length, float force, float mass, float inertia, floa
     c.Scaled(DS.S3y, length);
     c.Store();
 
-    Fourbar_To_Link_Array(6);
-    Slider_To_Link_Array(6);
+    Fourbar_To_Link_Array(DS, 6);
+    Slider_To_Link_Array(DS, 6);
     Reset_Status_Flags();
     DS.Units_Changed = true;
 }

@@ -352,7 +352,7 @@ void Block_K(Record_Channel& ch, bool labelled_masses) {
     ch.Rec("S3x", DS.S3x);
     ch.Rec("S3y", DS.S3y);
     ch.Rec("Delta2", DS.Delta2);
-    if (reading) Fourbar_To_Link_Array(Kind_Number(DS.Links));
+    if (reading) Fourbar_To_Link_Array(DS, Kind_Number(DS.Links));
     ch.Rec("O4x", DS.O4x);
     ch.Rec("O4y", DS.O4y);
     ch.Rec("O6x", DS.O6x);

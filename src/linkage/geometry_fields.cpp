@@ -69,7 +69,7 @@ Said Get_Fourbar_Geometry(Linkage_Screen_Input& frm) {
         s.Theta1_Rad = static_cast<float>(s.Theta1 * Deg_To_Rad);
         Show(frm, 20, s.Link_1, 3);
         Show(frm, 21, s.Theta1, 1);
-        Fourbar_To_Link_Array(4);
+        Fourbar_To_Link_Array(DS, 4);
         s.Position_Solved = false;
     });
     return said;
@@ -88,7 +88,7 @@ Said Get_Sixbar_Geometry(Linkage_Screen_Input& frm) {
         Read_Field(frm, 9, s.O6y);
         const Plane_Point s3 = Rotate(s.O6x - s.ArmX, s.O6y - s.ArmY, s.Theta1, -1);
         s.S3x = s3.X, s.S3y = s3.Y;
-        Fourbar_To_Link_Array(6);
+        Fourbar_To_Link_Array(DS, 6);
         s.Position_Solved = false;
     });
     return said;
@@ -131,7 +131,7 @@ Said Get_Fourslide_Geometry() {
         Read_Field(frm, 3, s.Link_4); // the slider offset may be negative
         Read_Field(frm, 4, s.Theta1);
         s.Theta1_Rad = static_cast<float>(s.Theta1 * Deg_To_Rad);
-        Slider_To_Link_Array(4);
+        Slider_To_Link_Array(DS, 4);
         Read_Branch(frm.opt_OpenCross1, s.Open_Cross_1, s.Assemflag1);
     });
     return said;
@@ -162,7 +162,7 @@ Said Get_Sixslide_Geometry() {
         Read_Field(frm, 15, s.Global_Slider_angle_deg);
         s.Slider_Angle_Deg = s.Global_Slider_angle_deg - s.Theta1;
         s.Slider_Angle_Rad = Convert_Angle(s.Slider_Angle_Deg);
-        Slider_To_Link_Array(6);
+        Slider_To_Link_Array(DS, 6);
         Read_Branch(frm.opt_OpenCross1, s.Open_Cross_1, s.Assemflag1);
         Read_Branch(frm.opt_OpenCross2, s.Open_Cross_2, s.Assemflag2);
         s.Position_Solved = false;

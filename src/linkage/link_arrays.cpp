@@ -1,8 +1,8 @@
 // The link parameter array of the follower-driven linkages, rebuilt from the link dimensions.
 #include "linkage/link_arrays.h"
 
+#include "linkage/linkage_state.h"
 #include "state/constants.h"
-#include "state/design_state.h"
 #include "state/numeric.h"
 #include "state/text_codec.h"
 
@@ -19,8 +19,7 @@ Polar_Singles Polar_Single(float x, float y) {
 }
 } // namespace
 
-void Fourbar_To_Link_Array(int n) {
-    auto& s = DS;
+void Fourbar_To_Link_Array(Linkage_State& s, int n) {
     s.O6_Rel_X = s.S3x - s.Link_1;
     s.O6_Rel_Y = s.S3y;
     const Polar_Singles ground2 = Polar_Single(s.O6_Rel_X, s.O6_Rel_Y);
@@ -43,8 +42,7 @@ void Fourbar_To_Link_Array(int n) {
     p[8] = s.S3_Length;
 }
 
-void Slider_To_Link_Array(int n) {
-    auto& s = DS;
+void Slider_To_Link_Array(Linkage_State& s, int n) {
     auto& p = s.Link_Params;
     p[0] = s.Delta2;
     p[1] = s.Theta1;
@@ -63,13 +61,13 @@ float Convert_Angle(float deg) {
     return static_cast<float>(deg * Deg_To_Rad);
 }
 
-void Get_OpenCross(Linkage_Screen_Input& frm) {
-    const bool open1 = DS.Open_Cross_1 == 1;
-    DS.Assemflag1 = open1 ? -1 : 1;
+void Get_OpenCross(Linkage_State& linkage, Linkage_Screen_Input& frm) {
+    const bool open1 = linkage.Open_Cross_1 == 1;
+    linkage.Assemflag1 = open1 ? -1 : 1;
     frm.opt_OpenCross1 = {open1, !open1};
-    if (DS.Links == Link_Count::Four) return;
-    const bool open2 = DS.Open_Cross_2 == 1;
-    DS.Assemflag2 = open2 ? -1 : 1;
+    if (linkage.Links == Link_Count::Four) return;
+    const bool open2 = linkage.Open_Cross_2 == 1;
+    linkage.Assemflag2 = open2 ? -1 : 1;
     frm.opt_OpenCross2 = {open2, !open2};
 }
 

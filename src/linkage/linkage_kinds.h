@@ -2,6 +2,8 @@
 // and texts the design file and the exports keep for them.
 #pragma once
 
+#include "state/design_kinds.h"
+
 #include <optional>
 
 namespace velmora {
@@ -15,8 +17,9 @@ constexpr int Kind_Number(Linkage_Layout k) {
 }
 
 constexpr std::optional<Linkage_Layout> Linkage_Layout_Of(int number) {
-    if (number < 0 || number > 3) return std::nullopt;
-    return static_cast<Linkage_Layout>(number);
+    return Kind_With_Number(number,
+                            {Linkage_Layout::Fourbar, Linkage_Layout::Sixbar,
+                             Linkage_Layout::Fourbar_Slider, Linkage_Layout::Sixbar_Slider});
 }
 
 // The links of the linkage, the crank and the ground counted: a fourbar or a Watt II sixbar (a
@@ -40,9 +43,7 @@ constexpr int Kind_Number(Link_Count k) {
 }
 
 constexpr std::optional<Link_Count> Link_Count_Of(int number) {
-    if (number == 4) return Link_Count::Four;
-    if (number == 6) return Link_Count::Six;
-    return std::nullopt;
+    return Kind_With_Number(number, {Link_Count::Four, Link_Count::Six});
 }
 
 // The link whose output is a translating slider (its curves are a displacement, its mass moves at
@@ -59,6 +60,9 @@ constexpr int Slider_Output_Link(Linkage_Layout k) {
     }
     return 0;
 }
+
+// The chain of a six-bar linkage: the Watt chain is the only one.
+enum class Sixbar_Chain { Watt };
 
 // The screen a linkage is described on, and so the solver its positions take: the pin-jointed
 // linkage (four or six links) or one of the two sliders. The linkage-data export writes its text.

@@ -13,9 +13,6 @@
 
 namespace velmora {
 
-// The chain of a six-bar linkage: the Watt chain is the only one.
-enum class Sixbar_Chain { Watt };
-
 // The texts and choices of one linkage screen (frm_Linkage, frm_CamSlider4 or frm_CamSlider6),
 // kept in the design state so the geometry readers work whether the screen exists or not.
 struct Linkage_Screen_Input {
@@ -95,7 +92,7 @@ struct Linkage_State {
     bool operator==(const Linkage_State&) const = default;
 };
 
-// Re-creates the per-point linkage arrays over points 0..n, cleared.
-void Dimension_Link_Arrays(int n);
+// Re-creates the linkage's per-point arrays over points 0..n, cleared.
+void Dimension_Link_Arrays(Linkage_State& linkage, int n);
 
 } // namespace velmora

@@ -107,7 +107,7 @@ int Calc_All_Positions(Linkage_Screen_Input& frm, Said& said, const Linkage_Draw
                 return;
             }
         }
-        Normalize_Ratios();
+        Normalize_Ratios(DS, DS.Num_Points);
         Draw(drawing, frm, 0);
     });
     return status;

@@ -1,7 +1,7 @@
 // The output/input ratio curves of a solved cycle.
 #include "linkage/ratio_curves.h"
 
-#include "state/design_state.h"
+#include "linkage/linkage_state.h"
 #include "state/error_reporter.h"
 
 #include <cmath>
@@ -50,10 +50,9 @@ void Fill_Gaps(VB_Array1<float>& curve, const std::vector<int>& rows, int last) 
 }
 } // namespace
 
-void Normalize_Ratios() {
-    Trap("Normalize_Ratios", [] {
-        auto& s = DS;
-        const int N = s.Num_Points, out = Kind_Number(s.Links);
+void Normalize_Ratios(Linkage_State& s, int last_point) {
+    Trap("Normalize_Ratios", [&s, last_point] {
+        const int N = last_point, out = Kind_Number(s.Links);
         std::vector<int> rows;
         for (int p = 0; p <= N; ++p)
             if (s.Link_Row_Solved(p)) rows.push_back(p);

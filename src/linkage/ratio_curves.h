@@ -5,8 +5,11 @@
 
 namespace velmora {
 
-// Extremes are taken over the rows the last calculation solved (all rows when none is marked);
-// rows it did not solve get ratios interpolated between their solved neighbours.
-void Normalize_Ratios();
+struct Linkage_State;
+
+// Over points 0..last_point of the linkage's results. Extremes are taken over the rows the last
+// calculation solved (all rows when none is marked); rows it did not solve get ratios interpolated
+// between their solved neighbours.
+void Normalize_Ratios(Linkage_State& linkage, int last_point);
 
 } // namespace velmora

@@ -36,6 +36,14 @@ constexpr std::optional<Kind> Kind_With_Text(std::string_view text,
     return std::nullopt;
 }
 
+// The kind among all whose number (Kind_Number) is number; none when no kind has it.
+template <class Kind>
+constexpr std::optional<Kind> Kind_With_Number(int number, std::initializer_list<Kind> all) {
+    for (Kind k : all)
+        if (number == Kind_Number(k)) return k;
+    return std::nullopt;
+}
+
 constexpr std::optional<Cam_Kind> Cam_Kind_Of(std::string_view text) {
     return Kind_With_Text(text, {Cam_Kind::Radial, Cam_Kind::Barrel, Cam_Kind::Linear});
 }
@@ -50,9 +58,7 @@ constexpr int Kind_Number(Follower_Type t) {
 }
 
 constexpr std::optional<Follower_Type> Follower_Type_Of(int number) {
-    if (number == 1) return Follower_Type::Roller;
-    if (number == 2) return Follower_Type::Flat;
-    return std::nullopt;
+    return Kind_With_Number(number, {Follower_Type::Roller, Follower_Type::Flat});
 }
 
 // The follower as its motion (translating or oscillating on an arm) and its face together: each
@@ -192,8 +198,10 @@ constexpr int Kind_Number(Model_Kind k) {
 }
 
 constexpr std::optional<Model_Kind> Model_Kind_Of(int number) {
-    if (number < 1 || number > 5) return std::nullopt;
-    return static_cast<Model_Kind>(number);
+    return Kind_With_Number(number, {Model_Kind::Form_Closed, Model_Kind::One_Mass_End_Spring,
+                                     Model_Kind::One_Mass_Follower_Spring,
+                                     Model_Kind::Two_Mass_Follower_Spring,
+                                     Model_Kind::Two_Mass_End_Spring});
 }
 
 // A mass at the follower and one at the end of the train.

@@ -11,7 +11,7 @@ using namespace velmora;
 using Link_Drawing = Fresh_State;
 
 TEST_F(Link_Drawing, Window_Holds_The_Joints_With_A_Fifth_To_Spare_And_Zooms_About_The_Cam_Centre) {
-    Dimension_Link_Arrays(2);
+    Dimension_Link_Arrays(DS, 2);
     DS.Theta1 = 0;
     DS.ArmX = 1, DS.ArmY = 2;
     DS.Follow_Rad = 0.5f;

@@ -108,7 +108,7 @@ TEST_F(Link_Screens, Plot_Axes_Are_Set_From_Each_Curve) {
 
 TEST(Link_Plot_Values, Angles_Wrap_Once_Above_One_Turn_And_Titles_Follow_The_Kind) {
     Reset_Design_State_For_Test();
-    Dimension_Link_Arrays(2);
+    Dimension_Link_Arrays(DS, 2);
     DS.Theta1 = 30;
     const struct { float Stored, Plotted; } cases[] = {{350, 20}, {330, 360}, {-50, -20}, {10, 40}};
     for (const auto& c : cases) {

@@ -15,7 +15,7 @@ TEST_F(Link_Arrays_Test, Fourbar_Layout_And_Second_Ground) {
     DS.Link_5 = 6, DS.Link_6 = 7, DS.Link_4a = 2;
     DS.S3x = 7, DS.S3y = 4; // O6 three along and four up from O4: a 3-4-5 triangle
     DS.Link_Params.fill(-9);
-    Fourbar_To_Link_Array(4);
+    Fourbar_To_Link_Array(DS, 4);
     const float four[] = {10, 4, 1, 5, 3, -9, -9, -9, -9, -9};
     for (int i = 0; i < 10; ++i) EXPECT_EQ(DS.Link_Params[i], four[i]) << i;
     // The ground values are derived even for four links.
@@ -26,7 +26,7 @@ TEST_F(Link_Arrays_Test, Fourbar_Layout_And_Second_Ground) {
     EXPECT_NEAR(DS.Ground2_Angle, std::atan2(4.0, 3.0), 1e-6);
     EXPECT_NEAR(DS.S3_Length, std::sqrt(65.0), 1e-5);
 
-    Fourbar_To_Link_Array(6);
+    Fourbar_To_Link_Array(DS, 6);
     const float six[] = {10, 4, 1, 5, 3, 6, 7, 2, DS.S3_Length, -9};
     for (int i = 0; i < 10; ++i) EXPECT_EQ(DS.Link_Params[i], six[i]) << i;
 }
@@ -36,10 +36,10 @@ TEST_F(Link_Arrays_Test, Slider_Layout) {
     DS.Link_4a = 2, DS.Delta4 = 15, DS.Link_5 = 6, DS.Offset6 = 0.25f;
     DS.Global_Slider_angle_deg = 45;
     DS.Link_Params.fill(-9);
-    Slider_To_Link_Array(4);
+    Slider_To_Link_Array(DS, 4);
     const float four[] = {5, 30, 1, 4, -0.5f, -9, -9, -9, -9, -9};
     for (int i = 0; i < 10; ++i) EXPECT_EQ(DS.Link_Params[i], four[i]) << i;
-    Slider_To_Link_Array(6);
+    Slider_To_Link_Array(DS, 6);
     const float six[] = {5, 30, 1, 4, -0.5f, 2, 15, 6, 0.25f, 45};
     for (int i = 0; i < 10; ++i) EXPECT_EQ(DS.Link_Params[i], six[i]) << i;
 }
@@ -49,14 +49,14 @@ TEST_F(Link_Arrays_Test, OpenCross_Maps_To_Signs_And_Options) {
     DS.Open_Cross_1 = 2;
     DS.Open_Cross_2 = 2;
     DS.Assemflag2 = -1;
-    Get_OpenCross(DS.Linkage_Screen);
+    Get_OpenCross(DS, DS.Linkage_Screen);
     EXPECT_EQ(DS.Assemflag1, 1);
     EXPECT_TRUE(DS.Linkage_Screen.opt_OpenCross1[1]);
     EXPECT_FALSE(DS.Linkage_Screen.opt_OpenCross1[0]);
     EXPECT_EQ(DS.Assemflag2, -1); // four links: stage 2 untouched
     DS.Links = Link_Count::Six;
     DS.Open_Cross_1 = 1;
-    Get_OpenCross(DS.Linkage_Screen);
+    Get_OpenCross(DS, DS.Linkage_Screen);
     EXPECT_EQ(DS.Assemflag1, -1);
     EXPECT_EQ(DS.Assemflag2, 1);
     EXPECT_TRUE(DS.Linkage_Screen.opt_OpenCross2[1]);

@@ -98,7 +98,7 @@ protected:
         DS.Links = Link_Count::Four;
         DS.Linkage_Type = Linkage_Layout::Fourbar;
         DS.Fourbar_Slider = DS.Sixbar_Slider = false;
-        Fourbar_To_Link_Array(4);
+        Fourbar_To_Link_Array(DS, 4);
     }
 
     // Runs the cycle answering the no-connection dialogs with the given buttons.

@@ -39,7 +39,7 @@ protected:
     void Worked_Fourbar() {
         DS.Links = Link_Count::Four, DS.Linkage_Type = Linkage_Layout::Fourbar;
         DS.Link_2 = 2, DS.Link_3 = 5, DS.Link_4 = 4;
-        Fourbar_To_Link_Array(4);
+        Fourbar_To_Link_Array(DS, 4);
         DS.ArmRad = 4;
         mass = {0, 0, 0.003f, 0.002f, 0.001f};
         inertia = {0, 0, 0.005f, 0.003f, 0.002f};
@@ -97,7 +97,7 @@ TEST_F(Mass_Reflection_Test, Stiff_Coupler_And_Unit_Ratio_Reduce_To_Two_Springs_
 TEST_F(Mass_Reflection_Test, Sixbar_Link_Four_Carries_Both_Coupler_Shares) {
     DS.Links = Link_Count::Six, DS.Linkage_Type = Linkage_Layout::Sixbar;
     DS.Link_2 = 2, DS.Link_3 = 5, DS.Link_4 = 4, DS.Link_5 = 6, DS.Link_6 = 3, DS.Link_4a = 1.5f;
-    Fourbar_To_Link_Array(6);
+    Fourbar_To_Link_Array(DS, 6);
     DS.ArmRad = 2;
     Rates(4, 6, [](int) { return 0.5; });
     for (int p = 0; p <= DS.Num_Points; ++p) DS.Link_Omega(p, 2) = DS.Link_Omega(p, 4) / 2;
@@ -120,7 +120,7 @@ TEST_F(Mass_Reflection_Test, Slider_Mass_Moves_At_The_Slider_Speed) {
     DS.Links = Link_Count::Four, DS.Linkage_Type = Linkage_Layout::Fourbar_Slider;
     DS.Link_2 = 2, DS.Link_3 = 5, DS.Link_4 = 0.5f; // cell 4 is the offset, not a length
     DS.Theta1 = 30;
-    Slider_To_Link_Array(4);
+    Slider_To_Link_Array(DS, 4);
     DS.ArmRad = 4;
     Rates(2, 4, [](int) { return 1.5; }); // 1.5 length units per radian of crank
     mass = {0, 0, 0, 0.002f, 0.01f};
@@ -162,7 +162,7 @@ TEST_F(Mass_Reflection_Test, A_Failure_Leaves_Every_Output_As_It_Was) {
 
     DS.ArmRad = 4;
     DS.Link_3 = 0; // a coupler of no length: c + a = 0 under its inertia
-    Fourbar_To_Link_Array(4);
+    Fourbar_To_Link_Array(DS, 4);
     EXPECT_FALSE(Reflect_Mass(2));
     EXPECT_EQ(result, 9);
 }

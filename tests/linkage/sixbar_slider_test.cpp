@@ -40,7 +40,7 @@ protected:
         DS.S3x = static_cast<float>(G.O6.x), DS.S3y = static_cast<float>(G.O6.y);
         DS.Open_Cross_2 = open2 ? 1 : 2;
         DS.Assemflag2 = open2 ? -1 : 1;
-        Fourbar_To_Link_Array(6);
+        Fourbar_To_Link_Array(DS, 6);
     }
 };
 

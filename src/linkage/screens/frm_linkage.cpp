@@ -145,7 +145,7 @@ void frm_Linkage::Activate() {
         s.SVAJ_Point_Changed = false;
         for (auto* o : Opt_SVAJ) o->setEnabled(s.Position_Solved);
         s.Link_Steps = CInt(static_cast<double>(s.Num_Points) / std::max(1, s.Link_Step_Mode));
-        Dimension_Link_Arrays(s.Num_Points);
+        Dimension_Link_Arrays(DS, s.Num_Points);
         CamUnits(s.WhichUnit, s.Unit_Labels, s.Max_Plot_Vars + 1);
         Model.hsc_speed = 32767 - s.Anim_Speed;
         Model.txt_Cycles = Str(s.N_Cycles);
@@ -163,7 +163,7 @@ void frm_Linkage::Activate() {
         Ui().Set_Hourglass(false);
         if (!Slider()) s.Sixbar_Type = Sixbar_Chain::Watt;
         Put_Fields();
-        Get_OpenCross(Model);
+        Get_OpenCross(DS, Model);
         opt_OpenCross1[Model.opt_OpenCross1[1] ? 1 : 0]->setChecked(true);
         if (s.Links == Link_Count::Six)
             opt_OpenCross2[Model.opt_OpenCross2[1] ? 1 : 0]->setChecked(true);

@@ -116,7 +116,7 @@ void frm_Linkage::Step_Every() {
         hsc_step->setValue(0);
         hsc_step->setMaximum(s.Link_Steps);
         Step_Setup_Active = false;
-        Dimension_Link_Arrays(s.Num_Points);
+        Dimension_Link_Arrays(DS, s.Num_Points);
         Edit_Pending = false;
     });
 }

@@ -97,10 +97,12 @@ void Natural_Frequencies() {
     const double k = DS.Return_Spring_Rate, m = DS.Mass;
     const double wn = std::sqrt(k / m);
     const double cc = 2 * m * wn;
-    DS.Dyn_Omega_N =
-        Fitting(wn, "The natural frequency", "the effective mass and the spring constant", -1);
-    DS.Dyn_Crit_Damp = To_Single(cc);
-    DS.Damping = To_Single(DS.Zeta_Initial * cc);
+    const char* const train = "the effective mass and the spring constant";
+    // All checked before any is stored: a refused run leaves the last run's values.
+    const float omega_n = Fitting(wn, "The natural frequency", train, -1);
+    const float crit_damp = Fitting(cc, "The critical damping", train, -1);
+    const float damping = Fitting(DS.Zeta_Initial * cc, "The damping coefficient", train, -1);
+    DS.Dyn_Omega_N = omega_n, DS.Dyn_Crit_Damp = crit_damp, DS.Damping = damping;
     const double c_2m = DS.Damping / (2 * m);
     DS.Dyn_Omega_D = To_Single(std::sqrt(std::max(0.0, k / m - c_2m * c_2m)));
     Dynamics_Input& screen = DS.Dynamics;

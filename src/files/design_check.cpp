@@ -123,7 +123,7 @@ std::string Calculation_Fault() {
             }
         }
         if (fault.empty()) {
-            static_cast<void>(Calculate_Sizing(DS.Followtype));
+            Show(Calculate_Sizing(DS.Followtype).Notices); // to the trial port
             DS.Calc_Cancel = false;
             if (!failed("the sizing of its cam")) {
                 Show(Dynamics().Notices); // to the trial port, which keeps a failure

@@ -136,10 +136,8 @@ TEST_F(One_Design, A_Changed_Segment_Count_Withdraws_Everything_On_The_Motion) {
 // A change makes it unsaved, typing the old value back makes it the file again.
 TEST_F(One_Design, An_Opened_Design_Is_Saved_Until_It_Changes) {
     Home().Run_Example(0);
-    std::filesystem::create_directories(Docs);
-    const std::string path = (Docs / "opened.cam").string();
-    Port->Paths = {path};
-    ASSERT_TRUE(Home().Save_Design_As("Velmora 9.x"));
+    const std::string path = Save_In_Docs("opened.cam");
+    ASSERT_FALSE(path.empty());
     Port->Answers = {vbNo};
     Home().Run_Example(3); // nothing to ask: the design was just saved
     EXPECT_EQ(Port->Answers.size(), 1u);
@@ -165,10 +163,8 @@ TEST_F(One_Design, An_Opened_Design_Is_Saved_Until_It_Changes) {
 // stands on it, and the design stays the file.
 TEST_F(One_Design, A_Design_Opened_After_A_Unit_Change_Keeps_Its_Results_On_A_Look) {
     Home().Run_Example(2);
-    std::filesystem::create_directories(Docs);
-    const std::string path = (Docs / "before_units.cam").string();
-    Port->Paths = {path};
-    ASSERT_TRUE(Home().Save_Design_As("Velmora 9.x"));
+    const std::string path = Save_In_Docs("before_units.cam");
+    ASSERT_FALSE(path.empty());
     const int other = DS.WhichUnit == 5 ? 1 : 5;
     Port->Answers = {vbOK}; // saved just now: only the conversion is confirmed
     Home().mnu_pick[other]->trigger();
@@ -278,10 +274,8 @@ TEST_F(One_Design_Linkage, Size_Cam_After_The_Linkage_Shows_The_Sized_Design) {
 // the user leaving the box, so the opened design keeps S-V-A-J and its sizing.
 TEST_F(One_Design, A_Hidden_Screen_Losing_The_Focus_Does_Not_Edit_The_Design) {
     Home().Run_Example(8);
-    std::filesystem::create_directories(Docs);
-    const std::string path = (Docs / "left_box.cam").string();
-    Port->Paths = {path};
-    ASSERT_TRUE(Home().Save_Design_As("Velmora 9.x"));
+    const std::string path = Save_In_Docs("left_box.cam");
+    ASSERT_FALSE(path.empty());
     frm_InputData& input = Open_Input();
     input.cmd_Cancel->click();
     QApplication::processEvents();
@@ -305,9 +299,7 @@ TEST_F(One_Design, A_Hidden_Screen_Losing_The_Focus_Does_Not_Edit_The_Design) {
 // Size Cam > Back leaves the design, its results and its saved mark as they were.
 TEST_F(One_Design, Showing_Size_Cam_Writes_None_Of_The_Design) {
     Home().Run_Example(0); // a translating roller
-    std::filesystem::create_directories(Docs);
-    Port->Paths = {(Docs / "shown.cam").string()};
-    ASSERT_TRUE(Home().Save_Design_As("Velmora 9.x"));
+    ASSERT_FALSE(Save_In_Docs("shown.cam").empty());
     const Level_Set held = Levels_Held();
     const float offset = DS.Offset;
     ASSERT_NE(offset, 0.0f);
@@ -334,10 +326,8 @@ TEST_F(One_Design, Showing_Size_Cam_Writes_None_Of_The_Design) {
 TEST_F(One_Design, Showing_Draw_Cam_Writes_None_Of_The_Design) {
     Home().Run_Example(4); // an oscillating roller
     DS.Versus_Keyway = true;
-    std::filesystem::create_directories(Docs);
-    const std::string path = (Docs / "drawn.cam").string();
-    Port->Paths = {path};
-    ASSERT_TRUE(Home().Save_Design_As("Velmora 9.x"));
+    const std::string path = Save_In_Docs("drawn.cam");
+    ASSERT_FALSE(path.empty());
     Port->Answers = {vbNo};
     Port->Paths = {path};
     Home().Open_Design();

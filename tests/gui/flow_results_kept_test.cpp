@@ -61,10 +61,8 @@ TEST_F(Shell, Dynamics_Opened_And_Left_Without_Calculating_Keeps_Its_Results) {
 
 TEST_F(Shell, Looking_At_The_Motion_Program_Of_An_Opened_Design_Keeps_Its_Results) {
     Home().Run_Example(0);
-    std::filesystem::create_directories(Docs);
-    const std::string path = (Docs / "look.cam").string();
-    Port->Paths = {path};
-    ASSERT_TRUE(Home().Save_Design_As("Velmora 9.x"));
+    const std::string path = Save_In_Docs("look.cam");
+    ASSERT_FALSE(path.empty());
     Home().Run_Example(3); // another design in memory, then the saved one read back
     Port->Answers = {vbNo};
     Port->Paths = {path};

@@ -18,6 +18,16 @@
 using namespace velmora;
 
 namespace {
+// The offscreen platform says on every window shown that it cannot pass size hints or raise a
+// window; hundreds of such lines would bury a real report in the run's output.
+QtMessageHandler Default_Handler = nullptr;
+void Quiet_Offscreen_Lines(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (text.startsWith("This plugin does not support propagateSizeHints()") ||
+        text.startsWith("This plugin does not support raise()"))
+        return;
+    Default_Handler(type, context, text);
+}
+
 class Fresh_Screens : public ::testing::EmptyTestEventListener {
 public:
     void OnTestEnd(const ::testing::TestInfo& info) override {
@@ -48,6 +58,7 @@ int main(int argc, char** argv) {
     if (listing) return RUN_ALL_TESTS();
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    Default_Handler = qInstallMessageHandler(Quiet_Offscreen_Lines);
     QApplication app(argc, argv);
     // As the program does at its start: the screens' controls are named as they are shown.
     Install_Control_Names();

@@ -49,6 +49,14 @@ protected:
         Fresh_State::TearDown();
     }
     frm_HomeScreen& Home() { return Home_Screen(); }
+    // File > Save As of the design on show into the documents folder, in this version's layout.
+    // The file's path, or empty when the save failed.
+    std::string Save_In_Docs(const std::string& name) {
+        std::filesystem::create_directories(Docs);
+        const std::string path = (Docs / name).string();
+        Port->Paths = {path};
+        return Home().Save_Design_As("Velmora 9.x") ? path : std::string();
+    }
     std::filesystem::path Docs;
     std::vector<std::string> Opened, Captions;
     std::vector<QDialog*> Shown;

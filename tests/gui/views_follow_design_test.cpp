@@ -155,13 +155,11 @@ TEST_F(Views_Follow_Design, Size_Cam_Print_Form_Keeps_The_Cam_And_Its_Buttons) {
 // The drawing screen's follower box shows the follower of the design on view: a design named at
 // start, and a design opened after an example of another follower, without Size Cam between.
 TEST_F(Views_Follow_Design, Draw_Cam_Follower_Box_After_Opening_A_Design) {
-    std::filesystem::create_directories(Docs);
-    const std::string path = (Docs / "follower.cam").string();
     Home().Run_Example(4); // oscillating roller, inches
     const float radius = DS.Follow_Rad;
     ASSERT_GT(radius, 0.0f);
-    Port->Paths = {path};
-    ASSERT_TRUE(Home().Save_Design_As("Velmora 9.x"));
+    const std::string path = Save_In_Docs("follower.cam");
+    ASSERT_FALSE(path.empty());
 
     // Named at start.
     Home().hide();
@@ -236,12 +234,10 @@ TEST_F(Views_Follow_Design, Motion_Rows_Follow_The_Design_On_Opening) {
 // A follower kind picked by the user after the design was opened (or the motion program looked
 // at) is an entry: the sizing on view is the other follower's, so Calculate is asked for again.
 TEST_F(Views_Follow_Design, Size_Cam_Follower_Switch_After_An_Open_Asks_For_Calculate) {
-    std::filesystem::create_directories(Docs);
-    const std::string path = (Docs / "flat.cam").string();
     Home().Run_Example(2); // flat-faced follower
     ASSERT_EQ(DS.Followtype, Follower_Type::Flat);
-    Port->Paths = {path};
-    ASSERT_TRUE(Home().Save_Design_As("Velmora 9.x"));
+    const std::string path = Save_In_Docs("flat.cam");
+    ASSERT_FALSE(path.empty());
     Port->Answers = {vbNo};
     Port->Paths = {path};
     Home().Open_Design();

@@ -165,10 +165,12 @@ void Linkage_Inputs(Hasher& h) {
     h.Add(DS.Link_Steps);
 }
 
+// The function analysed and its range. The harmonic count only says how many of the harmonics
+// the transform holds (half the points of its range) are shown and listed: no result rests on it.
 void Fourier_Inputs(Hasher& h) {
+    h.Add(DS.FFT_Var_Text);
     h.Add(DS.FFT_Seg_Choice.Whole);
     h.Add(DS.FFT_Seg_Choice.Segment);
-    h.Add(DS.Num_Harmonics);
 }
 
 uint64_t Combined_Basis(Group_Set groups, const std::array<uint64_t, Input_Group_Count>& fp) {

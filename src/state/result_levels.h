@@ -25,7 +25,7 @@ enum class Input_Group : int {
     Stress,          // the moduli, Poisson's ratios and roller of the contact stress
     Compensation,    // the compensating follower's mass, spring and preload
     Linkage,         // the linkage driven by the cam
-    Fourier,         // the function, range and harmonics of the Fourier analysis
+    Fourier,         // the function and range of the Fourier analysis, its harmonic count
     Units,           // the unit system and the time base
     Preferences,     // no result rests on them
     Count

@@ -212,13 +212,19 @@ TEST_F(Fft_Screen_Test, Typed_Name_Outside_The_List_Is_Refused) {
     EXPECT_EQ(Port->Boxes[0].Text, " Please select a function for FFT calculation");
 }
 
-TEST_F(Fft_Screen_Test, Next_Keeps_The_Transform_Back_And_Clear_Drop_It) {
+// Clear takes the function away, and the transform made of it with it; Next and Back leave the
+// transform standing, and the screen shown again shows it, function, sums and Next included.
+TEST_F(Fft_Screen_Test, Clear_Drops_The_Transform_Next_And_Back_Keep_It) {
     Choose(Screen.cmb_Var1, "Displcmnt");
+    const QString power = Screen.lbl_Power->text(), sum = Screen.lbl_sum->text();
+    ASSERT_FALSE(power.isEmpty());
     Screen.cmd_Clear1->click();
     EXPECT_FALSE(DS.FFT_Done);
     EXPECT_FALSE(Screen.cmd_Done->isEnabled());
-    EXPECT_EQ(Screen.lbl_Power->text(), "0.0");
-    EXPECT_EQ(Screen.lbl_sum->text(), "0.00");
+    EXPECT_EQ(Screen.lbl_Power->text(), "");
+    EXPECT_EQ(Screen.lbl_sum->text(), "");
+    EXPECT_EQ(Screen.cmb_Var1->currentText(), "");
+    for (float v : Chart(2).Sets.at(0).Data) EXPECT_EQ(v, 0.0f);
     Choose(Screen.cmb_Var1, "Displcmnt");
     Screen.cmd_Done->click();
     EXPECT_TRUE(DS.FFT_Done);
@@ -226,11 +232,19 @@ TEST_F(Fft_Screen_Test, Next_Keeps_The_Transform_Back_And_Clear_Drop_It) {
     ASSERT_EQ(Port->Boxes.size(), 1u);
     EXPECT_EQ(Port->Boxes[0].Text.substr(0, 37), " The FFT of the selected function is ");
     EXPECT_EQ(DS.FFT_Var_Text, "Displcmnt");
-    Screen.show();
-    EXPECT_FALSE(DS.FFT_Done); // every entry starts afresh
-    Choose(Screen.cmb_Var1, "Displcmnt");
-    Screen.cmd_Cancel->click();
-    EXPECT_FALSE(DS.FFT_Done);
+    for (QPushButton* leave : {Screen.cmd_Done, Screen.cmd_Cancel}) {
+        SCOPED_TRACE(leave->objectName().toStdString());
+        Screen.show();
+        EXPECT_TRUE(DS.FFT_Done);
+        EXPECT_EQ(Screen.cmb_Var1->currentText(), "Displcmnt");
+        EXPECT_EQ(Screen.lbl_Function->text(), "Displcmnt");
+        EXPECT_TRUE(Screen.cmd_Done->isEnabled());
+        EXPECT_EQ(Screen.lbl_Power->text(), power);
+        EXPECT_EQ(Screen.lbl_sum->text(), sum);
+        EXPECT_NEAR(Chart(2).Sets.at(0).Data[1], 10, 2e-4);
+        leave->click();
+        EXPECT_TRUE(DS.FFT_Done);
+    }
 }
 
 // The sums show whole, with their value, at the size the screen is built at (the narrowest it

@@ -5,6 +5,7 @@
 #include "platform/screen_caption.h"
 #include "platform/screen_placement.h"
 
+#include "design/design_edits.h"
 #include "files/fourier_dft.h"
 #include "files/import_plots.h"
 #include "platform/clipboard.h"
@@ -24,7 +25,6 @@
 #include "state/error_reporter.h"
 #include "state/numeric.h"
 #include "state/plot_tables.h"
-#include "state/result_levels.h"
 #include "state/text_codec.h"
 #include "state/typed_number.h"
 #include "state/ui_port.h"
@@ -37,6 +37,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -173,9 +174,6 @@ frm_FFT::frm_FFT(QWidget* parent) : QDialog(parent) {
     Pnl_Status->setObjectName("Pnl_Status");
     Pnl_Status->setGeometry(0, Px(8850), Px(11850), Px(600));
 
-    // Load.
-    cmb_Harmonics->setEditText("15");
-    DS.Num_Harmonics = 15;
     Tick_Divisor = 15;
 
     connect(cmb_Var1, &QComboBox::activated, this, [this] { Variable_Chosen(); });
@@ -228,63 +226,79 @@ void frm_FFT::resizeEvent(QResizeEvent* e) {
 
 void frm_FFT::Activate() {
     Fit_Scaled_Screen(*this, 9480, 11850);
-    cmd_Print->setEnabled(true);
-    cmd_Copy->setEnabled(true);
-    Withdraw_Result(Level::FFT_Done);
-    Enable_FFT_Buttons(false);
-    Updating_Lists = true;
-    Combo_Box names;
-    Load_Names(names);
-    Fill(cmb_Var1, names);
-    Updating_Lists = false;
-    Load_Harmonics();
-    cmb_Var1->setEnabled(true);
-    cmb_Var1->setFocus();
-    lbl_Function->clear();
-    DS.FFT_Var_Text.clear();
+    // The shared plot settings of a Fourier view (charts of one set in spectral form).
     DS.Plot_Style = 5;
     DS.Plot_Window_Kind = 4;
     DS.Num_Sets = 1;
-    const double typed = Model_Value(cmb_Harmonics->currentText().toStdString(), DS.Number_Format);
-    DS.Num_Harmonics = static_cast<int>(std::clamp(typed, -32768.0, 32767.0));
-    DS.Num_Harmonics = std::min(DS.Num_Harmonics, Harmonic_Limit());
-    Clear_FFT_Screen();
+    for (QComboBox* box : {cmb_Var1, cmb_Harmonics}) box->lineEdit()->setModified(false);
+    Show_Design();
+    cmb_Var1->setEnabled(true);
+    cmb_Var1->setFocus();
+}
+
+void frm_FFT::Show_Design() {
+    if (Updating_Lists || Dialog_Under_Way()) return;
+    const QSignalBlocker block_var(cmb_Var1), block_harmonics(cmb_Harmonics),
+        block_segment(cmb_Segment);
     Updating_Lists = true;
+    cmd_Print->setEnabled(true);
+    cmd_Copy->setEnabled(true);
+    const bool held = DS.FFT_Done;
+    const QString function = held ? QString::fromStdString(DS.FFT_Var_Text) : QString();
+    // A box being typed in keeps what is typed until it is entered.
+    if (!cmb_Var1->lineEdit()->isModified()) {
+        Combo_Box names;
+        Load_Names(names);
+        Fill(cmb_Var1, names);
+        cmb_Var1->setCurrentIndex(held ? cmb_Var1->findText(function) : -1);
+        cmb_Var1->setEditText(function);
+    }
+    if (!cmb_Harmonics->lineEdit()->isModified()) Load_Harmonics();
     Combo_Box segments;
     segments.Text = "All";
     Load_SegmentList(segments, DS.Num_Segments);
     Fill(cmb_Segment, segments);
-    cmb_Segment->setCurrentIndex(0);
-    DS.FFT_Seg_Choice = Segment_Choice{};
+    const Segment_Choice range = DS.FFT_Seg_Choice;
+    const bool one = !range.Whole && range.Segment >= 1 && range.Segment < cmb_Segment->count();
+    cmb_Segment->setCurrentIndex(one ? range.Segment : 0);
+    lbl_Function->setText(function);
+    lbl_Header2->setText(held ? "Fourier Transform of  " + function : QString());
+    cmd_Done->setEnabled(held);
+    const int shown = std::max(1, std::min(DS.Num_Harmonics, Harmonic_Limit()));
+    Tick_Divisor = std::min(15, shown);
     Updating_Lists = false;
-    lbl_Header2->clear();
+    Replot_FFT();
     Pnl_Status->Refresh();
 }
 
 void frm_FFT::Load_Harmonics() {
-    Updating_Lists = true;
     cmb_Harmonics->clear();
     for (int h = 15; h <= DS.Num_Points / 2; h += 15) cmb_Harmonics->addItem(QString::number(h));
-    if (DS.Num_Harmonics != 0)
-        cmb_Harmonics->setEditText(QString::number(DS.Num_Harmonics));
-    else
-        DS.Num_Harmonics = 15;
-    Updating_Lists = false;
+    cmb_Harmonics->setEditText(QString::number(DS.Num_Harmonics));
 }
 
 // The count typed or chosen: refused at zero or below, else held within what the transform
 // holds (a count too large for the 16-bit range counts as too large, not as a wrapped number).
 bool frm_FFT::Read_Harmonics() {
     const double typed = Model_Value(cmb_Harmonics->currentText().toStdString(), DS.Number_Format);
-    DS.Num_Harmonics = static_cast<int>(Round_Even(std::clamp(typed, -32768.0, 32767.0)));
-    if (DS.Num_Harmonics <= 0) {
+    const int count = static_cast<int>(Round_Even(std::clamp(typed, -32768.0, 32767.0)));
+    if (count <= 0) {
         MsgBox(" Must set the number of harmonics to a value > 0", vbOKOnly + vbExclamation);
         cmb_Harmonics->setEnabled(true);
         cmb_Harmonics->setFocus();
         Ui().Set_Hourglass(false);
         return false;
     }
+    cmb_Harmonics->lineEdit()->setModified(false);
+    Edit_Fourier([count] { DS.Num_Harmonics = count; });
     return true;
+}
+
+void frm_FFT::Hold_Harmonics_In_Limit() {
+    if (DS.Num_Harmonics <= Harmonic_Limit()) return;
+    Edit_Fourier([] { DS.Num_Harmonics = Harmonic_Limit(); });
+    cmb_Harmonics->setEditText(QString::number(DS.Num_Harmonics));
+    MsgBox(Too_Many_Harmonics, vbOKOnly + vbQuestion);
 }
 
 bool frm_FFT::Check_Function(const std::string& name) {
@@ -297,13 +311,14 @@ bool frm_FFT::Check_Function(const std::string& name) {
 }
 
 void frm_FFT::Variable_Chosen() {
-    lbl_Function->clear();
     if (Updating_Lists) return;
     Ui().Set_Hourglass(true);
     const std::string name = cmb_Var1->currentText().toStdString();
+    cmb_Var1->lineEdit()->setModified(false);
     if (!Check_Function(name)) {
-        Clear_FFT_Results();
-        Replot_FFT();
+        // No function: no analysis of one.
+        Edit_Fourier([] { DS.FFT_Var_Text.clear(); });
+        Show_Design();
         return;
     }
     Get_Plot_Code(name, DS.Plot_Var_Index, 1);
@@ -316,85 +331,47 @@ void frm_FFT::Variable_Chosen() {
         cmb_Var1->setEditText("");
         return;
     }
-    lbl_Function->setText(QString::fromStdString(name));
     int first = 0, last = 0;
-    FFT_Segment_Range(cmb_Segment->currentIndex(), first, last);
+    FFT_Segment_Range(DS.FFT_Seg_Choice.Whole ? 0 : DS.FFT_Seg_Choice.Segment, first, last);
     DS.Plot_Start_Angle = first * DS.Deltatheta;
     DS.Plot_End_Angle = static_cast<float>(last);
+    // The transform stands on the function and range it was made of (the design's check takes
+    // them as its basis).
     const bool done = Calculate_Fourier(name, static_cast<float>(first), static_cast<float>(last));
-    if (DS.Num_Harmonics > Harmonic_Limit()) {
-        DS.Num_Harmonics = Harmonic_Limit();
-        cmb_Harmonics->setEditText(QString::number(DS.Num_Harmonics));
-        MsgBox(Too_Many_Harmonics, vbOKOnly + vbQuestion);
-    }
-    Tick_Divisor = std::max(1, std::min(15, DS.Num_Harmonics));
-    Replot_FFT();
+    Design_Changed();
+    Hold_Harmonics_In_Limit();
+    Show_Design();
     Ui().Set_Hourglass(false);
     cmb_Var1->setEnabled(true);
-    Enable_FFT_Buttons(done);
-    if (!done) {
-        lbl_Function->clear();
-        return;
-    }
-    cmd_Done->setFocus();
-    lbl_Header2->setText(QString::fromStdString("Fourier Transform of  " + name));
-    Pnl_Status->Refresh();
+    if (done) cmd_Done->setFocus();
 }
 
 void frm_FFT::Harmonics_Chosen() {
     if (Updating_Lists) return;
     if (!Read_Harmonics()) return;
     if (!Check_Function(cmb_Var1->currentText().toStdString())) return;
-    if (DS.Num_Harmonics > Harmonic_Limit()) {
-        DS.Num_Harmonics = Harmonic_Limit();
-        cmb_Harmonics->setEditText(QString::number(DS.Num_Harmonics));
-        MsgBox(Too_Many_Harmonics, vbOKOnly + vbQuestion);
-    }
-    Tick_Divisor = DS.Num_Harmonics >= 15 ? 15 : std::max(1, DS.Num_Harmonics);
-    Replot_FFT();
+    Hold_Harmonics_In_Limit();
+    Show_Design();
     Ui().Set_Hourglass(false);
 }
 
 void frm_FFT::Segment_Chosen() {
+    if (Updating_Lists) return;
     // The list's first entry is the whole cycle, then one entry per segment in order.
     const int entry = cmb_Segment->currentIndex();
-    DS.FFT_Seg_Choice = entry > 0 ? One_Segment(entry) : Segment_Choice{};
+    const Segment_Choice range = entry > 0 ? One_Segment(entry) : Segment_Choice{};
     int first = 0, last = 0;
     FFT_Segment_Range(entry, first, last);
     DS.Plot_Start_Angle = first * DS.Deltatheta;
     DS.Plot_End_Angle = static_cast<float>(last);
-    Clear_FFT_Screen();
+    Edit_Fourier([range] { DS.FFT_Seg_Choice = range; });
+    Show_Design();
 }
 
 void frm_FFT::Clear_Clicked() {
-    Updating_Lists = true;
-    cmb_Var1->setCurrentIndex(-1);
-    cmb_Var1->setEditText("");
-    Clear_FFT_Results();
-    Withdraw_Result(Level::FFT_Done);
-    DS.FFT_Var_Text.clear();
-    lbl_Function->clear();
-    Replot_FFT();
-    Enable_FFT_Buttons(false);
-    Updating_Lists = false;
-}
-
-void frm_FFT::Clear_FFT_Screen() {
-    Updating_Lists = true;
-    Clear_FFT_Results();
-    Replot_FFT();
-    for (QLabel* l : {lbl_Power, lbl_sum, lbl_powerunits, lbl_sumunits}) l->clear();
-    cmb_Var1->setCurrentIndex(-1);
-    cmb_Var1->setEditText("");
-    Withdraw_Result(Level::FFT_Done);
-    Enable_FFT_Buttons(false);
-    Updating_Lists = false;
-}
-
-void frm_FFT::Enable_FFT_Buttons(bool state) {
-    cmd_Done->setEnabled(state);
-    cmd_Print->setEnabled(true);
-    cmd_Copy->setEnabled(true);
+    cmb_Var1->lineEdit()->setModified(false);
+    Edit_Fourier([] { DS.FFT_Var_Text.clear(); });
+    Show_Design();
 }
 
 void frm_FFT::Replot_FFT() {
@@ -426,6 +403,9 @@ void frm_FFT::FFT_Plot_Setup() {
 void frm_FFT::FFT_Plot() {
     Trap("FFT_Plot", [&] {
         const int shown = std::clamp(DS.Num_Harmonics, 0, Harmonic_Limit());
+        // Without a transform standing the charts are empty and the sums blank.
+        const bool held = DS.FFT_Done;
+        auto result = [held](int h, int k) { return held ? DS.FFT_Result(h, k) : 0.0; };
         // The chart draws when it is painted, from the points it holds: one pass serves.
         static const char* const titles[] = {"Real", "Img", "Mag", "Phs"};
         for (int i = 0; i < 4; ++i) {
@@ -443,21 +423,25 @@ void frm_FFT::FFT_Plot() {
                 g.ThisPoint = h + 1;
                 // A harmonic the transform found no magnitude in (under its noise floor) has no
                 // phase to draw.
-                if (phase && DS.FFT_Result(h, 2) == 0)
+                if (phase && result(h, 2) == 0)
                     g.Clear_GraphData();
                 else
-                    g.Set_GraphData(static_cast<float>(DS.FFT_Result(h, i)));
+                    g.Set_GraphData(static_cast<float>(result(h, i)));
                 g.Set_LabelText(std::to_string(h));
             }
             g.Set_DrawMode(2);
         }
         double power = 0, amplitude = 0;
         for (int h = 1; h <= shown; ++h) {
-            power += DS.FFT_Result(h, 4);
-            amplitude += DS.FFT_Result(h, 2);
+            power += result(h, 4);
+            amplitude += result(h, 2);
         }
         Power_Sum = static_cast<float>(power);
         Amplitude_Sum = static_cast<float>(amplitude);
+        if (!held) {
+            for (QLabel* l : {lbl_Power, lbl_sum, lbl_powerunits, lbl_sumunits}) l->clear();
+            return;
+        }
         const std::string unit = Checked_At(DS.Unit_Labels, DS.Plot_Slot_Codes[1]);
         lbl_Power->setText(Sum_Text(lbl_Power, Power_Sum, 1));
         lbl_powerunits->setText(QString::fromStdString("(" + unit + ") ^2"));
@@ -471,8 +455,8 @@ void frm_FFT::Next() {
     hide();
 }
 
+// Back leaves the transform as it stands: looking at the screen changes nothing.
 void frm_FFT::Back() {
-    Withdraw_Result(Level::FFT_Done);
     hide();
 }
 

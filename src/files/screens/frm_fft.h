@@ -1,8 +1,10 @@
 // The Fourier analysis screen: one result variable, the whole cycle or one segment, transformed
 // and shown as real part, imaginary part, amplitude and phase against harmonic number, with the
-// total harmonic power and the sum of the amplitudes.
+// total harmonic power and the sum of the amplitudes. It shows the design's Fourier analysis: the
+// function, range and count the design holds, and the transform while it stands.
 #pragma once
 
+#include "platform/design_view.h"
 #include "plots/chart_plots.h"
 
 #include <QDialog>
@@ -20,11 +22,14 @@ namespace velmora {
 class Graph_Widget;
 class Status_Strip;
 
-class frm_FFT : public QDialog {
+class frm_FFT : public QDialog, public Design_View {
     Q_OBJECT
 public:
     explicit frm_FFT(QWidget* parent = nullptr);
     ~frm_FFT() override;
+
+    // The lists, boxes, charts, sums and Next as the design holds them; writes nothing.
+    void Show_Design() override;
 
     // The user's choices, as the list boxes' Click (and Enter) run them.
     void Variable_Chosen();
@@ -59,8 +64,8 @@ private:
     void Load_Harmonics();
     bool Read_Harmonics();
     bool Check_Function(const std::string& name);
-    void Clear_FFT_Screen();
-    void Enable_FFT_Buttons(bool state);
+    // The count a transform can show (at most half the points): a larger one is cut, with word.
+    void Hold_Harmonics_In_Limit();
     void Next();
     void Back();
     bool Updating_Lists = false;

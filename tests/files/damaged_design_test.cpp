@@ -83,6 +83,10 @@ TEST_F(Design_File_Test, Files_That_Cannot_Be_Worked_With_Are_Refused_Whole) {
         // A translating roller's offset as large as the prime radius: the size-cam screen refuses
         // it as typed, and the pressure angle would take the root of a negative number.
         {"prime_inside_offset.cam", "Bad data in the file: Prime_Rad"},
+        // Read whole and its motion calculated, but a prime radius of 1E+20 puts the profile
+        // beyond a Single: only the sizing meets it.
+        {"prime_1e20.cam",
+         "Bad data in the file: the sizing of its cam cannot be calculated (Overflow)"},
         // Read whole and calculated, but the forces overflow a Single: a journal friction of
         // 1E+38, a stored lift of 3.4E+38 outside the rows of the motion program.
         {"shaft_friction_1e38.cam",

@@ -90,9 +90,11 @@ private:
 
 // A row or the whole program computed again: the results resting on a motion program that
 // changed fall (state/result_levels.h); a program computed again as it was keeps them. The design
-// is no longer the file or the imported profile it came from.
+// is no longer the file or the imported profile it came from. An accepted compensating cam's
+// motion stood in the table the program is computed into: it is overwritten, and the cam falls.
 void Motion_Recalculated() {
     DS.Data_Imported = DS.File_Loaded = false;
+    Withdraw_Result(Level::CompCam_Calc);
     Design_Changed();
 }
 
@@ -148,10 +150,10 @@ Said Calculate_Motion_Row(int i, const std::function<bool(int)>& solve_bounds) {
         }
         if (computed) Mark_Row_Calculated(i);
         DS.Example_Loaded = false;
+        DS.Units_Changed = false;
         Motion_Recalculated();
         Check_Motion_Rows();
         Update_Status();
-        DS.Units_Changed = false;
     });
     said.Ok = computed;
     return said;
@@ -224,7 +226,9 @@ void Check_Motion_Rows() {
         }
         in.cmd_Done_Enabled = complete;
         if (typed) in.cmd_CalcAll_Enabled = true;
-        DS.Calculated = complete;
+        // Rows computed before a change of units are not the program in the new units: the
+        // program stands again once a row is computed after the change.
+        DS.Calculated = complete && !DS.Units_Changed;
     });
 }
 

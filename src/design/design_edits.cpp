@@ -35,6 +35,11 @@ void Motion_Table_Rebuilt() {
     Design_Changed();
 }
 
+void Give_Up_Compensating_Cam() {
+    Withdraw_Result(Level::CompCam_Calc);
+    Design_Changed();
+}
+
 void Drop_External_Force() {
     Withdraw_Result(Level::Ext_Force_Calc);
     DS.Add_Ext_Force = false;

@@ -51,6 +51,11 @@ inline Edit_Outcome Edit_Preferences(const std::function<void()>& change) {
 // stresses that added it fall with it.
 void Drop_External_Force();
 
+// The user gave up the compensating cam (asked first, and its design saved if wanted): it falls,
+// and the home screen's notice with it. The table keeps the cam's motion until the program is
+// calculated again.
+void Give_Up_Compensating_Cam();
+
 // The time base the derivative columns are given in: every result on the old one falls.
 Edit_Outcome Edit_Time_Base(int time_base);
 // The motion table was rebuilt at another step or speed: every result computed on the old table

@@ -328,7 +328,6 @@ void frm_InputData::Activate() {
     CamUnits(DS.WhichUnit, DS.Unit_Labels, DS.Max_Plot_Vars + 1);
     Update_Labels();
     Done_Yet();
-    if (DS.Units_Changed) Withdraw_Result(Level::Calculated);
     if (DS.Units_Changed || DS.File_Loaded) Put_Input_Data();
     if (DS.Units_Changed || DS.File_Loaded || DS.Example_Loaded)
         in.cmd_Done_Enabled = DS.Calculated && !DS.Units_Changed && !DS.File_Loaded;
@@ -340,7 +339,6 @@ void frm_InputData::Activate() {
     in.Field_Changed = false;
     Good_Omega = in.txt_Omega;
     Good_ShiftAng = in.txt_ShiftAng;
-    Withdraw_Result(Level::CompCam_Calc);
     Show_Model();
 }
 

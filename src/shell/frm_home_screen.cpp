@@ -109,9 +109,6 @@ frm_HomeScreen::frm_HomeScreen(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(central);
     Build_Menus();
     Home_Load_Placement(*this);
-
-    // Load clears the result levels of a design from before the screen existed.
-    Withdraw_Results(Level_Bit(Level::Calculated));
 }
 
 QPushButton* frm_HomeScreen::Add_Button(const char* name, const char* caption, const char* tip) {
@@ -209,8 +206,7 @@ bool frm_HomeScreen::Compcam_Check() {
     // A cancelled or failed save ends the action and the notice stays: the design in memory is
     // the only copy of the compensating cam.
     if (!Save_Design_As("Velmora 9.x")) return false;
-    Withdraw_Result(Level::CompCam_Calc);
-    pnl_compcam->hide();
+    Give_Up_Compensating_Cam();
     return true;
 }
 

@@ -8,7 +8,6 @@
 #include "shell/frm_home_screen.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
-#include "state/result_levels.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -109,7 +108,6 @@ frm_Title::frm_Title(QWidget* parent) : QDialog(parent) {
         Centerform(Home_Screen());
         Centerform(Disclaimer_Screen());
         Show_Screen_Modal(Disclaimer_Screen());
-        Withdraw_Result(Level::Linkageflag);
     });
     connect(cmd_Abort, &QPushButton::clicked, this, [] { Show_Quit_Dialog(); });
 }

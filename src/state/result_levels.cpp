@@ -108,6 +108,8 @@ void Follower_Sizing_Inputs(Hasher& h) {
     h.Add(DS.Follower_Angle);
     h.Add(DS.Keyway_Clockangle);
     h.Add(DS.Keyway_Location);
+    // The profile follows the linkage's end effector when the motion is applied there.
+    h.Add(DS.Drive_End_Effector);
 }
 
 void Dynamics_Inputs(Hasher& h) {
@@ -160,7 +162,6 @@ void Linkage_Inputs(Hasher& h) {
         h.Add(v);
     h.Add(DS.Open_Cross_1);
     h.Add(DS.Open_Cross_2);
-    h.Add(DS.Drive_End_Effector);
     h.Add(DS.Link_Step_Mode);
     h.Add(DS.Link_Steps);
 }

@@ -19,7 +19,8 @@ namespace velmora {
 
 enum class Input_Group : int {
     Motion,          // the motion program: segments, step, speed, start angle, follower motion
-    Follower_Sizing, // cam type, follower kind and size, prime radius, offset, arm, keyway
+    Follower_Sizing, // cam type, follower kind and size, prime radius, offset, arm, keyway,
+                     // the point the motion is applied to
     Dynamics,        // masses, spring, preload, damping, friction, fluctuation, closure
     Vibration_Model, // the vibration model's kind, masses, springs, damping and solver
     Stress,          // the moduli, Poisson's ratios and roller of the contact stress

@@ -3,6 +3,7 @@
 #include "linkage/screens/frm_linkage.h"
 
 #include "design/calculate.h"
+#include "design/design_edits.h"
 #include "linkage/geometry_fields.h"
 #include "linkage/link_arrays.h"
 #include "linkage/linkage_drawing.h"
@@ -21,7 +22,6 @@
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/numeric.h"
-#include "state/result_levels.h"
 #include "state/run_time_error.h"
 #include "state/text_codec.h"
 #include "state/ui_port.h"
@@ -241,8 +241,11 @@ void frm_Linkage::OpenCross_Click(int stage) {
 
 void frm_Linkage::Opt_SVAJ_Click() {
     Trap(In_Screen("Opt_SVAJ_Click"), [this] {
-        DS.SVAJ_Point_Changed = true;
-        DS.Drive_End_Effector = Opt_SVAJ[1]->isChecked();
+        // The cam is sized for the point the motion is applied to: choosing the other point
+        // withdraws the sizing and all that rests on it; the point chosen again keeps them.
+        const bool end_effector = Opt_SVAJ[1]->isChecked();
+        if (Edit_Follower_Sizing([end_effector] { DS.Drive_End_Effector = end_effector; }).Changed)
+            DS.SVAJ_Point_Changed = true;
         cmd_Done->setEnabled(false);
     });
 }
@@ -265,7 +268,6 @@ void frm_Linkage::cmd_Done_Click() {
                       "of the linkage rather than to the cam follower arm directly.\r\r"
                     : "You have changed the point of application of the SVAJ functions.\r";
             MsgBox(head + tail, vbOKOnly + vbInformation);
-            Withdraw_Results(Level_Bit(Level::Sized));
             Picture->Cls();
             hide();
             if (QDialog* size = Built_Screen("frm_SizeCam")) {

@@ -113,9 +113,8 @@ void Follower_Sizing_Inputs(Hasher& h) {
 }
 
 void Dynamics_Inputs(Hasher& h) {
-    for (float v :
-         {DS.Mass, DS.Return_Spring_Rate, DS.Preload, DS.Zeta_Initial, DS.Mu_of_Shaft,
-          DS.Mu_of_Follower, DS.Coeff_of_Fluctuation, DS.Bearing_Radius, DS.Follower_Weight})
+    for (float v : {DS.Mass, DS.Return_Spring_Rate, DS.Preload, DS.Zeta_Initial, DS.Mu_of_Shaft,
+                    DS.Mu_of_Follower, DS.Coeff_of_Fluctuation, DS.Bearing_Radius})
         h.Add(v);
     h.Add(DS.Closure);
     // The external force counts in the forces only while it is computed and added.
@@ -138,6 +137,8 @@ void Stress_Inputs(Hasher& h) {
     h.Add(DS.Roller_Type);
     h.Add(DS.Crown_Radius);
     h.Add(DS.Roller_Length);
+    // The follower's weight adds to the normal force of the contact only, not to the forces.
+    h.Add(DS.Follower_Weight);
 }
 
 void Compensation_Inputs(Hasher& h) {

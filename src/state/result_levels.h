@@ -23,7 +23,7 @@ enum class Input_Group : int {
                      // the point the motion is applied to
     Dynamics,        // masses, spring, preload, damping, friction, fluctuation, closure
     Vibration_Model, // the vibration model's kind, masses, springs, damping and solver
-    Stress,          // the moduli, Poisson's ratios and roller of the contact stress
+    Stress,          // the moduli, Poisson's ratios, roller and follower weight of the stress
     Compensation,    // the compensating follower's mass, spring and preload
     Linkage,         // the linkage driven by the cam
     Fourier,         // the function and range of the Fourier analysis, its harmonic count

@@ -6,15 +6,19 @@
 #include "shell_fixture.h"
 
 #include "design/design_edits.h"
-#include "files/saved_mark.h"
+#include "dynamics/box_number.h"
+#include "dynamics/screens/frm_stress.h"
+#include "dynamics/screens/stacked_plots.h"
 #include "files/screens/frm_fft.h"
 #include "state/result_levels.h"
+#include "support/typing.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 #include <array>
@@ -45,7 +49,7 @@ Design_Snapshot Snapshot() {
 class Dynamics_Views : public Shell {
 protected:
     void TearDown() override {
-        if (FFT) FFT->hide();
+        for (QWidget* s : On_View) s->hide();
         Shell::TearDown();
     }
     // The example's design saved to a file, so the saved mark has something to keep.
@@ -67,17 +71,23 @@ protected:
         QApplication::processEvents();
     }
     static void Settle() { QApplication::processEvents(); }
-    frm_FFT& Fourier() {
-        FFT = &FFT_Screen();
-        return *FFT;
+    template <class S> S& On(S& screen) {
+        On_View.push_back(&screen);
+        screen.show();
+        Settle();
+        return screen;
     }
+    frm_FFT& Fourier() { return On(FFT_Screen()); }
+    frm_Stress& Stress() { return On(Stress_Screen()); }
+    // The stress plots hold a picture (their panels are filled only by a plot).
+    static bool Plotted(const Stacked_Plots& p) { return !p.Model.pnl_Xmax.at(0).empty(); }
     static void Choose(QComboBox* box, const QString& text) {
         const int i = box->findText(text);
         ASSERT_GE(i, 0) << text.toStdString();
         box->setCurrentIndex(i);
         emit box->activated(i);
     }
-    frm_FFT* FFT = nullptr;
+    std::vector<QWidget*> On_View;
 };
 
 } // namespace
@@ -87,8 +97,6 @@ protected:
 TEST_F(Dynamics_Views, Fourier_Looks_Change_Nothing) {
     Save_Example(0);
     frm_FFT& s = Fourier();
-    s.show();
-    Settle();
     Choose(s.cmb_Var1, "Accel");
     ASSERT_TRUE(DS.FFT_Done);
     ASSERT_TRUE(Design_Is_Saved()); // the transform is a result, not an input
@@ -111,8 +119,6 @@ TEST_F(Dynamics_Views, Fourier_Looks_Change_Nothing) {
 TEST_F(Dynamics_Views, Fourier_Shows_A_Change_Made_Elsewhere) {
     Home().Run_Example(0);
     frm_FFT& s = Fourier();
-    s.show();
-    Settle();
     Choose(s.cmb_Var1, "Velocity");
     ASSERT_TRUE(s.cmd_Done->isEnabled());
     ASSERT_FALSE(s.lbl_sum->text().isEmpty());
@@ -131,8 +137,6 @@ TEST_F(Dynamics_Views, Fourier_Shows_A_Change_Made_Elsewhere) {
 TEST_F(Dynamics_Views, Fourier_Range_And_Function_Fall_Through_The_Edit) {
     Home().Run_Example(0);
     frm_FFT& s = Fourier();
-    s.show();
-    Settle();
     Choose(s.cmb_Var1, "Displcmnt");
     ASSERT_TRUE(DS.FFT_Done);
     Choose(s.cmb_Segment, s.cmb_Segment->itemText(0)); // the whole cycle, as it was
@@ -153,4 +157,74 @@ TEST_F(Dynamics_Views, Fourier_Range_And_Function_Fall_Through_The_Edit) {
     s.cmd_Clear1->click();
     EXPECT_FALSE(DS.FFT_Done);
     EXPECT_EQ(DS.FFT_Var_Text, "");
+}
+
+// The stress screen computes a stress when none stands; once one stands, showing it again, Print,
+// Copy and Back keep it, every input and the saved mark.
+TEST_F(Dynamics_Views, Stress_Looks_Change_Nothing) {
+    Home().Run_Example(0);
+    frm_Stress& s = Stress();
+    ASSERT_TRUE(DS.Stressflag);
+    s.hide();
+    std::filesystem::create_directories(Docs);
+    Port->Paths = {(Docs / "stress.cam").string()};
+    ASSERT_TRUE(Home().Save_Design_As("Velmora 9.x"));
+    const Design_Snapshot before = Snapshot();
+    const unsigned runs = DS.Stressflag.Sets();
+    On(s);
+    EXPECT_EQ(DS.Stressflag.Sets(), runs); // shown, not computed again
+    EXPECT_TRUE(Plotted(*s.Plots));
+    EXPECT_TRUE(s.cmd_Done->isEnabled());
+    Print_And_Copy(s.cmd_Print, s.cmd_Copy);
+    EXPECT_EQ(Snapshot(), before);
+    s.cmd_Cancel->click();
+    EXPECT_EQ(Snapshot(), before);
+}
+
+// Forces changed elsewhere while the screen is on view: the stress resting on them falls, the
+// plots empty and Next greys; the stress computed again is plotted at once.
+TEST_F(Dynamics_Views, Stress_Shows_A_Change_Made_Elsewhere) {
+    Home().Run_Example(0);
+    frm_Stress& s = Stress();
+    ASSERT_TRUE(Plotted(*s.Plots));
+    Edit_Dynamics([] { DS.Mass *= 2; });
+    Settle();
+    EXPECT_FALSE(DS.Stressflag);
+    EXPECT_FALSE(s.cmd_Done->isEnabled());
+    EXPECT_FALSE(Plotted(*s.Plots));
+    // Materials typed on another path (a design opened) show as Other, with their numbers.
+    Edit_Stress([] { DS.Youngs_Modulus[1] = 100e9f; });
+    Settle();
+    EXPECT_TRUE(s.opt_Cam[1]->isChecked());
+    EXPECT_TRUE(s.txt_Cam_E->isEnabled());
+    EXPECT_FLOAT_EQ(Box_Number(s.txt_Cam_E->text().toStdString()), 100e9f);
+}
+
+// A Calculate refused for a box it cannot read leaves the design, and the stress standing on it;
+// one that read a new value first takes that stress away with it.
+TEST_F(Dynamics_Views, Stress_Falls_Only_With_A_Changed_Input) {
+    Home().Run_Example(0);
+    frm_Stress& s = Stress();
+    ASSERT_TRUE(DS.Stressflag);
+    s.opt_Cam[1]->click(); // Other: the boxes open, the materials as they were
+    EXPECT_TRUE(DS.Stressflag);
+    const Design_Snapshot before = Snapshot();
+    const QString length = s.txt_Length->text();
+    s.txt_Length->setText("");
+    Port->Boxes.clear();
+    s.cmd_Calc->click();
+    EXPECT_EQ(Port->Boxes.size(), 1u);
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_TRUE(s.cmd_Done->isEnabled());
+    EXPECT_EQ(s.txt_Length->text(), length); // the box shows the design's length again
+    s.txt_Cam_V->setText("0.3");
+    s.txt_Length->setText("");
+    s.cmd_Calc->click();
+    EXPECT_FLOAT_EQ(DS.Poissons_Ratio[1], 0.3f);
+    EXPECT_FALSE(DS.Stressflag);
+    EXPECT_FALSE(s.cmd_Done->isEnabled());
+    EXPECT_FALSE(Plotted(*s.Plots));
+    s.cmd_Calc->click();
+    EXPECT_TRUE(DS.Stressflag);
+    EXPECT_TRUE(Plotted(*s.Plots));
 }

@@ -1,9 +1,11 @@
 // The contact-stress screen. Box texts follow the number format (steel's Poisson's ratio reads
 // "0,28" under "Europe"), so they are read under it too. A refused input stops Calculate with one
-// message and clears the stress result level: the plots never show stresses of other inputs.
+// message and leaves the design as it was; every input read goes through the stress edit, so a
+// stress standing on other inputs falls there and the plots never show stresses of other inputs.
 #include "dynamics/screens/frm_stress.h"
 
 #include "design/calculate.h"
+#include "design/design_edits.h"
 #include "dynamics/box_number.h"
 #include "dynamics/contact_stress.h"
 #include "dynamics/screens/screen_parts.h"
@@ -17,7 +19,6 @@
 #include "state/columns.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
-#include "state/result_levels.h"
 #include "state/text_codec.h"
 #include "state/ui_port.h"
 
@@ -42,6 +43,23 @@ constexpr int Cam = 1, Follower = 2;
 
 void Positive_Nonzero_Message() {
     MsgBox("This value must be positive and nonzero.  Please redo.", vbOKOnly + vbExclamation);
+}
+
+constexpr const char* Steel_Ratio = "0.28";
+
+// The design's part is of steel, or of nothing yet (its boxes then start at steel's values).
+bool Design_Is_Steel(int part) {
+    const float e = DS.Youngs_Modulus[part];
+    return !(e > 0) || (e == Box_Number(Steel_Youngs_Modulus_Text(DS.WhichUnit)) &&
+                        DS.Poissons_Ratio[part] == Box_Number(Steel_Ratio));
+}
+
+// A box shows the design's number unless it is being typed in; a text of that number stays as
+// it was written.
+void Show_Number(QLineEdit* box, float value) {
+    if (box->isModified() || Box_Number(box->text().toStdString(), DS.Number_Format) == value)
+        return;
+    box->setText(Q(Box_Text(CStr(value))));
 }
 
 } // namespace
@@ -169,7 +187,7 @@ void frm_Stress::Material_Defaults(int part) {
     QLineEdit* e = part == Cam ? txt_Cam_E : txt_Fol_E;
     QLineEdit* v = part == Cam ? txt_Cam_V : txt_Fol_v;
     if (steel) {
-        v->setText(Q(Box_Text("0.28")));
+        v->setText(Q(Box_Text(Steel_Ratio)));
         e->setText(Q(Steel_Youngs_Modulus_Text(DS.WhichUnit)));
     }
     e->setEnabled(!steel);
@@ -177,35 +195,32 @@ void frm_Stress::Material_Defaults(int part) {
 }
 
 void frm_Stress::Show_Stress_Geometry() {
-    txt_Length->setText(Q(Box_Text(CStr(DS.Roller_Length))));
+    Show_Number(txt_Length, DS.Roller_Length);
     if (DS.Followtype == Follower_Type::Roller && !opt_Fol_type[0]->isChecked())
-        txt_Crownrad->setText(Q(Box_Text(CStr(DS.Crown_Radius))));
+        Show_Number(txt_Crownrad, DS.Crown_Radius);
 }
 
-void frm_Stress::Read_Material_Values() {
-    const auto read = [](float& target, const QLineEdit* box) {
+void frm_Stress::Read_Stress_Inputs() {
+    const auto read = [](float& target, QLineEdit* box) {
         Store_Box_Number(target, box->text().toStdString(), 1, DS.Number_Format);
+        box->setModified(false);
     };
-    read(DS.Youngs_Modulus[Cam], txt_Cam_E);
-    read(DS.Youngs_Modulus[Follower], txt_Fol_E);
-    read(DS.Poissons_Ratio[Cam], txt_Cam_V);
-    read(DS.Poissons_Ratio[Follower], txt_Fol_v);
-}
-
-void frm_Stress::Read_Stress_Geometry() {
-    Store_Box_Number(DS.Roller_Length, txt_Length->text().toStdString(), 1, DS.Number_Format);
-    if (DS.Followtype == Follower_Type::Roller) {
-        DS.Roller_Type = opt_Fol_type[0]->isChecked() ? 1 : 2;
-        if (DS.Roller_Type == 2)
-            Store_Box_Number(DS.Crown_Radius, txt_Crownrad->text().toStdString(), 1,
-                             DS.Number_Format);
-    }
+    Edit_Stress([&] {
+        read(DS.Youngs_Modulus[Cam], txt_Cam_E);
+        read(DS.Youngs_Modulus[Follower], txt_Fol_E);
+        read(DS.Poissons_Ratio[Cam], txt_Cam_V);
+        read(DS.Poissons_Ratio[Follower], txt_Fol_v);
+        read(DS.Roller_Length, txt_Length);
+        if (DS.Followtype == Follower_Type::Roller) {
+            DS.Roller_Type = opt_Fol_type[0]->isChecked() ? 1 : 2;
+            if (DS.Roller_Type == 2) read(DS.Crown_Radius, txt_Crownrad);
+        }
+    });
 }
 
 // The boxes in order; the first that holds no number above 0 gets the message and the focus.
 bool frm_Stress::Check_Stress_Inputs() {
-    Read_Material_Values();
-    Read_Stress_Geometry();
+    Read_Stress_Inputs();
     const bool crowned = DS.Followtype == Follower_Type::Roller && DS.Roller_Type == 2;
     for (QLineEdit* box :
          {txt_Cam_E, txt_Cam_V, txt_Fol_E, txt_Fol_v, crowned ? txt_Crownrad : txt_Length}) {
@@ -215,7 +230,10 @@ bool frm_Stress::Check_Stress_Inputs() {
             return false;
         }
     }
-    Store_Box_Number(DS.Follower_Weight, txt_Weight->text().toStdString(), 1, DS.Number_Format);
+    Edit_Stress([this] {
+        Store_Box_Number(DS.Follower_Weight, txt_Weight->text().toStdString(), 1, DS.Number_Format);
+    });
+    txt_Weight->setModified(false);
     return true;
 }
 
@@ -238,18 +256,15 @@ void frm_Stress::Plot_Results() {
 void frm_Stress::cmd_Calc_Click() {
     if (!Check_Focused_Number_Box(this)) return;
     Clear_Stress_Plots();
-    if (!Check_Stress_Inputs()) {
-        Withdraw_Result(Level::Stressflag);
-        Last_Row = -1;
-    } else {
+    // A refused input leaves the design as it was, and the stress standing on it stands.
+    if (Check_Stress_Inputs()) {
         const Calc_Outcome outcome = Calculate_Design_Stress();
         Show(outcome.Notices);
-        const bool complete = outcome.Done();
+        // A run that stopped shows the rows it computed, until the design changes.
         Last_Row = DS.Stress_Last_Row;
-        Plot_Results();
-        cmd_Done->setEnabled(complete);
+        Run_Basis = Stress_Basis();
     }
-    Pnl_Status->Refresh();
+    Show_Design();
 }
 
 void frm_Stress::cmd_Replot_Click() {
@@ -259,21 +274,20 @@ void frm_Stress::cmd_Replot_Click() {
 void frm_Stress::opt_Cam_Click(int index) {
     opt_Cam[index]->setChecked(true);
     Material_Defaults(Cam);
-    Clear_Stress_Plots();
+    // Other opens the boxes: the materials change only with what is typed in them.
     if (index == 0) cmd_Calc_Click();
 }
 
 void frm_Stress::opt_Follower_Click(int index) {
     opt_Follower[index]->setChecked(true);
     Material_Defaults(Follower);
-    Clear_Stress_Plots();
     if (index == 0) cmd_Calc_Click();
 }
 
 void frm_Stress::opt_Fol_type_Click(int index) {
     opt_Fol_type[index]->setChecked(true);
     const bool crowned = index == 1;
-    DS.Roller_Type = crowned ? 2 : 1;
+    Edit_Stress([crowned] { DS.Roller_Type = crowned ? 2 : 1; });
     txt_Crownrad->setEnabled(crowned);
     txt_Length->setEnabled(!crowned);
     lbl_foltype->setText(crowned ? "Please specify the follower crown radius."
@@ -284,7 +298,8 @@ void frm_Stress::opt_Fol_type_Click(int index) {
 }
 
 void frm_Stress::chk_Extforce_Click() {
-    DS.Add_Ext_Force = chk_Extforce->isChecked();
+    const bool add = chk_Extforce->isChecked();
+    Edit_Dynamics([add] { DS.Add_Ext_Force = add; });
     cmd_Calc_Click();
 }
 
@@ -304,49 +319,84 @@ void frm_Stress::Box_LostFocus(QLineEdit* box) {
         box->setText(Good_Text(box)); // the box and the design keep the last good value
         return;
     }
-    if (box == txt_Cam_E) DS.Youngs_Modulus[Cam] = v;
-    if (box == txt_Fol_E) DS.Youngs_Modulus[Follower] = v;
-    if (box == txt_Cam_V) DS.Poissons_Ratio[Cam] = v;
-    if (box == txt_Fol_v) DS.Poissons_Ratio[Follower] = v;
-    if (box == txt_Length) DS.Roller_Length = v;
-    if (box == txt_Crownrad) DS.Crown_Radius = v;
-    if (!is_length) cmd_Done->setEnabled(false);
+    Edit_Stress([&] {
+        if (box == txt_Cam_E) DS.Youngs_Modulus[Cam] = v;
+        if (box == txt_Fol_E) DS.Youngs_Modulus[Follower] = v;
+        if (box == txt_Cam_V) DS.Poissons_Ratio[Cam] = v;
+        if (box == txt_Fol_v) DS.Poissons_Ratio[Follower] = v;
+        if (box == txt_Length) DS.Roller_Length = v;
+        if (box == txt_Crownrad) DS.Crown_Radius = v;
+    });
+    box->setModified(false);
     Changed = false;
     cmd_Calc_Click();
 }
 
 void frm_Stress::Activate() {
     Show_Frame();
-    Clear_Stress_Plots();
+    // The materials as the design holds them: steel's, or others typed.
+    for (int part : {Cam, Follower})
+        (part == Cam ? opt_Cam : opt_Follower)[Design_Is_Steel(part) ? 0 : 1]->setChecked(true);
+    for (QLineEdit* box :
+         {txt_Cam_E, txt_Cam_V, txt_Fol_E, txt_Fol_v, txt_Length, txt_Crownrad, txt_Weight})
+        box->setModified(false);
+    lbl_foltype->clear();
+    Last_Row = -1;
+    Changed = false;
+    Show_Design();
+    // With no stress standing, the screen computes one on what it shows.
+    if (!DS.Stressflag) cmd_Calc_Click();
+}
+
+uint64_t frm_Stress::Stress_Basis() {
+    return Group_Fingerprint(Input_Group::Stress) * 31 + Group_Fingerprint(Input_Group::Dynamics) +
+           DS.Dynamicflag.Sets();
+}
+
+void frm_Stress::Show_Design() {
+    if (Busy || Dialog_Under_Way()) return;
+    const QScopedValueRollback<bool> busy(Busy, true);
     const auto& u = DS.Unit_Labels;
     const int unit_of[] = {Col_Sig_max, Col_Sig_max, Col_X_coord, Col_X_coord, Col_Force_Kin};
     for (int i = 0; i < 5; ++i) lbl_Unit[i]->setText(Q(u[unit_of[i]]));
     const bool roller = DS.Followtype != Follower_Type::Flat;
     lbl_Follower->setText(roller ? "Roller" : "Flat-Faced");
-    lbl_foltype->setText(roller ? "Please specify type."
-                                : "Contact length is the smaller of cam face width or roller "
-                                  "length.");
+    const QString flat_note = "Contact length is the smaller of cam face width or roller length.";
+    if (!roller)
+        lbl_foltype->setText(flat_note);
+    else if (lbl_foltype->text().isEmpty() || lbl_foltype->text() == flat_note)
+        lbl_foltype->setText("Please specify type.");
     for (QWidget* w : {static_cast<QWidget*>(opt_Fol_type[0]),
                        static_cast<QWidget*>(opt_Fol_type[1]), static_cast<QWidget*>(txt_Crownrad),
                        static_cast<QWidget*>(lbl_Crown), static_cast<QWidget*>(lbl_Unit[2])})
         w->setVisible(roller);
-    opt_Fol_type[DS.Roller_Type == 2 ? 1 : 0]->setChecked(true);
+    const bool crowned = roller && DS.Roller_Type == 2;
+    opt_Fol_type[crowned ? 1 : 0]->setChecked(true);
     txt_Length->setVisible(true);
-    txt_Length->setEnabled(true);
-    txt_Crownrad->setEnabled(roller);
-    Material_Defaults(Cam);
-    Material_Defaults(Follower);
+    txt_Length->setEnabled(!crowned);
+    txt_Crownrad->setEnabled(crowned);
+    // Other materials typed elsewhere (a design opened) show as Other; steel keeps the choice.
+    for (int part : {Cam, Follower}) {
+        auto& opt = part == Cam ? opt_Cam : opt_Follower;
+        if (!Design_Is_Steel(part)) opt[1]->setChecked(true);
+        Material_Defaults(part);
+        if (opt[0]->isChecked()) continue;
+        Show_Number(part == Cam ? txt_Cam_E : txt_Fol_E, DS.Youngs_Modulus[part]);
+        Show_Number(part == Cam ? txt_Cam_V : txt_Fol_v, DS.Poissons_Ratio[part]);
+    }
     Show_Stress_Geometry();
-    txt_Weight->setText(Q(Box_Text(CStr(DS.Follower_Weight))));
-    Read_Material_Values();
-    Read_Stress_Geometry();
+    Show_Number(txt_Weight, DS.Follower_Weight);
     chk_Extforce->setEnabled(DS.Ext_Force_Calc);
-    chk_Extforce->setChecked(DS.Ext_Force_Calc);
-    DS.Add_Ext_Force = DS.Ext_Force_Calc;
-    cmd_Done->setEnabled(false);
-    Last_Row = -1;
-    Changed = false;
-    cmd_Calc_Click();
+    chk_Extforce->setChecked(DS.Ext_Force_Calc && DS.Add_Ext_Force);
+    // The plots show the stress standing, or the rows of a run that stopped, until a change.
+    if (DS.Stressflag)
+        Last_Row = DS.Stress_Last_Row;
+    else if (!(Last_Row >= 1 && DS.Dynamicflag && Run_Basis == Stress_Basis()))
+        Last_Row = -1;
+    Clear_Stress_Plots();
+    Plot_Results();
+    cmd_Done->setEnabled(DS.Stressflag);
+    Pnl_Status->Refresh();
 }
 
 void frm_Stress::Prepare_Show() {

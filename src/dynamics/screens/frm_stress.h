@@ -4,8 +4,10 @@
 #pragma once
 
 #include "dynamics/screens/result_screen.h"
+#include "platform/design_view.h"
 
 #include <array>
+#include <cstdint>
 
 class QCheckBox;
 class QLabel;
@@ -17,12 +19,16 @@ namespace velmora {
 
 class Stacked_Plots;
 
-class frm_Stress : public Result_Screen {
+class frm_Stress : public Result_Screen, public Design_View {
     Q_OBJECT
 public:
     explicit frm_Stress(QWidget* parent = nullptr);
 
+    // Showing computes the stress when none stands; one standing is shown as it is.
     void Activate() override;
+    // Units, follower, materials, boxes not being typed in, the plots of the stress standing and
+    // Next, as the design holds them; writes nothing.
+    void Show_Design() override;
     void cmd_Calc_Click();
     void cmd_Replot_Click();
     void opt_Cam_Click(int index);
@@ -51,13 +57,17 @@ private:
     void Clear_Stress_Plots();
     void Material_Defaults(int part);
     void Show_Stress_Geometry();
-    void Read_Material_Values();
-    void Read_Stress_Geometry();
+    // The boxes' numbers into the design, through the stress edit.
+    void Read_Stress_Inputs();
     bool Check_Stress_Inputs();
     void Plot_Results();
     float Number(const QLineEdit* box) const;
     int Last_Row = -1; // the last row of the shown results, -1 none
     bool Checking = false;
+    bool Busy = false;
+    // What the rows of the last run rest on: they stay on view while it is unchanged.
+    static uint64_t Stress_Basis();
+    uint64_t Run_Basis = 0;
 };
 
 frm_Stress& Stress_Screen();

@@ -40,6 +40,11 @@ void Give_Up_Compensating_Cam() {
     Design_Changed();
 }
 
+void Drop_Polydyne() {
+    Withdraw_Result(Level::Polydyne_Calc);
+    Design_Changed();
+}
+
 void Drop_External_Force() {
     Withdraw_Result(Level::Ext_Force_Calc);
     DS.Add_Ext_Force = false;

@@ -47,6 +47,9 @@ inline Edit_Outcome Edit_Fourier(const std::function<void()>& change) {
 inline Edit_Outcome Edit_Preferences(const std::function<void()>& change) {
     return Edit_Inputs(Input_Group::Preferences, change);
 }
+// Unticking the polydyne cam, or abandoning it on leaving the vibration screen: the polydyne
+// result falls with what rests on it.
+void Drop_Polydyne();
 // Unticking the external force: the force function is zeroed and withdrawn, and the forces and
 // stresses that added it fall with it.
 void Drop_External_Force();

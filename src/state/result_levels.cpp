@@ -127,6 +127,8 @@ void Vibration_Model_Inputs(Hasher& h) {
     h.Add(DS.Kspring);
     h.Add(DS.Zeta);
     for (double v : {DS.Model_T_Start, DS.Model_T_End, DS.Model_Start_Step, DS.Model_Eps}) h.Add(v);
+    // The step cap sizes the solution's arrays: a new cap leaves no solution of the old one.
+    h.Add(DS.Model_Steps);
     h.Add(DS.Model_Ystart);
     h.Add(DS.Model_Solver);
 }

@@ -5,12 +5,14 @@
 #include "shell_fixture.h"
 #include "support/typing.h"
 
+#include "design/design_edits.h"
 #include "dynamics/dynamics_fixture.h"
 #include "dynamics/rk_integrator.h"
 #include "dynamics/screens/frm_model.h"
 #include "dynamics/screens/stacked_plots.h"
 #include "state/columns.h"
 #include "state/numeric.h"
+#include "state/result_levels.h"
 #include "state/text_codec.h"
 
 #include <QApplication>
@@ -22,6 +24,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 using namespace velmora;
 
@@ -276,4 +279,73 @@ TEST_F(Vib_Model_Screen, Polydyne_Then_Back) {
     EXPECT_TRUE(DS.Modelflag);
     EXPECT_TRUE(screen->isHidden());
     EXPECT_EQ(Opened, std::vector<std::string>{"frm_ModelType"});
+}
+
+// The screen shows the design: shown again, or Print, with a solution standing, it keeps the
+// solution and every input; a change of the motion made elsewhere while it is on view takes the
+// solution away there and then, plots, run data and Next with it.
+TEST_F(Vib_Model_Screen, Looks_Keep_The_Solution_And_A_Change_Elsewhere_Is_Shown) {
+    ASSERT_TRUE(screen->cmd_Calc_Click());
+    auto inputs = [] {
+        std::vector<uint64_t> all;
+        for (int g = 0; g < Input_Group_Count; ++g)
+            all.push_back(Group_Fingerprint(static_cast<Input_Group>(g)));
+        return all;
+    };
+    const auto before = inputs();
+    const Level_Set held = Levels_Held();
+    const QString steps = screen->lbl_Kount->text();
+    ASSERT_FALSE(steps.isEmpty());
+    screen->hide();
+    screen->show();
+    QApplication::processEvents();
+    EXPECT_EQ(inputs(), before);
+    EXPECT_EQ(Levels_Held(), held);
+    EXPECT_EQ(screen->lbl_Kount->text(), steps);
+    EXPECT_TRUE(screen->cmd_Done->isEnabled());
+    EXPECT_TRUE(screen->cmd_Replot->isEnabled());
+    EXPECT_TRUE(screen->chk_Polydyne->isEnabled());
+    EXPECT_FALSE(screen->Plots->Model.pnl_Xmax.at(0).empty());
+    Port->Answers = {vbNo}; // the print declined at its question
+    screen->cmd_Print->click();
+    EXPECT_EQ(Levels_Held(), held);
+
+    Edit_Motion_Program([] { DS.Omega *= 2; });
+    QApplication::processEvents();
+    EXPECT_FALSE(DS.Modelflag);
+    EXPECT_FALSE(screen->cmd_Done->isEnabled());
+    EXPECT_FALSE(screen->cmd_Replot->isEnabled());
+    EXPECT_TRUE(screen->cmd_Calc->isEnabled());
+    EXPECT_EQ(screen->lbl_Kount->text(), "");
+    EXPECT_TRUE(screen->Plots->Model.pnl_Xmax.at(0).empty());
+}
+
+// A box entered with a new value takes the polydyne cam and the solution resting on it away
+// through the vibration edit; the value it held entered again takes nothing away. Unticking the
+// box drops the polydyne cam.
+TEST_F(Vib_Model_Screen, Polydyne_Falls_Only_With_A_Changed_Input) {
+    ASSERT_TRUE(screen->cmd_Calc_Click());
+    Port->Answers = {vbOK};
+    QTest::mouseClick(screen->chk_Polydyne, Qt::LeftButton);
+    ASSERT_TRUE(DS.Polydyne_Calc);
+    const QString zeta = screen->txt_Zeta[0]->text();
+    Type(screen->txt_Zeta[0], zeta);
+    EXPECT_TRUE(DS.Polydyne_Calc);
+    EXPECT_TRUE(DS.Modelflag);
+    EXPECT_TRUE(screen->chk_Polydyne->isChecked());
+    EXPECT_TRUE(screen->cmd_Done->isEnabled());
+    Type(screen->txt_Zeta[0], "0.1");
+    EXPECT_FLOAT_EQ(DS.Zeta[1], 0.1f);
+    EXPECT_FALSE(DS.Polydyne_Calc);
+    EXPECT_FALSE(DS.Modelflag);
+    EXPECT_FALSE(screen->chk_Polydyne->isChecked());
+    EXPECT_FALSE(screen->cmd_Done->isEnabled());
+
+    ASSERT_TRUE(screen->cmd_Calc_Click());
+    Port->Answers = {vbOK};
+    QTest::mouseClick(screen->chk_Polydyne, Qt::LeftButton);
+    ASSERT_TRUE(DS.Polydyne_Calc);
+    QTest::mouseClick(screen->chk_Polydyne, Qt::LeftButton);
+    EXPECT_FALSE(DS.Polydyne_Calc);
+    EXPECT_TRUE(DS.Modelflag); // solved again without it
 }

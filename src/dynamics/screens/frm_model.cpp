@@ -3,6 +3,7 @@
 // never keeps asking for a value it was just given.
 #include "dynamics/screens/frm_model.h"
 
+#include "design/design_edits.h"
 #include "dynamics/box_number.h"
 #include "dynamics/force_torque.h"
 #include "dynamics/model_calc.h"
@@ -25,7 +26,6 @@
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/numeric.h"
-#include "state/result_levels.h"
 #include "state/text_codec.h"
 #include "state/ui_port.h"
 
@@ -116,8 +116,9 @@ frm_Model::frm_Model(QWidget* parent) : Result_Screen("frm_Model", parent) {
         Redraw();
     });
     connect(opt_Solver[0], &QRadioButton::clicked, this, [this] {
-        DS.Model_Solver =
+        const Vibration_Solver solver =
             opt_Solver[0]->isChecked() ? Vibration_Solver::Runge_Kutta : Vibration_Solver::Gear;
+        Edit_Vibration_Model([solver] { DS.Model_Solver = solver; });
         cmd_Calc->setEnabled(true);
     });
 }
@@ -292,11 +293,12 @@ std::string* frm_Model::Text_Of(const QLineEdit* box) {
     return nullptr;
 }
 
+// Each box its text of the model, unless it is being typed in.
 void frm_Model::Show_Model_Boxes() {
     for (QLineEdit* b :
          {txt_Mass[0], txt_Mass[1], txt_Spring[0], txt_Spring[1], txt_Zeta[0], txt_Zeta[1],
           txt_Preload, txt_t_start, txt_t_end, txt_x_start, txt_max_steps, txt_eps, txt_start_step})
-        b->setText(Q(*Text_Of(b)));
+        if (!b->isModified()) b->setText(Q(*Text_Of(b)));
 }
 
 void frm_Model::Show_Labels() {
@@ -307,8 +309,9 @@ void frm_Model::Show_Labels() {
     lbl_T_natural->setText(Q(m.lbl_T_natural));
     lbl_T_rise->setText(Q(m.lbl_T_rise));
     lbl_Gamma->setText(Q(m.lbl_Gamma));
-    lbl_Kount->setText(Q(m.lbl_Kount));
-    lbl_Delta_t->setText(Q(m.lbl_Delta_t));
+    // The run's own data only while its solution stands.
+    lbl_Kount->setText(DS.Modelflag ? Q(m.lbl_Kount) : QString());
+    lbl_Delta_t->setText(DS.Modelflag ? Q(m.lbl_Delta_t) : QString());
 }
 
 // The rows, captions and picture of the model type.
@@ -335,46 +338,39 @@ void frm_Model::Update_Eps() {
     txt_eps->setText(Q(DS.Model.txt_eps));
 }
 
-void frm_Model::Clear_Model_Plots() {
-    Plots->Clear();
-    ResetModel();
-    Show_Labels();
-}
-
 void frm_Model::Activate() {
     Show_Frame();
     DS.Color_Plots = opt_Color[0]->isChecked();
-    Set_Eff_Stiffness();
-    DS.Model_Min_Step = 0;
-    Model_Input& m = DS.Model;
-    const float x0 = Read(DS.InputData.txt_Low[0]);
-    m.txt_x_start = Box_Text(CStr(std::isfinite(x0) ? x0 : 0.0f));
-    // The end time is set before the boxes are stored: the check of the store needs two cycles.
-    m.txt_t_end = Two_Periods_Text();
-    Update_Eps();
-    Put_ModelData();
-    Show_Model_Boxes();
-    Show_Rows();
-    Show(Get_ModelData());
     Spline_Flag = false;
     for (int s = 1; s <= DS.Num_Segments; ++s)
         if (DS.Seg_Program[s] == Code_B_Spline) Spline_Flag = true;
-    chk_Polydyne->setText(Spline_Flag ? "Make Splinedyne Cam" : "Make Polydyne Cam");
-    Clear_Model_Plots();
-    cmd_Replot->setEnabled(false);
-    // The model's springs are in the units of the force formulas (per metre in the centimetre and
-    // millimetre systems), as its resampled force takes them.
-    const Force_Input_Units f = Force_Input_Units_Of(DS.WhichUnit);
-    const std::string unit_texts[] = {f.Mass,  f.Mass,   f.Force, f.Length,
-                                      f.Force, f.Length, f.Force};
-    for (int i = 0; i < 7; ++i) lbl_Unit[i]->setText(Q(unit_texts[i]));
-    cmd_Calc->setEnabled(true);
-    chk_Polydyne->setChecked(false);
-    chk_Polydyne->setEnabled(false);
-    Withdraw_Result(Level::Polydyne_Calc);
-    Calc_Model_Frequencies();
-    Show_Labels();
+    // A vibration result or polydyne cam standing is shown as it is. Without one, a run starts
+    // from the motion's first position over two cam periods at the usual accuracy, stored
+    // through the vibration edit.
+    if (!DS.Modelflag && !DS.Polydyne_Calc) {
+        Set_Eff_Stiffness();
+        DS.Model_Min_Step = 0;
+        Model_Input& m = DS.Model;
+        const float x0 = Read(DS.InputData.txt_Low[0]);
+        m.txt_x_start = Box_Text(CStr(std::isfinite(x0) ? x0 : 0.0f));
+        // The end time is set before the boxes are stored: the check of the store needs two
+        // cycles.
+        m.txt_t_end = Two_Periods_Text();
+        m.txt_eps = Box_Text("0.001");
+        Put_ModelData();
+        Said stored;
+        Edit_Vibration_Model([&stored] { stored = Get_ModelData(); });
+        Show(stored);
+        ResetModel();
+        Calc_Model_Frequencies();
+    }
+    for (QLineEdit* b :
+         {txt_Mass[0], txt_Mass[1], txt_Spring[0], txt_Spring[1], txt_Zeta[0], txt_Zeta[1],
+          txt_Preload, txt_t_start, txt_t_end, txt_x_start, txt_max_steps, txt_eps, txt_start_step})
+        b->setModified(false);
+    cmd_Calc->setEnabled(!DS.Modelflag);
     Changed = false;
+    Show_Design();
     if (DS.Rise_Fall_Dwell[1] == Motion_Kind::Dwell && DS.Model_Ystart[1] == 0) {
         std::string msg;
         Append_Dwell_Advice(msg);
@@ -382,10 +378,37 @@ void frm_Model::Activate() {
         QMetaObject::invokeMethod(
             this, [this] { hide(); }, Qt::QueuedConnection);
         Leaving = true;
-        return;
     }
-    DS.Model_Solver =
-        opt_Solver[0]->isChecked() ? Vibration_Solver::Runge_Kutta : Vibration_Solver::Gear;
+}
+
+void frm_Model::Show_Design() {
+    if (Busy || Leaving || Dialog_Under_Way()) return;
+    const QScopedValueRollback<bool> busy(Busy, true);
+    Show_Rows();
+    // The model's springs are in the units of the force formulas (per metre in the centimetre and
+    // millimetre systems), as its resampled force takes them.
+    const Force_Input_Units f = Force_Input_Units_Of(DS.WhichUnit);
+    const std::string unit_texts[] = {f.Mass,  f.Mass,   f.Force, f.Length,
+                                      f.Force, f.Length, f.Force};
+    for (int i = 0; i < 7; ++i) lbl_Unit[i]->setText(Q(unit_texts[i]));
+    Fit_Unit_Fractions({lbl_Unit[2], lbl_Unit[4]});
+    Show_Model_Boxes();
+    Show_Labels();
+    chk_Polydyne->setText(Spline_Flag ? "Make Splinedyne Cam" : "Make Polydyne Cam");
+    {
+        const QSignalBlocker block(chk_Polydyne);
+        chk_Polydyne->setChecked(DS.Polydyne_Calc);
+    }
+    chk_Polydyne->setEnabled(DS.Modelflag || DS.Polydyne_Calc);
+    opt_Solver[DS.Model_Solver == Vibration_Solver::Runge_Kutta ? 0 : 1]->setChecked(true);
+    const bool solved = DS.Modelflag;
+    cmd_Done->setEnabled(solved);
+    cmd_Replot->setEnabled(solved);
+    cmd_Calc->setEnabled(!solved || cmd_Calc->isEnabled());
+    if (solved)
+        Redraw();
+    else
+        Plots->Clear();
     Pnl_Status->Refresh();
 }
 
@@ -393,16 +416,11 @@ bool frm_Model::cmd_Calc_Click() {
     if (!Check_Focused_Number_Box(this)) return false;
     Plots->Clear();
     const bool solved = Shown(Model_Calc());
-    Show_Labels();
-    if (solved) {
-        Redraw();
-        chk_Polydyne->setVisible(true);
-        chk_Polydyne->setEnabled(true);
-        cmd_Done->setEnabled(true);
-        cmd_Calc->setEnabled(false);
-        cmd_Replot->setEnabled(true);
-    }
-    Pnl_Status->Refresh();
+    // The boxes were stored by the run: what they show is the design's.
+    for (QLineEdit* b : findChildren<QLineEdit*>()) b->setModified(false);
+    Changed = false;
+    cmd_Calc->setEnabled(!solved);
+    Show_Design();
     return solved;
 }
 
@@ -441,31 +459,25 @@ void frm_Model::chk_Polydyne_Click() {
                 "If you have chosen such suitable functions for all motions, select OK.\r"
                 "Otherwise, select Cancel.\r",
             vbOKCancel + vbInformation);
-        // A cancelled or refused correction leaves the box as the design is: unticked.
-        if (answer != vbOK) {
-            Withdraw_Result(Level::Polydyne_Calc);
-            chk_Polydyne->setChecked(false);
-        } else {
-            Clear_Model_Plots();
+        // A cancelled or refused correction leaves the design as it was: no polydyne cam, and
+        // the box unticked as the design shows it.
+        if (answer == vbOK) {
+            Plots->Clear();
             if (Shown(Calc_Polydyne())) {
                 cmd_Calc_Click();
                 cmd_Calc_Click();
                 for (int p = 0; p <= DS.Num_Points; ++p)
                     DS.Cam_Data(Col_S_Minus_X, p) =
                         DS.Cam_Data(Col_Polydyne_S, p) - DS.Cam_Data(Col_X, p);
-            } else {
-                Withdraw_Result(Level::Polydyne_Calc);
-                chk_Polydyne->setChecked(false);
             }
         }
     } else {
-        Clear_Model_Plots();
-        Withdraw_Result(Level::Polydyne_Calc);
+        Drop_Polydyne();
         cmd_Calc_Click();
         cmd_Calc_Click();
         cmd_Calc->setEnabled(true);
     }
-    Pnl_Status->Refresh();
+    Show_Design();
 }
 
 void frm_Model::cmd_Done_Click() {
@@ -486,8 +498,7 @@ void frm_Model::cmd_Cancel_Click() {
                    "\r\rDo you wish to abandon the Polydyne calculation at this point?\r",
                    vbYesNo + vbInformation);
         if (answer != vbYes) return;
-        Withdraw_Result(Level::Polydyne_Calc);
-        chk_Polydyne->setChecked(false);
+        Drop_Polydyne();
         cmd_Calc_Click();
     }
     hide();
@@ -497,11 +508,9 @@ void frm_Model::cmd_Cancel_Click() {
 void frm_Model::Box_LostFocus(QLineEdit* box) {
     if (!Changed || Checking || box == txt_start_step) return;
     const QScopedValueRollback<bool> guard(Checking, true);
-    Clear_Model_Plots();
     std::string& text = *Text_Of(box);
     float v = Read(text);
     const int i = box == txt_Mass[1] || box == txt_Spring[1] || box == txt_Zeta[1] ? 1 : 0;
-    const Model_Kind type = DS.Model_Type;
     // The refusal's message; an empty message accepts the value.
     std::string message;
     if (box == txt_Mass[i]) {
@@ -540,6 +549,15 @@ void frm_Model::Box_LostFocus(QLineEdit* box) {
         box->setText(Good_Text(box));
         return;
     }
+    box->setModified(false);
+    Changed = false;
+    // A value that changed an input takes the solution (and a polydyne cam) resting on it away.
+    Edit_Vibration_Model([&] { Store_Box(box, i, v); });
+    Show_Design();
+}
+
+void frm_Model::Store_Box(const QLineEdit* box, int i, float v) {
+    const Model_Kind type = DS.Model_Type;
     if (box == txt_Mass[i]) {
         DS.Mass_m[i + 1] = v;
     } else if (box == txt_Spring[i]) {
@@ -572,15 +590,16 @@ void frm_Model::Box_LostFocus(QLineEdit* box) {
     } else if (box == txt_t_end) {
         DS.Model_T_End = v;
     } else if (box == txt_max_steps) {
-        DS.Model_Steps = CInt(v);
-        DS.Time_Array.ReDim(0, DS.Model_Steps);
-        DS.Y_Array.ReDim(0, 3, 0, DS.Model_Steps);
-        DS.Kount = 0;
+        // The solution's arrays are sized anew only for another cap (the solution then falls).
+        if (CInt(v) != DS.Model_Steps) {
+            DS.Model_Steps = CInt(v);
+            DS.Time_Array.ReDim(0, DS.Model_Steps);
+            DS.Y_Array.ReDim(0, 3, 0, DS.Model_Steps);
+            DS.Kount = 0;
+        }
     } else if (box == txt_eps) {
         DS.Model_Eps = v;
     }
-    cmd_Done->setEnabled(false);
-    Changed = false;
 }
 
 void frm_Model::Prepare_Show() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "dynamics/screens/result_screen.h"
+#include "platform/design_view.h"
 
 #include <array>
 #include <string>
@@ -20,12 +21,16 @@ namespace velmora {
 class Model_Diagram;
 class Stacked_Plots;
 
-class frm_Model : public Result_Screen {
+class frm_Model : public Result_Screen, public Design_View {
     Q_OBJECT
 public:
     explicit frm_Model(QWidget* parent = nullptr);
 
+    // Showing sets the boxes to a run's starting values only while no vibration result stands.
     void Activate() override;
+    // Rows and picture of the model type, units, boxes not being typed in, frequencies and run
+    // data, the solution's plots, the polydyne box and the buttons, as the design holds them.
+    void Show_Design() override;
     // The Calc action; true when the model was solved and plotted.
     bool cmd_Calc_Click();
     void Redraw();
@@ -63,13 +68,15 @@ private:
     void Build_Model_Frame(QVBoxLayout* column);
     void Build_Solver_Frame(QVBoxLayout* column);
     void Build_Result_Frames(QVBoxLayout* column);
-    void Clear_Model_Plots();
     void Show_Model_Boxes();
     void Show_Labels();
     void Show_Rows();
     std::string* Text_Of(const QLineEdit* box);
+    // An accepted value of a box into the design (i: the first or second element's box).
+    void Store_Box(const QLineEdit* box, int i, float v);
     bool Checking = false;
     bool Leaving = false;
+    bool Busy = false;
 };
 
 frm_Model& Model_Screen();

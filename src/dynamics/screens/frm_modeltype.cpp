@@ -2,6 +2,7 @@
 // stand for one choice across their frames, and the Info texts.
 #include "dynamics/screens/frm_modeltype.h"
 
+#include "design/design_edits.h"
 #include "dynamics/screens/model_diagram.h"
 #include "platform/screen_caption.h"
 #include "platform/screen_instances.h"
@@ -140,8 +141,12 @@ frm_ModelType::frm_ModelType(QWidget* parent) : QDialog(parent) {
 }
 
 void frm_ModelType::cmd_Done_Click() {
+    // Another model takes the vibration results of the one before away (the vibration edit).
     for (int i = 0; i < 4; ++i)
-        if (opt_PickPlot[i]->isChecked()) DS.Model_Type = Choices[i].Model_Type;
+        if (opt_PickPlot[i]->isChecked()) {
+            const Model_Kind type = Choices[i].Model_Type;
+            Edit_Vibration_Model([type] { DS.Model_Type = type; });
+        }
     hide();
     Open_Work_Screen("frm_Model");
 }
@@ -159,6 +164,13 @@ void frm_ModelType::Picture_DblClick(int picture) {
 void frm_ModelType::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     Trap("frm_Modeltype.activate", [&] { Fit_Screen(*this, Design_Height, Design_Width); });
+    Show_Design();
+}
+
+void frm_ModelType::Show_Design() {
+    // The design's model is the one selected; a form-closed model is none of the four.
+    for (int i = 0; i < 4; ++i)
+        if (Choices[i].Model_Type == DS.Model_Type) opt_PickPlot[i]->setChecked(true);
 }
 
 bool frm_ModelType::eventFilter(QObject* watched, QEvent* e) {

@@ -3,6 +3,8 @@
 // and opens the vibration model screen.
 #pragma once
 
+#include "platform/design_view.h"
+
 #include <QDialog>
 
 #include <array>
@@ -15,11 +17,13 @@ class QWidget;
 
 namespace velmora {
 
-class frm_ModelType : public QDialog {
+class frm_ModelType : public QDialog, public Design_View {
     Q_OBJECT
 public:
     explicit frm_ModelType(QWidget* parent = nullptr);
 
+    // The option of the design's model selected; writes nothing.
+    void Show_Design() override;
     void cmd_Done_Click();
     // A single click on a diagram selects its option; a double click also runs Next.
     void Picture_Click(int picture);

@@ -5,11 +5,15 @@
 #include "print_fixture.h"
 #include "shell_fixture.h"
 
+#include "design/calculate.h"
 #include "design/design_edits.h"
 #include "dynamics/box_number.h"
+#include "dynamics/screens/frm_dynamics.h"
 #include "dynamics/screens/frm_stress.h"
 #include "dynamics/screens/stacked_plots.h"
 #include "files/screens/frm_fft.h"
+#include "platform/graph_widget.h"
+#include "state/numeric.h"
 #include "state/result_levels.h"
 #include "support/typing.h"
 
@@ -17,6 +21,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -79,6 +84,7 @@ protected:
     }
     frm_FFT& Fourier() { return On(FFT_Screen()); }
     frm_Stress& Stress() { return On(Stress_Screen()); }
+    frm_Dynamics& Forces() { return On(Dynamics_Screen()); }
     // The stress plots hold a picture (their panels are filled only by a plot).
     static bool Plotted(const Stacked_Plots& p) { return !p.Model.pnl_Xmax.at(0).empty(); }
     static void Choose(QComboBox* box, const QString& text) {
@@ -227,4 +233,46 @@ TEST_F(Dynamics_Views, Stress_Falls_Only_With_A_Changed_Input) {
     s.cmd_Calc->click();
     EXPECT_TRUE(DS.Stressflag);
     EXPECT_TRUE(Plotted(*s.Plots));
+}
+
+// The force screen shown, printed, copied, left by Back and by Next keeps the forces, every input
+// and the saved mark.
+TEST_F(Dynamics_Views, Forces_Looks_Change_Nothing) {
+    Save_Example(0);
+    ASSERT_TRUE(DS.Dynamicflag);
+    const Design_Snapshot before = Snapshot();
+    frm_Dynamics& s = Forces();
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_FALSE(s.lbl_Fmax->text().isEmpty());
+    EXPECT_TRUE(s.cmd_Done->isEnabled());
+    Print_And_Copy(s.cmd_Print, s.cmd_Copy);
+    EXPECT_EQ(Snapshot(), before);
+    s.cmd_Cancel->click();
+    EXPECT_EQ(Snapshot(), before);
+    On(s).cmd_Done->click();
+    EXPECT_EQ(Snapshot(), before);
+}
+
+// Forces withdrawn elsewhere while the screen is on view: results, charts and table go and Next
+// greys; forces computed elsewhere (a recalculation) show their new numbers at once.
+TEST_F(Dynamics_Views, Forces_Show_A_Change_Made_Elsewhere) {
+    Home().Run_Example(0);
+    frm_Dynamics& s = Forces();
+    const QString fmax = s.lbl_Fmax->text();
+    ASSERT_FALSE(fmax.isEmpty());
+    Edit_Dynamics([] { DS.Preload *= 2; });
+    Settle();
+    EXPECT_FALSE(DS.Dynamicflag);
+    EXPECT_FALSE(s.cmd_Done->isEnabled());
+    EXPECT_EQ(s.lbl_Fmax->text(), "");
+    EXPECT_TRUE(s.grf_Plot[0]->isHidden());
+    EXPECT_TRUE(s.pct_Pict1->isHidden());
+    EXPECT_EQ(Box_Number(s.txt_Preload->text().toStdString()),
+              FNRound(DS.Preload, DS.Force_Decimals));
+    ASSERT_TRUE(Calculate_Design_Dynamics().Done());
+    Settle();
+    EXPECT_TRUE(s.cmd_Done->isEnabled());
+    EXPECT_FALSE(s.grf_Plot[0]->isHidden());
+    EXPECT_FALSE(s.lbl_Fmax->text().isEmpty());
+    EXPECT_NE(s.lbl_Fmax->text(), fmax); // twice the preload: another peak force
 }

@@ -4,6 +4,7 @@
 #include "dynamics/screens/frm_dynamics.h"
 
 #include "design/calculate.h"
+#include "design/design_edits.h"
 #include "design/force_torque_plot.h"
 #include "dynamics/box_number.h"
 #include "dynamics/flywheel.h"
@@ -21,7 +22,6 @@
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/numeric.h"
-#include "state/result_levels.h"
 #include "state/text_codec.h"
 #include "state/ui_port.h"
 
@@ -338,45 +338,56 @@ void frm_Dynamics::Set_Box(Box box, const std::string& text) {
 
 void frm_Dynamics::Show_Results_Model() {
     const Dynamics_Input& m = DS.Dynamics;
-    lbl_OmegaN->setText(Q(m.lbl_OmegaN));
-    lbl_OmegaD->setText(Q(m.lbl_OmegaD));
-    lbl_Cc->setText(Q(m.lbl_Cc));
-    lbl_Fmax->setText(Q(m.lbl_Fmax));
-    lbl_Fmin->setText(Q(m.lbl_Fmin));
-    lbl_Tmax->setText(Q(m.lbl_Tmax));
-    txt_Damping->setText(Screen_Text(m.txt_Damping)); // in the number format, as every box
+    // A run's numbers only while its forces stand.
+    const auto shown = [](const std::string& text) { return DS.Dynamicflag ? Q(text) : QString(); };
+    lbl_OmegaN->setText(shown(m.lbl_OmegaN));
+    lbl_OmegaD->setText(shown(m.lbl_OmegaD));
+    lbl_Cc->setText(shown(m.lbl_Cc));
+    lbl_Fmax->setText(shown(m.lbl_Fmax));
+    lbl_Fmin->setText(shown(m.lbl_Fmin));
+    lbl_Tmax->setText(shown(m.lbl_Tmax));
+    if (!txt_Damping->isModified())
+        txt_Damping->setText(Screen_Text(m.txt_Damping)); // in the number format, as every box
     pct_Pict1->setPlainText(Q(m.pct_Pict1).replace("\r\n", "\n"));
 }
 
 void frm_Dynamics::Put_DynamicsData() {
     const bool comp = DS.CompCam_Calc;
-    Set_Box(Box_Mass, Rounded(comp ? DS.Comp_Mass : DS.Mass, DS.Mass_Decimals));
-    Set_Box(Box_Spring,
-            Rounded(comp ? DS.Comp_Spring_Rate : DS.Return_Spring_Rate, DS.Spring_Decimals));
-    Set_Box(Box_Preload, Rounded(comp ? DS.Comp_Preload : DS.Preload, DS.Force_Decimals));
-    Set_Box(Box_Zeta, Rounded(DS.Zeta_Initial, 2));
-    Set_Box(Box_Journal, Rounded(2 * DS.Bearing_Radius, DS.Length_Decimals));
-    Set_Box(Box_Folfrict, Rounded(DS.Mu_of_Follower, 3));
-    Set_Box(Box_Jnlfrict, Rounded(DS.Mu_of_Shaft, 3));
-    Set_Box(Box_Fluct, Rounded(DS.Coeff_of_Fluctuation, 2));
+    const std::pair<Box, std::string> texts[] = {
+        {Box_Mass, Rounded(comp ? DS.Comp_Mass : DS.Mass, DS.Mass_Decimals)},
+        {Box_Spring,
+         Rounded(comp ? DS.Comp_Spring_Rate : DS.Return_Spring_Rate, DS.Spring_Decimals)},
+        {Box_Preload, Rounded(comp ? DS.Comp_Preload : DS.Preload, DS.Force_Decimals)},
+        {Box_Zeta, Rounded(DS.Zeta_Initial, 2)},
+        {Box_Journal, Rounded(2 * DS.Bearing_Radius, DS.Length_Decimals)},
+        {Box_Folfrict, Rounded(DS.Mu_of_Follower, 3)},
+        {Box_Jnlfrict, Rounded(DS.Mu_of_Shaft, 3)},
+        {Box_Fluct, Rounded(DS.Coeff_of_Fluctuation, 2)}};
+    // A box being typed in keeps what is typed until it is left.
+    for (const auto& [box, text] : texts)
+        if (!Boxes[box]->isModified()) Set_Box(box, text);
 }
 
 void frm_Dynamics::Get_DynamicsData() {
-    const Dynamics_Input& m = DS.Dynamics;
-    const Number_Format_Kind f = DS.Number_Format;
-    Store_Box_Number(DS.Mass, m.txt_Mass, 1, f);
-    if (DS.Closure == Closure_Kind::Force) {
-        Store_Box_Number(DS.Return_Spring_Rate, m.txt_Spring, 1, f);
-        Store_Box_Number(DS.Preload, m.txt_Preload, 1, f);
-        Store_Box_Number(DS.Zeta_Initial, m.txt_Zeta, 1, f);
-    } else {
-        DS.Preload = DS.Return_Spring_Rate = DS.Damping = 0;
-    }
-    Store_Box_Number(DS.Bearing_Radius, m.txt_Journal, 0.5, f);
-    Store_Box_Number(DS.Mu_of_Follower, m.txt_Folfrict, 1, f);
-    Store_Box_Number(DS.Mu_of_Shaft, m.txt_Jnlfrict, 1, f);
-    Store_Box_Number(DS.Coeff_of_Fluctuation, m.txt_Fluct, 1, f);
-    DS.Torque_Accumulate = opt_Torque[0]->isChecked();
+    const bool accumulate = opt_Torque[0]->isChecked();
+    Edit_Dynamics([accumulate] {
+        const Dynamics_Input& m = DS.Dynamics;
+        const Number_Format_Kind f = DS.Number_Format;
+        Store_Box_Number(DS.Mass, m.txt_Mass, 1, f);
+        if (DS.Closure == Closure_Kind::Force) {
+            Store_Box_Number(DS.Return_Spring_Rate, m.txt_Spring, 1, f);
+            Store_Box_Number(DS.Preload, m.txt_Preload, 1, f);
+            Store_Box_Number(DS.Zeta_Initial, m.txt_Zeta, 1, f);
+        } else {
+            DS.Preload = DS.Return_Spring_Rate = DS.Damping = 0;
+        }
+        Store_Box_Number(DS.Bearing_Radius, m.txt_Journal, 0.5, f);
+        Store_Box_Number(DS.Mu_of_Follower, m.txt_Folfrict, 1, f);
+        Store_Box_Number(DS.Mu_of_Shaft, m.txt_Jnlfrict, 1, f);
+        Store_Box_Number(DS.Coeff_of_Fluctuation, m.txt_Fluct, 1, f);
+        DS.Torque_Accumulate = accumulate;
+    });
+    for (QLineEdit* b : Boxes) b->setModified(false);
     cmd_Calc->setEnabled(true);
 }
 
@@ -416,14 +427,14 @@ void frm_Dynamics::Activate() {
     // Looking at the screen changes nothing: computed forces stay shown, and stay behind Vibration
     // and Stress, until Calculate replaces them or an entry makes them stale.
     if (!DS.Dynamicflag) ResetForceTorque();
-    Show_Results_Model();
-    Put_DynamicsData();
+    for (QLineEdit* b : Boxes) b->setModified(false);
     cmd_Calc->setEnabled(true);
-    if (DS.Dynamicflag)
-        Show_Results();
-    else
-        Hide_Results();
+    Dynamics_Changed = false;
+    Dynamics_Activating = false;
+    Show_Design();
+}
 
+void frm_Dynamics::Show_Units() {
     const auto& u = DS.Unit_Labels;
     // Spring rate and damping in the units the force formulas take (per metre in the centimetre
     // and millimetre systems); the journal in the design's length.
@@ -436,30 +447,40 @@ void frm_Dynamics::Activate() {
     lbl_Right2[12]->setText(Q(u[7]));
     lbl_Right2[7]->setText(Q(u[8]));
     lbl_Right2[13]->setText(Q(f.Force + "-s/" + f.Length)); // as the damping coefficient's
+}
 
-    if (DS.Followtype == Follower_Type::Roller) {
-        opt_Closure[1]->setEnabled(true);
-    } else if (DS.Followtype == Follower_Type::Flat) {
-        opt_Closure[0]->setChecked(true);
-        opt_Closure[1]->setEnabled(false);
-    }
+void frm_Dynamics::Show_Design() {
+    if (Busy || Validating || Dynamics_Activating || Dialog_Under_Way()) return;
+    const QScopedValueRollback<bool> busy(Busy, true);
+    Show_Units();
+    opt_Closure[1]->setEnabled(DS.Followtype != Follower_Type::Flat);
     opt_Closure[static_cast<int>(DS.Closure)]->setChecked(true);
     Show_Spring_Frames(DS.Closure != Closure_Kind::Form);
-    // The box shows whether the external force counts, whichever screen set it last; without a
-    // computed force function there is nothing to add.
-    if (!DS.Ext_Force_Calc) DS.Add_Ext_Force = false;
+    Put_DynamicsData();
+    Show_Results_Model();
+    if (DS.Dynamicflag) {
+        PlotForceTorque(grf_Plot[0]->Model(), grf_Plot[1]->Model());
+        grf_Plot[0]->show();
+        grf_Plot[1]->show();
+        pct_Pict1->show();
+    } else {
+        grf_Plot[0]->hide();
+        grf_Plot[1]->hide();
+        pct_Pict1->clear();
+        pct_Pict1->hide();
+    }
+    cmd_Done->setEnabled(DS.Dynamicflag);
+    // The external force counts while it is computed and ticked, whichever screen ticked it.
     chk_Extforce->setEnabled(DS.Ext_Force_Calc);
-    chk_Extforce->setChecked(DS.Add_Ext_Force);
-    cmd_Calc->setEnabled(true);
-    Dynamics_Changed = false;
+    chk_Extforce->setChecked(DS.Ext_Force_Calc && DS.Add_Ext_Force);
     Pnl_Status->Refresh();
-    Dynamics_Activating = false;
 }
 
 void frm_Dynamics::cmd_Calc_Click() {
     if (!Check_Focused_Number_Box(this)) return;
-    DS.Torque_Accumulate = opt_Torque[0]->isChecked();
-    DS.Closure = opt_Closure[0]->isChecked() ? Closure_Kind::Force : Closure_Kind::Form;
+    const Closure_Kind closure =
+        opt_Closure[0]->isChecked() ? Closure_Kind::Force : Closure_Kind::Form;
+    Edit_Dynamics([closure] { DS.Closure = closure; });
     Get_DynamicsData();
     // The force of the last run goes, and its torque unless torques accumulate.
     ResetForceTorque();
@@ -483,14 +504,15 @@ void frm_Dynamics::cmd_Cancel_Click() {
 void frm_Dynamics::opt_Closure_Click(int index) {
     if (Dynamics_Activating) return;
     opt_Closure[index]->setChecked(true);
-    if (index == 0) {
-        DS.Closure = Closure_Kind::Force;
-        Show_Spring_Frames(true);
-    } else {
-        DS.Closure = Closure_Kind::Form;
-        DS.Model_Type = Model_Kind::Form_Closed;
-        Show_Spring_Frames(false);
-    }
+    Edit_Dynamics([index] {
+        if (index == 0) {
+            DS.Closure = Closure_Kind::Force;
+        } else {
+            DS.Closure = Closure_Kind::Form;
+            DS.Model_Type = Model_Kind::Form_Closed;
+        }
+    });
+    Show_Spring_Frames(index == 0);
     Get_DynamicsData();
     Hide_Results();
     cmd_Calc_Click();
@@ -498,12 +520,11 @@ void frm_Dynamics::opt_Closure_Click(int index) {
 
 void frm_Dynamics::opt_Torque_Click(int index) {
     opt_Torque[index]->setChecked(true);
+    Edit_Dynamics([index] { DS.Torque_Accumulate = index == 0; });
     if (index == 0) {
-        DS.Torque_Accumulate = true;
         Hide_Results();
         cmd_Calc->setEnabled(true);
     } else {
-        DS.Torque_Accumulate = false;
         MsgBox("Selecting Torque Accumulation will cause each succeeding\r"
                " torque calculation to add to the existing torque function.\r\r"
                "So do not click the Calculate Button on this form more than once\r"
@@ -517,7 +538,8 @@ void frm_Dynamics::opt_Torque_Click(int index) {
 }
 
 void frm_Dynamics::chk_Extforce_Click() {
-    DS.Add_Ext_Force = chk_Extforce->isChecked();
+    const bool add = chk_Extforce->isChecked();
+    Edit_Dynamics([add] { DS.Add_Ext_Force = add; });
     cmd_Calc_Click();
     Pnl_Status->Refresh();
 }
@@ -544,9 +566,9 @@ void frm_Dynamics::Box_LostFocus(Box box) {
         Set_Box(box, velmora::Model_Text(Good_Text(Boxes[box])));
         return;
     }
-    check.Store(v);
     // An entry that changed an input withdraws the forces resting on it.
-    Design_Changed();
+    Edit_Dynamics([&check, v] { check.Store(v); });
+    Boxes[box]->setModified(false);
     if (box == Box_Spring) {
         txt_Damping->setEnabled(false);
         txt_Zeta->setEnabled(true);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "dynamics/screens/result_screen.h"
+#include "platform/design_view.h"
 
 #include <array>
 #include <string>
@@ -21,7 +22,7 @@ namespace velmora {
 
 class Graph_Widget;
 
-class frm_Dynamics : public Result_Screen {
+class frm_Dynamics : public Result_Screen, public Design_View {
     Q_OBJECT
 public:
     // The nine numeric boxes, in the order of their checks.
@@ -41,6 +42,9 @@ public:
     explicit frm_Dynamics(QWidget* parent = nullptr);
 
     void Activate() override;
+    // Units, closure, boxes not being typed in, the results, charts and table of the forces
+    // standing, the external force's box and Next, as the design holds them; writes nothing.
+    void Show_Design() override;
     void cmd_Calc_Click();
     void cmd_Done_Click();
     void cmd_Cancel_Click();
@@ -83,6 +87,10 @@ private:
     void Show_Results_Model();
     void Set_Box(Box box, const std::string& text);
     void Show_Spring_Frames(bool shown);
+    void Show_Units();
+    // The boxes not being typed in, with the design's values.
+    void Show_Boxes();
+    bool Busy = false;
     std::array<QLineEdit*, Box_Count> Boxes{};
     bool Validating = false;
 };

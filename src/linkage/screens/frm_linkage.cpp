@@ -22,6 +22,7 @@
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/numeric.h"
+#include "state/result_levels.h"
 #include "state/run_time_error.h"
 #include "state/text_codec.h"
 #include "state/ui_port.h"
@@ -34,6 +35,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTimer>
 
 #include <algorithm>
@@ -114,6 +116,67 @@ void frm_Linkage::Show_Fields() {
         txt_Linkout[n]->setText(QString::fromStdString(Model.txt_Linkout[n]));
     for (int i = 0; i < 13; ++i) lbl_Units[i]->setText(QString::fromStdString(Model.lbl_Units[i]));
     Writing = false;
+}
+
+namespace {
+// The inputs a drawn linkage rests on (those of its result level), as one number.
+uint64_t Linkage_Inputs_Now() {
+    const Group_Set groups = Inputs_Under(Level::Linkageflag);
+    uint64_t h = 14695981039346656037ull;
+    for (int g = 0; g < Input_Group_Count; ++g)
+        if (groups & (1u << g))
+            h = (h ^ Group_Fingerprint(static_cast<Input_Group>(g))) * 1099511628211ull;
+    return h;
+}
+// The inputs of the last solve; 0 before any.
+uint64_t Solve_Basis = 0;
+} // namespace
+
+bool Linkage_Solve_Current() {
+    return Solve_Basis == Linkage_Inputs_Now();
+}
+
+void frm_Linkage::Show_Link_Count() {
+    const bool four = DS.Links == Link_Count::Four;
+    for (auto* p : pnl_stage2) p->setVisible(!four);
+    fra_Stage1->setTitle(four ? "Fourbar Mode" : "Stage 1 Mode");
+    fra_Links->setTitle(four ? "Fourbar Data" : "Stage 1 Data");
+}
+
+void frm_Linkage::Show_Options() {
+    const auto choose = [](std::array<QRadioButton*, 2>& options, bool second) {
+        for (QRadioButton* o : options) {
+            const QSignalBlocker quiet(o);
+            o->setChecked(o == options[second ? 1 : 0]);
+        }
+    };
+    if (!Slider()) {
+        choose(opt_Linkage, DS.Links != Link_Count::Four);
+        Show_Link_Count();
+    }
+    choose(opt_OpenCross1, DS.Open_Cross_1 != 1);
+    if (DS.Links == Link_Count::Six) choose(opt_OpenCross2, DS.Open_Cross_2 != 1);
+    choose(Opt_SVAJ, DS.Drive_End_Effector);
+}
+
+void frm_Linkage::Show_Design() {
+    // Its own opening, or a question it is asking, shows the design itself when it is done.
+    if (Activating || Dialog_Under_Way()) return;
+    Trap(In_Screen("Show_Design"), [this] {
+        Activating = true;
+        if (!Edit_Pending) Put_Fields();
+        Show_Options();
+        CamUnits(DS.WhichUnit, DS.Unit_Labels, DS.Max_Plot_Vars + 1);
+        if (!Linkage_Solve_Current()) {
+            // Drawn on inputs that changed since: no picture, no stepping or plotting of it.
+            Picture->Cls();
+            pct_Cam->update();
+            for (auto* b : {cmd_Plot, cmd_MassProp, cmd_Step, cmd_Run}) b->setEnabled(false);
+        }
+        Status->Refresh();
+        Activating = false;
+    });
+    Activating = false;
 }
 
 void frm_Linkage::Activate() {
@@ -203,6 +266,7 @@ void frm_Linkage::Calculate() {
         Show(said);
         if (s.Position_Solved)
             for (auto* o : Opt_SVAJ) o->setEnabled(true);
+        Solve_Basis = Linkage_Inputs_Now();
         Step_Reset();
         for (auto* b : {cmd_Done, cmd_Plot, cmd_MassProp, cmd_Step, cmd_Run}) b->setEnabled(true);
         Ui().Set_Hourglass(false);
@@ -214,10 +278,12 @@ void frm_Linkage::Calculate() {
 void frm_Linkage::Linkage_Type_Click() {
     Trap(In_Screen("opt_Linkage_Click"), [this] {
         const bool four = opt_Linkage[0]->isChecked();
-        DS.Links = four ? Link_Count::Four : Link_Count::Six;
-        for (auto* p : pnl_stage2) p->setVisible(!four);
-        fra_Stage1->setTitle(four ? "Fourbar Mode" : "Stage 1 Mode");
-        fra_Links->setTitle(four ? "Fourbar Data" : "Stage 1 Data");
+        const Link_Count links = four ? Link_Count::Four : Link_Count::Six;
+        if (Activating)
+            DS.Links = links;
+        else
+            Edit_Linkage([links] { DS.Links = links; });
+        Show_Link_Count();
         Picture->Cls();
         pct_Cam->update();
     });
@@ -233,9 +299,13 @@ void frm_Linkage::OpenCross_Click(int stage) {
         int& flag = stage == 1 ? DS.Assemflag1 : DS.Assemflag2;
         const bool crossed = opts[1]->isChecked();
         model = {!crossed, crossed};
-        open_cross = crossed ? 2 : 1;
         flag = crossed ? 1 : -1;
-        if (!Activating) Calculate();
+        if (Activating) {
+            open_cross = crossed ? 2 : 1;
+            return;
+        }
+        Edit_Linkage([&open_cross, crossed] { open_cross = crossed ? 2 : 1; });
+        Calculate();
     });
 }
 
@@ -323,10 +393,10 @@ void frm_Linkage::cmd_Plot_Click() {
 void frm_Linkage::Fields_LostFocus() {
     Trap(In_Screen("txt_Linkout_LostFocus"), [this] {
         if (!Edit_Pending) return;
-        Get_Fields();
+        Edit_Pending = false;
+        Edit_Linkage([this] { Get_Fields(); });
         Picture->Cls();
         pct_Cam->update();
-        Edit_Pending = false;
     });
 }
 

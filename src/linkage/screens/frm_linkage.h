@@ -5,6 +5,7 @@
 #pragma once
 
 #include "linkage/linkage_kinds.h"
+#include "platform/design_view.h"
 
 #include <QDialog>
 
@@ -35,13 +36,16 @@ class Status_Strip;
 struct Linkage_Screen_Input;
 struct Linkage_Drawing;
 
-class frm_Linkage : public QDialog {
+class frm_Linkage : public QDialog, public Design_View {
     Q_OBJECT
 public:
     explicit frm_Linkage(QWidget* parent = nullptr);
     ~frm_Linkage() override;
 
     void Activate();
+    // The fields (but one being typed in), options, unit labels and status strip as the design
+    // holds them; the picture and the ways to the results go when what they were drawn on changed.
+    void Show_Design() override;
     void Calculate();
     void Linkage_Type_Click();
     void OpenCross_Click(int stage);
@@ -59,6 +63,7 @@ public:
     // Scroll bar Change (dragged false) and Scroll (dragged true).
     void Scroll_Position(bool dragged);
     void Step_Every();
+    void Take_Step_Every();
     // Shift-drag of link 2 to picture point (x, y).
     void Drag_To(double x, double y);
 
@@ -117,6 +122,9 @@ private:
     void Get_Fields();
     void Put_Fields();
     void Show_Fields();
+    // The options of the link count and the assembly branches as the design holds them.
+    void Show_Options();
+    void Show_Link_Count();
     void Draw_Step(int p);
     int Point_Of_Scroll(int value) const;
     void Animation_Tick();
@@ -137,6 +145,10 @@ public:
     explicit frm_CamSlider6(QWidget* parent = nullptr)
         : frm_Linkage(Link_Screen_Kind::Sixslide, parent) {}
 };
+
+// The positions solved last (drawn, stepped and plotted) are of the inputs as they are now: none
+// of the inputs the linkage rests on changed since.
+bool Linkage_Solve_Current();
 
 frm_Linkage& Linkage_Screen();
 frm_CamSlider4& CamSlider4_Screen();

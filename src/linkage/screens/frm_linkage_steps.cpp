@@ -2,6 +2,7 @@
 // linkage screens.
 #include "linkage/screens/frm_linkage.h"
 
+#include "design/design_edits.h"
 #include "linkage/link_arrays.h"
 #include "linkage/linkage_drawing.h"
 #include "linkage/position_driver.h"
@@ -96,29 +97,35 @@ void frm_Linkage::Animation_Tick() {
 void frm_Linkage::Step_Every() {
     Trap(In_Screen("cmb_Steps_Change"), [this] {
         if (!Edit_Pending) return;
-        auto& s = DS;
-        const std::string text = cmb_Steps->currentText().trimmed().toStdString();
-        const auto* hit = std::find(std::begin(Step_Choices), std::end(Step_Choices), text);
-        Writing = true;
-        if (hit != std::end(Step_Choices)) {
-            s.Link_Step_Mode = std::stoi(text);
-            cmb_Steps->setEditText(QString::fromStdString(text));
-        } else {
-            cmb_Steps->setEditText("1");
-            s.Link_Step_Mode = 1;
-            Writing = false;
-            MsgBox("Please select one of the drop-down menu items for Steps",
-                   vbOKOnly + vbInformation);
-        }
-        Writing = false;
-        s.Link_Steps = CInt(static_cast<double>(s.Num_Points) / s.Link_Step_Mode);
-        Step_Setup_Active = true;
-        hsc_step->setValue(0);
-        hsc_step->setMaximum(s.Link_Steps);
-        Step_Setup_Active = false;
-        Dimension_Link_Arrays(DS, s.Num_Points);
-        Edit_Pending = false;
+        Edit_Linkage([this] { Take_Step_Every(); });
     });
+}
+
+void frm_Linkage::Take_Step_Every() {
+    auto& s = DS;
+    const int was = s.Link_Step_Mode;
+    const std::string text = cmb_Steps->currentText().trimmed().toStdString();
+    const auto* hit = std::find(std::begin(Step_Choices), std::end(Step_Choices), text);
+    Writing = true;
+    if (hit != std::end(Step_Choices)) {
+        s.Link_Step_Mode = std::stoi(text);
+        cmb_Steps->setEditText(QString::fromStdString(text));
+    } else {
+        cmb_Steps->setEditText("1");
+        s.Link_Step_Mode = 1;
+        Writing = false;
+        MsgBox("Please select one of the drop-down menu items for Steps", vbOKOnly + vbInformation);
+    }
+    Writing = false;
+    s.Link_Steps = CInt(static_cast<double>(s.Num_Points) / s.Link_Step_Mode);
+    Step_Setup_Active = true;
+    hsc_step->setValue(0);
+    hsc_step->setMaximum(s.Link_Steps);
+    Step_Setup_Active = false;
+    // The positions solved at the old stride are of no use at the new one; the same stride
+    // picked again keeps them.
+    if (s.Link_Step_Mode != was) Dimension_Link_Arrays(DS, s.Num_Points);
+    Edit_Pending = false;
 }
 
 void frm_Linkage::Drag_To(double x, double y) {

@@ -303,9 +303,40 @@ void frm_Linkplots::Activate() {
         Apply_Colors();
         Six_Link_Options = DS.Links != Link_Count::Four;
         Update_Screen();
-        Plot();
+        Activating = false;
+        Show_Curves();
     });
     Activating = false;
+}
+
+void frm_Linkplots::Show_Design() {
+    if (Activating || Dialog_Under_Way()) return;
+    Show_Curves();
+}
+
+void frm_Linkplots::Show_Curves() {
+    Trap("Show_Design in frm_linkplots", [this] {
+        const bool current = Linkage_Solve_Current();
+        cmd_Plot->setEnabled(current);
+        cmd_Print->setEnabled(current);
+        if (current) {
+            Plot();
+            return;
+        }
+        for (Graph_Widget* g : grf_Plot) {
+            Graph& m = g->Model();
+            m.Set_NumSets(1);
+            m.ThisSet = 1;
+            for (int p = 1; p <= m.NumPoints(); ++p) {
+                m.ThisPoint = p;
+                m.Clear_GraphData();
+            }
+            m.LeftTitle.clear();
+            m.Set_DrawMode(2);
+        }
+        for (auto* labels : {&lbl_Max, &lbl_Min, &lbl_Peak})
+            for (QLabel* l : *labels) l->clear();
+    });
 }
 
 void frm_Linkplots::Apply_Colors() {

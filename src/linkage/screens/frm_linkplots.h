@@ -3,6 +3,8 @@
 // minimum and peak-to-peak values.
 #pragma once
 
+#include "platform/design_view.h"
+
 #include "state/numeric.h"
 #include "state/vb_array.h"
 
@@ -24,12 +26,15 @@ namespace velmora {
 
 class Graph_Widget;
 
-class frm_Linkplots : public QDialog {
+class frm_Linkplots : public QDialog, public Design_View {
     Q_OBJECT
 public:
     explicit frm_Linkplots(QWidget* parent = nullptr);
 
     void Activate();
+    // The curves of the positions solved, or empty charts and values once the inputs they were
+    // solved on changed.
+    void Show_Design() override;
     void Update_Screen();
     void Plot();
     void cmd_Done_Click();
@@ -60,6 +65,7 @@ protected:
 
 private:
     void Apply_Colors();
+    void Show_Curves();
     void loc_Plot_Label_Setup();
     void Load_Charts();
     // Fills plot k's values and the rows that have one; gives their extremes.

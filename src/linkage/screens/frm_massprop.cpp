@@ -1,6 +1,8 @@
 // The link mass-property screens.
 #include "linkage/screens/frm_massprop.h"
 
+#include "design/design_edits.h"
+
 #include "linkage/mass_reflection.h"
 #include "linkage/screens/frm_linkage.h"
 #include "linkage/screens/frm_linkage_type.h"
@@ -195,32 +197,56 @@ void frm_MassProp::showEvent(QShowEvent* e) {
 
 void frm_MassProp::Activate() {
     Trap(Last_Link == 6 ? "activate massprop6" : "activate massprop4", [this] {
-        auto& s = DS;
         Fit_Screen(*this, Design_H, Design_W);
         cmd_Calc->setFocus();
         if (lbl_Header)
             lbl_Header->setText(
                 QString::fromStdString(Titlebox_Text()).replace("\r\n", "\n").replace('\r', '\n'));
-        Filling = true;
-        for (int j = 2; j <= Last_Link; ++j) {
-            txt_Mass[j]->setText(Screen_Number(s.Mass_of_link[j]));
-            txt_Inertia[j]->setText(Screen_Number(s.Inertia_of_link[j]));
-            txt_DistCG[j]->setText(Screen_Number(s.CG_of_link(j, 0)));
-            txt_AngCG[j]->setText(
-                QString::fromStdString(FNRoundStr(s.CG_of_link(j, 1) * Rad_To_Deg, 2)));
-            txt_Spring[j]->setText(Screen_Number(s.Stiffness_of_link[j]));
-        }
-        Filling = false;
-        const QString length = QString::fromStdString(s.Unit_Labels[6]);
-        const QString force = QString::fromStdString(s.Unit_Labels[7]);
-        // The plot labels have no mass entry: the mass word of the unit system.
-        const QString mass = QString::fromStdString(Units_Of(s.WhichUnit).Mass);
-        lbl_DistUnit->setText(length);
-        lbl_AngUnit->setText("deg");
-        for (auto* l : lbl_MassUnit) l->setText(mass);
-        lbl_InertiaUnit->setText(mass + "-" + length + "^2");
-        for (auto* l : lbl_SpringUnit) l->setText(force + "/" + length);
+        Show_Boxes();
         Invalidate();
+    });
+}
+
+bool frm_MassProp::Show_Boxes() {
+    auto& s = DS;
+    bool changed = false;
+    // A box showing the design's number keeps its text; the box being typed in keeps the user's.
+    const auto put = [&changed](QLineEdit* box, float value, const QString& text,
+                                double scale = 1) {
+        const auto shown = Box_Number(box);
+        if (shown && static_cast<float>(*shown * scale) == value) return;
+        if (box->hasFocus() && box->isModified()) return;
+        changed = true;
+        box->setText(text);
+    };
+    Filling = true;
+    for (int j = 2; j <= Last_Link; ++j) {
+        put(txt_Mass[j], s.Mass_of_link[j], Screen_Number(s.Mass_of_link[j]));
+        put(txt_Inertia[j], s.Inertia_of_link[j], Screen_Number(s.Inertia_of_link[j]));
+        put(txt_DistCG[j], s.CG_of_link(j, 0), Screen_Number(s.CG_of_link(j, 0)));
+        put(txt_AngCG[j], s.CG_of_link(j, 1),
+            QString::fromStdString(FNRoundStr(s.CG_of_link(j, 1) * Rad_To_Deg, 2)), Deg_To_Rad);
+        put(txt_Spring[j], s.Stiffness_of_link[j], Screen_Number(s.Stiffness_of_link[j]));
+    }
+    Filling = false;
+    const QString length = QString::fromStdString(s.Unit_Labels[6]);
+    const QString force = QString::fromStdString(s.Unit_Labels[7]);
+    // The plot labels have no mass entry: the mass word of the unit system.
+    const QString mass = QString::fromStdString(Units_Of(s.WhichUnit).Mass);
+    lbl_DistUnit->setText(length);
+    lbl_AngUnit->setText("deg");
+    for (auto* l : lbl_MassUnit) l->setText(mass);
+    lbl_InertiaUnit->setText(mass + "-" + length + "^2");
+    for (auto* l : lbl_SpringUnit) l->setText(force + "/" + length);
+    return changed;
+}
+
+void frm_MassProp::Show_Design() {
+    if (Dialog_Under_Way()) return;
+    // Properties changed elsewhere (a change of units converts them): the reduction shown was of
+    // the old ones.
+    Trap(Last_Link == 6 ? "massprop6.Show_Design" : "massprop4.Show_Design", [this] {
+        if (Show_Boxes()) Invalidate();
     });
 }
 
@@ -253,40 +279,46 @@ void frm_MassProp::Calculate() {
             }
         }
         Ui().Set_Hourglass(true);
-        for (int j = 2; j <= Last_Link; ++j) {
-            s.Mass_of_link[j] = static_cast<float>(v[j][0]);
-            s.Inertia_of_link[j] = static_cast<float>(v[j][1]);
-            s.CG_of_link(j, 0) = static_cast<float>(v[j][2]);
-            s.CG_of_link(j, 1) = static_cast<float>(v[j][3] * Deg_To_Rad);
-            s.Stiffness_of_link[j] = static_cast<float>(v[j][4]);
-        }
-        s.Max_Avg_Mode = Max_Avg_Mode;
-        Said said;
-        if (const auto reflected = Link_Mass_Properties(s.CG_of_link, s.Mass_of_link,
-                                                        s.Inertia_of_link, Max_Avg_Mode, said))
-            s.Mass = reflected->Mass, s.Mass_m[1] = reflected->Mass_1,
-            s.Mass_m[2] = reflected->Mass_2;
-        Show(said);
-        lbl_Effective[0]->setText(Screen_Number(FNRound(s.Mass, s.Mass_Decimals)));
-        for (int i = 1; i <= 2; ++i)
-            lbl_lump[i]->setText(Screen_Number(FNRound(s.Mass_m[i], s.Mass_Decimals)));
-        // A zero stiffness applies none: the spring rates keep their values and Next stays off.
-        const Spring_Reflection reflected_spring =
-            Link_Spring_Properties(Max_Avg_Mode, s.Stiffness_of_link);
-        Show(reflected_spring.Notices);
-        const std::optional<float>& stiffness = reflected_spring.Stiffness;
-        if (stiffness) s.Eff_Stiffness = *stiffness;
-        lbl_Effective[1]->setText(Screen_Number(FNRound(s.Eff_Stiffness, 0)));
-        if (stiffness) {
-            s.Kspring[Train_Spring_Index(s.Model_Type)] = s.Eff_Stiffness;
-            cmd_Done->setEnabled(true);
-            cmd_Done->setFocus();
-        }
-        cmd_Print->setEnabled(true);
-        cmd_Copy->setEnabled(true);
+        // The reduced mass and stiffness are the follower train's: the forces and the vibration
+        // model resting on them fall when they change.
+        Edit_Dynamics([&] { Apply_Properties(v); });
         s.MassProp_Calc = true;
         Ui().Set_Hourglass(false);
     });
+}
+
+void frm_MassProp::Apply_Properties(const std::array<std::array<double, 5>, 7>& v) {
+    auto& s = DS;
+    for (int j = 2; j <= Last_Link; ++j) {
+        s.Mass_of_link[j] = static_cast<float>(v[j][0]);
+        s.Inertia_of_link[j] = static_cast<float>(v[j][1]);
+        s.CG_of_link(j, 0) = static_cast<float>(v[j][2]);
+        s.CG_of_link(j, 1) = static_cast<float>(v[j][3] * Deg_To_Rad);
+        s.Stiffness_of_link[j] = static_cast<float>(v[j][4]);
+    }
+    s.Max_Avg_Mode = Max_Avg_Mode;
+    Said said;
+    if (const auto reflected = Link_Mass_Properties(s.CG_of_link, s.Mass_of_link, s.Inertia_of_link,
+                                                    Max_Avg_Mode, said))
+        s.Mass = reflected->Mass, s.Mass_m[1] = reflected->Mass_1, s.Mass_m[2] = reflected->Mass_2;
+    Show(said);
+    lbl_Effective[0]->setText(Screen_Number(FNRound(s.Mass, s.Mass_Decimals)));
+    for (int i = 1; i <= 2; ++i)
+        lbl_lump[i]->setText(Screen_Number(FNRound(s.Mass_m[i], s.Mass_Decimals)));
+    // A zero stiffness applies none: the spring rates keep their values and Next stays off.
+    const Spring_Reflection reflected_spring =
+        Link_Spring_Properties(Max_Avg_Mode, s.Stiffness_of_link);
+    Show(reflected_spring.Notices);
+    const std::optional<float>& stiffness = reflected_spring.Stiffness;
+    if (stiffness) s.Eff_Stiffness = *stiffness;
+    lbl_Effective[1]->setText(Screen_Number(FNRound(s.Eff_Stiffness, 0)));
+    if (stiffness) {
+        s.Kspring[Train_Spring_Index(s.Model_Type)] = s.Eff_Stiffness;
+        cmd_Done->setEnabled(true);
+        cmd_Done->setFocus();
+    }
+    cmd_Print->setEnabled(true);
+    cmd_Copy->setEnabled(true);
 }
 
 void frm_MassProp::Return_To_Linkage(bool next) {

@@ -3,6 +3,8 @@
 // and an effective stiffness for the force and vibration analyses.
 #pragma once
 
+#include "platform/design_view.h"
+
 #include <QDialog>
 
 #include <array>
@@ -15,10 +17,13 @@ class QRadioButton;
 
 namespace velmora {
 
-class frm_MassProp : public QDialog {
+class frm_MassProp : public QDialog, public Design_View {
     Q_OBJECT
 public:
     void Activate();
+    // The boxes (but one being typed in) and unit labels as the design holds them; the reduction
+    // shown goes when the properties it was of changed.
+    void Show_Design() override;
     // Validates every box, then applies them all and reduces; nothing changes after a refusal.
     void Calculate();
     void cmd_Done_Click();
@@ -43,6 +48,9 @@ protected:
 
 private:
     void Invalidate();
+    // Fills the boxes and unit labels; true when a box's text changed.
+    bool Show_Boxes();
+    void Apply_Properties(const std::array<std::array<double, 5>, 7>& v);
     // Next and Back: the linkage screen of the current kind, or the mismatch message.
     void Return_To_Linkage(bool next);
     bool Filling = false;

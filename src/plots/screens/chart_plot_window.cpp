@@ -11,6 +11,7 @@
 #include "platform/screen_placement.h"
 #include "plots/screens/cam_data_frames.h"
 #include "plots/screens/plot_window_shape.h"
+#include "plots/screens/plotted_results.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/ui_port.h"
@@ -277,6 +278,24 @@ void Chart_Plot_Window::Activate() {
     if (Window <= 3) Frames->Fra_Camsize->setVisible(DS.Sized);
     if (Window == 3) cmd_Replot->setEnabled(DS.Plot_Source != 1);
     Ui().Set_Hourglass(false);
+}
+
+bool Chart_Plot_Window::Results_Stand() const {
+    // The polar window draws the profile of the sized cam.
+    if (Window == 4) return DS.Sized;
+    return Plotted_Results_Stand(Window == 1 ? DS.Num_Sets : N_Charts);
+}
+
+void Chart_Plot_Window::Show_Design() {
+    if (Dialog_Under_Way()) return;
+    Trap(objectName().toStdString() + ".Show_Design", [this] {
+        if (Window <= 3) Frames->Fra_Camsize->setVisible(DS.Sized);
+        if (!Results_Stand()) {
+            for (Graph& g : Model.grf_Plot) Empty_Chart(g);
+            return;
+        }
+        Draw();
+    });
 }
 
 void Chart_Plot_Window::showEvent(QShowEvent* e) {

@@ -3,6 +3,7 @@
 // with the cam data frames, grid, style, background and colour options, Print, Copy, Back, Next.
 #pragma once
 
+#include "platform/design_view.h"
 #include "plots/chart_plots.h"
 
 #include <QDialog>
@@ -22,11 +23,15 @@ namespace velmora {
 class Cam_Data_Frames;
 class Graph_Widget;
 
-class Chart_Plot_Window : public QDialog {
+class Chart_Plot_Window : public QDialog, public Design_View {
     Q_OBJECT
 public:
     // window 1 to 4: frm_Plot1 to frm_Plot4.
     explicit Chart_Plot_Window(int window, QWidget* parent = nullptr);
+
+    // The curves drawn again from the design, or empty charts once a variable shown was
+    // withdrawn; the cam size frame as the sizing stands.
+    void Show_Design() override;
 
     // The drawing of the window's row: MultiPlot twice, Plot once, or MultiPolarPlot twice.
     void Draw();
@@ -60,6 +65,7 @@ private:
     void Show_Styles();
     void Show_Labels();
     void Go_Back();
+    bool Results_Stand() const;
     int Window, N_Charts;
     QSize Built; // the size the window is built at, before it is fitted to the monitor
 };

@@ -1,8 +1,11 @@
 // The data grid screen.
 #include "plots/screens/frm_printdata.h"
+
 #include "platform/run_modal.h"
 #include "platform/screen_caption.h"
+#include "plots/form_data.h"
 #include "plots/screens/plot_window_shape.h"
+#include "plots/screens/plotted_results.h"
 
 #include "platform/clipboard.h"
 #include "platform/data_grid.h"
@@ -74,6 +77,22 @@ frm_PrintData::frm_PrintData(QWidget* parent) : QDialog(parent) {
 void frm_PrintData::Print_cam_data() {
     velmora::Print_cam_data(Model);
     Show_Model();
+}
+
+void frm_PrintData::Show_Design() {
+    if (Dialog_Under_Way()) return;
+    Trap("frm_PrintData.Show_Design", [this] {
+        Frames->Fra_Camsize->setVisible(DS.Sized);
+        Update_Form_Data(Model.Data);
+        Frames->Show(Model.Data);
+        if (Plotted_Results_Stand(DS.Num_Print_Vars)) {
+            Print_to_Form(Model);
+            return;
+        }
+        // The headings stay; the extremes and the rows under them go.
+        for (int r = 2; r < grd_Data->Rows(); ++r)
+            for (int c = 1; c < grd_Data->Cols(); ++c) grd_Data->Set_Text(r, c, "");
+    });
 }
 
 void frm_PrintData::Show_Model() {

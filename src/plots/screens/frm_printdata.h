@@ -2,6 +2,7 @@
 // frames, Back to the print selection, Next to close, Print Form and Copy.
 #pragma once
 
+#include "platform/design_view.h"
 #include "plots/print_data.h"
 #include "plots/screens/cam_data_frames.h"
 
@@ -17,10 +18,13 @@ namespace velmora {
 
 class Data_Grid;
 
-class frm_PrintData : public QDialog {
+class frm_PrintData : public QDialog, public Design_View {
     Q_OBJECT
 public:
     explicit frm_PrintData(QWidget* parent = nullptr);
+    // The table's numbers again from the design, or none once a variable printed was withdrawn;
+    // the design frames and the cam size frame as they stand.
+    void Show_Design() override;
     // Prepares, fills and (for the screen destination) shows the grid modally.
     void Print_cam_data();
     // Shows the labels of the model after a fill.

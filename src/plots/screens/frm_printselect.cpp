@@ -137,6 +137,15 @@ void frm_PrintSelect::showEvent(QShowEvent* e) {
 
 void frm_PrintSelect::Activate() {
     Fit_Screen(*this, 9480, 11850);
+    Show_Choices();
+}
+
+void frm_PrintSelect::Offered_Now(Combo_Box& variables, Combo_Box& presets) const {
+    Load_Names(variables);
+    Load_Presets(presets, 4);
+}
+
+void frm_PrintSelect::Show_Choices() {
     opt_Whereto[1]->setEnabled(true);
     opt_Whereto[2]->setEnabled(true);
     Model.cmd_Done_Enabled = false;

@@ -34,6 +34,8 @@ protected:
     void Help_Click() override;
     void Model_Shown() override;
     bool All_Chosen() const override;
+    void Show_Choices() override;
+    void Offered_Now(Combo_Box& variables, Combo_Box& presets) const override;
 
 private:
     void Activate();

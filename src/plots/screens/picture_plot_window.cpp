@@ -3,6 +3,7 @@
 #include "plots/screens/picture_plot_window.h"
 #include "platform/screen_placement.h"
 #include "plots/screens/plot_window_shape.h"
+#include "plots/screens/plotted_results.h"
 
 #include "platform/canvas_widget.h"
 #include "platform/clipboard.h"
@@ -166,6 +167,21 @@ void Picture_Plot_Window::Show_Model() {
         QString::fromStdString(Model.lbl_Header).replace("\r\n", "\n").replace('\r', '\n'));
     Frames->Show(Model.Data);
     for (auto* c : pct_Plot) c->update();
+}
+
+void Picture_Plot_Window::Show_Design() {
+    if (Dialog_Under_Way()) return;
+    Trap(objectName().toStdString() + ".Show_Design", [this] {
+        Frames->Fra_Camsize->setVisible(DS.Sized);
+        if (Plotted_Results_Stand(Plots)) {
+            Replot();
+            return;
+        }
+        for (Canvas* c : Model.pct_Plot) c->Cls();
+        for (Canvas_Widget* c : pct_Plot) c->update();
+        for (auto* values : {&lbl_Max, &lbl_Min, &lbl_Peak})
+            for (QLabel* l : *values) l->clear();
+    });
 }
 
 void Picture_Plot_Window::showEvent(QShowEvent* e) {

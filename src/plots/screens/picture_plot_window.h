@@ -3,6 +3,7 @@
 // Next.
 #pragma once
 
+#include "platform/design_view.h"
 #include "plots/picture_plot_screen.h"
 #include "plots/screens/cam_data_frames.h"
 #include "plots/screens/picture_plot_labels.h"
@@ -25,9 +26,12 @@ namespace velmora {
 
 class Canvas_Widget;
 
-class Picture_Plot_Window : public QDialog, public Picture_Plot_Labels {
+class Picture_Plot_Window : public QDialog, public Picture_Plot_Labels, public Design_View {
     Q_OBJECT
 public:
+    // The plots drawn again from the design, or blank pictures and values once a variable shown
+    // was withdrawn; the cam size frame as the sizing stands.
+    void Show_Design() override;
     // Draws all plots of the window and shows the labels.
     void Replot();
     void Set_Plot_Colors();

@@ -105,6 +105,22 @@ void Plot_Select_Screen::showEvent(QShowEvent* e) {
 
 void Plot_Select_Screen::Activate() {
     Fit_Screen(*this, 9480, 11850);
+    Show_Choices();
+}
+
+int Plot_Select_Screen::Preset_Kind() const {
+    return Screen == 2 ? 2 : Screen == 4 ? 3 : 4;
+}
+
+void Plot_Select_Screen::Offered_Now(Combo_Box& variables, Combo_Box& presets) const {
+    if (Screen == 4)
+        variables = Model.cmb_Var[1]; // the profiles, whatever the levels
+    else
+        Load_Names(variables);
+    Load_Presets(presets, Preset_Kind());
+}
+
+void Plot_Select_Screen::Show_Choices() {
     if (Screen == 1 || Screen == 4) DS.Plot_Window_Kind = 1;
     if (Screen == 2) DS.Plot_Source = 0, DS.Plot_Window_Kind = 2, DS.Num_Sets = 2;
     if (Screen == 3) DS.Plot_Window_Kind = 4;
@@ -125,7 +141,7 @@ void Plot_Select_Screen::Activate() {
             Load_Names(box);
         }
     }
-    Load_Presets(Model.cmb_Preset, Screen == 2 ? 2 : Screen == 4 ? 3 : 4);
+    Load_Presets(Model.cmb_Preset, Preset_Kind());
     Load_SegmentList(Segment_Model, DS.Num_Segments);
     // A preset still shown from the last visit is the chosen one, so Next goes with it; one the
     // design no longer offers is taken off the box rather than shown unusable.

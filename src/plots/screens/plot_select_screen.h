@@ -32,6 +32,8 @@ protected:
     void Back_Click() override;
     void Help_Click() override;
     bool All_Chosen() const override { return Chosen_Count == Slots(); }
+    void Show_Choices() override;
+    void Offered_Now(Combo_Box& variables, Combo_Box& presets) const override;
 
 private:
     void Activate();
@@ -44,6 +46,7 @@ private:
     void Take_Segment();
     bool Open_Functions() const { return Screen == 1 || Screen == 4; }
     int Slots() const { return Screen == 2 ? 2 : 4; }
+    int Preset_Kind() const;
     int Screen;
 };
 

@@ -224,6 +224,16 @@ std::string Selection_Dialog::Segment_Text() const {
     return Segment_Model.Text;
 }
 
+void Selection_Dialog::Show_Design() {
+    if (Depth > 0 || Dialog_Under_Way()) return;
+    Combo_Box variables, presets;
+    Offered_Now(variables, presets);
+    if (variables.Items != Model.cmb_Var[1].Items || presets.Items != Model.cmb_Preset.Items)
+        Run([this] { Show_Choices(); });
+    else
+        Pnl_Status->Refresh();
+}
+
 void Selection_Dialog::Run(const std::function<void()>& handler) {
     // A handler run from inside another (an option set by code) works on the model as the outer
     // handler left it, not on the widgets, which are shown only after it.

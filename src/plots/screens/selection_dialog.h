@@ -4,6 +4,8 @@
 // the widgets show it after every handler.
 #pragma once
 
+#include "platform/design_view.h"
+
 #include "plots/selection_screen.h"
 
 #include <QDialog>
@@ -25,9 +27,12 @@ namespace velmora {
 
 class Status_Strip;
 
-class Selection_Dialog : public QDialog {
+class Selection_Dialog : public QDialog, public Design_View {
     Q_OBJECT
 public:
+    // The status strip as the design stands; when the levels reached offer other variables or
+    // presets than the boxes hold, the choices start again as on opening the screen.
+    void Show_Design() override;
     Selection_Screen Model;
     Combo_Box Segment_Model; // the segment box's list and text
 
@@ -73,6 +78,11 @@ protected:
     virtual void Done_Click() = 0;
     virtual void Back_Click() = 0;
     virtual void Help_Click() = 0;
+    // The choices as on opening: lists, presets and slots from the design (no fitting to the
+    // monitor).
+    virtual void Show_Choices() = 0;
+    // The variable list of box 1 and the preset list the design offers now.
+    virtual void Offered_Now(Combo_Box& variables, Combo_Box& presets) const = 0;
     // After the widgets show the model: a screen whose choices are design state copies them.
     virtual void Model_Shown() {}
     // Every slot of the screen holds a function, so a double-click on a choice goes on as Next.

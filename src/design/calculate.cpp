@@ -6,6 +6,8 @@
 #include "design/examples.h"
 #include "dynamics/contact_stress.h"
 #include "dynamics/force_torque.h"
+#include "engine/bspline_segments.h"
+#include "engine/poly_segments.h"
 #include "engine/segment_driver.h"
 #include "linkage/position_driver.h"
 #include "sizing/cam_picture.h"
@@ -159,6 +161,23 @@ Said Calculate_Motion_Row(int i, const std::function<bool(int)>& solve_bounds) {
     return said;
 }
 
+Said Solve_Stored_Conditions(int i) {
+    const int s = i + 1;
+    if (s < 1 || s > Max_Segments) return {false, {}};
+    if (DS.Rise_Fall_Dwell[s] == Motion_Kind::Polynomial) return Solve_Polynomial_Segment(DS, s);
+    DS.Seg = s;
+    DS.Num_Conds = DS.Seg_Num_Conds[s] = CInt(Val(DS.No_of_Conditions[s]));
+    Said said = Poly_Bounds_Setup(DS, s);
+    if (!DS.Bounds_Solved) {
+        said.Ok = false;
+        return said;
+    }
+    Spline_Result spline = CalcSplines(DS, s);
+    for (Notice& n : spline.Notices) said.Notices.push_back(std::move(n));
+    said.Ok = spline.Solved();
+    return said;
+}
+
 Calc_Outcome Accept_Motion() {
     Watched_Run run;
     Check_Motion_Rows();
@@ -242,6 +261,12 @@ Calc_Outcome Calculate_Design_Sizing(Follower_Type follower_type,
     Design_Changed();
     const bool done = said.Ok;
     return run.Outcome(done, std::move(said));
+}
+
+bool Take_Linkage_Sizing_Request() {
+    const bool asked = DS.Link_Calculated;
+    DS.Link_Calculated = false;
+    return asked;
 }
 
 Calc_Outcome Calculate_Design_Dynamics() {

@@ -36,6 +36,12 @@ struct Calc_Outcome {
 // gating (Check_Motion_Rows). The spread of the displacement (Liftmax) is refreshed after any row.
 // Ok when the row was computed; what the row said for the caller to show.
 Said Calculate_Motion_Row(int i, const std::function<bool(int)>& solve_bounds = {});
+// Solves polynomial or B-spline row i (0-based) from what the design holds of it, as its condition
+// screens would with nothing typed anew: a polynomial from its stored conditions, a B-spline from
+// its conditions on its stored order and knots. Ok when the row was computed; what the solve said.
+// The solve_bounds of Calculate_Motion_Row where no screen asks (an opened design's check, a
+// computation of the design afresh).
+Said Solve_Stored_Conditions(int i);
 // Calc All: refused with "Cam must contain exactly 360 degrees" unless the segments make one
 // cycle; then every row by calc_row (Calculate_Motion_Row when not given), the results built on
 // the motion made stale and the Next gating; the spread of the displacement is taken once, after
@@ -58,6 +64,9 @@ void Check_Motion_Rows();
 // otherwise. The drawing adds what it has to say to the run's.
 Calc_Outcome Calculate_Design_Sizing(Follower_Type follower_type,
                                      const std::function<void(Said&)>& draw = {});
+// A linkage calculated since Size Cam was last opened asks for the cam to be sized again as it
+// opens (Link_Calculated): true once, the request then taken.
+bool Take_Linkage_Sizing_Request();
 // Forces, torque and flywheel over the cycle; Dynamicflag on success.
 Calc_Outcome Calculate_Design_Dynamics();
 // Contact stress row by row on the design's inputs (roller type, moduli, contact length);

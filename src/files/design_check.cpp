@@ -10,8 +10,6 @@
 // naming the segment or the step.
 #include "design/calculate.h"
 #include "dynamics/force_torque.h"
-#include "engine/bspline_segments.h"
-#include "engine/poly_segments.h"
 #include "engine/segment_driver.h"
 #include "files/design_file.h"
 #include "files/design_file_internal.h"
@@ -89,16 +87,6 @@ std::string Cause_Of(const std::string& report) {
     return report.substr(open + 1, close - open - 1);
 }
 
-bool Solve_Stored_Conditions(int row) {
-    const int s = row + 1;
-    if (DS.Rise_Fall_Dwell[s] == Motion_Kind::Polynomial) return Solve_Polynomial_Segment(DS, s).Ok;
-    DS.Seg = s;
-    DS.Num_Conds = DS.Seg_Num_Conds[s] = CInt(Val(DS.No_of_Conditions[s]));
-    // The trial shows nothing: what a refused row says is not the file's fault.
-    static_cast<void>(Poly_Bounds_Setup(DS, s));
-    return DS.Bounds_Solved && CalcSplines(DS, s).Solved();
-}
-
 } // namespace
 
 std::string Calculation_Fault() {
@@ -118,7 +106,10 @@ std::string Calculation_Fault() {
         {
             const Held_Spread whole_program;
             for (int i = 0; i < DS.Num_Segments && fault.empty(); ++i) {
-                static_cast<void>(Calculate_Motion_Row(i, Solve_Stored_Conditions));
+                static_cast<void>(Calculate_Motion_Row(i, [](int row) {
+                    // The trial shows nothing: what a refused row says is not the file's fault.
+                    return Solve_Stored_Conditions(row).Ok;
+                }));
                 failed("Segment " + std::to_string(i + 1) + ": its motion");
             }
         }

@@ -3,6 +3,7 @@
 
 #include "state/constants.h"
 #include "state/design_state.h"
+#include "state/numeric.h"
 #include "state/text_codec.h"
 #include "state/typed_number.h"
 #include "state/ui_port.h"
@@ -25,10 +26,23 @@ bool Eccentricity_Fits(float e) {
     return std::fabs(e) < DS.Prime_Rad;
 }
 
+std::string Prime_Box_Text() {
+    if (DS.Camtype == Cam_Kind::Linear) return CStr(FNRound(DS.Prime_Rad * Two_Pi, 3));
+    return CStr(DS.Prime_Rad);
+}
+
 Said Read_Prime_Radius() {
     Said said;
     std::string& box = DS.SizeCam.txt_Prime;
-    const float p = static_cast<float>(Model_Value(box, DS.Number_Format));
+    const double typed = Model_Value(box, DS.Number_Format);
+    if (typed == Model_Value(Prime_Box_Text(), DS.Number_Format)) {
+        // The box shows the design's prime radius: it stays as it is, refused only as a typed
+        // one would be.
+        if (DS.Camtype != Cam_Kind::Radial || Prime_Radius_Fits(DS.Prime_Rad)) return said;
+        box = Str(DS.Prime_Rad);
+        return Refusal(Prime_Radius_Refused, vbOKOnly + vbExclamation);
+    }
+    const float p = static_cast<float>(typed);
     if (DS.Camtype == Cam_Kind::Radial) {
         if (Prime_Radius_Fits(p)) {
             DS.Prime_Rad = p;

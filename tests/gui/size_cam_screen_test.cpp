@@ -1,6 +1,7 @@
 // The size-cam screen driven as a user drives it: typed boxes, chosen options, Calculate; the
 // design's sizing columns against the headless chain and closed forms, refused entries with their
 // messages, and the cam drawn at the right scale.
+#include "design/calculate.h"
 #include "shell_fixture.h"
 #include "sizing/picture_circles.h"
 #include "sizing/sizing_fixture.h"
@@ -12,6 +13,7 @@
 #include "screen_walk_checks.h"
 #include "sizing/screens/frm_sizecam.h"
 #include "sizing/sizing_chain.h"
+#include "state/result_levels.h"
 #include "state/text_codec.h"
 
 #include <QCheckBox>
@@ -25,6 +27,8 @@
 #include <QImage>
 
 #include <cmath>
+#include <cstring>
+#include <memory>
 
 using namespace velmora;
 
@@ -296,7 +300,12 @@ TEST_F(Size_Cam_Screen, Refused_Entries_Keep_The_Design_Value) {
 
 TEST_F(Size_Cam_Screen, Arm_Radius_Limits_And_Arm_That_Misses_The_Cam) {
     frm_SizeCam& s = Screen();
-    s.opt_Folmotion.Buttons[1]->click();
+    // An oscillating follower's motion program (the follower's motion is the program's: changing
+    // it on this screen withdraws the S-V-A-J).
+    DS.Translating = false;
+    DS.SizeCam.opt_Folmotion = 1;
+    Adopt_Results();
+    s.Activate();
     ASSERT_FALSE(DS.Translating);
     Port->Boxes.clear();
     Type(s.txt_ArmRadius, "0.0005");
@@ -409,3 +418,64 @@ TEST_F(Size_Cam_Screen, Linear_Cam_Reads_The_Box_As_Cam_Length) {
 }
 
 } // namespace
+
+// A box shows the design's value rounded (a length to the design's decimals, the follower angle
+// to a tenth, a linear cam's length to three) or in seven digits, which do not hold every Single.
+// Calculate with the boxes untouched sizes the design's own values: none moves by a bit, and the
+// sizing is bit for bit what the headless chain gives those values. The values add up case by
+// case, so each Calculate keeps the earlier ones too.
+TEST_F(Size_Cam_Screen, Boxes_Showing_Rounded_Values_Keep_The_Exact_Values) {
+    frm_SizeCam& s = Screen();
+    const struct {
+        const char* What;
+        bool Translating;
+        Cam_Kind Type;
+        float* Value;
+        float Exact;
+    } cases[] = {
+        {"offset", true, Cam_Kind::Radial, &DS.Offset, 0.123456709f},
+        {"roller radius", true, Cam_Kind::Radial, &DS.Follow_Rad, 0.234567821f},
+        {"cutter radius", true, Cam_Kind::Radial, &DS.Cutter_Radius, 0.345678926f},
+        {"follower angle", true, Cam_Kind::Radial, &DS.Follower_Angle, 12.3456707f},
+        {"prime radius", true, Cam_Kind::Radial, &DS.Prime_Rad, 2.00123429f},
+        {"arm pivot x", false, Cam_Kind::Radial, &DS.ArmX, 3.00123429f},
+        {"arm pivot y", false, Cam_Kind::Radial, &DS.ArmY, 0.456789136f},
+        {"arm radius", false, Cam_Kind::Radial, &DS.ArmRad, 2.34567833f},
+        {"cam length", true, Cam_Kind::Linear, &DS.Prime_Rad, 2.00123429f},
+    };
+    const auto bits = [](float v) {
+        uint32_t b;
+        std::memcpy(&b, &v, sizeof b);
+        return b;
+    };
+    std::vector<std::pair<float*, float>> kept;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        // The design as opened: its values and results taken as they stand.
+        DS.Translating = c.Translating;
+        DS.Camtype = c.Type;
+        DS.SizeCam.opt_Folmotion = c.Translating ? 0 : 1;
+        DS.SizeCam.opt_Camtype = c.Type == Cam_Kind::Linear ? 2 : 0;
+        if (c.Type != Cam_Kind::Radial) kept.clear(); // a linear cam has other inputs
+        *c.Value = c.Exact;
+        kept.emplace_back(c.Value, c.Exact);
+        Adopt_Results();
+        s.Activate();
+        s.cmd_Calc->click();
+        ASSERT_TRUE(DS.Sized) << (Port->Boxes.empty() ? "" : Port->Boxes.back().Text);
+        for (const auto& [value, exact] : kept) EXPECT_EQ(bits(*value), bits(exact));
+        const std::vector<float> shown = {DS.Phi_Max, DS.Phi_Min};
+        std::vector<uint32_t> columns;
+        for (int col : {5, 6})
+            for (int p = 0; p <= DS.Num_Points; ++p) columns.push_back(bits(DS.Cam_Data(col, p)));
+        const auto design = std::make_unique<Design_State>(DS);
+        static_cast<void>(Calculate_Design_Sizing(DS.Followtype));
+        std::vector<uint32_t> fresh;
+        for (int col : {5, 6})
+            for (int p = 0; p <= DS.Num_Points; ++p) fresh.push_back(bits(DS.Cam_Data(col, p)));
+        EXPECT_EQ(bits(shown[0]), bits(DS.Phi_Max));
+        EXPECT_EQ(bits(shown[1]), bits(DS.Phi_Min));
+        EXPECT_TRUE(columns == fresh);
+        DS = *design;
+    }
+}

@@ -311,13 +311,6 @@ protected:
     // extremes bit for bit. The design is put back as it was afterwards.
     void Check_Fresh_Computation() {
         if (!DS.Calculated) return;
-        // A polynomial or B-spline row is computed by solving its conditions on its own screens;
-        // the motion screen's calculation takes such a row as it was solved, so a design with one
-        // is not computed afresh here.
-        for (int s = 1; s <= DS.Num_Segments; ++s)
-            if (DS.Rise_Fall_Dwell[s] == Motion_Kind::Polynomial ||
-                DS.Rise_Fall_Dwell[s] == Motion_Kind::Spline)
-                return;
         const bool sized = DS.Sized;
         const std::vector<float> motion = Columns({1, 2, 3, 4});
         const std::vector<float> sizing = sized ? Columns({5, 6}) : std::vector<float>{};
@@ -327,7 +320,13 @@ protected:
         float fresh_max = 0, fresh_min = 0;
         {
             const Scoped_Scripted_Ui silent;
-            Calculate_Motion();
+            // A polynomial or B-spline row is solved from the conditions and knots it holds, as
+            // an opened design's check solves it.
+            static_cast<void>(Calculate_Motion([](int i) {
+                return Calculate_Motion_Row(i,
+                                            [](int row) { return Solve_Stored_Conditions(row).Ok; })
+                    .Ok;
+            }));
             fresh_motion = Columns({1, 2, 3, 4});
             if (sized) {
                 Calculate_Design_Sizing(DS.Followtype);

@@ -30,6 +30,7 @@
 
 #include "platform/screen_instances.h"
 #include "state/design_state.h"
+#include "state/text_codec.h"
 #include "state/typed_number.h"
 
 namespace velmora {
@@ -67,12 +68,15 @@ bool Same_Number(const std::string& a, const std::string& b) {
 } // namespace
 
 void frm_SizeCam::Wire_Box(Model_Box& box, const char* name, const char* tip, std::string* model,
-                           bool has_change, void (frm_SizeCam::*lost_focus)()) {
+                           bool has_change, void (frm_SizeCam::*lost_focus)(), float* value,
+                           std::string (*text)(float)) {
     box.Edit = new QLineEdit(this);
     box.Edit->setObjectName(name);
     box.Edit->setToolTip(tip);
     box.Model = model;
     box.Has_Change = has_change;
+    box.Value = value;
+    box.Text = text;
     Model_Box* b = &box;
     // The guard's writes (a typed number shown as taken, a refused one put back) are the user's
     // entry or none: the box is settled only when the entry is handled.
@@ -147,21 +151,25 @@ void frm_SizeCam::Build_Boxes() {
     Wire_Box(txt_Prime, "txt_Prime", "Smallest radius to roller center", &m.txt_Prime, false,
              &frm_SizeCam::txt_Prime_LostFocus);
     Wire_Box(txt_Follower, "txt_Follower", "Roller radius (not diameter)", &m.txt_follower, true,
-             &frm_SizeCam::txt_Follower_LostFocus);
+             &frm_SizeCam::txt_Follower_LostFocus, &DS.Follow_Rad, Length_Text);
     Wire_Box(txt_Cutter, "txt_Cutter", "Radius of cutter for cutter compensation calculation",
-             &m.txt_Cutter, true, &frm_SizeCam::txt_Cutter_LostFocus);
+             &m.txt_Cutter, true, &frm_SizeCam::txt_Cutter_LostFocus, &DS.Cutter_Radius,
+             Length_Text);
     Wire_Box(txt_Offset, "txt_Offset", "Eccentricity of follower axis from cam center",
-             &m.txt_Offset, false, &frm_SizeCam::txt_Offset_LostFocus);
+             &m.txt_Offset, false, &frm_SizeCam::txt_Offset_LostFocus, &DS.Offset, Length_Text);
     Wire_Box(txt_folwrangle, "txt_folwrangle", "Angle of translating follower motion versus x axis",
-             &m.txt_folwrangle, false, &frm_SizeCam::txt_folwrangle_LostFocus);
+             &m.txt_folwrangle, false, &frm_SizeCam::txt_folwrangle_LostFocus, &DS.Follower_Angle,
+             Angle_Text);
     Wire_Box(txt_CLx, "txt_CLx", "X distance from cam center to arm pivot", &m.txt_CLx, true,
-             &frm_SizeCam::txt_CLx_LostFocus);
+             &frm_SizeCam::txt_CLx_LostFocus, &DS.ArmX, Length_Text);
     Wire_Box(txt_CLy, "txt_CLy", "Y distance from cam center to arm pivot", &m.txt_CLy, true,
-             &frm_SizeCam::txt_CLy_LostFocus);
+             &frm_SizeCam::txt_CLy_LostFocus, &DS.ArmY, Length_Text);
     Wire_Box(txt_ArmRadius, "txt_ArmRadius", "Radius from arm pivot to roller center",
-             &m.txt_ArmRadius, true, &frm_SizeCam::txt_ArmRadius_LostFocus);
+             &m.txt_ArmRadius, true, &frm_SizeCam::txt_ArmRadius_LostFocus, &DS.ArmRad,
+             Length_Text);
     Wire_Box(txt_ShiftAng, "txt_ShiftAng", "See Help/Left Panel/Cam Start Angle", &m.txt_ShiftAng,
-             true, &frm_SizeCam::txt_ShiftAng_LostFocus);
+             true, &frm_SizeCam::txt_ShiftAng_LostFocus, &DS.Shift_Angle,
+             [](float v) { return CStr(v); });
     txt_ShiftAng.Edit->installEventFilter(this);
 }
 

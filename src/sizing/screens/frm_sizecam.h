@@ -39,6 +39,12 @@ struct Model_Box {
     // The text last shown by the screen or taken from the user: leaving the box with the same
     // number is no entry.
     std::string Settled;
+    // The design's value the box shows and the text it shows it in (mostly rounded). A box
+    // holding that text's number holds the design's own value: it is read as that value, never
+    // as the rounded number, so reading a box back never moves what it shows. None for the prime
+    // radius, which the core reads (Read_Prime_Radius).
+    float* Value = nullptr;
+    std::string (*Text)(float) = nullptr;
 };
 
 class frm_SizeCam : public QDialog, public Design_View {
@@ -55,7 +61,9 @@ public:
     void Calc_Finished();
     void Calc_Needed();
     void Check_Arm_Radius(float r, float d, bool& ok);
+    // The prime-radius box read into the design (an edit), and what the read said shown.
     void Read_Prime_Radius();
+    void Show_Prime_Read(Said said);
     void Show_Prime_Radius();
     void Read_Geometry();
     void Show_Geometry();
@@ -99,6 +107,8 @@ public:
 
     // A code write into a box: the model and the widget, with the box's Change handling.
     void Set_Box(Model_Box& box, const std::string& text);
+    // The box shows the design's value in its own text.
+    void Show_Value(Model_Box& box);
 
     Option_Array opt_CamType, opt_Folmotion, opt_Foltype, opt_Rotate, opt_topbot, opt_ArmRotate;
     Model_Box txt_Prime, txt_Follower, txt_Cutter, txt_Offset, txt_folwrangle, txt_CLx, txt_CLy,
@@ -141,7 +151,8 @@ private:
     void Build_Oscillating_Boxes(QVBoxLayout* right);
     QHBoxLayout* Build_Buttons();
     void Wire_Box(Model_Box& box, const char* name, const char* tip, std::string* model,
-                  bool has_change, void (frm_SizeCam::*lost_focus)());
+                  bool has_change, void (frm_SizeCam::*lost_focus)(), float* value = nullptr,
+                  std::string (*text)(float) = nullptr);
     void Clear_Picture();
     // The option models as the design holds them.
     void Options_From_Design();
@@ -157,7 +168,17 @@ private:
     // A flat face has no offset and no radius to type: its width stands for the follower's
     // size, and both boxes are locked.
     void Lock_Flat_Face_Boxes();
+    // Calculate checks an oscillating arm against the pivot it reads (Autocalc checks it as the
+    // boxes are left).
+    bool Arm_Checked() const;
 };
+
+// The number a box holds: the design's own value when its number is the one the box shows for
+// that value, the number typed otherwise.
+float Box_Number(const Model_Box& box);
+// The texts the boxes show the design's lengths and the follower angle in.
+std::string Length_Text(float v);
+std::string Angle_Text(float v);
 
 // The number rule of a size-cam box, by the box's object name.
 struct Number_Rule;

@@ -3,6 +3,7 @@
 #include "sizing/screens/frm_sizecam.h"
 
 #include "design/calculate.h"
+#include "design/design_edits.h"
 #include "input/screen_numbers.h"
 #include "platform/canvas_widget.h"
 #include "platform/number_box.h"
@@ -39,14 +40,6 @@
 
 namespace velmora {
 
-namespace {
-constexpr double Two_Pi_Box = 6.283185308;
-
-std::string Length_Text(float v) {
-    return CStr(FNRound(v, DS.Length_Decimals));
-}
-} // namespace
-
 void frm_SizeCam::Set_Box(Model_Box& box, const std::string& text) {
     const bool changed = *box.Model != text;
     *box.Model = text;
@@ -62,6 +55,10 @@ void frm_SizeCam::Set_Box(Model_Box& box, const std::string& text) {
             DS.InputData.txt_ShiftAng = text;
         }
     }
+}
+
+void frm_SizeCam::Show_Value(Model_Box& box) {
+    Set_Box(box, box.Text(*box.Value));
 }
 
 void frm_SizeCam::Options_From_Design() {
@@ -151,7 +148,7 @@ void frm_SizeCam::Activate() {
     } else {
         cmb_keyway_Click();
     }
-    Set_Box(txt_ShiftAng, CStr(DS.Shift_Angle));
+    Show_Value(txt_ShiftAng);
     if (DS.File_Loaded && DS.Sized) {
         cmd_Calc_Click();
     } else {
@@ -161,9 +158,8 @@ void frm_SizeCam::Activate() {
             for (QPushButton* b : {cmd_Done, cmd_ShowCam, cmd_ShowData, cmd_Copy, cmd_PrintForm})
                 b->setEnabled(true);
     }
-    if (DS.Link_Calculated) {
+    if (Take_Linkage_Sizing_Request()) {
         cmd_Calc_Click();
-        DS.Link_Calculated = false;
         cmd_Calc->setEnabled(true);
     }
     opt_CamType.Buttons[2]->setEnabled(true);
@@ -181,45 +177,51 @@ void frm_SizeCam::cmd_Calc_Click() {
     // prime circle (the box may still hold the offset a flat face's sizing worked out): refused
     // with the reason before anything of the screen is read into the design.
     if (opt_CamType.Selected(0) && opt_Folmotion.Selected(0) && opt_Foltype.Selected(0) &&
-        !Eccentricity_Fits(static_cast<float>(Model_Value(*txt_Offset.Model, DS.Number_Format)))) {
+        !Eccentricity_Fits(Box_Number(txt_Offset))) {
         MsgBox(Eccentricity_Refused, vbOKOnly, "VELMORA");
         Calc_Needed();
         return;
     }
     Ui().Set_Hourglass(true);
-    DS.Rotflag = opt_Rotate.Selected(0) ? 1 : -1;
-    DS.Top_Bot = opt_topbot.Selected(0) ? DS.Rotflag : -DS.Rotflag;
-    DS.Translating = opt_Folmotion.Selected(0);
-    if (opt_Foltype.Selected(0)) {
-        DS.Followtype = Follower_Type::Roller;
-        DS.Follow_Rad = static_cast<float>(Model_Value(*txt_Follower.Model, DS.Number_Format));
-        DS.Follower_Radius_Text = FNRoundStr(DS.Follow_Rad, 3);
-    } else {
-        DS.Follow_Rad = 0;
-        DS.Followtype = Follower_Type::Flat;
-        DS.Follower_Radius_Text = Str(DS.Face_Width);
-    }
     if (opt_CamType.Selected(0)) {
-        DS.Camtype = Cam_Kind::Radial;
         opt_Foltype.Buttons[1]->setEnabled(true);
     } else if (opt_CamType.Selected(1) || opt_CamType.Selected(2)) {
-        DS.Camtype = opt_CamType.Selected(1) ? Cam_Kind::Barrel : Cam_Kind::Linear;
         opt_Foltype.Select(0);
         opt_Foltype.Buttons[1]->setEnabled(false);
     }
-    Read_Prime_Radius();
-    Read_Geometry();
+    // The screen read into the design, as one edit of the follower and sizing inputs: a box
+    // showing the design's value keeps the value exactly.
+    Said prime;
+    Edit_Follower_Sizing([this, &prime] {
+        DS.Rotflag = opt_Rotate.Selected(0) ? 1 : -1;
+        DS.Top_Bot = opt_topbot.Selected(0) ? DS.Rotflag : -DS.Rotflag;
+        DS.Translating = opt_Folmotion.Selected(0);
+        if (opt_Foltype.Selected(0)) {
+            DS.Followtype = Follower_Type::Roller;
+            DS.Follower_Radius_Text = FNRoundStr(Box_Number(txt_Follower), 3);
+        } else {
+            DS.Followtype = Follower_Type::Flat;
+            DS.Follower_Radius_Text = Str(DS.Face_Width);
+        }
+        if (opt_CamType.Selected(0))
+            DS.Camtype = Cam_Kind::Radial;
+        else if (opt_CamType.Selected(1) || opt_CamType.Selected(2))
+            DS.Camtype = opt_CamType.Selected(1) ? Cam_Kind::Barrel : Cam_Kind::Linear;
+        // A barrel or linear cam has no offset, as its box shows.
+        if (DS.Camtype != Cam_Kind::Radial) DS.Offset = 0;
+        prime = velmora::Read_Prime_Radius();
+        Read_Geometry();
+        if (Arm_Checked())
+            DS.Pivot_Distance =
+                To_Single(std::sqrt(double(DS.ArmX) * DS.ArmX + double(DS.ArmY) * DS.ArmY));
+    });
+    Show_Prime_Read(std::move(prime));
     // The arm check belongs to oscillating followers, against the pivot just read.
-    if (DS.Camtype != Cam_Kind::Linear && !Autocalc && !DS.Translating) {
-        const float d = To_Single(std::sqrt(double(DS.ArmX) * DS.ArmX + double(DS.ArmY) * DS.ArmY));
-        DS.Pivot_Distance = d;
-        Check_Arm_Radius(DS.ArmRad, d, Arm_OK);
+    if (Arm_Checked()) {
+        Check_Arm_Radius(DS.ArmRad, DS.Pivot_Distance, Arm_OK);
         if (!Arm_OK) DS.Calc_Cancel = true;
     }
-    if (!DS.Calc_Cancel) {
-        DS.Offset = static_cast<float>(Model_Value(*txt_Offset.Model, DS.Number_Format));
-        SizeCam();
-    }
+    if (!DS.Calc_Cancel) SizeCam();
     if (!DS.Calc_Cancel) {
         // The chain restores everything of a run that stops on the way.
         Show(Calculate_Design_Sizing(DS.Followtype, [this](Said& said) {
@@ -227,6 +229,10 @@ void frm_SizeCam::cmd_Calc_Click() {
              }).Notices);
     }
     Calc_Finished();
+}
+
+bool frm_SizeCam::Arm_Checked() const {
+    return DS.Camtype != Cam_Kind::Linear && !Autocalc && !DS.Translating;
 }
 
 void frm_SizeCam::Calc_Finished() {
@@ -272,42 +278,42 @@ void frm_SizeCam::Check_Arm_Radius(float r, float d, bool& ok) {
 }
 
 void frm_SizeCam::Read_Prime_Radius() {
-    Show(velmora::Read_Prime_Radius());
+    Said said;
+    Edit_Follower_Sizing([&said] { said = velmora::Read_Prime_Radius(); });
+    Show_Prime_Read(std::move(said));
+}
+
+void frm_SizeCam::Show_Prime_Read(Said said) {
+    Show(said);
     Set_Box(txt_Prime, *txt_Prime.Model);
 }
 
 void frm_SizeCam::Show_Prime_Radius() {
     if (DS.Camtype == Cam_Kind::Radial || DS.Camtype == Cam_Kind::Barrel) {
         opt_CamType.Select(DS.Camtype == Cam_Kind::Radial ? 0 : 1);
-        Set_Box(txt_Prime, CStr(DS.Prime_Rad));
         fra_Prime->setTitle("Prime Radius");
     } else if (DS.Camtype == Cam_Kind::Linear) {
         opt_CamType.Select(2);
-        Set_Box(txt_Prime, CStr(FNRound(DS.Prime_Rad * Two_Pi_Box, 3)));
         fra_Prime->setTitle("Cam Length");
     }
+    Set_Box(txt_Prime, Prime_Box_Text());
     DS.SizeCam.fra_Prime = fra_Prime->title().toStdString();
     txt_Prime.Edit->setAccessibleName(fra_Prime->title()); // the name its messages use
 }
 
 void frm_SizeCam::Show_Geometry() {
-    Set_Box(txt_Follower, Length_Text(DS.Follow_Rad));
-    Set_Box(txt_Cutter, Length_Text(DS.Cutter_Radius));
-    Set_Box(txt_Offset, Length_Text(DS.Offset));
-    Set_Box(txt_CLx, Length_Text(DS.ArmX));
-    Set_Box(txt_CLy, Length_Text(DS.ArmY));
-    Set_Box(txt_ArmRadius, Length_Text(DS.ArmRad));
-    Set_Box(txt_folwrangle, CStr(FNRound(DS.Follower_Angle, 1)));
+    for (Model_Box* b : {&txt_Follower, &txt_Cutter, &txt_Offset, &txt_CLx, &txt_CLy,
+                         &txt_ArmRadius, &txt_folwrangle})
+        Show_Value(*b);
 }
 
 void frm_SizeCam::Read_Geometry() {
-    DS.Follow_Rad = static_cast<float>(Model_Value(*txt_Follower.Model, DS.Number_Format));
-    DS.Cutter_Radius = static_cast<float>(Model_Value(*txt_Cutter.Model, DS.Number_Format));
-    Set_Box(txt_Offset, CStr(DS.Offset));
-    DS.Follower_Angle = static_cast<float>(Model_Value(*txt_folwrangle.Model, DS.Number_Format));
-    DS.ArmX = static_cast<float>(Model_Value(*txt_CLx.Model, DS.Number_Format));
-    DS.ArmY = static_cast<float>(Model_Value(*txt_CLy.Model, DS.Number_Format));
-    DS.ArmRad = static_cast<float>(Model_Value(*txt_ArmRadius.Model, DS.Number_Format));
+    DS.Follow_Rad = Box_Number(txt_Follower);
+    DS.Cutter_Radius = Box_Number(txt_Cutter);
+    DS.Follower_Angle = Box_Number(txt_folwrangle);
+    DS.ArmX = Box_Number(txt_CLx);
+    DS.ArmY = Box_Number(txt_CLy);
+    DS.ArmRad = Box_Number(txt_ArmRadius);
 }
 
 void frm_SizeCam::Read_Autocalc() {
@@ -325,8 +331,8 @@ void frm_SizeCam::Set_Camtype_Labels() {
         opt_Foltype.Buttons[1]->setEnabled(true);
         opt_Folmotion.Buttons[1]->setEnabled(true);
     } else {
-        DS.Offset = 0;
-        Set_Box(txt_Offset, t == Cam_Kind::Barrel ? "0" : CStr(DS.Offset));
+        // No offset (the type's edit set the design's to zero).
+        Set_Box(txt_Offset, "0");
         opt_Foltype.Select(0);
         opt_Foltype.Buttons[1]->setEnabled(false);
     }
@@ -335,7 +341,10 @@ void frm_SizeCam::Set_Camtype_Labels() {
     fra_topbot->setVisible(!radial);
     lbl_Yinit->setText(radial ? "y" : "z");
     if (!DS.Translating) {
-        Set_Box(txt_CLy, radial ? CStr(DS.ArmY) : "0");
+        if (radial)
+            Show_Value(txt_CLy);
+        else
+            Set_Box(txt_CLy, "0");
         Enable_Box(txt_CLy.Edit, radial);
     }
     const bool linear = t == Cam_Kind::Linear;
@@ -352,9 +361,12 @@ void frm_SizeCam::Set_Camtype_Labels() {
 
 void frm_SizeCam::cmb_keyway_Click() {
     Trap("frm_Sizecam.cmb_keyway_Click", [this] {
-        DS.Keyway_Location = cmb_keyway->currentText().toStdString();
-        DS.SizeCam.cmb_keyway = DS.Keyway_Location;
-        Get_Keyway_Location();
+        const std::string keyway = cmb_keyway->currentText().toStdString();
+        DS.SizeCam.cmb_keyway = keyway;
+        Edit_Follower_Sizing([&keyway] {
+            DS.Keyway_Location = keyway;
+            Get_Keyway_Location();
+        });
     });
 }
 

@@ -1,6 +1,8 @@
 // The size-cam screen's option groups, the Autocalc box and the numeric boxes: each change goes
-// into the design and leaves the screen needing a calculation. A refused entry puts the design's
-// own value back into its box, so the box never shows a value the design does not hold.
+// into the design through the edit of its group of inputs (design/design_edits.h), which
+// withdraws what rested on it, and leaves the screen needing a calculation. A refused entry puts
+// the design's own value back into its box, so the box never shows a value the design does not
+// hold; a box showing the design's value (rounded) is read as that value (Box_Number).
 #include "sizing/screens/frm_sizecam.h"
 
 #include "design/design_edits.h"
@@ -25,11 +27,20 @@
 
 namespace velmora {
 
-namespace {
-float Box_Value(const Model_Box& box) {
-    return static_cast<float>(Model_Value(*box.Model, DS.Number_Format));
+float Box_Number(const Model_Box& box) {
+    const double typed = Model_Value(*box.Model, DS.Number_Format);
+    if (box.Value && box.Text && typed == Model_Value(box.Text(*box.Value), DS.Number_Format))
+        return *box.Value;
+    return static_cast<float>(typed);
 }
-} // namespace
+
+std::string Length_Text(float v) {
+    return CStr(FNRound(v, DS.Length_Decimals));
+}
+
+std::string Angle_Text(float v) {
+    return CStr(FNRound(v, 1));
+}
 
 void frm_SizeCam::Box_Ending() {
     if (Autocalc)
@@ -49,24 +60,40 @@ void frm_SizeCam::Option_Ending() {
 }
 
 void frm_SizeCam::opt_CamType_Click(int k) {
-    Edit_Follower_Sizing([k] {
+    // The prime-radius box is read under the new type (a radius, or a linear cam's length); a
+    // barrel or linear cam has no offset.
+    const bool read_prime = !DS.Example_Loaded && !DS.File_Loaded && !DS.Data_Imported;
+    Said prime;
+    Edit_Follower_Sizing([k, read_prime, &prime] {
         if (k == 0)
             DS.Camtype = Cam_Kind::Radial;
         else if (k == 1 || k == 3)
             DS.Camtype = Cam_Kind::Barrel;
         else if (k == 2)
             DS.Camtype = Cam_Kind::Linear;
+        if (DS.Camtype != Cam_Kind::Radial) DS.Offset = 0;
+        if (read_prime) prime = velmora::Read_Prime_Radius();
     });
     if (k == 2 && !DS.File_Loaded) Linear_Cam_Note();
     Set_Camtype_Labels();
-    if (!DS.Example_Loaded && !DS.File_Loaded && !DS.Data_Imported) Read_Prime_Radius();
+    if (read_prime) Show_Prime_Read(std::move(prime));
     Option_Ending();
 }
 
 void frm_SizeCam::opt_Folmotion_Click(int) {
-    if (opt_Folmotion.Selected(0)) {
-        DS.Drive_End_Effector = false;
-        DS.Translating = true;
+    const bool translating = opt_Folmotion.Selected(0);
+    // The follower's motion is the motion program's (a length or an angle): what rests on the
+    // program rests on it. An arm has no offset; a translating roller takes its box's.
+    Edit_Motion_Program([this, translating] {
+        DS.Translating = translating;
+        if (translating) {
+            DS.Drive_End_Effector = false;
+            if (DS.Followtype != Follower_Type::Flat) DS.Offset = Box_Number(txt_Offset);
+        } else {
+            DS.Offset = 0;
+        }
+    });
+    if (translating) {
         pnl_oscillate->hide();
         if (DS.Camtype == Cam_Kind::Radial) pnl_translate->show();
         opt_Foltype.Buttons[1]->setEnabled(DS.Camtype == Cam_Kind::Radial);
@@ -78,12 +105,8 @@ void frm_SizeCam::opt_Folmotion_Click(int) {
             Lock_Flat_Face_Boxes();
         } else {
             Enable_Framed(fra_Offset, txt_Offset.Edit, true);
-            DS.Offset = Box_Value(txt_Offset);
         }
     } else {
-        DS.Translating = false;
-        // An arm has no offset.
-        DS.Offset = 0;
         Set_Box(txt_Offset, "0");
         pnl_oscillate->show();
         pnl_translate->hide();
@@ -110,8 +133,14 @@ void frm_SizeCam::opt_Foltype_Click(int) {
     const bool roller = opt_Foltype.Selected(0);
     Edit_Follower_Sizing([&] {
         if (roller) {
+            // A flat face's offset is one its sizing worked out, not an input: the roller takes
+            // the offset as its box shows it.
+            if (DS.Translating)
+                DS.Offset =
+                    DS.Followtype == Follower_Type::Flat
+                        ? static_cast<float>(Model_Value(*txt_Offset.Model, DS.Number_Format))
+                        : Box_Number(txt_Offset);
             DS.Followtype = Follower_Type::Roller;
-            if (DS.Translating) DS.Offset = Box_Value(txt_Offset);
         } else {
             DS.Drive_End_Effector = false;
             DS.Followtype = Follower_Type::Flat;
@@ -186,38 +215,40 @@ void frm_SizeCam::txt_Prime_LostFocus() {
 
 void frm_SizeCam::txt_Follower_LostFocus() {
     if (!Value_Changed) return;
-    const float r = Box_Value(txt_Follower);
+    const float r = Box_Number(txt_Follower);
     if (DS.Camtype == Cam_Kind::Linear || Shown(Check_Follower_Radius(r))) {
-        DS.Follow_Rad = r;
-        DS.Follower_Radius_Text = FNRoundStr(r, 3);
+        Edit_Follower_Sizing([r] {
+            DS.Follow_Rad = r;
+            DS.Follower_Radius_Text = FNRoundStr(r, 3);
+        });
         Box_Ending();
     } else {
-        Set_Box(txt_Follower, CStr(DS.Follow_Rad));
+        Show_Value(txt_Follower);
     }
     Value_Changed = false;
 }
 
 void frm_SizeCam::txt_Cutter_LostFocus() {
     if (!Value_Changed) return;
-    const float c = Box_Value(txt_Cutter);
+    const float c = Box_Number(txt_Cutter);
     if (c < 0) {
         Show(Positive_Notice());
-        Set_Box(txt_Cutter, CStr(DS.Cutter_Radius));
+        Show_Value(txt_Cutter);
         txt_Cutter.Edit->setFocus();
     } else {
-        DS.Cutter_Radius = c;
+        Edit_Follower_Sizing([c] { DS.Cutter_Radius = c; });
     }
     Value_Changed = false;
 }
 
 void frm_SizeCam::txt_Offset_LostFocus() {
-    const float e = Box_Value(txt_Offset);
+    const float e = Box_Number(txt_Offset);
     if (!Eccentricity_Fits(e)) {
         MsgBox(Eccentricity_Refused, vbOKOnly, "VELMORA");
-        Set_Box(txt_Offset, CStr(DS.Offset));
+        Show_Value(txt_Offset);
         return;
     }
-    DS.Offset = e;
+    Edit_Follower_Sizing([e] { DS.Offset = e; });
     if (Busy) {
         Calc_Needed();
         return;
@@ -227,44 +258,51 @@ void frm_SizeCam::txt_Offset_LostFocus() {
 }
 
 void frm_SizeCam::txt_folwrangle_LostFocus() {
-    DS.Follower_Angle = Box_Value(txt_folwrangle);
+    const float a = Box_Number(txt_folwrangle);
+    Edit_Follower_Sizing([a] { DS.Follower_Angle = a; });
     Calc_Needed();
 }
 
 void frm_SizeCam::txt_CLx_LostFocus() {
     if (!Value_Changed) return;
-    DS.ArmX = Box_Value(txt_CLx);
+    const float x = Box_Number(txt_CLx);
+    Edit_Follower_Sizing([x] { DS.ArmX = x; });
     txt_ArmRadius_LostFocus();
     Value_Changed = false;
 }
 
 void frm_SizeCam::txt_CLy_LostFocus() {
     if (!Value_Changed) return;
-    DS.ArmY = Box_Value(txt_CLy);
+    const float y = Box_Number(txt_CLy);
+    Edit_Follower_Sizing([y] { DS.ArmY = y; });
     txt_ArmRadius_LostFocus();
     Value_Changed = false;
 }
 
 void frm_SizeCam::txt_ArmRadius_LostFocus() {
     if (!Value_Changed) return;
-    const float r = Box_Value(txt_ArmRadius);
+    const float r = Box_Number(txt_ArmRadius);
     if (r < 0.001f) {
         MsgBox("Arm radius cannot be zero. Please reenter.", vbOKOnly + vbExclamation);
-        Set_Box(txt_ArmRadius, CStr(DS.ArmRad));
+        Show_Value(txt_ArmRadius);
         return;
     }
     const float d = To_Single(std::sqrt(double(DS.ArmX) * DS.ArmX + double(DS.ArmY) * DS.ArmY));
     bool ok = false;
     if (DS.Camtype != Cam_Kind::Linear && Autocalc) Check_Arm_Radius(r, d, ok);
-    DS.Pivot_Distance = d;
-    if (ok) DS.ArmRad = r;
+    Edit_Follower_Sizing([d, ok, r] {
+        DS.Pivot_Distance = d;
+        if (ok) DS.ArmRad = r;
+    });
     Box_Ending();
     Value_Changed = false;
 }
 
 void frm_SizeCam::txt_ShiftAng_LostFocus() {
     if (!Value_Changed) return;
-    DS.Shift_Angle = Box_Value(txt_ShiftAng);
+    const float a = Box_Number(txt_ShiftAng);
+    // The cam's start angle is the motion program's: what rests on the program rests on it.
+    Edit_Motion_Program([a] { DS.Shift_Angle = a; });
     Value_Changed = false;
 }
 

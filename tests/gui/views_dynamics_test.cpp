@@ -8,11 +8,15 @@
 #include "design/calculate.h"
 #include "design/design_edits.h"
 #include "dynamics/box_number.h"
+#include "dynamics/force_torque.h"
+#include "dynamics/screens/frm_compcam.h"
 #include "dynamics/screens/frm_dynamics.h"
+#include "dynamics/screens/frm_model.h"
 #include "dynamics/screens/frm_stress.h"
 #include "dynamics/screens/stacked_plots.h"
 #include "files/screens/frm_fft.h"
 #include "platform/graph_widget.h"
+#include "state/columns.h"
 #include "state/numeric.h"
 #include "state/result_levels.h"
 #include "support/typing.h"
@@ -28,7 +32,9 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
 
 using namespace velmora;
 
@@ -275,4 +281,46 @@ TEST_F(Dynamics_Views, Forces_Show_A_Change_Made_Elsewhere) {
     EXPECT_FALSE(s.grf_Plot[0]->isHidden());
     EXPECT_FALSE(s.lbl_Fmax->text().isEmpty());
     EXPECT_NE(s.lbl_Fmax->text(), fmax); // twice the preload: another peak force
+}
+
+// A unit system picked on the home screen while a dynamics screen is on view relabels its units
+// at once (and the results it showed, all withdrawn by the conversion, go).
+TEST_F(Dynamics_Views, Unit_Change_Is_Shown_On_Each_Screen) {
+    struct Case {
+        const char* Name;
+        std::function<Result_Screen&()> Open;
+        // The unit label and the text it must show in the units in force.
+        std::function<std::pair<QLabel*, std::string>(Result_Screen&)> Unit;
+    };
+    auto mass = [](QLabel* l) { return std::pair{l, Force_Input_Units_Of(DS.WhichUnit).Mass}; };
+    const Case cases[] = {
+        {"forces", [this]() -> Result_Screen& { return Forces(); },
+         [&](Result_Screen& s) { return mass(static_cast<frm_Dynamics&>(s).lbl_Unit[0]); }},
+        {"vibration", [this]() -> Result_Screen& { return On(Model_Screen()); },
+         [&](Result_Screen& s) { return mass(static_cast<frm_Model&>(s).lbl_Unit[0]); }},
+        {"compensation", [this]() -> Result_Screen& { return On(CompCam_Screen()); },
+         [&](Result_Screen& s) { return mass(static_cast<frm_CompCam&>(s).lbl_Unit[0]); }},
+        {"stress", [this]() -> Result_Screen& { return Stress(); },
+         [](Result_Screen& s) {
+             return std::pair{static_cast<frm_Stress&>(s).lbl_Unit[0], DS.Unit_Labels[Col_Sig_max]};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Port->Answers = {vbNo};
+        Home().Run_Example(0);
+        Result_Screen& s = c.Open();
+        ASSERT_TRUE(s.isVisible());
+        const int other = DS.WhichUnit == 1 ? 3 : 1;
+        const std::string before = c.Unit(s).second;
+        Port->Answers = {vbNo, vbOK}; // not saved first; the conversion confirmed
+        Home().Unit_Picked(other);
+        Settle();
+        ASSERT_EQ(DS.WhichUnit, other);
+        const auto [label, now] = c.Unit(s);
+        ASSERT_NE(now, before);
+        EXPECT_EQ(label->text().toStdString(), now);
+        EXPECT_FALSE(s.cmd_Done->isEnabled());
+        s.hide();
+    }
 }

@@ -205,11 +205,6 @@ void frm_CompCam::Activate() {
     m.cmd_Outputfile_Enabled = true;
     m.Help_Shown = true;
     m.cmd_Replot_Enabled = false;
-    // The compensating spring works in the units of the force formulas (per metre in the
-    // centimetre and millimetre systems).
-    const Force_Input_Units f = Force_Input_Units_Of(DS.WhichUnit);
-    const std::string unit_texts[] = {f.Mass, f.Force, f.Length, f.Force};
-    for (int i = 0; i < 4; ++i) lbl_Unit[i]->setText(Q(unit_texts[i]));
     m.lbl_Kount.clear();
     if (DS.Comp_Mass != 0) m.txt_Mass = FNRoundStr(DS.Comp_Mass, DS.Mass_Decimals);
     if (DS.Comp_Spring_Rate != 0)
@@ -222,6 +217,21 @@ void frm_CompCam::Activate() {
     m.Entry_Changed = false;
     DS.Calc_Cancel = false;
     Ui().Set_Hourglass(false);
+    Show_Design();
+}
+
+void frm_CompCam::Show_Units() {
+    // The compensating spring works in the units of the force formulas (per metre in the
+    // centimetre and millimetre systems).
+    const Force_Input_Units f = Force_Input_Units_Of(DS.WhichUnit);
+    const std::string unit_texts[] = {f.Mass, f.Force, f.Length, f.Force};
+    for (int i = 0; i < 4; ++i) lbl_Unit[i]->setText(Q(unit_texts[i]));
+    Fit_Unit_Fractions({lbl_Unit[1]});
+}
+
+void frm_CompCam::Show_Design() {
+    if (Dialog_Under_Way()) return;
+    Show_Units();
     Show_Model();
     Pnl_Status->Refresh();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "dynamics/screens/result_screen.h"
+#include "platform/design_view.h"
 
 #include <array>
 
@@ -16,12 +17,14 @@ namespace velmora {
 
 class Graph_Widget;
 
-class frm_CompCam : public Result_Screen {
+class frm_CompCam : public Result_Screen, public Design_View {
     Q_OBJECT
 public:
     explicit frm_CompCam(QWidget* parent = nullptr);
 
     void Activate() override;
+    // The units and the screen's model (boxes, captions, buttons, help or charts) as they are.
+    void Show_Design() override;
     void cmd_Calc_Click();
     void cmd_Replot_Click();
     void cmd_Done_Click();
@@ -47,6 +50,7 @@ protected:
 
 private:
     void Show_Charts();
+    void Show_Units();
     std::string* Text_Of(const QLineEdit* box);
 };
 

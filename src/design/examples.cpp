@@ -108,6 +108,11 @@ void Linkage_Values() {
     DS.Link_1 = static_cast<float>(ground.R);
     DS.Theta1 = static_cast<float>(ground.Theta_Deg);
     DS.Theta1_Rad = static_cast<float>(DS.Theta1 * Deg_To_Rad);
+    // The second ground pivot in the ground link's frame, as the linkage screen derives it from
+    // O6: left at 0 the design changed (and was no longer the one saved) as soon as the screen
+    // showed it.
+    const Plane_Point s3 = Rotate(DS.O6x - DS.ArmX, DS.O6y - DS.ArmY, DS.Theta1, -1);
+    DS.S3x = s3.X, DS.S3y = s3.Y;
 
     if (DS.Fourbar_Slider) {
         DS.ArmRad = 5;

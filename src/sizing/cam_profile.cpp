@@ -15,6 +15,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 namespace velmora {
@@ -31,9 +32,11 @@ struct Profile_Point {
     float Radius = 0, Theta = 0;
 };
 
-// The columns a radial profile reads and writes, each checked once for the whole run of points.
+// The columns a radial profile reads and writes, each checked once for the whole run of points
+// 0..n and then indexed by the point: a run's own index, counted from its first row, costs every
+// store of the one-pass sizing two reads and a subtraction more.
 struct Profile_Columns {
-    using Col = VB_Array2<float>::Run_Of<float>;
+    using Col = float*;
     Col Angle, S, V, Phi, Displacement, X, Y, Radius, Theta, X_Key, Y_Key, Radius_Key, Theta_Key,
         X_Surface, Y_Surface, X_Surf_Key, Y_Surf_Key, X_Cutter, Y_Cutter;
     // The turn from the cam's frame to the keyway's, the same at every point.
@@ -43,7 +46,7 @@ struct Profile_Columns {
 Profile_Columns Profile_Columns_Of(int n) {
     auto& c = DS.Cam_Data;
     const Motion_Columns m = Motion_Source();
-    const auto run = [&](int col) { return c.Run(col, 0, n); };
+    const auto run = [&](int col) { return c.Run(col, 0, n).At_First; };
     return {run(Col_Cam_Angle),
             run(m.S),
             run(m.V),
@@ -75,9 +78,9 @@ struct Polar_Point {
     float R, Theta;
 };
 
-Polar_Point Polar(Point2 p) {
+template <class Check = Raise_At_Once> Polar_Point Polar(Point2 p, Check&& check = {}) {
     const Polar_Form polar = Cart_to_Polar(p.X, p.Y);
-    return {To_Single(polar.R), To_Single(polar.Theta_Deg)};
+    return {check.Stored(polar.R), check.Single(polar.Theta_Deg)};
 }
 
 // What every point of a translating follower shares, read once for the run: the loop writes
@@ -110,35 +113,43 @@ Translating_Frame Translating_Frame_Of(double d0) {
 struct Last_Surface {
     float Xc = 0, Yc = 0, Xs = 0, Ys = 0;
     bool Formed = false;
-    // Set by the one-pass sizing, which leaves a point that would fail to the separate passes:
-    // such a point raises the overflow instead of being reported here.
-    bool Quiet = false;
 };
 
+// The largest single over the square root of 2: the distance from the origin of any point with
+// coordinates below it fits a single.
+constexpr float Safe = 2.4e38f;
+
 // True when the distance from the origin of any point with coordinates of these magnitudes fits
-// a single (the largest single over the square root of 2), so it need not be formed to be checked.
+// a single, so it need not be formed to be checked.
 bool Radius_Surely_Fits(float a, float b, float c, float d) {
-    constexpr float Safe = 2.4e38f;
     return std::fabs(a) < Safe && std::fabs(b) < Safe && std::fabs(c) < Safe && std::fabs(d) < Safe;
 }
 
 // Surface at a point of the profile: as Surface, but the distances the draw-cam screen shows are
-// left to Keep_Surface_Radii after the run, when they cannot fail.
-[[gnu::always_inline]] inline Surface_Point
-Profile_Surface(int side, float xc, float yc, float n, float rr, float rc, Last_Surface& last) {
+// left to Keep_Surface_Radii after the run, when they cannot fail. A point that may fail goes to
+// Surface, which reports it. Under Deferred_Check (the one-pass sizing, which leaves such a point
+// to the separate passes) nothing is checked here: the columns of the centre, the surface and the
+// cutter are checked against Safe after the loop, which covers every test made here.
+template <class Check>
+[[gnu::always_inline]] inline Surface_Point Profile_Surface(int side, float xc, float yc, float n,
+                                                            float rr, float rc, Last_Surface& last,
+                                                            Check& check) {
     const double c = std::cos(n * Deg_To_Rad), s = std::sin(n * Deg_To_Rad);
     const double sx = side * rr * c + xc, sy = side * rr * s + yc;
     const double kx = (rr - rc) * side * c + xc, ky = (rr - rc) * side * s + yc;
-    if (Fits_Single(sx) && Fits_Single(sy) && Fits_Single(kx) && Fits_Single(ky)) [[likely]] {
-        const float fx = static_cast<float>(sx), fy = static_cast<float>(sy);
-        if (Radius_Surely_Fits(xc, yc, fx, fy)) [[likely]] {
+    const float fx = static_cast<float>(sx), fy = static_cast<float>(sy);
+    if constexpr (std::is_same_v<Check, Deferred_Check>) {
+        // The last point's centre and surface are taken from the columns after the loop.
+        return {fx, fy, static_cast<float>(kx), static_cast<float>(ky)};
+    } else {
+        if (Fits_Single(sx) && Fits_Single(sy) && Fits_Single(kx) && Fits_Single(ky) &&
+            Radius_Surely_Fits(xc, yc, fx, fy)) [[likely]] {
             last = {xc, yc, fx, fy, true};
             return {fx, fy, static_cast<float>(kx), static_cast<float>(ky)};
         }
+        last.Formed = false; // Surface has set the distances itself
+        return Surface(side, 0, xc, yc, n, rr, rc);
     }
-    if (last.Quiet) Raise_Overflow();
-    last.Formed = false; // Surface has set the distances itself
-    return Surface(side, 0, xc, yc, n, rr, rc);
 }
 
 void Keep_Surface_Radii(const Last_Surface& last) {
@@ -149,22 +160,22 @@ void Keep_Surface_Radii(const Last_Surface& last) {
 
 // A translating follower's point from S and v, its rate per radian. Inlined into both loops
 // that form profiles: called, it costs the one-pass sizing a good part of its time.
-[[gnu::always_inline]] inline void Translating_Point_At(const Profile_Columns& c,
-                                                        const Translating_Frame& f, int i, float S,
-                                                        float v, Profile_Point& pt,
-                                                        Last_Surface& last) {
+template <class Check>
+[[gnu::always_inline]] inline void
+Translating_Point_At(const Profile_Columns& c, const Translating_Frame& f, int i, float S, float v,
+                     Profile_Point& pt, Last_Surface& last, Check& check) {
     const float theta = c.Angle[i];
-    const float d = To_Single(f.D0 + S);
+    const float d = check.Single(f.D0 + S);
     const bool roller = f.Followtype == Follower_Type::Roller;
-    const auto [rho, alpha] = Polar({d, roller ? f.Offset : v});
+    const auto [rho, alpha] = Polar({d, roller ? f.Offset : v}, check);
     pt.Radius = rho;
     pt.Theta = alpha + theta;
     const double a = pt.Theta * Deg_To_Rad;
-    pt.P = {To_Single(rho * std::cos(a)), To_Single(-f.Rotflag * rho * std::sin(a))};
+    pt.P = {check.Stored(rho * std::cos(a)), check.Stored(-f.Rotflag * rho * std::sin(a))};
     if (roller) {
         const float n = f.Rotflag * (c.Phi[i] - theta);
-        const Surface_Point s =
-            Profile_Surface(f.In_Out, pt.P.X, pt.P.Y, n, f.Follow_Rad, f.Cutter_Radius, last);
+        const Surface_Point s = Profile_Surface(f.In_Out, pt.P.X, pt.P.Y, n, f.Follow_Rad,
+                                                f.Cutter_Radius, last, check);
         pt.Q = {s.Xs, s.Ys};
         pt.C = {s.Xk, s.Yk};
     } else {
@@ -174,8 +185,8 @@ void Keep_Surface_Radii(const Last_Surface& last) {
         pt.Q = pt.P;
         const double reach = static_cast<double>(f.Cutter_Radius) + d;
         const double rc = std::sqrt(static_cast<double>(v) * v + reach * reach);
-        const double ac = std::atan(Checked_Div(v, reach)) + theta * Deg_To_Rad;
-        pt.C = {To_Single(rc * std::cos(ac)), To_Single(-f.Rotflag * rc * std::sin(ac))};
+        const double ac = std::atan(check.Div(v, reach)) + theta * Deg_To_Rad;
+        pt.C = {check.Stored(rc * std::cos(ac)), check.Stored(-f.Rotflag * rc * std::sin(ac))};
     }
     pt.Key_P = To_Keyway(c, pt.P);
     pt.Key_Q = To_Keyway(c, pt.Q);
@@ -185,7 +196,8 @@ void Translating_Point(const Profile_Columns& c, const Translating_Frame& f, int
                        float& v, Profile_Point& pt, Last_Surface& last) {
     if (const auto per_radian = Per_Radian(f.Show_Sign * c.V[i], 1))
         v = *per_radian; // another time base keeps the last v
-    Translating_Point_At(c, f, i, S, v, pt, last);
+    Raise_At_Once check;
+    Translating_Point_At(c, f, i, S, v, pt, last, check);
 }
 
 // A keyway-referred point turned back into the machine frame by the turn of its cam angle.
@@ -256,8 +268,9 @@ bool Oscillating_Point(const Profile_Columns& c, int i, float S, Profile_Point& 
         const float beta =
             To_Single(Atan2D(arm.Pivot_X - arm.Roller_X, arm.Pivot_Y - arm.Roller_Y));
         const float n = DS.Rotflag * c.Phi[i] + beta + 90.0f;
+        Raise_At_Once check;
         const Surface_Point s =
-            Profile_Surface(side, pt.P.X, pt.P.Y, n, DS.Follow_Rad, DS.Cutter_Radius, last);
+            Profile_Surface(side, pt.P.X, pt.P.Y, n, DS.Follow_Rad, DS.Cutter_Radius, last, check);
         pt.Q = {s.Xs, s.Ys};
         pt.C = {s.Xk, s.Yk};
         pt.Key_P = To_Keyway(c, pt.P);
@@ -272,8 +285,9 @@ bool Oscillating_Point(const Profile_Columns& c, int i, float S, Profile_Point& 
         arm = Arm_Contour(psi, DS.Pivot_Angle - DS.Rotflag * theta, said);
         const float beta = To_Single(Atan2D(arm.Pivot_X - foot.X, arm.Pivot_Y - foot.Y));
         const float n = DS.Rotflag * c.Displacement[i] + beta + 90.0f;
+        Raise_At_Once check;
         const Surface_Point s =
-            Profile_Surface(side, contact.X, contact.Y, n, 0.0f, DS.Cutter_Radius, last);
+            Profile_Surface(side, contact.X, contact.Y, n, 0.0f, DS.Cutter_Radius, last, check);
         pt.C = {s.Xk, s.Yk};
         pt.P = foot;
         pt.Q = contact;
@@ -289,11 +303,13 @@ bool Oscillating_Point(const Profile_Columns& c, int i, float S, Profile_Point& 
     return !DS.Calc_Cancel;
 }
 
-[[gnu::always_inline]] inline void Store(const Profile_Columns& c, int i, const Profile_Point& pt) {
+template <class Check>
+[[gnu::always_inline]] inline void Store(const Profile_Columns& c, int i, const Profile_Point& pt,
+                                         Check& check) {
     c.X[i] = pt.P.X, c.Y[i] = pt.P.Y;
     c.Radius[i] = pt.Radius, c.Theta[i] = pt.Theta;
     c.X_Key[i] = pt.Key_P.X, c.Y_Key[i] = pt.Key_P.Y;
-    const Polar_Point key = Polar(pt.Key_P);
+    const Polar_Point key = Polar(pt.Key_P, check);
     c.Radius_Key[i] = key.R, c.Theta_Key[i] = key.Theta;
     c.X_Surface[i] = pt.Q.X, c.Y_Surface[i] = pt.Q.Y;
     c.X_Surf_Key[i] = pt.Key_Q.X, c.Y_Surf_Key[i] = pt.Key_Q.Y;
@@ -334,7 +350,8 @@ bool Radial_Profile(Said& said) {
             Keep_Surface_Radii(last);
             return false;
         }
-        Store(c, i, pt);
+        Raise_At_Once check;
+        Store(c, i, pt, check);
     }
     if (n >= 0) DS.Point_Index = n;
     Keep_Surface_Radii(last);
@@ -469,6 +486,45 @@ void World_Coordinates() {
     DS.Point_Index = n;
 }
 
+namespace {
+// What every point of the one-pass sizing reads besides its own rows.
+struct Roller_Pass {
+    Profile_Columns C;
+    const float* A;
+    float *World_X, *World_Y, *Rho;
+    Translating_Frame F;
+    float D0, Lift, Omega, Omega2;
+    bool Conjugate;
+};
+
+// The points 0..n, one time base to a loop so no point asks which.
+template <int Time_Base>
+void Roller_Pass_Points(const Roller_Pass& p, int n, Deferred_Check& check) {
+    const Profile_Columns& c = p.C;
+    const Translating_Frame& f = p.F;
+    // The pressure angle takes the conjugate's rate, the profile and the curvature the rate as
+    // shown; mostly they are one number.
+    const bool one_rate = (p.Conjugate ? -1 : 1) == f.Show_Sign;
+    Row_Turns& turns = Kept_Row_Turns();
+    turns.Prepare(n, f.Rotflag);
+    Profile_Point pt;
+    Last_Surface unused; // the last point's is taken from the columns
+    for (int i = 0; i <= n; ++i) {
+        const float S = p.Conjugate ? p.Lift - c.S[i] : c.S[i], V = c.V[i];
+        const float v = Per_Radian_Under<Time_Base>(f.Show_Sign * V, p.Omega, check);
+        const float v_phi =
+            one_rate ? v : Per_Radian_Under<Time_Base>(p.Conjugate ? -V : V, p.Omega, check);
+        c.Phi[i] = Roller_Pressure_Angle(S, v_phi, p.D0, f.Offset, check);
+        Translating_Point_At(c, f, i, S, v, pt, unused, check);
+        Store(c, i, pt, check);
+        const Plane_Point w = World_Point(turns.At(i, c.Angle[i]), pt.Key_P.X, pt.Key_P.Y);
+        p.World_X[i] = w.X, p.World_Y[i] = w.Y;
+        const float a = Per_Radian_Under<Time_Base>(f.Show_Sign * p.A[i], p.Omega2, check);
+        p.Rho[i] = Roller_Path_Rho(static_cast<double>(p.D0) + S, v, a, f.Offset, check);
+    }
+}
+} // namespace
+
 bool Translating_Roller_Pass() {
     const int n = DS.Num_Points;
     if (DS.Starting_Up || DS.Example_Loaded || DS.Calc_Cancel || n < 0 ||
@@ -476,45 +532,46 @@ bool Translating_Roller_Pass() {
         DS.Drive_End_Effector || DS.Time_Base < 1 || DS.Time_Base > 3)
         return false;
     Last_Surface last;
-    last.Quiet = true;
     try {
-        const Profile_Columns c = Profile_Columns_Of(n);
         auto& t = DS.Cam_Data;
-        const auto A = t.Run(Motion_Source().A, 0, n);
-        const auto World_X = t.Run(Col_World_X, 0, n), World_Y = t.Run(Col_World_Y, 0, n);
-        const auto Rho = t.Run(Col_Radius_Of_Curvature, 0, n);
-        const Translating_Frame f = Translating_Frame_Of(Translating_D0());
         // The pressure angle and the curvature count S from sqrt(Rp^2 - Offset^2), whatever the
-        // side of the conjugate cam, as their own passes do.
-        const float d0 =
-            To_Single(Checked_Sqrt(DS.Prime_Rad * DS.Prime_Rad - DS.Offset * DS.Offset));
-        const bool conjugate = DS.Show_Option;
-        const float lift = DS.Liftmax;
-        const int tb = DS.Time_Base;
-        // The curvature pass sets Omega_Squared from omega before it takes the second derivative
-        // per radian; the design keeps it only once the run is through.
-        const float omega = DS.Omega, omega2 = DS.Omega * DS.Omega;
-        const auto per_radian = [&](float value, int order) {
-            return *Per_Radian(value, order, tb, omega, omega2);
-        };
-        // The pressure angle takes the conjugate's rate, the profile and the curvature the rate
-        // as shown; mostly they are one number.
-        const bool one_rate = (conjugate ? -1 : 1) == f.Show_Sign;
-        Row_Turns& turns = Kept_Row_Turns();
-        turns.Prepare(n, f.Rotflag);
-        Profile_Point pt;
-        for (int i = 0; i <= n; ++i) {
-            const float S = conjugate ? lift - c.S[i] : c.S[i], V = c.V[i];
-            const float v = per_radian(f.Show_Sign * V, 1);
-            c.Phi[i] = Roller_Pressure_Angle(S, one_rate ? v : per_radian(conjugate ? -V : V, 1),
-                                             d0, f.Offset);
-            Translating_Point_At(c, f, i, S, v, pt, last);
-            Store(c, i, pt);
-            const Plane_Point w = World_Point(turns.At(i, c.Angle[i]), pt.Key_P.X, pt.Key_P.Y);
-            World_X[i] = w.X, World_Y[i] = w.Y;
-            const float a = per_radian(f.Show_Sign * A[i], 2);
-            Rho[i] = Roller_Path_Rho(static_cast<double>(d0) + S, v, a, f.Offset);
+        // side of the conjugate cam, as their own passes do. The curvature pass sets
+        // Omega_Squared from omega before it takes the second derivative per radian; the design
+        // keeps it only once the run is through.
+        const Roller_Pass p{
+            Profile_Columns_Of(n),
+            t.Run(Motion_Source().A, 0, n).At_First,
+            t.Run(Col_World_X, 0, n).At_First,
+            t.Run(Col_World_Y, 0, n).At_First,
+            t.Run(Col_Radius_Of_Curvature, 0, n).At_First,
+            Translating_Frame_Of(Translating_D0()),
+            To_Single(Checked_Sqrt(DS.Prime_Rad * DS.Prime_Rad - DS.Offset * DS.Offset)),
+            DS.Liftmax,
+            DS.Omega,
+            DS.Omega * DS.Omega,
+            DS.Show_Option};
+        // Any point that would fail leaves the whole pass to the separate passes, which report it.
+        Deferred_Check check;
+        switch (DS.Time_Base) {
+        case 1:
+            Roller_Pass_Points<1>(p, n, check);
+            break;
+        case 2:
+            Roller_Pass_Points<2>(p, n, check);
+            break;
+        default:
+            Roller_Pass_Points<3>(p, n, check);
+            break;
         }
+        // Every column a value was Stored in, and the values the points went on with.
+        const Profile_Columns& c = p.C;
+        const float* const stored[] = {c.Phi,        c.Radius,    c.X,         c.Y,
+                                       c.Radius_Key, c.Theta_Key, c.X_Surface, c.Y_Surface,
+                                       c.X_Cutter,   c.Y_Cutter,  p.Rho};
+        for (const float* column : stored)
+            if (!Values_Within(column, n + 1, Safe)) return false;
+        if (!check.Within(Safe)) return false;
+        last = {c.X[n], c.Y[n], c.X_Surface[n], c.Y_Surface[n], true};
     } catch (const Run_Time_Error&) {
         return false;
     }

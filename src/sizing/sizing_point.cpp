@@ -5,6 +5,8 @@
 #include "state/error_reporter.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -34,6 +36,16 @@ constexpr Column_Range Written_Columns[] = {{Col_Pressure_Angle, Col_Radius_Of_C
 Link_Ratios Link_Ratios_Driven(int i) {
     return {Ratio_Or_One(DS.Link_Ratio_1, i), Ratio_Or_One(DS.Link_Ratio_2, i),
             Ratio_Or_One(DS.Link_Ratio_3, i)};
+}
+
+bool Values_Within(const float* values, int count, float limit) {
+    // On the bits: a magnitude's bits order as the magnitudes do, an infinity's and a NaN's above
+    // every finite one, and the test of every value without a branch is taken a vector at a time.
+    const int32_t top = std::bit_cast<int32_t>(limit);
+    int32_t beyond = 0;
+    for (int i = 0; i < count; ++i)
+        beyond |= static_cast<int32_t>((std::bit_cast<int32_t>(values[i]) & 0x7fffffff) >= top);
+    return beyond == 0;
 }
 
 bool Sizing_Trap(const std::string& procedure, const std::function<void()>& body) {

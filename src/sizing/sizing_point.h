@@ -34,20 +34,70 @@ inline Link_Ratios Link_Ratios_At(int i) {
     return DS.Drive_End_Effector ? Link_Ratios_Driven(i) : Link_Ratios{};
 }
 
+// How a per-point formula meets a zero divisor or a value that no single holds. Single converts a
+// value the formula goes on with; Stored, a value that goes into a column of the table as it is.
+// Raise_At_Once: the old run time's failure, raised where it happens.
+struct Raise_At_Once {
+    static double Div(double num, double den) { return Checked_Div(num, den); }
+    static float Single(double x) { return To_Single(x); }
+    static float Stored(double x) { return To_Single(x); }
+};
+// Deferred_Check: nothing is raised inside a loop that gives up as a whole on any failure; it looks
+// once after its last point. A check that may raise is a barrier that no store or computation
+// moves across: checked at each value, the one-pass sizing took a tenth longer.
+// - A quotient with a zero divisor is infinite or undefined, and times 0 it makes the sum NaN.
+// - A value the formula goes on with adds its magnitude to the sum, so the sum is past the limit
+//   when any one of them is (Within). A sum of many values near the limit may pass it too: the
+//   loop then gives up on values that would fit, so only a loop whose points can be redone with
+//   every check in place (the separate passes) may use this.
+// - A stored value is left to Values_Within over its column after the loop: one past the largest
+//   single has become infinite or the largest single, and the limit is below both.
+struct Deferred_Check {
+    double Sum = 0;
+    double Div(double num, double den) {
+        const double q = num / den;
+        Sum += q * 0.0;
+        return q;
+    }
+    float Single(double x) {
+        Sum += std::fabs(x);
+        return static_cast<float>(x);
+    }
+    static float Stored(double x) { return static_cast<float>(x); }
+    // False when a value the loop went on with (or a quotient) failed; limit: at most the largest
+    // single.
+    bool Within(float limit) const { return Sum < limit; }
+};
+// True when every one of count values is finite and below limit in magnitude.
+bool Values_Within(const float* values, int count, float limit);
+
 // A translating follower's derivative of order 1 or 2 per radian of cam angle: V / Omega or
 // A / Omega_Squared per second, times 180/pi per degree (one factor whatever the order), as is per
 // radian. Empty for any other time base (each routine then applies its own rule for the point).
 // Inline: every sizing loop converts each point.
+// The same under a time base fixed where the loop is compiled (1 to 3), omega_power being omega
+// or its square by the order, for a loop that asks for the time base once.
+template <int Time_Base, class Check = Raise_At_Once>
+inline float Per_Radian_Under(float value, float omega_power, Check&& check = {}) {
+    static_assert(Time_Base >= 1 && Time_Base <= 3);
+    if constexpr (Time_Base == 1)
+        return check.Single(check.Div(value, omega_power));
+    else if constexpr (Time_Base == 2)
+        return check.Single(value * 180.0 / Pi);
+    else
+        return value;
+}
 // The same with the time base and the powers of omega given, for a loop that reads them once.
 inline std::optional<float> Per_Radian(float value, int order, int time_base, float omega,
                                        float omega_squared) {
+    const float power = order == 1 ? omega : omega_squared;
     switch (time_base) {
     case 1:
-        return To_Single(Checked_Div(value, order == 1 ? omega : omega_squared));
+        return Per_Radian_Under<1>(value, power);
     case 2:
-        return To_Single(value * 180.0 / Pi);
+        return Per_Radian_Under<2>(value, power);
     case 3:
-        return value;
+        return Per_Radian_Under<3>(value, power);
     default:
         return std::nullopt;
     }
@@ -67,18 +117,20 @@ inline float Conjugate_D(float d) {
 // The pressure angle (degrees) of a translating roller follower at one point: s and v, the
 // follower's displacement and its rate per radian; d0, the distance along the line of motion at
 // which s counts from 0 (sqrt(Rp^2 - Offset^2)).
-inline float Roller_Pressure_Angle(float s, float v, float d0, float offset) {
-    return To_Single(std::atan(Checked_Div(v - offset, s + d0)) * Rad_To_Deg);
+template <class Check = Raise_At_Once>
+inline float Roller_Pressure_Angle(float s, float v, float d0, float offset, Check&& check = {}) {
+    return check.Stored(std::atan(check.Div(v - offset, s + d0)) * Rad_To_Deg);
 }
 
 // The radius of curvature of a translating roller's centre path at one point: r, the centre's
 // distance along the line of motion; d1 and d2, the first two derivatives of the motion per
 // radian; e, the offset of the line. Positive where the path is convex.
-inline float Roller_Path_Rho(double r, float d1, float d2, double e) {
+template <class Check = Raise_At_Once>
+inline float Roller_Path_Rho(double r, float d1, float d2, double e, Check&& check = {}) {
     const double slip = static_cast<double>(d1) - e;
     const double num = std::pow(r * r + slip * slip, 1.5);
     const double den = r * r + slip * (2.0 * d1 - e) - r * d2;
-    return To_Single(Checked_Div(num, den));
+    return check.Stored(check.Div(num, den));
 }
 
 // The failure trap of a sizing procedure: reports through Error under its name and sets

@@ -69,28 +69,12 @@ std::optional<Angle_Pair> CosineLaw_Angle(double a, double b, double c, Said& sa
     return angle;
 }
 
-namespace {
-// The ratio keeps the precision of the arguments: a single ratio for single coordinates.
-template <class T> double Atan2_Rule(T x, T y) {
-    if (x == 0) return y > 0 ? Half_Pi : (y < 0 ? -Half_Pi : 0.0);
-    const T ratio = y / x;
-    double a = std::atan(static_cast<double>(ratio));
-    if (x < 0) a += Pi;
-    return a;
-}
-} // namespace
-
 double Atan2(float x, float y) {
     return Atan2_Rule(x, y);
 }
 
 double Atan2D(float x, float y) {
     return Atan2_Rule(x, y) * Rad_To_Deg;
-}
-
-Polar_Form Cart_to_Polar(double x, double y) {
-    const float radians = static_cast<float>(Atan2_Rule(x, y));
-    return {std::sqrt(x * x + y * y), radians * Rad_To_Deg};
 }
 
 Plane_Point Rotate(float x, float y, float step_deg, int k) {

@@ -30,10 +30,24 @@ std::optional<Angle_Pair> CosineLaw_Angle(double a, double b, double c, Said& sa
 // Polar angle of (x, y) - x first - in [-pi/2, 3pi/2) radians, or degrees for Atan2D.
 double Atan2(float x, float y);
 double Atan2D(float x, float y);
+// The rule of both: the ratio keeps the precision of the arguments, a single ratio for single
+// coordinates.
+template <class T> double Atan2_Rule(T x, T y) {
+    if (x == 0) return y > 0 ? Half_Pi : (y < 0 ? -Half_Pi : 0.0);
+    const T ratio = y / x;
+    double a = std::atan(static_cast<double>(ratio));
+    if (x < 0) a += Pi;
+    return a;
+}
 struct Polar_Form {
     double R, Theta_Deg;
 };
-Polar_Form Cart_to_Polar(double x, double y);
+// Inline: the profile converts every point twice, and a call in its loop costs more than the
+// conversion's own arithmetic.
+inline Polar_Form Cart_to_Polar(double x, double y) {
+    const float radians = static_cast<float>(Atan2_Rule(x, y));
+    return {std::sqrt(x * x + y * y), radians * Rad_To_Deg};
+}
 struct Plane_Point {
     float X, Y;
 };

@@ -10,6 +10,7 @@
 #include "sizing_fixture.h"
 
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -158,21 +159,76 @@ TEST_P(One_Pass_Sizing, Follows_A_Change_Of_The_Cam_Angles) {
     Expect_Same(one_pass, passes);
 }
 
-TEST_P(One_Pass_Sizing, A_Failing_Point_Is_Reported_And_Undone_As_The_Passes_Do) {
-    // At one point the follower stands at the cam centre, where the pressure angle divides by
-    // zero; on a conjugate cam its speed there is past any number.
-    const auto [one_pass, passes] = Both_Ways([] {
-        const int i = DS.Num_Points / 3;
-        if (DS.Show_Option)
-            DS.Cam_Data(Col_Velocity, i) = std::numeric_limits<float>::infinity();
-        else
-            DS.Cam_Data(Col_Displacement, i) =
-                -std::sqrt(DS.Prime_Rad * DS.Prime_Rad - DS.Offset * DS.Offset);
-    });
-    EXPECT_FALSE(One_Pass_Taken);
-    EXPECT_TRUE(passes.Cancelled);
-    EXPECT_FALSE(passes.Boxes.empty());
-    Expect_Same(one_pass, passes);
+// A point the one run leaves to the separate passes. It checks its values only after its last
+// point, so it must give up on every point at which a pass fails; values near the largest single
+// it checks against a lower limit, and leaves them to the passes, which check them in full.
+struct Left_Point {
+    const char* What;
+    std::function<bool(int)> Damage; // at the given point; false: not on this cam
+    bool Fails;                      // in the separate passes
+};
+
+TEST_P(One_Pass_Sizing, A_Point_It_Cannot_Vouch_For_Is_Left_To_The_Passes) {
+    // The conjugate cam runs its follower the other way: S there is the lift less the column.
+    const auto lift = [](float s) {
+        return [s](int i) {
+            DS.Cam_Data(Col_Displacement, i) = DS.Show_Option ? -s : s;
+            return true;
+        };
+    };
+    const Left_Point points[] = {
+        // At the cam centre the pressure angle divides by zero; on a conjugate cam the speed is
+        // past any number instead.
+        {"the follower at the cam centre",
+         [](int i) {
+             if (DS.Show_Option)
+                 DS.Cam_Data(Col_Velocity, i) = std::numeric_limits<float>::infinity();
+             else
+                 DS.Cam_Data(Col_Displacement, i) =
+                     -std::sqrt(DS.Prime_Rad * DS.Prime_Rad - DS.Offset * DS.Offset);
+             return true;
+         },
+         true},
+        // The speed per radian, a value the run goes on with, is past the largest single (per
+        // second at a low shaft speed); per radian the column is the rate itself.
+        {"a speed past any single per radian",
+         [](int i) {
+             DS.Cam_Data(Col_Velocity, i) = std::numeric_limits<float>::max();
+             DS.Omega = 0.5f;
+             return DS.Time_Base != 3;
+         },
+         true},
+        // Every value fits, but the profile's radius lies past the largest single over sqrt 2
+        // (or at the largest single), where the passes check it in full.
+        {"a lift near the largest single", lift(2.5e38f), false},
+        {"a lift of the largest single", lift(std::numeric_limits<float>::max()), false},
+        // A cutter far larger than the roller puts the cutter's path, stored as it is formed,
+        // near the largest single.
+        {"a cutter path near the largest single",
+         [](int) {
+             DS.Cutter_Radius = -2.5e38f;
+             return true;
+         },
+         false},
+        {"an undefined acceleration",
+         [](int i) {
+             DS.Cam_Data(Col_Acceleration, i) = std::numeric_limits<float>::quiet_NaN();
+             return true;
+         },
+         true}};
+    const Design_State fresh = DS;
+    for (const Left_Point& p : points) {
+        SCOPED_TRACE(p.What);
+        DS = fresh;
+        Port->Boxes.clear();
+        bool applies = true;
+        const auto [one_pass, passes] = Both_Ways([&] { applies = p.Damage(DS.Num_Points / 3); });
+        if (!applies) continue;
+        EXPECT_FALSE(One_Pass_Taken);
+        EXPECT_EQ(passes.Cancelled, p.Fails);
+        EXPECT_EQ(passes.Boxes.empty(), !p.Fails);
+        Expect_Same(one_pass, passes);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

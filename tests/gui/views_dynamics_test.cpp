@@ -12,6 +12,7 @@
 #include "dynamics/screens/frm_compcam.h"
 #include "dynamics/screens/frm_dynamics.h"
 #include "dynamics/screens/frm_model.h"
+#include "dynamics/screens/frm_modeltype.h"
 #include "dynamics/screens/frm_stress.h"
 #include "dynamics/screens/stacked_plots.h"
 #include "files/screens/frm_fft.h"
@@ -323,4 +324,40 @@ TEST_F(Dynamics_Views, Unit_Change_Is_Shown_On_Each_Screen) {
         EXPECT_FALSE(s.cmd_Done->isEnabled());
         s.hide();
     }
+}
+
+// The compensation screen shown, printed, copied and left by Back keeps every input, result and
+// the saved mark.
+TEST_F(Dynamics_Views, Compensation_Looks_Change_Nothing) {
+    Save_Example(0);
+    const Design_Snapshot before = Snapshot();
+    frm_CompCam& s = On(CompCam_Screen());
+    ASSERT_TRUE(s.isVisible());
+    EXPECT_EQ(Snapshot(), before);
+    Print_And_Copy(s.cmd_Print, s.cmd_Copy);
+    EXPECT_EQ(Snapshot(), before);
+    s.cmd_Cancel->click();
+    EXPECT_EQ(Snapshot(), before);
+}
+
+// The picker shows the design's model selected; Next on it keeps the vibration solution, Next on
+// another model takes it away through the vibration edit.
+TEST_F(Dynamics_Views, Model_Type_Next_Withdraws_Only_For_Another_Model) {
+    Home().Run_Example(0);
+    ASSERT_TRUE(On(Model_Screen()).cmd_Calc_Click());
+    Model_Screen().hide();
+    ASSERT_TRUE(DS.Modelflag);
+    const Design_Snapshot before = Snapshot();
+    frm_ModelType& picker = On(Model_Type_Screen());
+    int shown = -1;
+    for (int i = 0; i < 4; ++i)
+        if (picker.opt_PickPlot[i]->isChecked()) shown = i;
+    ASSERT_GE(shown, 0);
+    picker.cmd_Done->click();
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_EQ(Opened.back(), "frm_Model");
+    On(picker).opt_PickPlot[(shown + 1) % 4]->click();
+    picker.cmd_Done->click();
+    EXPECT_NE(DS.Model_Type, Model_Kind::Form_Closed);
+    EXPECT_FALSE(DS.Modelflag);
 }

@@ -477,5 +477,13 @@ TEST_F(Size_Cam_Screen, Boxes_Showing_Rounded_Values_Keep_The_Exact_Values) {
         EXPECT_EQ(bits(shown[1]), bits(DS.Phi_Min));
         EXPECT_TRUE(columns == fresh);
         DS = *design;
+        // The drawing screen passes its entries to these boxes in seven digits: still the
+        // design's values.
+        for (Model_Box* b : {&s.txt_Follower, &s.txt_Offset, &s.txt_Cutter})
+            s.Set_Box(*b, CStr(*b->Value));
+        s.Calc_Needed();
+        s.cmd_Calc->click();
+        ASSERT_TRUE(DS.Sized);
+        for (const auto& [value, exact] : kept) EXPECT_EQ(bits(*value), bits(exact));
     }
 }

@@ -174,7 +174,7 @@ private:
 };
 
 // The number a box holds: the design's own value when its number is the one the box shows for
-// that value, the number typed otherwise.
+// that value (or the value's seven-digit text), the number typed otherwise.
 float Box_Number(const Model_Box& box);
 // The texts the boxes show the design's lengths and the follower angle in.
 std::string Length_Text(float v);

@@ -29,8 +29,11 @@ namespace velmora {
 
 float Box_Number(const Model_Box& box) {
     const double typed = Model_Value(*box.Model, DS.Number_Format);
-    if (box.Value && box.Text && typed == Model_Value(box.Text(*box.Value), DS.Number_Format))
-        return *box.Value;
+    if (!box.Value || !box.Text) return static_cast<float>(typed);
+    // The box's own text of the value, or the seven digits code writes a value in (the drawing
+    // screen passes its entries so), neither of which holds every Single.
+    for (const std::string& shown : {box.Text(*box.Value), CStr(*box.Value)})
+        if (typed == Model_Value(shown, DS.Number_Format)) return *box.Value;
     return static_cast<float>(typed);
 }
 

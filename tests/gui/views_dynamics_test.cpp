@@ -127,6 +127,21 @@ TEST_F(Dynamics_Views, Fourier_Looks_Change_Nothing) {
     EXPECT_TRUE(s.cmd_Done->isEnabled());
 }
 
+// The sums name the unit of the function transformed, whichever variable a plot screen picked
+// since.
+TEST_F(Dynamics_Views, Fourier_Sums_Keep_The_Unit_Of_The_Function_Transformed) {
+    Home().Run_Example(0);
+    frm_FFT& s = Fourier();
+    Choose(s.cmb_Var1, "Velocity");
+    const std::string velocity = DS.Unit_Labels[Col_Velocity];
+    ASSERT_EQ(s.lbl_sumunits->text().toStdString(), velocity);
+    s.hide();
+    DS.Plot_Slot_Codes[1] = Col_Displacement; // as a plot of the displacement leaves them
+    On(s);
+    EXPECT_EQ(s.lbl_sumunits->text().toStdString(), velocity);
+    EXPECT_EQ(s.lbl_powerunits->text().toStdString(), "(" + velocity + ") ^2");
+}
+
 // A change of the motion made elsewhere while the screen is on view takes the transform away
 // (it was of the old motion): the charts empty, the sums blank and Next greys at once.
 TEST_F(Dynamics_Views, Fourier_Shows_A_Change_Made_Elsewhere) {

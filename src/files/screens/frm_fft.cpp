@@ -442,7 +442,9 @@ void frm_FFT::FFT_Plot() {
             for (QLabel* l : {lbl_Power, lbl_sum, lbl_powerunits, lbl_sumunits}) l->clear();
             return;
         }
-        const std::string unit = Checked_At(DS.Unit_Labels, DS.Plot_Slot_Codes[1]);
+        // The unit of the function transformed, as its charts name it (whichever variable the
+        // plot slots name since).
+        const std::string unit = Column_Unit(Col_Real_FFT);
         lbl_Power->setText(Sum_Text(lbl_Power, Power_Sum, 1));
         lbl_powerunits->setText(QString::fromStdString("(" + unit + ") ^2"));
         lbl_sum->setText(Sum_Text(lbl_sum, Amplitude_Sum, 2));

@@ -376,3 +376,22 @@ TEST_F(Dynamics_Views, Model_Type_Next_Withdraws_Only_For_Another_Model) {
     EXPECT_NE(DS.Model_Type, Model_Kind::Form_Closed);
     EXPECT_FALSE(DS.Modelflag);
 }
+
+// With torques accumulating no entry recalculates: a box entered with the value it held keeps the
+// forces on view, a new value takes them away through the dynamics edit.
+TEST_F(Dynamics_Views, Forces_Fall_Only_With_A_Changed_Entry) {
+    Home().Run_Example(0);
+    frm_Dynamics& s = Forces();
+    s.opt_Torque[1]->click(); // Accumulate (with its warning)
+    ASSERT_TRUE(DS.Dynamicflag);
+    const Design_Snapshot before = Snapshot();
+    Type(s.txt_Fluct, s.txt_Fluct->text());
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_TRUE(s.cmd_Done->isEnabled());
+    EXPECT_FALSE(s.grf_Plot[0]->isHidden());
+    Type(s.txt_Fluct, "0.1");
+    EXPECT_FLOAT_EQ(DS.Coeff_of_Fluctuation, 0.1f);
+    EXPECT_FALSE(DS.Dynamicflag);
+    EXPECT_FALSE(s.cmd_Done->isEnabled());
+    EXPECT_TRUE(s.grf_Plot[0]->isHidden());
+}

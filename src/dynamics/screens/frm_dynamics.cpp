@@ -556,7 +556,6 @@ void frm_Dynamics::Box_LostFocus(Box box) {
     // The refusal box takes the focus from the box being checked: that is no second leaving.
     if (!Dynamics_Changed || Validating) return;
     const QScopedValueRollback<bool> guard(Validating, true);
-    if (!Start_Fresh()) Hide_Results();
     const Box_Check& check = Box_Checks()[box];
     const float v = Box_Number(*Model_Text(box), DS.Number_Format);
     if (!(v > 0 && (!check.Capped_At_One || v <= 1))) {
@@ -566,8 +565,9 @@ void frm_Dynamics::Box_LostFocus(Box box) {
         Set_Box(box, velmora::Model_Text(Good_Text(Boxes[box])));
         return;
     }
-    // An entry that changed an input withdraws the forces resting on it.
-    Edit_Dynamics([&check, v] { check.Store(v); });
+    // An entry that changed an input withdraws the forces resting on it; the value the box held
+    // entered again withdraws nothing.
+    const bool changed = Edit_Dynamics([&check, v] { check.Store(v); }).Changed;
     Boxes[box]->setModified(false);
     if (box == Box_Spring) {
         txt_Damping->setEnabled(false);
@@ -577,7 +577,10 @@ void frm_Dynamics::Box_LostFocus(Box box) {
         DS.Dynamics.pct_Pict1.clear();
         pct_Pict1->clear();
     }
-    cmd_Done->setEnabled(false);
+    if (changed) {
+        cmd_Done->setEnabled(false);
+        if (!Start_Fresh()) Hide_Results();
+    }
     if (Start_Fresh()) {
         cmd_Calc_Click();
         Dynamics_Changed = false;

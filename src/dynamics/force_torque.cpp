@@ -15,7 +15,10 @@
 #include "state/units.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -62,6 +65,16 @@ float Fitting(double x, const char* what, const char* inputs, int row) {
     return static_cast<float>(x);
 }
 
+// A row's value as Fitting gives it, checked only in a run whose inputs do not already bound
+// every value (Rows_Surely_Fit): a check that may throw is a barrier no store moves across, and
+// the checks were a sixth of the rows' instructions.
+template <bool Checked> float Row_Value(double x, const char* what, const char* inputs, int row) {
+    if constexpr (Checked)
+        return Fitting(x, what, inputs, row);
+    else
+        return static_cast<float>(x);
+}
+
 // The columns a run writes, as they were before it: a run refused half-way puts them back, so
 // the table (and a torque being added to) is left as it was. Kept from run to run.
 constexpr int Run_Columns[] = {Col_Force_Kin, Col_Torque, Col_Frict_Trq, Col_Torque_Integral};
@@ -76,18 +89,15 @@ void Keep_Run_Columns() {
     std::vector<float>& kept = Kept_Columns();
     kept.resize(static_cast<size_t>(n) * std::size(Run_Columns));
     float* to = kept.data();
-    for (const int c : Run_Columns) {
-        const auto column = DS.Cam_Data.Run(c, 0, n - 1);
-        for (int p = 0; p < n; ++p) *to++ = column[p];
-    }
+    for (const int c : Run_Columns) to = std::copy_n(DS.Cam_Data.Run(c, 0, n - 1).At_First, n, to);
 }
 
 void Put_Back_Run_Columns() {
     const int n = std::max(DS.Num_Points, 0) + 1;
     const float* from = Kept_Columns().data();
     for (const int c : Run_Columns) {
-        const auto column = DS.Cam_Data.Run(c, 0, n - 1);
-        for (int p = 0; p < n; ++p) column[p] = *from++;
+        std::copy_n(from, n, DS.Cam_Data.Run(c, 0, n - 1).At_First);
+        from += n;
     }
 }
 
@@ -141,31 +151,96 @@ struct Force_Run {
     double Torque_Sum = 0;
 };
 
-// The rows of one run; empty when the user aborted in the separation box.
-std::optional<Force_Run> Force_Rows() {
-    auto& t = DS.Cam_Data;
-    const int n = DS.Num_Points, tb = DS.Time_Base;
-    const double omega = DS.Omega, units = Force_Length_Divisor(DS.WhichUnit);
-    const double arc = DS.Translating ? 1.0 : Deg_To_Rad * DS.ArmRad;
-    const double r0 = (DS.Camtype == Cam_Kind::Radial ? DS.Prime_Rad : 0.0) / units;
-    const double rb = DS.Bearing_Radius / units;
-    const double k = DS.Return_Spring_Rate, c = DS.Damping, m = DS.Mass;
-    const bool add_ext = DS.Add_Ext_Force && DS.Ext_Force_Calc;
-    const bool force_closed = DS.Closure == Closure_Kind::Force;
+// What the rows of one run read besides the table's columns, read once: the rows' stores into
+// the table's floats would otherwise have each read again at every row.
+struct Force_Inputs {
+    int N, Time_Base;
+    double Omega, Units, Arc, R0, Rb, K, C, M, Preload, Mu_Follower, Mu_Shaft;
+    bool Add_Ext, Force_Closed, Flat_Face, Accumulate;
+    float Smin; // the least displacement
+};
+
+Force_Inputs Force_Inputs_Now() {
+    const auto& t = DS.Cam_Data;
+    Force_Inputs in;
+    in.N = DS.Num_Points, in.Time_Base = DS.Time_Base;
+    in.Omega = DS.Omega, in.Units = Force_Length_Divisor(DS.WhichUnit);
+    in.Arc = DS.Translating ? 1.0 : Deg_To_Rad * DS.ArmRad;
+    in.R0 = (DS.Camtype == Cam_Kind::Radial ? DS.Prime_Rad : 0.0) / in.Units;
+    in.Rb = DS.Bearing_Radius / in.Units;
+    in.K = DS.Return_Spring_Rate, in.C = DS.Damping, in.M = DS.Mass;
+    in.Preload = DS.Preload, in.Mu_Follower = DS.Mu_of_Follower, in.Mu_Shaft = DS.Mu_of_Shaft;
+    in.Add_Ext = DS.Add_Ext_Force && DS.Ext_Force_Calc;
+    in.Force_Closed = DS.Closure == Closure_Kind::Force;
     // Only a flat face slides with the force along its face; a roller's friction takes the
     // normal force, so the tangent is formed for a flat face alone.
-    const bool flat_face = DS.Followtype == Follower_Type::Flat;
+    in.Flat_Face = DS.Followtype == Follower_Type::Flat;
+    in.Accumulate = DS.Torque_Accumulate;
     // The least displacement as MaxMin2 finds it (from row 0, a later row only when strictly
     // less), without the bookkeeping of where.
-    float smin = t(Col_Displacement, 0);
-    if (n >= 1) {
-        const auto rows = t.Run(Col_Displacement, 1, n);
-        for (int p = 1; p <= n; ++p) smin = rows[p] < smin ? rows[p] : smin;
+    in.Smin = t(Col_Displacement, 0);
+    if (in.N >= 1) {
+        const auto rows = t.Run(Col_Displacement, 1, in.N);
+        for (int p = 1; p <= in.N; ++p) in.Smin = rows[p] < in.Smin ? rows[p] : in.Smin;
     }
-    // Read once: the rows' stores into the table's floats would otherwise have each read again
-    // at every row.
-    const double preload = DS.Preload, mu_follower = DS.Mu_of_Follower, mu_shaft = DS.Mu_of_Shaft;
-    const bool accumulate = DS.Torque_Accumulate;
+    return in;
+}
+
+// The largest magnitude in rows 0..n of a column, NaN and infinity counting as the largest of
+// all: on the bits, a magnitude's bits order as the magnitudes do, and every row is taken without
+// a branch, a vector at a time.
+float Largest_Magnitude(int col, int n) {
+    const float* values = DS.Cam_Data.Run(col, 0, n).At_First;
+    uint32_t top = 0;
+    for (int p = 0; p <= n; ++p)
+        top = std::max(top, std::bit_cast<uint32_t>(values[p]) & 0x7fffffffu);
+    return top > 0x7f800000u ? std::numeric_limits<float>::infinity() : std::bit_cast<float>(top);
+}
+
+// True when the inputs bound every value the rows store (force, friction torque, camshaft torque
+// and its integral) far below the largest single, so no row can be refused: the run then keeps
+// no copy of its columns and converts without a check. Each bound follows its formula term by
+// term in magnitudes; the margin of 2^-10 of the largest single covers their rounding. A run
+// with external forces, or with a pressure angle of 89 degrees or more (the friction divides by
+// its cosine), is checked at each value.
+bool Rows_Surely_Fit(const Force_Inputs& in) {
+    const int n = in.N;
+    if (n < 0 || in.Add_Ext) return false;
+    const double phi = Largest_Magnitude(Col_Pressure_Angle, n);
+    if (!(phi < 89)) return false;
+    const double per_length = std::fabs(in.Arc) / in.Units;
+    // |S - Smin| is at most twice the largest |S|.
+    const double s = 2.0 * Largest_Magnitude(Col_Displacement, n) * per_length;
+    const double v = Largest_Magnitude(Col_Velocity, n) * per_length;
+    const double a = Largest_Magnitude(Col_Acceleration, n) * per_length;
+    const auto rate = [&](int order) {
+        return std::fabs(Table_To_Per_Second(1.0, order, in.Time_Base, in.Omega));
+    };
+    const double force = std::fabs(in.K) * s + std::fabs(in.Preload) +
+                         std::fabs(in.C) * rate(1) * v + std::fabs(in.M) * rate(2) * a;
+    // The normal force, and a flat face's force along it (the tangent is below the secant).
+    const double normal = force / std::cos(phi * Deg_To_Rad);
+    const double friction = std::fabs(in.Mu_Follower) * normal * (s + std::fabs(in.R0)) +
+                            std::fabs(in.Mu_Shaft) * normal * std::fabs(in.Rb);
+    const double torque =
+        force * std::fabs(Table_To_Per_Radian(1.0, 1, in.Time_Base, in.Omega)) * v;
+    const double added = in.Accumulate ? 0.0 : Largest_Magnitude(Col_Torque, n);
+    const double integral = torque * n * std::fabs(DS.Deltatheta);
+    constexpr double Limit = std::numeric_limits<float>::max() / 1024.0;
+    return force < Limit && friction < Limit && torque + added < Limit && integral < Limit;
+}
+
+// The rows of one run; empty when the user aborted in the separation box. Checked: whether each
+// value is checked as it is stored (a run that Rows_Surely_Fit does not).
+template <bool Checked> std::optional<Force_Run> Force_Rows(const Force_Inputs& in) {
+    auto& t = DS.Cam_Data;
+    const int n = in.N, tb = in.Time_Base;
+    const double omega = in.Omega, units = in.Units, arc = in.Arc, r0 = in.R0, rb = in.Rb;
+    const double k = in.K, c = in.C, m = in.M, preload = in.Preload;
+    const double mu_follower = in.Mu_Follower, mu_shaft = in.Mu_Shaft;
+    const bool add_ext = in.Add_Ext, force_closed = in.Force_Closed, flat_face = in.Flat_Face;
+    const bool accumulate = in.Accumulate;
+    const float smin = in.Smin;
 
     // Every column of the rows is checked once.
     Force_Run run;
@@ -182,10 +257,11 @@ std::optional<Force_Run> Force_Rows() {
         const double a = A[p] * arc / units;
         double f = k * s + preload + c * Table_To_Per_Second(v, 1, tb, omega) +
                    m * Table_To_Per_Second(a, 2, tb, omega);
-        Force[p] = Fitting(f, "The follower force", Force_Inputs_Named, p);
+        Force[p] = Row_Value<Checked>(f, "The follower force", Force_Inputs_Named, p);
         if (add_ext) f += DS.Data_Row44(p);
         const double fs = flat_face ? std::fabs(f * std::tan(phi)) : 0.0;
-        const double fn = Checked_Div(f, std::cos(phi));
+        // Unchecked, the pressure angle is below 89 degrees.
+        const double fn = Checked ? Checked_Div(f, std::cos(phi)) : f / std::cos(phi);
         if (force_closed && fn <= 0) {
             DS.Jump_Flag = true;
             if (DS.Separation_Answer == vbRetry)
@@ -197,13 +273,14 @@ std::optional<Force_Run> Force_Rows() {
         }
         const double arm = s + r0;
         const double follower = flat_face ? fs : fn;
-        Friction[p] = Fitting(
+        Friction[p] = Row_Value<Checked>(
             std::fabs(mu_follower * follower * arm) + std::fabs(mu_shaft * fn * rb),
             "The friction torque", "the friction coefficients and the cam journal diameter", p);
         // Torque is force times the rate of lift per radian of cam rotation.
         torque[p] = f * Table_To_Per_Radian(v, 1, tb, omega);
         const float stored = accumulate ? 0.0f : Torque[p];
-        Torque[p] = Fitting(stored + torque[p], "The camshaft torque", Force_Inputs_Named, p);
+        Torque[p] =
+            Row_Value<Checked>(stored + torque[p], "The camshaft torque", Force_Inputs_Named, p);
         if (p == 0) {
             run.Force.Start(Force[0]);
             run.Torque_Column.Start(Torque[0]);
@@ -224,7 +301,7 @@ std::optional<Force_Run> Force_Rows() {
 
 // Column 45: the running trapezoid integral of this run's torque over the cam angle in degrees,
 // from row 0 on, so the whole cycle counts.
-void Torque_Integral(const std::vector<double>& torque) {
+template <bool Checked> void Torque_Integral(const std::vector<double>& torque) {
     auto& t = DS.Cam_Data;
     const int n = DS.Num_Points;
     double sum = 0;
@@ -235,7 +312,7 @@ void Torque_Integral(const std::vector<double>& torque) {
     e.Start(0);
     for (int i = 1; i <= n; ++i) {
         sum += (torque[i - 1] + torque[i]) / 2 * step;
-        integral[i] = Fitting(sum, "The torque integral", Force_Inputs_Named, i);
+        integral[i] = Row_Value<Checked>(sum, "The torque integral", Force_Inputs_Named, i);
         e.Meet(integral[i]);
     }
     DS.Torque_Integral_Max = e.Max, DS.Torque_Integral_Min = e.Min;
@@ -269,16 +346,24 @@ Said Dynamics() {
         if (!Force_Inputs_Valid(said)) return;
         DS.Jump_Flag = false;
         DS.Separation_Answer = vbRetry;
-        Keep_Run_Columns();
+        bool kept = false;
         try {
             if (DS.Return_Spring_Rate != 0) Natural_Frequencies();
-            const std::optional<Force_Run> run = Force_Rows();
+            const Force_Inputs inputs = Force_Inputs_Now();
+            // A run that cannot be refused keeps nothing and checks nothing.
+            const bool checked = !Rows_Surely_Fit(inputs);
+            if (checked) Keep_Run_Columns(), kept = true;
+            const std::optional<Force_Run> run =
+                checked ? Force_Rows<true>(inputs) : Force_Rows<false>(inputs);
             if (!run) return;
-            Torque_Integral(run->Torque);
+            if (checked)
+                Torque_Integral<true>(run->Torque);
+            else
+                Torque_Integral<false>(run->Torque);
             Keep_Extremes(run->Force, run->Torque_Column);
             Fly(run->Torque_Sum);
         } catch (const Too_Large& e) {
-            Put_Back_Run_Columns();
+            if (kept) Put_Back_Run_Columns();
             const std::string where =
                 e.Row < 0
                     ? ""

@@ -172,34 +172,47 @@ TEST_F(Force_Test, Inputs_Checked_Before_Any_Row) {
 // A value no Single holds stops the run before it is stored and says which, where and what to
 // check; the columns are left as they were and no level is set. A mass and spring of 3E+38 give
 // wn = 1 and Cc = 6E+38; a journal friction of 1E+38 on a 1 m journal radius gives 1E+38 times
-// the 104 N at 0 deg (100 preload + 4 kg at 1 m/s^2).
+// the 104 N at 0 deg (100 preload + 4 kg at 1 m/s^2). With a preload of 1E+36 every value fits
+// but at 200 deg, where a pressure angle a hair below 90 deg gives a normal force of 6E+42 and
+// the follower's friction 0.01 times that on a 0.06 m arm: the rows before it are written by
+// then, and go back too.
 TEST_F(Force_Test, Values_Beyond_A_Single_Are_Refused_By_Name) {
     struct Case {
-        float Mass, Spring, Mu_Shaft, Journal_Radius;
+        float Mass, Spring, Mu_Shaft, Journal_Radius, Preload;
+        int Steep_Row; // -1: none
         const char* Text;
     };
     const Case cases[] = {
-        {3e38f, 3e38f, 0.02f, 0.01f,
+        {3e38f, 3e38f, 0.02f, 0.01f, 100, -1,
          "The critical damping is too large for the program's numbers.  Please check the "
          "effective mass and the spring constant, and calculate again."},
-        {4, 1000, 1e38f, 1,
+        {4, 1000, 1e38f, 1, 100, -1,
          "The friction torque at Theta = 0 deg is too large for the program's numbers.  Please "
          "check the friction coefficients and the cam journal diameter, and calculate again."},
+        {4, 1000, 0.02f, 0.01f, 1e36f, 200,
+         "The friction torque at Theta = 200 deg is too large for the program's numbers.  Please "
+         "check the friction coefficients and the cam journal diameter, and calculate again."},
     };
+    const Design_State fresh = DS;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Text);
+        DS = fresh;
         for (int col : {Col_Force_Kin, Col_Torque, Col_Frict_Trq, Col_Torque_Integral})
             for (int p = 0; p <= DS.Num_Points; ++p) DS.Cam_Data(col, p) = 7;
-        DS.Mass = c.Mass, DS.Return_Spring_Rate = c.Spring;
+        DS.Mass = c.Mass, DS.Return_Spring_Rate = c.Spring, DS.Preload = c.Preload;
         DS.Mu_of_Shaft = c.Mu_Shaft, DS.Bearing_Radius = c.Journal_Radius;
+        if (c.Steep_Row >= 0) DS.Cam_Data(Col_Pressure_Angle, c.Steep_Row) = 89.99999f;
         Port->Boxes.clear();
         EXPECT_FALSE(Shown(Dynamics()));
         ASSERT_EQ(Port->Boxes.size(), 1u);
         EXPECT_EQ(Port->Boxes[0].Text, c.Text);
         EXPECT_EQ(Port->Boxes[0].Style, vbOKOnly + vbExclamation);
         EXPECT_FALSE(DS.Dynamicflag);
-        for (int col : {Col_Force_Kin, Col_Torque, Col_Frict_Trq, Col_Torque_Integral})
-            for (int p = 0; p <= DS.Num_Points; ++p) ASSERT_EQ(DS.Cam_Data(col, p), 7) << col;
+        for (int col : {Col_Force_Kin, Col_Torque, Col_Frict_Trq, Col_Torque_Integral}) {
+            int changed = 0;
+            for (int p = 0; p <= DS.Num_Points; ++p) changed += DS.Cam_Data(col, p) != 7;
+            EXPECT_EQ(changed, 0) << "rows of column " << col;
+        }
     }
 }
 

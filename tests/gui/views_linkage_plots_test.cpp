@@ -204,7 +204,10 @@ TEST_F(Plot_Views, A_Chart_Of_A_Withdrawn_Result_Goes_Empty) {
     QApplication::processEvents();
     ASSERT_FALSE(DS.Sized);
     EXPECT_EQ(Points_With_Values(chart), 0);
+    EXPECT_TRUE(chart.Sets[0].Legend.empty());
     EXPECT_TRUE(w.Frames->Fra_Camsize->isHidden());
+    // Replot would draw the old angles again.
+    EXPECT_FALSE(w.cmd_Replot->isEnabled());
 }
 
 TEST_F(Plot_Views, A_Chart_Of_A_Standing_Result_Follows_A_Unit_Change) {

@@ -233,6 +233,11 @@ void Chart_Plot_Window::Color_Changed(bool colour) {
     p.setColor(QPalette::Base, DS.Color_Plots ? QColor(255, 255, 0) : QColor(Qt::white));
     Text1->setPalette(p);
     CamPlotsubs_PlotSetup(Model, N_Charts, DS.Plot_Start_Angle, DS.Plot_End_Angle);
+    // Charts emptied of withdrawn results stay empty.
+    if (isVisible() && !Results_Stand()) {
+        for (Graph& g : Model.grf_Plot) Empty_Chart(g);
+        return;
+    }
     Draw();
 }
 
@@ -256,6 +261,7 @@ void Chart_Plot_Window::Activate() {
         });
     cmd_PlotPrint->setEnabled(true);
     cmd_Copy->setEnabled(true);
+    if (Window == 1) cmd_Replot->setEnabled(true);
     if (Window <= 3) {
         chk_Line->setText(DS.FFT_Mode ? "Envelope" : "Lines");
         chk_Sticks->setText(DS.FFT_Mode ? "Lines" : "Fills");
@@ -290,7 +296,10 @@ void Chart_Plot_Window::Show_Design() {
     if (Dialog_Under_Way()) return;
     Trap(objectName().toStdString() + ".Show_Design", [this] {
         if (Window <= 3) Frames->Fra_Camsize->setVisible(DS.Sized);
-        if (!Results_Stand()) {
+        const bool stand = Results_Stand();
+        // Replot would draw the withdrawn numbers again (the other windows' button is Back).
+        if (Window == 1) cmd_Replot->setEnabled(stand);
+        if (!stand) {
             for (Graph& g : Model.grf_Plot) Empty_Chart(g);
             return;
         }

@@ -86,12 +86,12 @@ Picture_Plot_Window::Picture_Plot_Window(int plots, const char* name, QWidget* p
         Label_Color = on ? 255 : DS.BLACK;
         Color_Changed();
         Set_Plot_Colors();
-        Replot();
+        Replot_Standing();
     });
     auto flag = [this](QCheckBox* box, bool& target) {
         connect(box, &QCheckBox::clicked, this, [this, &target](bool on) {
             target = on;
-            Replot();
+            Replot_Standing();
         });
     };
     flag(chk_Circles, DS.Plot_Circles);
@@ -121,7 +121,7 @@ QLayout* Picture_Plot_Window::Build_Plot(int i) {
     c->setAccessibleName(Element_Name("pct_Plot", i));
     c->setToolTip("If blank, click here to replot");
     c->setMinimumSize(200, 80);
-    c->On_Click = [this] { Replot(); };
+    c->On_Click = [this] { Replot_Standing(); };
     pct_Plot.push_back(c);
     row->addWidget(c, 1);
     // Max, Min and P to P to the right of the plot, each caption over its number.
@@ -161,6 +161,10 @@ void Picture_Plot_Window::Replot() {
     Show_Model();
 }
 
+void Picture_Plot_Window::Replot_Standing() {
+    if (cmd_Replot->isEnabled()) Replot();
+}
+
 void Picture_Plot_Window::Show_Model() {
     Show_Labels(Model);
     lbl_Header->setText(
@@ -173,7 +177,10 @@ void Picture_Plot_Window::Show_Design() {
     if (Dialog_Under_Way()) return;
     Trap(objectName().toStdString() + ".Show_Design", [this] {
         Frames->Fra_Camsize->setVisible(DS.Sized);
-        if (Plotted_Results_Stand(Plots)) {
+        const bool stand = Plotted_Results_Stand(Plots);
+        // Replot (the button or a click on a picture) would draw the withdrawn numbers again.
+        cmd_Replot->setEnabled(stand);
+        if (stand) {
             Replot();
             return;
         }
@@ -189,6 +196,7 @@ void Picture_Plot_Window::showEvent(QShowEvent* e) {
     Fit_Built_Screen(*this, Built);
     cmd_PlotPrint->setEnabled(true);
     cmd_Copy->setEnabled(true);
+    cmd_Replot->setEnabled(true);
     Activate();
     Replot();
     Frames->Fra_Camsize->setVisible(DS.Sized);

@@ -34,6 +34,8 @@ public:
     void Show_Design() override;
     // Draws all plots of the window and shows the labels.
     void Replot();
+    // Replot, unless the results shown were withdrawn (Replot is then not offered).
+    void Replot_Standing();
     void Set_Plot_Colors();
 
     std::vector<Canvas_Widget*> pct_Plot;

@@ -36,6 +36,7 @@ bool Plotted_Results_Stand(int sets) {
 void Empty_Chart(Graph& g) {
     g.Set_NumSets(1);
     g.ThisSet = 1;
+    g.Sets[0].Legend.clear();
     for (int p = 1; p <= g.NumPoints(); ++p) {
         g.ThisPoint = p;
         g.Clear_GraphData();

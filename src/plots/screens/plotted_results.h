@@ -11,7 +11,7 @@ class Graph;
 // (a row plotted from the motion program screen needs only its row).
 bool Plotted_Results_Stand(int sets);
 
-// A chart with no curve: one set, every point without a value, no axis title.
+// A chart with no curve: one set, every point without a value, no legend or axis title.
 void Empty_Chart(Graph& g);
 
 } // namespace velmora

@@ -26,6 +26,7 @@
 #include "sizing/screens/frm_animate.h"
 #include "sizing/screens/frm_sizecam.h"
 #include "state/numeric.h"
+#include "state/result_levels.h"
 #include "state/text_codec.h"
 #include "state/typed_number.h"
 
@@ -460,9 +461,17 @@ std::vector<Views_Walk::Action> Views_Walk::Actions() {
     return {
         {"Size Cam, Back", true, [=] { return on_size_cam([](frm_SizeCam&) {}); }},
         {"Size Cam, Calculate, Back", false,
-         [=] {
-             return on_size_cam([](frm_SizeCam& s) {
-                 if (s.cmd_Calc->isEnabled()) s.cmd_Calc->click();
+         [=, this] {
+             return on_size_cam([this](frm_SizeCam& s) {
+                 if (!s.cmd_Calc->isEnabled()) return;
+                 // Nothing typed: Calculate reads every box back, and a box showing a rounded
+                 // value must not move the value it shows.
+                 const uint64_t before = Group_Fingerprint(Input_Group::Follower_Sizing);
+                 const std::string inputs = Inputs_Fingerprint();
+                 s.cmd_Calc->click();
+                 if (Group_Fingerprint(Input_Group::Follower_Sizing) != before)
+                     Finding("Calculate with no box typed in changed the sizing inputs:\n  " +
+                             inputs + "\n  " + Inputs_Fingerprint());
              });
          }},
         {"Size Cam, Calculate, Next", false,
@@ -516,7 +525,20 @@ std::vector<Views_Walk::Action> Views_Walk::Actions() {
                  if (s.cmd_Calc->isEnabled()) s.cmd_Calc->click();
              });
          }},
-        {"Size Cam, type the old offset back", false,
+        {"Size Cam, type a roller radius of seven digits", false,
+         [=, this] {
+             if (DS.Camtype != Cam_Kind::Radial || DS.Followtype != Follower_Type::Roller)
+                 return false;
+             return on_size_cam([=, this](frm_SizeCam& s) {
+                 if (!s.txt_Follower.Edit->isEnabled()) return;
+                 Typed_Box = &s.txt_Follower;
+                 Typed_Old = *s.txt_Follower.Model;
+                 // A radius no rounded text shows: its box shows it rounded from now on.
+                 type(s.txt_Follower, CStr(DS.Follow_Rad * 1.01234567f));
+                 if (s.cmd_Calc->isEnabled()) s.cmd_Calc->click();
+             });
+         }},
+        {"Size Cam, type the old value back", false,
          [=, this] {
              if (!Typed_Box) return false;
              return on_size_cam([=, this](frm_SizeCam& s) {

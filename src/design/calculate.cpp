@@ -63,6 +63,12 @@ public:
         Last_Was_Question = true;
         Inner->Question_Answered(text, style, answer);
     }
+    void Report_Failure(const Trapped_Failure& failure) override {
+        Last_Text = failure.Text;
+        Last_Answer = vbOK;
+        Last_Was_Question = false;
+        Inner->Report_Failure(failure);
+    }
 
     // The outcome with what the run said for its caller to show: said after every box the run
     // showed, so the last of it is the reason of a refusal.
@@ -286,21 +292,26 @@ Calc_Outcome Calculate_Design_Stress() {
 }
 
 Linkage_Outcome Calculate_Design_Linkage(Linkage_Screen_Input& frm) {
-    Said said;
-    return Calculate_Design_Linkage(frm, Linkage_Drawing{}, said);
+    return Calculate_Design_Linkage(frm, Linkage_Drawing{});
 }
 
-Linkage_Outcome Calculate_Design_Linkage(Linkage_Screen_Input& frm, const Linkage_Drawing& drawing,
-                                         Said& said) {
+Linkage_Outcome Calculate_Design_Linkage(Linkage_Screen_Input& frm,
+                                         const Linkage_Drawing& drawing) {
     Watched_Run run;
+    Said said;
     const int status = Calc_All_Positions(frm, said, drawing);
     DS.Link_Time_Start = 0;
-    DS.Link_Cycle_Time = To_Single(Checked_Div(1.0, DS.Omega / 6.283185308));
-    DS.Link_Time_Step =
-        To_Single(Checked_Div(DS.Link_Cycle_Time, static_cast<double>(DS.Link_Steps)));
+    try {
+        DS.Link_Cycle_Time = To_Single(Checked_Div(1.0, DS.Omega / 6.283185308));
+        DS.Link_Time_Step =
+            To_Single(Checked_Div(DS.Link_Cycle_Time, static_cast<double>(DS.Link_Steps)));
+    } catch (const Run_Time_Error& failure) {
+        return {run.Outcome(false, std::move(said)), status, failure};
+    }
     // Set whatever the run left: the linkage screen shows and plots what was solved.
     DS.Linkageflag = true;
-    return {run.Outcome(!DS.Calc_Cancel && status != vbAbort && DS.Position_Solved, said), status};
+    const bool done = !DS.Calc_Cancel && status != vbAbort && DS.Position_Solved;
+    return {run.Outcome(done, std::move(said)), status, std::nullopt};
 }
 
 Calc_Outcome Calculate_Built_Design() {

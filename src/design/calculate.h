@@ -6,8 +6,10 @@
 
 #include "state/design_kinds.h"
 #include "state/notice.h"
+#include "state/run_time_error.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,17 +77,18 @@ Calc_Outcome Calculate_Design_Stress();
 // The linkage over the cycle on the design's cam motion: every position solved at the step mode,
 // the ratio curves and position 0 drawn on frm's hooks, the cycle time of the animation;
 // Linkageflag set. Connect_Status is the last no-connection answer (3 Abort, 4 Retry, 5 Ignore;
-// Retry when every position connected). A shaft at rest has no cycle time: Run_Time_Error(11) for
-// the caller's report. What the run said goes into said as it is met (so a caller that catches the
-// failure can show it first), and into the outcome's notices when the run returns.
+// Retry when every position connected). What the run said is in the outcome's notices. A shaft at
+// rest has no cycle time: the run is refused with Cycle_Failure (error 11), which the caller
+// reports under its own name after the notices; the linkage level and the cycle time stay as they
+// were.
 struct Linkage_Outcome {
     Calc_Outcome Outcome;
     int Connect_Status = 0;
+    std::optional<Run_Time_Error> Cycle_Failure;
 };
 struct Linkage_Screen_Input;
 struct Linkage_Drawing;
-Linkage_Outcome Calculate_Design_Linkage(Linkage_Screen_Input& frm, const Linkage_Drawing& drawing,
-                                         Said& said);
+Linkage_Outcome Calculate_Design_Linkage(Linkage_Screen_Input& frm, const Linkage_Drawing& drawing);
 Linkage_Outcome Calculate_Design_Linkage(Linkage_Screen_Input& frm);
 // The results of a motion program just built (an example): calculated, sized with its profile
 // and world coordinates, then the dynamics. A level is set only for a step that completed, so no

@@ -66,10 +66,8 @@ std::string Error_Message(int number, const std::string& procedure,
 
 void Error(int number, const std::string& procedure, const std::string& description) {
     const bool memory = number == 7 && !Own_Description(number, description);
-    const int style = memory ? vbOKOnly : vbOKOnly + vbInformation;
-    MsgBox(Error_Message(number, procedure, description), style);
-    if (memory) Ui().Show_Home_Screen();
-    Ui().Set_Hourglass(false);
+    Ui().Report_Failure({Error_Message(number, procedure, description),
+                         memory ? vbOKOnly : vbOKOnly + vbInformation, memory});
 }
 
 namespace {

@@ -8,7 +8,8 @@
 
 namespace velmora {
 
-// Reports a trapped failure: "Error n   (description)  has occurred in name", advice by number.
+// Reports a trapped failure through the port (Ui_Port::Report_Failure), with advice by number:
+// "Error n   (description)  has occurred in name".
 // An empty description takes the standard text of the number. An error 7 with a description of
 // its own (a file too large to read, which says what to do) is no shortage of memory: no advice
 // to restart, no return to the home screen.

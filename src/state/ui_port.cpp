@@ -28,6 +28,12 @@ int MsgBox(const std::string& text, int style, const std::string& title) {
     return Ui().Message_Box(text, style, title.empty() ? Default_Box_Title : title);
 }
 
+void Ui_Port::Report_Failure(const Trapped_Failure& failure) {
+    Message_Box(failure.Text, failure.Style, Default_Box_Title);
+    if (failure.Out_Of_Memory) Show_Home_Screen();
+    Set_Hourglass(false);
+}
+
 void Show(const std::vector<Notice>& notices) {
     for (const Notice& n : notices) MsgBox(n.Text, n.Style, n.Title);
 }

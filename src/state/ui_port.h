@@ -55,6 +55,14 @@ struct File_Dialog_Request {
     bool Overwrite_Prompt = false;
 };
 
+// A failure that a procedure's trap caught (state/error_reporter.h), for the port to report: the
+// box's text and style, and whether memory ran out (then the home screen comes forward).
+struct Trapped_Failure {
+    std::string Text;
+    int Style = vbOKOnly;
+    bool Out_Of_Memory = false;
+};
+
 class Ui_Port {
 public:
     virtual ~Ui_Port() = default;
@@ -77,6 +85,9 @@ public:
     // A question of a calculation that a batch policy answered (state/calc_questions.h): no box
     // was shown, but a port watching a run takes it as the box it would have been.
     virtual void Question_Answered(const std::string& text, int style, int answer) {}
+    // Reports a trapped failure: its box under the program's title, then the home screen when
+    // memory ran out, then the pointer back from the hourglass, as the program always reported.
+    virtual void Report_Failure(const Trapped_Failure& failure);
 };
 
 // The port in use. Until one is installed, a quiet port answers every box with its first button.

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 using namespace velmora;
 
@@ -280,6 +281,29 @@ TEST_F(Calculate_Test, The_Fourbar_Example_Closes_At_Every_Solved_Position) {
         EXPECT_NEAR(length(O4, {0, 0}), DS.Link_1, 1e-4 * DS.Link_1) << p;
     }
     EXPECT_GT(solved, DS.Num_Points / 2);
+}
+
+// A shaft at rest leaves the linkage without a cycle time: the run hands back what it said and the
+// division-by-zero failure for its caller to report, and keeps the level and cycle time it had.
+TEST_F(Calculate_Test, A_Linkage_Run_At_Rest_Returns_Its_Notices_And_The_Cycle_Failure) {
+    Build(5);
+    ASSERT_TRUE(Calculate_Built_Design().Done());
+    ASSERT_TRUE(Calculate_Design_Linkage(DS.Linkage_Screen).Outcome.Done());
+    const float cycle = DS.Link_Cycle_Time;
+    DS.Linkageflag = false;
+    DS.Omega = 0;
+    DS.Cam_Data(2, 0) = std::numeric_limits<float>::infinity();
+    Port->Boxes.clear();
+    const Linkage_Outcome run = Calculate_Design_Linkage(DS.Linkage_Screen);
+    EXPECT_TRUE(Port->Boxes.empty()); // nothing shown: the caller shows it
+    ASSERT_TRUE(run.Cycle_Failure.has_value());
+    EXPECT_EQ(run.Cycle_Failure->Number, Err_Division_By_Zero);
+    EXPECT_EQ(run.Outcome.Status, Calc_Status::Refused);
+    ASSERT_EQ(run.Outcome.Notices.size(), 1u);
+    EXPECT_EQ(run.Outcome.Notices[0].Text,
+              "There is a problem with your data.  Cannot calculate linkage.");
+    EXPECT_FALSE(DS.Linkageflag);
+    EXPECT_FLOAT_EQ(DS.Link_Cycle_Time, cycle);
 }
 
 // A program mixing laws with a polynomial and a B-spline row, at one degree a step, per radian:

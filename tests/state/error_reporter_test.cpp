@@ -99,6 +99,31 @@ TEST_F(Error_Reporter_Test, Any_Failure_Is_Trapped_And_The_Program_Goes_On) {
     }
 }
 
+TEST_F(Error_Reporter_Test, A_Trapped_Failure_Goes_To_The_Port_As_One_Report) {
+    // A port that reports failures its own way gets each as a report, not as a message box of
+    // the core's: the text, style and memory flag of the box it would have been, in order.
+    struct Reporting_Port : Scripted_Ui {
+        std::vector<Trapped_Failure> Reports;
+        void Report_Failure(const Trapped_Failure& failure) override { Reports.push_back(failure); }
+    } port;
+    Set_Ui(&port);
+    Trap("Caller", [] { Trap_Rethrow("Average", [] { throw std::bad_alloc(); }); });
+    Error(7, "ReadFile", "File too large: over 2 MB");
+    Set_Ui(&*Port);
+    EXPECT_TRUE(port.Boxes.empty());
+    EXPECT_EQ(port.Home_Shown_Count, 0);
+    ASSERT_EQ(port.Reports.size(), 3u);
+    EXPECT_EQ(port.Reports[0].Text, Error_Message(7, "Average", ""));
+    EXPECT_EQ(port.Reports[1].Text, Error_Message(7, "Caller", ""));
+    for (int i : {0, 1}) {
+        EXPECT_EQ(port.Reports[i].Style, vbOKOnly);
+        EXPECT_TRUE(port.Reports[i].Out_Of_Memory);
+    }
+    EXPECT_EQ(port.Reports[2].Text, Error_Message(7, "ReadFile", "File too large: over 2 MB"));
+    EXPECT_EQ(port.Reports[2].Style, vbOKOnly + vbInformation);
+    EXPECT_FALSE(port.Reports[2].Out_Of_Memory);
+}
+
 TEST_F(Error_Reporter_Test, Titlebox_With_And_Without_A_File) {
     DS.User = "Ann";
     DS.Design_No = 4;

@@ -254,16 +254,12 @@ void frm_Linkage::Calculate() {
         cmd_Done->setEnabled(true);
         if (s.Input_Changed) s.File_Loaded = false;
         Get_Fields();
-        // A shaft at rest has no cycle time: the run stops with the division-by-zero report,
-        // after what the run said before it.
-        Said said;
-        try {
-            Connect_Status = Calculate_Design_Linkage(Model, Drawing(), said).Connect_Status;
-        } catch (...) {
-            Show(said);
-            throw;
-        }
-        Show(said);
+        const Linkage_Outcome run = Calculate_Design_Linkage(Model, Drawing());
+        Show(run.Outcome.Notices);
+        // A shaft at rest has no cycle time: the division-by-zero report, after what the run
+        // said, ends the click.
+        if (run.Cycle_Failure) throw *run.Cycle_Failure;
+        Connect_Status = run.Connect_Status;
         if (s.Position_Solved)
             for (auto* o : Opt_SVAJ) o->setEnabled(true);
         Solve_Basis = Linkage_Inputs_Now();

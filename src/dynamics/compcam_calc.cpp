@@ -8,6 +8,7 @@
 #include "state/constants.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
+#include "state/numeric.h"
 #include "state/text_codec.h"
 #include "state/time_base.h"
 #include "state/typed_number.h"
@@ -374,7 +375,7 @@ std::optional<Comp_Inputs> Read_Inputs(Said& said) {
                     std::isfinite(in.Preload) && std::isfinite(in.Eps) &&
                     std::isfinite(in.Start_Step) && DS.Max_Steps >= 1;
     if (!ok) {
-        said.Say(Comp_Positive_Message, vbOKOnly + vbExclamation);
+        said.Notices.push_back(Positive_Notice());
         return std::nullopt;
     }
     return in;

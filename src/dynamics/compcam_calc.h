@@ -24,8 +24,7 @@ struct Comp_Row_Pos {
 };
 Comp_Row_Pos Time_to_Angle(double t, double omega, double deltatheta);
 
-// The messages of the calculation and its inputs.
-inline const std::string Comp_Positive_Message = "This value must be positive.  Please redo.";
+// The message of a delta theta too coarse for the calculation.
 inline const std::string Comp_Step_Message =
     "This routine requires that delta theta be no smaller than 1 degree.\r\n\r\n"
     "Please return to the SVAJ screen and recalculate the cam with delta theta = 1.";

@@ -7,6 +7,7 @@
 #include "state/columns.h"
 #include "state/constants.h"
 #include "state/design_state.h"
+#include "state/numeric.h"
 #include "state/result_levels.h"
 #include "state/text_codec.h"
 #include "state/time_base.h"
@@ -94,13 +95,13 @@ Said Comp_Box_LostFocus(Comp_Box box) {
     if (const auto v = Read_Model_Number(Box_Text(box), DS.Number_Format))
         value = *v;
     else
-        return Refuse(box, Comp_Positive_Message);
+        return Refuse(box, Positive_Notice().Text);
     switch (box) {
     case Comp_Box::Mass:
     case Comp_Box::Spring:
     case Comp_Box::Preload: {
         const auto v = static_cast<float>(value);
-        if (!(v > 0) || !std::isfinite(v)) return Refuse(box, Comp_Positive_Message);
+        if (!(v > 0) || !std::isfinite(v)) return Refuse(box, Positive_Notice().Text);
         (box == Comp_Box::Mass     ? DS.Comp_Mass
          : box == Comp_Box::Spring ? DS.Comp_Spring_Rate
                                    : DS.Comp_Preload) = v;
@@ -116,7 +117,7 @@ Said Comp_Box_LostFocus(Comp_Box box) {
         const auto v = static_cast<float>(value);
         if (!(v > 0) || !std::isfinite(v)) {
             Update_Eps();
-            return Refusal(Comp_Positive_Message, vbOKOnly + vbExclamation);
+            return Said{false, {Positive_Notice()}};
         }
         if (v < 0.0001f && Ask(Calc_Question::Small_Accuracy, Small_Eps_Question,
                                vbYesNo + vbInformation) == vbNo) {
@@ -127,7 +128,7 @@ Said Comp_Box_LostFocus(Comp_Box box) {
         break;
     }
     case Comp_Box::Max_Steps: {
-        if (!(value >= 1)) return Refuse(box, Comp_Positive_Message);
+        if (!(value >= 1)) return Refuse(box, Positive_Notice().Text);
         if (value > Comp_Max_Steps_Limit)
             return Refuse(box, "Max Steps must not be more than " +
                                    std::to_string(Comp_Max_Steps_Limit) + ".  Please redo.");

@@ -50,7 +50,7 @@ std::optional<std::string> Check(const Model_Values& v, Model_Kind type) {
         return "Max Steps must be a whole number from 1 to 1000000.  Please redo.";
     if (!(v.eps > 0)) return "The accuracy must be greater than 0.  Please redo.";
     if (!(v.start_step > 0)) return "The start step must be greater than 0.  Please redo.";
-    if (!(v.t_start >= 0) || !(v.x_start >= 0)) return "This value must be positive.  Please redo.";
+    if (!(v.t_start >= 0) || !(v.x_start >= 0)) return Positive_Notice().Text;
     if (DS.Omega == 0) return "The shaft speed must not be 0.  Please redo.";
     // The box shows two cam periods to 3 decimals; the tolerance lets that rounded text pass.
     const double two_periods = 2 * Two_Pi / std::fabs(DS.Omega);

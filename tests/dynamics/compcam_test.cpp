@@ -25,6 +25,10 @@
 using namespace velmora;
 
 namespace {
+const std::string Positive_Text = "This value must be positive.  Please redo.";
+} // namespace
+
+namespace {
 
 std::string Read_File(const std::string& path) {
     std::ifstream f(path, std::ios::binary);
@@ -150,11 +154,11 @@ TEST_F(Compcam_Test, Bad_Inputs_Are_Refused_And_Change_Nothing) {
         std::string Message;
     };
     const Case cases[] = {
-        {"0", "100", "0.01", "0.001", 1, 10, Comp_Positive_Message},
-        {"abc", "100", "0.01", "0.001", 1, 10, Comp_Positive_Message},
-        {"0.01", "-5", "0.01", "0.001", 1, 10, Comp_Positive_Message},
-        {"0.01", "100", "0", "0.001", 1, 10, Comp_Positive_Message},
-        {"0.01", "100", "0.01", "0", 1, 10, Comp_Positive_Message},
+        {"0", "100", "0.01", "0.001", 1, 10, Positive_Text},
+        {"abc", "100", "0.01", "0.001", 1, 10, Positive_Text},
+        {"0.01", "-5", "0.01", "0.001", 1, 10, Positive_Text},
+        {"0.01", "100", "0", "0.001", 1, 10, Positive_Text},
+        {"0.01", "100", "0.01", "0", 1, 10, Positive_Text},
         {"0.01", "100", "0.01", "0.001", 0.5f, 10, Comp_Step_Message},
         {"0.01", "100", "0.01", "0.001", 1, 0, Error_Message(11, "Calculate Comp Cam", "")},
     };
@@ -201,14 +205,14 @@ TEST_F(Compcam_Test, Box_Checks) {
     // A refused entry puts back the value the design keeps, whatever it was.
     const Case cases[] = {
         {Comp_Box::Max_Steps, "2.5", 0, true, ""},
-        {Comp_Box::Max_Steps, "0", 0, false, Comp_Positive_Message},
+        {Comp_Box::Max_Steps, "0", 0, false, Positive_Text},
         {Comp_Box::Max_Steps, "2000000", 0, false,
          "Max Steps must not be more than 1000000.  Please redo."},
         {Comp_Box::Eps, "0.00005", vbNo, false, small_eps},
         {Comp_Box::Eps, "0.00005", vbYes, true, small_eps},
-        {Comp_Box::Eps, "-1", 0, false, Comp_Positive_Message},
-        {Comp_Box::Mass, "0", 0, false, Comp_Positive_Message},
-        {Comp_Box::Preload, "-5", 0, false, Comp_Positive_Message},
+        {Comp_Box::Eps, "-1", 0, false, Positive_Text},
+        {Comp_Box::Mass, "0", 0, false, Positive_Text},
+        {Comp_Box::Preload, "-5", 0, false, Positive_Text},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Text);

@@ -65,7 +65,7 @@ struct Dynamics_State {
     std::array<float, 3> Mass_m{}, Kspring{}, Zeta{}; // vibration model, elements 1 and 2
     bool Add_Ext_Force = false;
     // True when the force screen's "Start Fresh" is chosen: each force run replaces column 8.
-    bool Torque_Accumulate = true;
+    bool Torque_Start_Fresh = true;
 
     // Results of the force analysis.
     float Damping = 0;

@@ -156,7 +156,7 @@ struct Force_Run {
 struct Force_Inputs {
     int N, Time_Base;
     double Omega, Units, Arc, R0, Rb, K, C, M, Preload, Mu_Follower, Mu_Shaft;
-    bool Add_Ext, Force_Closed, Flat_Face, Accumulate;
+    bool Add_Ext, Force_Closed, Flat_Face, Start_Fresh;
     float Smin; // the least displacement
 };
 
@@ -175,7 +175,7 @@ Force_Inputs Force_Inputs_Now() {
     // Only a flat face slides with the force along its face; a roller's friction takes the
     // normal force, so the tangent is formed for a flat face alone.
     in.Flat_Face = DS.Followtype == Follower_Type::Flat;
-    in.Accumulate = DS.Torque_Accumulate;
+    in.Start_Fresh = DS.Torque_Start_Fresh;
     // The least displacement as MaxMin2 finds it (from row 0, a later row only when strictly
     // less), without the bookkeeping of where.
     in.Smin = t(Col_Displacement, 0);
@@ -224,7 +224,7 @@ bool Rows_Surely_Fit(const Force_Inputs& in) {
                             std::fabs(in.Mu_Shaft) * normal * std::fabs(in.Rb);
     const double torque =
         force * std::fabs(Table_To_Per_Radian(1.0, 1, in.Time_Base, in.Omega)) * v;
-    const double added = in.Accumulate ? 0.0 : Largest_Magnitude(Col_Torque, n);
+    const double added = in.Start_Fresh ? 0.0 : Largest_Magnitude(Col_Torque, n);
     const double integral = torque * n * std::fabs(DS.Deltatheta);
     constexpr double Limit = std::numeric_limits<float>::max() / 1024.0;
     return force < Limit && friction < Limit && torque + added < Limit && integral < Limit;
@@ -239,7 +239,7 @@ template <bool Checked> std::optional<Force_Run> Force_Rows(const Force_Inputs& 
     const double k = in.K, c = in.C, m = in.M, preload = in.Preload;
     const double mu_follower = in.Mu_Follower, mu_shaft = in.Mu_Shaft;
     const bool add_ext = in.Add_Ext, force_closed = in.Force_Closed, flat_face = in.Flat_Face;
-    const bool accumulate = in.Accumulate;
+    const bool start_fresh = in.Start_Fresh;
     const float smin = in.Smin;
 
     // Every column of the rows is checked once.
@@ -278,7 +278,7 @@ template <bool Checked> std::optional<Force_Run> Force_Rows(const Force_Inputs& 
             "The friction torque", "the friction coefficients and the cam journal diameter", p);
         // Torque is force times the rate of lift per radian of cam rotation.
         torque[p] = f * Table_To_Per_Radian(v, 1, tb, omega);
-        const float stored = accumulate ? 0.0f : Torque[p];
+        const float stored = start_fresh ? 0.0f : Torque[p];
         Torque[p] =
             Row_Value<Checked>(stored + torque[p], "The camshaft torque", Force_Inputs_Named, p);
         if (p == 0) {

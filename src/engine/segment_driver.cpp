@@ -322,7 +322,7 @@ void Clear_Columns(int n, int last, int first) {
     VB_Array2<float>& t = DS.Cam_Data;
     // Column by column: each column of the table lies in one piece.
     for (int col = first; col <= last; ++col) {
-        if (col == 8 && !DS.Torque_Accumulate) continue;
+        if (col == Col_Torque && !DS.Torque_Start_Fresh) continue; // torques accumulate
         const auto c = t.Run(col, 0, n);
         std::fill(c.At_First, c.At_First + n + 1, 0.0f);
     }

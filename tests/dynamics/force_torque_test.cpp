@@ -34,7 +34,7 @@ protected:
         DS.Mu_of_Follower = 0.01f;
         DS.Mu_of_Shaft = 0.02f;
         DS.Coeff_of_Fluctuation = 0.05f;
-        DS.Torque_Accumulate = true;
+        DS.Torque_Start_Fresh = true;
         Table(1);
         Fill([](double th) { return Harmonic_Cycle(th, 0.02); });
         DS.Cam_Data(Col_Pressure_Angle, 90) = 20;
@@ -97,7 +97,7 @@ TEST_F(Force_Test, Accumulate_Adds_The_Torque_Of_Each_Run) {
     ASSERT_TRUE(Shown(Dynamics()));
     const float once = DS.Cam_Data(Col_Torque, 90),
                 integral = DS.Cam_Data(Col_Torque_Integral, 200);
-    DS.Torque_Accumulate = false;
+    DS.Torque_Start_Fresh = false;
     ASSERT_TRUE(Shown(Dynamics()));
     EXPECT_FLOAT_EQ(DS.Cam_Data(Col_Torque, 90), 2 * once);
     EXPECT_FLOAT_EQ(DS.Cam_Data(Col_Torque_Integral, 200), integral);

@@ -282,12 +282,12 @@ TEST_F(Driver_Test, Clearing_Keeps_The_External_Force_Curve_And_The_Accumulated_
     EXPECT_FLOAT_EQ(Cell(44, 360), 3);
     EXPECT_FLOAT_EQ(DS.Data_Row44(360), 3);
     DS.Cam_Data(8, 5) = 4;
-    DS.Torque_Accumulate = false;
+    DS.Torque_Start_Fresh = false;
     Clear_Columns(DS.Num_Points, DS.Max_Cols, 1);
     EXPECT_FLOAT_EQ(Cell(44, 360), 3);
     EXPECT_EQ(Cell(1, 360), 0);
     EXPECT_EQ(Cell(8, 5), 4);
-    DS.Torque_Accumulate = true;
+    DS.Torque_Start_Fresh = true;
     Fill_Cam_Angles(DS.Num_Points, DS.Max_Cols);
     EXPECT_EQ(Cell(8, 5), 0);
     EXPECT_FLOAT_EQ(Cell(0, 359), 359);

@@ -105,7 +105,7 @@ std::string* Model_Text(frm_Dynamics::Box box) {
 
 // The design keeps the torque mode as "each run replaces the camshaft torque".
 bool Start_Fresh() {
-    return DS.Torque_Accumulate;
+    return DS.Torque_Start_Fresh;
 }
 
 std::string Rounded(float value, int decimals) {
@@ -369,8 +369,8 @@ void frm_Dynamics::Put_DynamicsData() {
 }
 
 void frm_Dynamics::Get_DynamicsData() {
-    const bool accumulate = opt_Torque[0]->isChecked();
-    Edit_Dynamics([accumulate] {
+    const bool start_fresh = opt_Torque[0]->isChecked();
+    Edit_Dynamics([start_fresh] {
         const Dynamics_Input& m = DS.Dynamics;
         const Number_Format_Kind f = DS.Number_Format;
         Store_Box_Number(DS.Mass, m.txt_Mass, 1, f);
@@ -385,7 +385,7 @@ void frm_Dynamics::Get_DynamicsData() {
         Store_Box_Number(DS.Mu_of_Follower, m.txt_Folfrict, 1, f);
         Store_Box_Number(DS.Mu_of_Shaft, m.txt_Jnlfrict, 1, f);
         Store_Box_Number(DS.Coeff_of_Fluctuation, m.txt_Fluct, 1, f);
-        DS.Torque_Accumulate = accumulate;
+        DS.Torque_Start_Fresh = start_fresh;
     });
     for (QLineEdit* b : Boxes) b->setModified(false);
     cmd_Calc->setEnabled(true);
@@ -520,7 +520,7 @@ void frm_Dynamics::opt_Closure_Click(int index) {
 
 void frm_Dynamics::opt_Torque_Click(int index) {
     opt_Torque[index]->setChecked(true);
-    Edit_Dynamics([index] { DS.Torque_Accumulate = index == 0; });
+    Edit_Dynamics([index] { DS.Torque_Start_Fresh = index == 0; });
     if (index == 0) {
         Hide_Results();
         cmd_Calc->setEnabled(true);

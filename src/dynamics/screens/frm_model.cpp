@@ -116,9 +116,9 @@ frm_Model::frm_Model(QWidget* parent) : Result_Screen("frm_Model", parent) {
         Redraw();
     });
     connect(opt_Solver[0], &QRadioButton::clicked, this, [this] {
-        const Vibration_Solver solver =
+        const Vibration_Solver picked =
             opt_Solver[0]->isChecked() ? Vibration_Solver::Runge_Kutta : Vibration_Solver::Gear;
-        Edit_Vibration_Model([solver] { DS.Model_Solver = solver; });
+        Edit_Vibration_Model([picked] { DS.Model_Solver = picked; });
         cmd_Calc->setEnabled(true);
     });
 }

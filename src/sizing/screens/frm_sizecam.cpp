@@ -80,13 +80,13 @@ void frm_SizeCam::Wire_Box(Model_Box& box, const char* name, const char* tip, st
     Model_Box* b = &box;
     // The guard's writes (a typed number shown as taken, a refused one put back) are the user's
     // entry or none: the box is settled only when the entry is handled.
-    Make_Number_Box(box.Edit, Size_Cam_Box_Rule(name), [this, b](const QString& text) {
+    Make_Number_Box(box.Edit, Size_Cam_Box_Rule(name), [this, b](const QString& shown) {
         const std::string settled = b->Settled;
-        Set_Box(*b, Model_Text(text));
+        Set_Box(*b, Model_Text(shown));
         b->Settled = settled;
     });
-    connect(box.Edit, &QLineEdit::textEdited, this, [this, b](const QString& text) {
-        *b->Model = Model_Text(text);
+    connect(box.Edit, &QLineEdit::textEdited, this, [this, b](const QString& typed) {
+        *b->Model = Model_Text(typed);
         if (b->Has_Change) {
             Value_Changed = true;
             if (b == &txt_ShiftAng) {

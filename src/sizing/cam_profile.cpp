@@ -7,6 +7,8 @@
 #include "engine/segment_driver.h"
 #include "sizing/arm_geometry.h"
 #include "sizing/barrel_profile.h"
+#include "sizing/curvature.h"
+#include "sizing/pressure_angle.h"
 #include "sizing/sizing_point.h"
 #include "state/columns.h"
 #include "state/constants.h"
@@ -497,9 +499,16 @@ struct Roller_Pass {
     bool Conjugate;
 };
 
+// The extremes of the columns the pass forms, met as it forms them.
+struct Roller_Pass_Extremes {
+    Phi_Extremes Phi;
+    Rho_Extremes Rho;
+};
+
 // The points 0..n, one time base to a loop so no point asks which.
 template <int Time_Base>
-void Roller_Pass_Points(const Roller_Pass& p, int n, Deferred_Check& check) {
+void Roller_Pass_Points(const Roller_Pass& p, int n, Deferred_Check& check,
+                        Roller_Pass_Extremes& e) {
     const Profile_Columns& c = p.C;
     const Translating_Frame& f = p.F;
     // The pressure angle takes the conjugate's rate, the profile and the curvature the rate as
@@ -514,13 +523,18 @@ void Roller_Pass_Points(const Roller_Pass& p, int n, Deferred_Check& check) {
         const float v = Per_Radian_Under<Time_Base>(f.Show_Sign * V, p.Omega, check);
         const float v_phi =
             one_rate ? v : Per_Radian_Under<Time_Base>(p.Conjugate ? -V : V, p.Omega, check);
-        c.Phi[i] = Roller_Pressure_Angle(S, v_phi, p.D0, f.Offset, check);
+        const float phi = Roller_Pressure_Angle(S, v_phi, p.D0, f.Offset, check);
+        c.Phi[i] = phi;
+        if (i == 0) e.Phi.Start(phi, c.Angle[0]);
+        e.Phi.Meet(phi, c.Angle[i]);
         Translating_Point_At(c, f, i, S, v, pt, unused, check);
         Store(c, i, pt, check);
         const Plane_Point w = World_Point(turns.At(i, c.Angle[i]), pt.Key_P.X, pt.Key_P.Y);
         p.World_X[i] = w.X, p.World_Y[i] = w.Y;
         const float a = Per_Radian_Under<Time_Base>(f.Show_Sign * p.A[i], p.Omega2, check);
-        p.Rho[i] = Roller_Path_Rho(static_cast<double>(p.D0) + S, v, a, f.Offset, check);
+        const float rho = Roller_Path_Rho(static_cast<double>(p.D0) + S, v, a, f.Offset, check);
+        p.Rho[i] = rho;
+        e.Rho.Meet(rho, c.Angle[i], i);
     }
 }
 } // namespace
@@ -552,15 +566,17 @@ bool Translating_Roller_Pass() {
             DS.Show_Option};
         // Any point that would fail leaves the whole pass to the separate passes, which report it.
         Deferred_Check check;
+        Roller_Pass_Extremes e;
+        e.Rho.Min_Pos_Point = DS.Rho_Min_Pos_Point;
         switch (DS.Time_Base) {
         case 1:
-            Roller_Pass_Points<1>(p, n, check);
+            Roller_Pass_Points<1>(p, n, check, e);
             break;
         case 2:
-            Roller_Pass_Points<2>(p, n, check);
+            Roller_Pass_Points<2>(p, n, check, e);
             break;
         default:
-            Roller_Pass_Points<3>(p, n, check);
+            Roller_Pass_Points<3>(p, n, check, e);
             break;
         }
         // Every column a value was Stored in, and the values the points went on with.
@@ -572,6 +588,8 @@ bool Translating_Roller_Pass() {
             if (!Values_Within(column, n + 1, Safe)) return false;
         if (!check.Within(Safe)) return false;
         last = {c.X[n], c.Y[n], c.X_Surface[n], c.Y_Surface[n], true};
+        Keep_Phi_Extremes(e.Phi);
+        Keep_Rho_Extremes(e.Rho);
     } catch (const Run_Time_Error&) {
         return false;
     }

@@ -38,9 +38,9 @@ std::optional<Flat_Face_Contact> Flatsurface(int i, float x, float y);
 void World_Coordinates();
 // The common sizing of a radial cam with a translating roller follower in one run over the points:
 // the pressure angle, the profile as CamProfile leaves it, the world coordinates and the radius of
-// curvature, each point formed by the same steps as in its own pass, so the results are the same
-// to the bit. False, with nothing reported, for any other cam or when a point would fail: the
-// separate passes then run as ever and report the failure themselves.
+// curvature with the extremes of both, each point formed by the same steps as in its own pass, so
+// the results are the same to the bit. False, with nothing reported, for any other cam or when a
+// point would fail: the separate passes then run as ever and report the failure themselves.
 bool Translating_Roller_Pass();
 
 } // namespace velmora

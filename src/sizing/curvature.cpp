@@ -264,33 +264,24 @@ std::optional<float> Barrel_Rho(int i, float x, float y, float L) {
 }
 
 void Rho_Min_Text() {
-    // Each class of radii starts from its first member; a class without members reads "None".
     // Worked in locals and stored once: the design's own floats would otherwise be read and
     // written again at every row.
-    struct Class_Extremes {
-        float Max = 0, Max_Angle = 0, Min = 0, Min_Angle = 0;
-    } pos, neg;
-    bool any_pos = false, any_neg = false;
-    int min_pos_point = DS.Rho_Min_Pos_Point;
+    Rho_Extremes e;
+    e.Min_Pos_Point = DS.Rho_Min_Pos_Point;
     const int n = DS.Num_Points;
     const auto rhos = DS.Cam_Data.Run(Col_Radius_Of_Curvature, 0, n);
     const auto thetas = DS.Cam_Data.Run(Col_Cam_Angle, 0, n);
-    for (int i = 0; i <= n; ++i) {
-        const float rho = rhos[i], theta = thetas[i];
-        if (rho > 0) {
-            if (!any_pos || rho > pos.Max) pos.Max = rho, pos.Max_Angle = theta;
-            if (!any_pos || rho < pos.Min) pos.Min = rho, pos.Min_Angle = theta, min_pos_point = i;
-            any_pos = true;
-        } else {
-            const float mag = std::fabs(rho);
-            if (!any_neg || std::fabs(neg.Max) < mag) neg.Max = rho, neg.Max_Angle = theta;
-            if (!any_neg || std::fabs(neg.Min) > mag) neg.Min = rho, neg.Min_Angle = theta;
-            any_neg = true;
-        }
-    }
+    for (int i = 0; i <= n; ++i) e.Meet(rhos[i], thetas[i], i);
+    Keep_Rho_Extremes(e);
+}
+
+void Keep_Rho_Extremes(const Rho_Extremes& e) {
+    // A class without members reads "None".
+    const Rho_Extremes::Class &pos = e.Pos, &neg = e.Neg;
+    const bool any_pos = e.Any_Pos, any_neg = e.Any_Neg;
     DS.Rho_Max_Pos = pos.Max, DS.Rho_Max_Pos_Angle = pos.Max_Angle;
     DS.Rho_Min_Pos = pos.Min, DS.Rho_Min_Pos_Angle = pos.Min_Angle;
-    DS.Rho_Min_Pos_Point = min_pos_point;
+    DS.Rho_Min_Pos_Point = e.Min_Pos_Point;
     DS.Rho_Max_Neg = neg.Max, DS.Rho_Max_Neg_Angle = neg.Max_Angle;
     DS.Rho_Min_Neg = neg.Min, DS.Rho_Min_Neg_Angle = neg.Min_Angle;
     // Radii beyond 99999 are the markers of straight stretches.

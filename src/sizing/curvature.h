@@ -6,6 +6,7 @@
 #include "state/design_kinds.h"
 #include "state/notice.h"
 
+#include <cmath>
 #include <optional>
 
 namespace velmora {
@@ -19,6 +20,30 @@ void AutoRad(Follower_Type F, Said& said);
 std::optional<float> Barrel_Rho(int i, float x, float y, float L);
 // Extremes of column 6, their cam angles and texts.
 void Rho_Min_Text();
+// The extremes of the positive radii and of the negative ones (by magnitude: Neg.Max the
+// largest), met row by row from row 0, for a loop that forms the column: each class starts from
+// its first member, and only a radius strictly past one replaces it.
+struct Rho_Extremes {
+    struct Class {
+        float Max = 0, Max_Angle = 0, Min = 0, Min_Angle = 0;
+    } Pos, Neg;
+    bool Any_Pos = false, Any_Neg = false;
+    int Min_Pos_Point = 0; // the row of Pos.Min; kept as it was while there is none
+    void Meet(float rho, float theta, int i) {
+        if (rho > 0) {
+            if (!Any_Pos || rho > Pos.Max) Pos.Max = rho, Pos.Max_Angle = theta;
+            if (!Any_Pos || rho < Pos.Min) Pos.Min = rho, Pos.Min_Angle = theta, Min_Pos_Point = i;
+            Any_Pos = true;
+        } else {
+            const float mag = std::fabs(rho);
+            if (!Any_Neg || std::fabs(Neg.Max) < mag) Neg.Max = rho, Neg.Max_Angle = theta;
+            if (!Any_Neg || std::fabs(Neg.Min) > mag) Neg.Min = rho, Neg.Min_Angle = theta;
+            Any_Neg = true;
+        }
+    }
+};
+// Keeps them and writes the texts, as Rho_Min_Text does.
+void Keep_Rho_Extremes(const Rho_Extremes& e);
 // A flat-faced translating follower: the smallest base circle radius that keeps the curvature
 // free of negative values, -(S + S'') at its least, kept in Min_Base_Circle and said (rounded up)
 // unless a design file is loaded.

@@ -202,19 +202,20 @@ std::optional<Barrel_Angles> Barrel_Phi(int i, float x, float y, float L) {
 void Pressure_Angle_MaxMin() {
     // The extremes start from the first point, so a column without positive (or without
     // negative) angles reports its own largest (smallest) value and that value's angle.
-    DS.Phi_Max = DS.Phi_Min = DS.Cam_Data(Col_Pressure_Angle, 0);
-    DS.Phi_Max_Angle = DS.Phi_Min_Angle = DS.Cam_Data(Col_Cam_Angle, 0);
+    Phi_Extremes e;
+    e.Start(DS.Cam_Data(Col_Pressure_Angle, 0), DS.Cam_Data(Col_Cam_Angle, 0));
     const int n = DS.Num_Points;
-    if (n < 1) return;
-    const auto phi = DS.Cam_Data.Run(Col_Pressure_Angle, 1, n);
-    const auto theta = DS.Cam_Data.Run(Col_Cam_Angle, 1, n);
-    float hi = DS.Phi_Max, lo = DS.Phi_Min, hi_at = DS.Phi_Max_Angle, lo_at = DS.Phi_Min_Angle;
-    for (int i = 1; i <= n; ++i) {
-        const float p = phi[i];
-        if (p > hi) hi = p, hi_at = theta[i];
-        if (p < lo) lo = p, lo_at = theta[i];
+    if (n >= 1) {
+        const auto phi = DS.Cam_Data.Run(Col_Pressure_Angle, 1, n);
+        const auto theta = DS.Cam_Data.Run(Col_Cam_Angle, 1, n);
+        for (int i = 1; i <= n; ++i) e.Meet(phi[i], theta[i]);
     }
-    DS.Phi_Max = hi, DS.Phi_Min = lo, DS.Phi_Max_Angle = hi_at, DS.Phi_Min_Angle = lo_at;
+    Keep_Phi_Extremes(e);
+}
+
+void Keep_Phi_Extremes(const Phi_Extremes& e) {
+    DS.Phi_Max = e.Max, DS.Phi_Min = e.Min, DS.Phi_Max_Angle = e.Max_Angle;
+    DS.Phi_Min_Angle = e.Min_Angle;
 }
 
 } // namespace velmora

@@ -29,5 +29,17 @@ struct Barrel_Angles {
 std::optional<Barrel_Angles> Barrel_Phi(int i, float x, float y, float L);
 // Extremes of column 5 and the cam angles where they first occur.
 void Pressure_Angle_MaxMin();
+// The same met row by row from row 0, for a loop that forms the column: the first row starts
+// both, and only a value strictly past one replaces it.
+struct Phi_Extremes {
+    float Max = 0, Min = 0, Max_Angle = 0, Min_Angle = 0;
+    void Start(float phi, float theta) { Max = Min = phi, Max_Angle = Min_Angle = theta; }
+    void Meet(float phi, float theta) {
+        if (phi > Max) Max = phi, Max_Angle = theta;
+        if (phi < Min) Min = phi, Min_Angle = theta;
+    }
+};
+// Keeps them as Pressure_Angle_MaxMin does.
+void Keep_Phi_Extremes(const Phi_Extremes& e);
 
 } // namespace velmora

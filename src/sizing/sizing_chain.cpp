@@ -16,8 +16,6 @@ namespace {
 bool Size_In_One_Pass(Follower_Type F, Said& said) {
     if (F != Follower_Type::Roller || !Translating_Roller_Pass()) return false;
     if (DS.Calc_Cancel) return true;
-    Pressure_Angle_MaxMin();
-    Rho_Min_Text();
     Check_Roller_Fits(said);
     return true;
 }

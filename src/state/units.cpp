@@ -10,6 +10,7 @@
 #include "state/plot_tables.h"
 #include "state/run_time_error.h"
 #include "state/text_codec.h"
+#include "state/time_base.h"
 
 #include <charconv>
 #include <vector>
@@ -39,11 +40,11 @@ struct Time_Suffixes {
 };
 Time_Suffixes Suffixes_Of(int time_base) {
     switch (time_base) {
-    case 1:
+    case Per_Second:
         return {"/sec", "/sec^2", "/sec^3"};
-    case 2:
+    case Per_Degree:
         return {"/deg", "/deg", "/deg"};
-    case 3:
+    case Per_Radian:
         return {"/rad", "/rad", "/rad"};
     default:
         return {"", "", ""};

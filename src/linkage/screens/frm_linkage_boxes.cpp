@@ -73,16 +73,25 @@ Linkage_Screen_Input& Model_Of(Link_Screen_Kind kind) {
     return DS.Linkage_Screen;
 }
 
-const char* Name_Of(Link_Screen_Kind kind) {
+// What tells the three screens apart besides their boxes: the object name, the caption after the
+// program's title and the help document. The pin-jointed linkage's screen takes its own caption
+// and the help of its link count instead (empty texts).
+struct Kind_Screen {
+    const char* Name;
+    const char* Caption;
+    const char* Help;
+};
+constexpr Kind_Screen Screen_Of(Link_Screen_Kind kind) {
     switch (kind) {
     case Link_Screen_Kind::Fourslide:
-        return "frm_CamSlider4";
+        return {"frm_CamSlider4", "Fourbar Slider Linkage",
+                "/helpfiles/velmora/Fourslide_Help.pdf"};
     case Link_Screen_Kind::Sixslide:
-        return "frm_CamSlider6";
+        return {"frm_CamSlider6", "Sixbar Slider Linkage", "/helpfiles/velmora/Sixslide_Help.pdf"};
     case Link_Screen_Kind::Linkage:
         break;
     }
-    return "frm_Linkage";
+    return {"frm_Linkage", "", ""};
 }
 
 // The number rule of a field: link lengths are never negative (a zero length passes, as the
@@ -99,11 +108,10 @@ Number_Rule Link_Field_Rule(Link_Screen_Kind kind, int n) {
 
 frm_Linkage::frm_Linkage(Link_Screen_Kind kind, QWidget* parent)
     : QDialog(parent), Kind(kind), Model(Model_Of(kind)) {
-    setObjectName(Name_Of(kind));
-    const QString title = QString::fromStdString(DS.Program_Title);
-    setWindowTitle(kind == Link_Screen_Kind::Fourslide  ? title + "Fourbar Slider Linkage"
-                   : kind == Link_Screen_Kind::Sixslide ? title + "Sixbar Slider Linkage"
-                                                        : Screen_Caption("frm_Linkage"));
+    const Kind_Screen screen = Screen_Of(kind);
+    setObjectName(screen.Name);
+    setWindowTitle(*screen.Caption ? QString::fromStdString(DS.Program_Title) + screen.Caption
+                                   : Screen_Caption(screen.Name));
     QMenuBar* menu = Build_Menus();
     auto* outer = new QVBoxLayout(this);
     outer->setMenuBar(menu);
@@ -427,11 +435,10 @@ void frm_Linkage::Wire_Menus() {
     });
     connect(mnu_Close, &QAction::triggered, this, [this] { Close_Form(); });
     connect(mnu_Help, &QAction::triggered, this, [this] {
+        const Kind_Screen screen = Screen_Of(Kind);
         const std::string path =
-            Kind == Link_Screen_Kind::Fourslide  ? "/helpfiles/velmora/Fourslide_Help.pdf"
-            : Kind == Link_Screen_Kind::Sixslide ? "/helpfiles/velmora/Sixslide_Help.pdf"
-                                                 : Linkage_Help_Path(Kind_Number(DS.Links));
-        Open_Help_Topic(std::string(Name_Of(Kind)) + ".mnu_Help_Click", path, this);
+            *screen.Help ? screen.Help : Linkage_Help_Path(Kind_Number(DS.Links));
+        Open_Help_Topic(std::string(screen.Name) + ".mnu_Help_Click", path, this);
     });
 }
 

@@ -88,7 +88,7 @@ static void Spline_Resample_2881(benchmark::State& state) {
     Profile(2880, X, Y);
     VB_Array2<float> work(0, 4, 0, 2880);
     for (auto _ : state) {
-        Show(Interpolate(2880, X, Y, work));
+        Show(Interpolate(DS, 2880, X, Y, work));
         benchmark::DoNotOptimize(work(1, 5));
     }
 }
@@ -101,10 +101,10 @@ static void Smoothed_Route_2881(benchmark::State& state) {
     VB_Array2<float> work(0, 4, 0, 2880);
     VB_Array1<double> S(0, 2880), smooth;
     for (auto _ : state) {
-        Show(Interpolate(2880, X, Y, work));
+        Show(Interpolate(DS, 2880, X, Y, work));
         for (int p = 0; p <= 2880; ++p) S(p) = work(1, p);
         Smooth(2880, S, smooth);
-        Lanzcos(2880, smooth, work);
+        Lanzcos(2880, smooth, work, DS.Deltatheta);
         benchmark::DoNotOptimize(work(4, 5));
     }
 }
@@ -116,7 +116,7 @@ static void Fourier_Fit_2880(benchmark::State& state) {
     Profile(2880, X, Y);
     VB_Array2<float> work(0, 4, 0, 2880);
     for (auto _ : state) {
-        Show(Fourier_Interpolate(2880, Y, work));
+        Show(Fourier_Interpolate(DS, 2880, Y, work));
         benchmark::DoNotOptimize(work(1, 5));
     }
 }

@@ -193,7 +193,7 @@ std::optional<std::vector<Seg_Points>> Integrate_Segments(const Comp_Inputs& in,
                                                           const std::vector<double>& tp, int np,
                                                           float dt, Said& said) {
     const int n = sg.Count;
-    Qel_Integrator ode;
+    Qel_Integrator ode(DS.Calc_Cancel);
     ode.Max_Steps = DS.Max_Steps;
     std::vector<double> seg_t(np + 2), seg_rate(np + 2);
     ode.Derivs = [&](double x, const Qel_Vector& y, Qel_Vector& dydx) {

@@ -2,7 +2,6 @@
 // time is kept, and any fault of the right-hand side is reported as the integration's own.
 #include "dynamics/compcam_integrator.h"
 
-#include "state/design_state.h"
 #include "state/error_reporter.h"
 
 namespace velmora {
@@ -12,7 +11,7 @@ bool Qel_Integrator::OdeInt(Qel_Vector& ystart, double x1, double x2, double eps
     Comp_Kount = 0;
     Comp_Time.assign(1, x1);
     Comp_State.assign(1, ystart);
-    Step_Doubling ode;
+    Step_Doubling ode(Cancel);
     ode.Derivs = Derivs;
     ode.Max_Steps = Max_Steps;
     ode.Max_Step = Max_Step;
@@ -28,7 +27,7 @@ bool Qel_Integrator::OdeInt(Qel_Vector& ystart, double x1, double x2, double eps
         reached = ode.Run(ystart, x1, x2, eps, h1, hmin, said);
     } catch (const Run_Time_Error& e) {
         Error(e.Number, "Qel_Derivs");
-        DS.Calc_Cancel = true;
+        Cancel = true;
     }
     N_Ok = ode.N_Ok, N_Bad = ode.N_Bad;
     return reached;

@@ -14,6 +14,10 @@ using Qel_Vector = Ode_State;
 using Qel_Derivs_Fn = Ode_Rhs;
 
 struct Qel_Integrator {
+    // A run stops on and sets this flag: the design's stop flag of long calculations
+    // (Calc_Cancel).
+    explicit Qel_Integrator(bool& cancel) : Cancel(cancel) {}
+
     Qel_Derivs_Fn Derivs;
     int Max_Steps = 1000; // steps allowed for one interval, and capacity of the stored points
     double Max_Step = 0;  // above zero, the longest step (the points stand no farther apart)
@@ -25,12 +29,15 @@ struct Qel_Integrator {
     int N_Ok = 0, N_Bad = 0;
 
     // Integrates from x1 to x2 from ystart (which receives the final state) with accuracy eps,
-    // first trial step h1 and smallest step hmin. Returns true at x2; false with Calc_Cancel set
+    // first trial step h1 and smallest step hmin. Returns true at x2; false with the stop flag set
     // after a step limit, a Cancel in a step-size box or a reported fault (a fault of the
     // right-hand side, or a state that is no longer finite, is reported under "Qel_Derivs"). What
     // the run says is added to said.
     bool OdeInt(Qel_Vector& ystart, double x1, double x2, double eps, double h1, double hmin,
                 Said& said);
+
+private:
+    bool& Cancel;
 };
 
 } // namespace velmora

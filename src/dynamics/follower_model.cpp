@@ -116,7 +116,7 @@ double Dynamic_Force(Model_Kind type, double x, double xdot, double xddot, doubl
 }
 
 void No_Progress(Said& said) {
-    Stop_With_Failure(said, No_Progress_Text, vbExclamation);
+    Stop_With_Failure(DS.Calc_Cancel, said, No_Progress_Text, vbExclamation);
 }
 
 } // namespace

@@ -8,7 +8,7 @@ namespace velmora {
 
 bool ODE_Int(Ode_State& ystart, int nvar, double x1, double x2, double eps, double h1, double hmin,
              int& nok, int& nbad, const Ode_Rhs& derivs, Said& said) {
-    Step_Doubling ode;
+    Step_Doubling ode(DS.Calc_Cancel);
     ode.Derivs = derivs;
     ode.N = nvar;
     ode.Max_Steps = DS.Model_Steps;
@@ -29,7 +29,7 @@ bool ODE_Int(Ode_State& ystart, int nvar, double x1, double x2, double eps, doub
 
 bool RKQC(Ode_State& y, Ode_State& dydx, int n, double& x, double htry, double eps,
           const Ode_State& yscal, double& hdid, double& hnext, const Ode_Rhs& derivs, Said& said) {
-    Step_Doubling ode;
+    Step_Doubling ode(DS.Calc_Cancel);
     ode.Derivs = derivs;
     ode.N = n;
     DS.Calc_Cancel = false;

@@ -4,7 +4,6 @@
 #include "dynamics/step_doubling.h"
 
 #include "state/calc_questions.h"
-#include "state/design_state.h"
 #include "state/text_codec.h"
 #include "state/ui_port.h"
 
@@ -28,10 +27,10 @@ const char* const Below_Minimum_Text = "Runge-Kutta step size has become smaller
 bool Failure_Reported = false;
 } // namespace
 
-void Stop_With_Failure(Said& said, const std::string& text, int icon) {
+void Stop_With_Failure(bool& cancel, Said& said, const std::string& text, int icon) {
     Ui().Set_Hourglass(false);
     said.Say(text, vbOKOnly + icon);
-    DS.Calc_Cancel = true;
+    cancel = true;
     Failure_Reported = true;
 }
 
@@ -52,10 +51,10 @@ bool Step_Doubling::Finite(const Ode_State& v) const {
 bool Step_Doubling::Stop_Non_Finite(double x, Said& said) {
     Failure_Reported = true;
     if (!On_Non_Finite) {
-        Stop_With_Failure(said, Non_Finite_Text(x), vbExclamation);
+        Stop_With_Failure(Cancel, said, Non_Finite_Text(x), vbExclamation);
         return false;
     }
-    DS.Calc_Cancel = true;
+    Cancel = true;
     Ui().Set_Hourglass(false);
     On_Non_Finite(x);
     return false;
@@ -73,7 +72,7 @@ void Step_Doubling::Say_Dwell_Advice_Once(Said& said) {
 // stops the run.
 bool Step_Doubling::Step_Cannot_Advance(double h, double x, Said& said) {
     if (Stepsize_Warning(h, x, said) == vbCancel) {
-        DS.Calc_Cancel = true;
+        Cancel = true;
         Ui().Set_Hourglass(false);
         return false;
     }
@@ -135,7 +134,7 @@ bool Step_Doubling::Quality_Step(Ode_State& y, Ode_State& dydx, double& x, doubl
 bool Step_Doubling::Run(Ode_State& ystart, double x1, double x2, double eps, double h1, double hmin,
                         Said& said) {
     Advice_Shown = false;
-    DS.Calc_Cancel = false;
+    Cancel = false;
     N_Ok = N_Bad = 0;
     int kept = 0;
     double x = x1;
@@ -166,14 +165,14 @@ bool Step_Doubling::Run(Ode_State& ystart, double x1, double x2, double eps, dou
         if (std::fabs(hnext) < hmin) {
             if (Ask(Calc_Question::Solver_Step, Below_Minimum_Text, vbRetryCancel + vbExclamation,
                     said) == vbCancel) {
-                DS.Calc_Cancel = true;
+                Cancel = true;
                 return false;
             }
             Say_Dwell_Advice_Once(said);
         }
         h = hnext;
     }
-    Stop_With_Failure(said, Too_Many_Steps_Text, vbInformation);
+    Stop_With_Failure(Cancel, said, Too_Many_Steps_Text, vbInformation);
     return false;
 }
 

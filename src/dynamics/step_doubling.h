@@ -21,6 +21,10 @@ using Ode_State = std::array<double, 2>;
 using Ode_Rhs = std::function<void(double x, const Ode_State& y, Ode_State& dydx)>;
 
 struct Step_Doubling {
+    // The run stops on this flag: the design's stop flag of long calculations (Calc_Cancel), set
+    // when a run fails or the user cancels, cleared when a run starts.
+    explicit Step_Doubling(bool& cancel) : Cancel(cancel) {}
+
     Ode_Rhs Derivs;
     int N = 2;            // components in use, 1 (component 0) or 2
     int Max_Steps = 1000; // steps allowed for one run
@@ -41,7 +45,7 @@ struct Step_Doubling {
 
     // Integrates from x1 to x2 with relative accuracy eps, first step h1 (its sign follows the
     // interval) and smallest step hmin. ystart in: the initial state, out: the final one. Returns
-    // true on reaching x2; false with Calc_Cancel set after Cancel in a step-size box, a step
+    // true on reaching x2; false with the stop flag set after Cancel in a step-size box, a step
     // budget spent (the "Did not converge" box) or a fault that is no longer finite. What the run
     // says (its failure, the dwell advice) is added to said after what the caller said before; a
     // step-size question shows that first, so the user reads the boxes in the order they came.
@@ -56,6 +60,7 @@ struct Step_Doubling {
                       const Ode_State& yscal, double& hdid, double& hnext, Said& said);
 
 private:
+    bool& Cancel;
     bool Advice_Shown = false;
     bool Finite(const Ode_State& v) const;
     bool Stop_Non_Finite(double x, Said& said);
@@ -73,10 +78,10 @@ void Append_Dwell_Advice(std::string& msg);
 std::string Non_Finite_Text(double x);
 
 // A run that fails (too many steps, a non-finite state, no progress) says so in its own box and
-// sets Calc_Cancel; it is not a cancel the user asked for, and its caller must not report it as
-// one. Stop_With_Failure says the box into said and marks the stop as a failure;
-// Stopped_By_Failure tells the caller; Clear_Failure starts a new run unmarked.
-void Stop_With_Failure(Said& said, const std::string& text, int icon);
+// sets its stop flag (Calc_Cancel); it is not a cancel the user asked for, and its caller must
+// not report it as one. Stop_With_Failure says the box into said, sets cancel and marks the stop
+// as a failure; Stopped_By_Failure tells the caller; Clear_Failure starts a new run unmarked.
+void Stop_With_Failure(bool& cancel, Said& said, const std::string& text, int icon);
 bool Stopped_By_Failure();
 void Clear_Failure();
 

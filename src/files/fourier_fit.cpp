@@ -3,8 +3,8 @@
 #include "files/fourier_fit.h"
 
 #include "files/fourier_sums.h"
+#include "state/common_state.h"
 #include "state/constants.h"
-#include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/ui_port.h"
 
@@ -119,14 +119,14 @@ void Fourier_Eval(int terms, float a0, const VB_Array1<float>& A, const VB_Array
     });
 }
 
-void Fit_Fourier(int terms, float a0, const VB_Array1<float>& A, const VB_Array1<float>& B,
-                 VB_Array2<float>& Out) {
+void Fit_Fourier(const Common_State& common, int terms, float a0, const VB_Array1<float>& A,
+                 const VB_Array1<float>& B, VB_Array2<float>& Out) {
     Trap_Rethrow("Fit_Fourier", [&] {
-        for (int p = 0; p <= DS.Num_Points; ++p) {
+        for (int p = 0; p <= common.Num_Points; ++p) {
             double S = 0, V = 0, Acc = 0, J = 0;
             // Each row at its own angle, so row Num_Points (360 degrees) repeats row 0.
-            Fourier_Eval(terms, a0, A, B, p * static_cast<double>(DS.Deltatheta), 0, 360, S, V, Acc,
-                         J);
+            Fourier_Eval(terms, a0, A, B, p * static_cast<double>(common.Deltatheta), 0, 360, S, V,
+                         Acc, J);
             Out(1, p) = To_Single(S);
             Out(2, p) = To_Single(V);
             Out(3, p) = To_Single(Acc);
@@ -135,7 +135,8 @@ void Fit_Fourier(int terms, float a0, const VB_Array1<float>& A, const VB_Array1
     });
 }
 
-Said Fourier_Interpolate(int count, const VB_Array1<float>& Y, VB_Array2<float>& Out) {
+Said Fourier_Interpolate(const Common_State& common, int count, const VB_Array1<float>& Y,
+                         VB_Array2<float>& Out) {
     if (count % 2 != 0)
         return Refusal("The Fourier function requires an even number of data points",
                        vbOKOnly + vbInformation);
@@ -145,7 +146,7 @@ Said Fourier_Interpolate(int count, const VB_Array1<float>& Y, VB_Array2<float>&
         VB_Array1<float> A(0, m), B(0, m), E(0, m + 1);
         float a0 = 0, am = 0;
         Fourier2(m, Y, a0, A, B, am, E);
-        Fit_Fourier(Fourier_Terms(m, Y, A, B), a0, A, B, Out);
+        Fit_Fourier(common, Fourier_Terms(m, Y, A, B), a0, A, B, Out);
     });
     return said;
 }

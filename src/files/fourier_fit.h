@@ -8,10 +8,14 @@
 
 namespace velmora {
 
+struct Common_State;
+
 // Fits 2m equally spaced, unclosed samples Y(0..count-1) (sample i at i * 360 / count degrees) and
-// fills Out(1..4, p) with S, V, A, J per degree at p * Deltatheta for p = 0..Num_Points. Refused,
-// Out unchanged, for an odd count (saying so) or when the fit failed (reported as it failed).
-Said Fourier_Interpolate(int count, const VB_Array1<float>& Y, VB_Array2<float>& Out);
+// fills Out(1..4, p) with S, V, A, J per degree at p * Deltatheta for p = 0..Num_Points (the angle
+// step and rows of common). Refused, Out unchanged, for an odd count (saying so) or when the fit
+// failed (reported as it failed).
+Said Fourier_Interpolate(const Common_State& common, int count, const VB_Array1<float>& Y,
+                         VB_Array2<float>& Out);
 
 // Coefficients of 2m samples: a0 twice the mean, A(k), B(k) for harmonics 1..m-1, am the cosine of
 // harmonic m; E(k) the residual variance after k harmonics (k < m), E(m) the residual sum after
@@ -23,9 +27,9 @@ void Fourier2(int m, const VB_Array1<float>& Y, float& a0, VB_Array1<float>& A, 
 // are not made of amplified noise. Noise-free samples keep every harmonic that is not nil.
 int Fourier_Terms(int m, const VB_Array1<float>& Y, const VB_Array1<float>& A,
                   const VB_Array1<float>& B);
-// The series of `terms` harmonics at every row.
-void Fit_Fourier(int terms, float a0, const VB_Array1<float>& A, const VB_Array1<float>& B,
-                 VB_Array2<float>& Out);
+// The series of `terms` harmonics at every row of common.
+void Fit_Fourier(const Common_State& common, int terms, float a0, const VB_Array1<float>& A,
+                 const VB_Array1<float>& B, VB_Array2<float>& Out);
 // The series and its derivatives at x for a period from xa to xb (derivatives per unit of x).
 void Fourier_Eval(int terms, float a0, const VB_Array1<float>& A, const VB_Array1<float>& B,
                   double x, double xa, double xb, double& S, double& V, double& Acc, double& J);

@@ -4,8 +4,8 @@
 #include "files/periodic_spline.h"
 
 #include "state/columns.h"
+#include "state/common_state.h"
 #include "state/constants.h"
-#include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/ui_port.h"
 
@@ -163,7 +163,7 @@ int Periodic_3Spline(int n, const VB_Array1<float>& X, const VB_Array1<float>& Y
     return Mark;
 }
 
-Said Interpolate(int n, const VB_Array1<float>& X, const VB_Array1<float>& Y,
+Said Interpolate(Common_State& common, int n, const VB_Array1<float>& X, const VB_Array1<float>& Y,
                  VB_Array2<float>& Out) {
     Said said;
     int Mark = Mark_Singular;
@@ -181,14 +181,14 @@ Said Interpolate(int n, const VB_Array1<float>& X, const VB_Array1<float>& Y,
         // angle drifted by up to a few hundredths of a degree over a fine revolution and, at the
         // quarter-degree step, repeated the last row at 360 degrees.
         int j = 0;
-        for (int p = 0; p <= DS.Num_Points; ++p) {
-            const double t = p * static_cast<double>(DS.Deltatheta) * Deg_To_Rad;
+        for (int p = 0; p <= common.Num_Points; ++p) {
+            const double t = p * static_cast<double>(common.Deltatheta) * Deg_To_Rad;
             while (j < n && X(j) <= t) ++j;
             const int i = j - 1; // a first sample above 0 leaves the first rows without one
             if (i < 0) throw Run_Time_Error(Err_Subscript);
             const double u = static_cast<float>(t - X(i));
             const double b = w.B(i), c = w.C(i), d = w.D(i);
-            DS.Cam_Data(Col_Cam_Angle, p) = p * DS.Deltatheta;
+            common.Cam_Data(Col_Cam_Angle, p) = p * common.Deltatheta;
             Out(1, p) = static_cast<float>(((d * u + c) * u + b) * u + Y(i));
             Out(2, p) = static_cast<float>((2 * c + 3 * u * d) * u + b);
             Out(3, p) = static_cast<float>(2 * c + 6 * u * d);

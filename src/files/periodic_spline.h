@@ -8,6 +8,8 @@
 
 namespace velmora {
 
+struct Common_State;
+
 // The spline's work tables, all indexed 0..n. On interval i the spline is
 // Y(i) + B(i) u + C(i) u^2 + D(i) u^3 with u = x - X(i).
 struct Periodic_Spline_Work {
@@ -26,9 +28,10 @@ enum Spline_Mark : int {
 
 // Fits the spline through (X(i), Y(i)), i = 0..n (X in radians from 0 to one revolution, Y(n) equal
 // to Y(0)), and fills Out(1..4, p) with S, V, A, J per radian at p * Deltatheta degrees for
-// p = 0..Num_Points, and Cam_Data(Col_Cam_Angle, p) with that angle. Ok when the spline was
-// solved; otherwise it says why and Out holds the samples as steps with zero derivatives.
-Said Interpolate(int n, const VB_Array1<float>& X, const VB_Array1<float>& Y,
+// p = 0..Num_Points, and Cam_Data(Col_Cam_Angle, p) with that angle (the step, rows and table of
+// common). Ok when the spline was solved; otherwise it says why and Out holds the samples as
+// steps with zero derivatives.
+Said Interpolate(Common_State& common, int n, const VB_Array1<float>& X, const VB_Array1<float>& Y,
                  VB_Array2<float>& Out);
 
 // Coefficients of the periodic spline; returns the solver's mark (a non-periodic Y counts as

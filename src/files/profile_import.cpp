@@ -168,14 +168,14 @@ bool Fit(int method, Said& said) {
     const int NP = DS.Num_Points;
     if (method == 2) {
         if (s.Num_Data % 2 == 0 && !Fourier_Input_Ready(s.Num_Data, said)) return false;
-        if (!said.Take(Fourier_Interpolate(s.Num_Data, s.Import_Disp_Raw, work))) return false;
+        if (!said.Take(Fourier_Interpolate(DS, s.Num_Data, s.Import_Disp_Raw, work))) return false;
         for (int p = 0; p <= NP; ++p) DS.Cam_Data(Col_Cam_Angle, p) = p * DS.Deltatheta;
         return true;
     }
     if (method != 1 && method != 3) return false;
     const int M = s.Last_Point;
     if (!Spline_Input_Ready(M, said)) return false;
-    if (!said.Take(Interpolate(M, s.Import_Angle_Rad, s.Import_Disp, work))) return false;
+    if (!said.Take(Interpolate(DS, M, s.Import_Angle_Rad, s.Import_Disp, work))) return false;
     // The spline's derivatives are per radian; the work table holds them per degree.
     for (int p = 0; p <= NP; ++p) {
         work(2, p) = static_cast<float>(work(2, p) * Deg_To_Rad);
@@ -187,7 +187,7 @@ bool Fit(int method, Said& said) {
         for (int p = 0; p <= NP; ++p) X1(p) = work(1, p);
         Smooth(NP, X1, X2);
         for (int p = 0; p <= NP; ++p) work(1, p) = static_cast<float>(X2(p));
-        Lanzcos(NP, X2, work);
+        Lanzcos(NP, X2, work, DS.Deltatheta);
     }
     return true;
 }

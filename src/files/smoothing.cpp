@@ -2,7 +2,7 @@
 // interval: the two points at each end take one-sided formulas and nothing wraps around.
 #include "files/smoothing.h"
 
-#include "state/design_state.h"
+#include "state/run_time_error.h"
 
 namespace velmora {
 
@@ -30,10 +30,10 @@ void Smooth(int N, const VB_Array1<double>& Y_In, VB_Array1<double>& Y_Out) {
     Y_Out(N - 1) = Y_In(N - 1) + 0.4 * D3(N - 3) - c1 * D4(N - 4);
 }
 
-void Lanczos_Derivative(int N, const VB_Array1<double>& Y, VB_Array1<double>& D) {
+void Lanczos_Derivative(int N, const VB_Array1<double>& Y, VB_Array1<double>& D, float step) {
     Require_Five_Points(N, Y);
     D.ReDim(0, N);
-    const float h = DS.Deltatheta;
+    const float h = step;
     const double h5 = static_cast<float>(5 * h), h10 = static_cast<float>(10 * h),
                  h20 = static_cast<float>(20 * h);
     for (int i = 2; i <= N - 2; ++i)
@@ -44,11 +44,11 @@ void Lanczos_Derivative(int N, const VB_Array1<double>& Y, VB_Array1<double>& D)
     D(N - 1) = (11 * Y(N) - 3 * Y(N - 1) - 7 * Y(N - 2) - Y(N - 3)) / h20;
 }
 
-void Lanzcos(int N, const VB_Array1<double>& S, VB_Array2<float>& Work) {
+void Lanzcos(int N, const VB_Array1<double>& S, VB_Array2<float>& Work, float step) {
     VB_Array1<double> V, A, J;
-    Lanczos_Derivative(N, S, V);
-    Lanczos_Derivative(N, V, A);
-    Lanczos_Derivative(N, A, J);
+    Lanczos_Derivative(N, S, V, step);
+    Lanczos_Derivative(N, V, A, step);
+    Lanczos_Derivative(N, A, J, step);
     for (int i = 0; i <= N; ++i) {
         Work(2, i) = static_cast<float>(V(i));
         Work(3, i) = static_cast<float>(A(i));

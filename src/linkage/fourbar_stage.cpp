@@ -5,7 +5,6 @@
 #include "linkage/stage_solvers.h"
 #include "state/calc_questions.h"
 #include "state/constants.h"
-#include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/numeric.h"
 #include "state/text_codec.h"
@@ -37,41 +36,42 @@ const char* Noconnect_Choices() {
            "suppressing further messages\r";
 }
 
-void Noconnect4(float theta2, int p, int& status) {
+void Noconnect4(Linkage_State& linkage, float theta2, int p, int& status) {
     Trap("Noconnect4", [&] {
         if (status != vbIgnore) status = Ask_Noconnect(Noconnect_Text("Linkage ", theta2));
         // The whole row goes, so no value of an earlier calculation is taken as this position's.
-        Clear_Link_Row(p);
-        DS.Link_Angle(p, 0) = static_cast<float>(FNRound(theta2 * Rad_To_Deg, 2));
+        Clear_Link_Row(linkage, p);
+        linkage.Link_Angle(p, 0) = static_cast<float>(FNRound(theta2 * Rad_To_Deg, 2));
     });
 }
 
-void Noconnect6(float theta2, int p, int& status, int stage) {
+void Noconnect6(Linkage_State& linkage, float theta2, int p, int& status, int stage) {
     Trap("Noconnect6", [&] {
         if (status != vbIgnore)
             status = Ask_Noconnect(Noconnect_Text("Stage " + Str(stage) + " of linkage ", theta2));
-        DS.Theta3_Rad = DS.Theta4_Rad = DS.Theta5_Rad = DS.Theta6_Rad = 0;
-        DS.Omega3 = DS.Omega4 = DS.Omega5 = DS.Omega6 = 0;
-        DS.Alpha3 = DS.Alpha4 = DS.Alpha5 = DS.Alpha6 = 0;
-        Clear_Link_Row(p);
+        Linkage_State& s = linkage;
+        s.Theta3_Rad = s.Theta4_Rad = s.Theta5_Rad = s.Theta6_Rad = 0;
+        s.Omega3 = s.Omega4 = s.Omega5 = s.Omega6 = 0;
+        s.Alpha3 = s.Alpha4 = s.Alpha5 = s.Alpha6 = 0;
+        Clear_Link_Row(s, p);
     });
 }
 
 namespace {
-bool First_Stage(int p, int& status) {
-    auto& s = DS;
+bool First_Stage(Linkage_Parts parts, int p, int& status) {
+    Linkage_State& s = parts.Linkage;
     const double d = s.Link_1, a = s.Link_2, b = s.Link_3, c = s.Link_4;
     if (a == 0 || b == 0 || c == 0) {
         // The loop constants divide by every moving link: report it as the division it is and
         // stop the calculation.
-        s.Calc_Cancel = true;
+        parts.Common.Calc_Cancel = true;
         throw Run_Time_Error(Err_Division_By_Zero);
     }
     const double t2 = s.Theta2_Rad;
     const std::optional<Fourbar_Loop> loop =
         Solve_Fourbar_Loop(a, b, c, d, t2, s.Omega2, s.Alpha2, s.Assemflag1);
     if (!loop) {
-        Noconnect4(s.Theta2_Rad, p, status);
+        Noconnect4(s, s.Theta2_Rad, p, status);
         return false;
     }
     const Fourbar_Loop& L = *loop;
@@ -89,19 +89,20 @@ bool First_Stage(int p, int& status) {
     s.Joint_XY(p, 1, 1) = static_cast<float>(c * L.Sin_Rocker);
     s.Joint_XY(p, 2, 0) = static_cast<float>(d);
     s.Joint_XY(p, 2, 1) = 0;
-    Set_Link_Direction(s.Omega2, L.W_Rocker);
-    Mark_Row_Solved(p);
+    Set_Link_Direction(s, s.Omega2, L.W_Rocker);
+    Mark_Row_Solved(s, p);
     return true;
 }
 } // namespace
 
-bool Calc_Fourbar(int p, int& status) {
+bool Calc_Fourbar(Linkage_Parts parts, int p, int& status) {
     struct {
+        Linkage_Parts parts;
         int p;
         int& status;
         bool solved;
-    } call{p, status, false};
-    Trap("Calc_Fourbar", [&call] { call.solved = First_Stage(call.p, call.status); });
+    } call{parts, p, status, false};
+    Trap("Calc_Fourbar", [&call] { call.solved = First_Stage(call.parts, call.p, call.status); });
     return call.solved;
 }
 

@@ -1,8 +1,8 @@
 // Row-level helpers shared by the stage solvers.
 #include "linkage/link_rows.h"
 
+#include "linkage/linkage_state.h"
 #include "state/constants.h"
-#include "state/design_state.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -16,22 +16,23 @@ float Stored_Degrees(double rad) {
     return deg > 360.0f ? deg - 360.0f : deg;
 }
 
-void Clear_Link_Row(int p) {
-    for (int k = 1; k <= 7; ++k) DS.Link_Angle(p, k) = 0;
-    for (int k = 0; k <= 6; ++k) DS.Link_Omega(p, k) = DS.Link_Alpha(p, k) = 0;
-    for (int j = 0; j <= 5; ++j) DS.Joint_XY(p, j, 0) = DS.Joint_XY(p, j, 1) = 0;
-    DS.Link_Row_Solved(p) = 0;
+void Clear_Link_Row(Linkage_State& linkage, int p) {
+    Linkage_State& s = linkage;
+    for (int k = 1; k <= 7; ++k) s.Link_Angle(p, k) = 0;
+    for (int k = 0; k <= 6; ++k) s.Link_Omega(p, k) = s.Link_Alpha(p, k) = 0;
+    for (int j = 0; j <= 5; ++j) s.Joint_XY(p, j, 0) = s.Joint_XY(p, j, 1) = 0;
+    s.Link_Row_Solved(p) = 0;
 }
 
-void Mark_Row_Solved(int p) {
-    DS.Link_Row_Solved(p) = 1;
-    DS.Position_Solved = true;
+void Mark_Row_Solved(Linkage_State& linkage, int p) {
+    linkage.Link_Row_Solved(p) = 1;
+    linkage.Position_Solved = true;
 }
 
-void Set_Link_Direction(double w_in, double w_out) {
+void Set_Link_Direction(Linkage_State& linkage, double w_in, double w_out) {
     if (w_in == 0) return;
     const auto sign = [](double x) { return (x > 0) - (x < 0); };
-    DS.Link_Direction = sign(w_in) == sign(w_out) ? 1 : -1;
+    linkage.Link_Direction = sign(w_in) == sign(w_out) ? 1 : -1;
 }
 
 bool All_Finite(std::initializer_list<double> values) {

@@ -28,19 +28,19 @@ void Solve_Point(int p, int& status) {
     case Link_Screen_Kind::Linkage:
         switch (s.Links) {
         case Link_Count::Four:
-            Calc_Fourbar(p, status);
+            Calc_Fourbar(DS, p, status);
             return;
         case Link_Count::Six:
             s.Sixbar_Type = Sixbar_Chain::Watt; // the only sixbar
-            Calc_Sixbar(p, status);
+            Calc_Sixbar(DS, p, status);
             return;
         }
         return;
     case Link_Screen_Kind::Fourslide:
-        Calc_Slider_4(p, status);
+        Calc_Slider_4(DS, p, status);
         return;
     case Link_Screen_Kind::Sixslide:
-        Calc_SixSlide(p, status);
+        Calc_SixSlide(DS, p, status);
         return;
     }
 }

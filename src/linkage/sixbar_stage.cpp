@@ -4,7 +4,6 @@
 #include "linkage/fourbar_loop.h"
 #include "linkage/link_rows.h"
 #include "linkage/stage_solvers.h"
-#include "state/design_state.h"
 #include "state/error_reporter.h"
 
 #include <cmath>
@@ -12,8 +11,7 @@
 namespace velmora {
 
 namespace {
-bool Second_Stage(int p, int& status) {
-    auto& s = DS;
+bool Second_Stage(Linkage_State& s, int p, int& status) {
     const double d = s.Link_1, a = s.Link_4a, b = s.Link_5, c = s.Link_6;
     const double g = s.Ground2_Angle;
     const double P = static_cast<double>(s.Theta4_Rad) + s.Stage2_Delta4_Rad;
@@ -23,7 +21,7 @@ bool Second_Stage(int p, int& status) {
                                    : Solve_Fourbar_Loop(a, b, c, s.Ground2_Length, P - g, s.Omega4,
                                                         s.Alpha4, s.Assemflag2);
     if (!loop) {
-        Noconnect6(s.Theta2_Rad, p, status, 2);
+        Noconnect6(s, s.Theta2_Rad, p, status, 2);
         return false;
     }
     const Fourbar_Loop& L = *loop;
@@ -41,23 +39,24 @@ bool Second_Stage(int p, int& status) {
     s.Joint_XY(p, 4, 1) = static_cast<float>(s.O6_Rel_Y + c * std::sin(t6));
     s.Joint_XY(p, 5, 0) = s.S3x;
     s.Joint_XY(p, 5, 1) = s.S3y;
-    Set_Link_Direction(s.Omega2, L.W_Rocker);
-    Mark_Row_Solved(p);
+    Set_Link_Direction(s, s.Omega2, L.W_Rocker);
+    Mark_Row_Solved(s, p);
     return true;
 }
 } // namespace
 
-bool Calc_Sixbar(int p, int& status) {
+bool Calc_Sixbar(Linkage_Parts parts, int p, int& status) {
     // A first stage that did not assemble leaves no rocker position to drive the second stage;
     // its row is already cleared whole.
-    if (!Calc_Fourbar(p, status)) return false;
+    if (!Calc_Fourbar(parts, p, status)) return false;
     struct {
+        Linkage_State& linkage;
         int p;
         int& status;
         bool solved;
-    } call{p, status, false};
-    Trap("Calc_Sixbar", [&call] { call.solved = Second_Stage(call.p, call.status); });
-    if (!call.solved) DS.Link_Row_Solved(p) = 0;
+    } call{parts.Linkage, p, status, false};
+    Trap("Calc_Sixbar", [&call] { call.solved = Second_Stage(call.linkage, call.p, call.status); });
+    if (!call.solved) parts.Linkage.Link_Row_Solved(p) = 0;
     return call.solved;
 }
 

@@ -3,7 +3,6 @@
 #include "linkage/link_rows.h"
 #include "linkage/stage_solvers.h"
 #include "state/constants.h"
-#include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/numeric.h"
 
@@ -11,28 +10,30 @@
 
 namespace velmora {
 
-std::optional<Slider_Position> Slider_Lite(int branch, float t, float w, float al, float a, float b,
-                                           float c) {
+std::optional<Slider_Position> Slider_Lite(bool& cancel, int branch, float t, float w, float al,
+                                           float a, float b, float c) {
     std::optional<Slider_Position> solved;
     Trap("Slider_Lite", [&] {
         // A zero crank or coupler is bad data: the driver stops with its message. Tested before
         // the division it would otherwise fail in.
         if (static_cast<double>(a) * b == 0) {
-            DS.Calc_Cancel = true;
+            cancel = true;
             return;
         }
         const double ct = std::cos(t), st = std::sin(t);
         const float s = static_cast<float>((a * st - c) / b);
         float t3 = 0;
-        if (branch == 1)
-            t3 = static_cast<float>(FNArcSin(-s) + Pi);
-        else if (branch == 2)
-            t3 = static_cast<float>(FNArcSin(s));
-        if (DS.Calc_Cancel) return;
+        if (branch == 1 || branch == 2) {
+            // The coupler cannot reach the slider line: the arcsine's own domain test.
+            if (!(1.0f - s * s >= 0.0f)) cancel = true;
+            t3 = branch == 1 ? static_cast<float>(FNArcSin(-s) + Pi)
+                             : static_cast<float>(FNArcSin(s));
+        }
+        if (cancel) return;
         const double c3 = std::cos(t3), s3 = std::sin(t3);
         // The coupler square to the slider line leaves its rate undefined.
         if (c3 == 0) {
-            DS.Calc_Cancel = true;
+            cancel = true;
             return;
         }
         const double W3 = (static_cast<double>(a) / b) * (ct / c3) * w;
@@ -43,7 +44,7 @@ std::optional<Slider_Position> Slider_Lite(int branch, float t, float w, float a
         const double Fv =
             -a * (al * st + static_cast<double>(w) * w * ct) + b * (AL3 * s3 + W3 * W3 * c3);
         if (!All_Finite({W3, AL3, V, Fv})) {
-            DS.Calc_Cancel = true;
+            cancel = true;
             return;
         }
         Slider_Position& out = solved.emplace();
@@ -55,12 +56,13 @@ std::optional<Slider_Position> Slider_Lite(int branch, float t, float w, float a
     return solved;
 }
 
-bool Calc_Slider_4(int p, int& /*status*/) {
+bool Calc_Slider_4(Linkage_Parts parts, int p, int& /*status*/) {
     bool solved = false;
     Trap("Calc_Slider_4", [&] {
-        auto& s = DS;
-        const std::optional<Slider_Position> slider = Slider_Lite(
-            s.Open_Cross_1, s.Theta2_Rad, s.Omega2, s.Alpha2, s.Link_2, s.Link_3, s.Link_4);
+        Linkage_State& s = parts.Linkage;
+        const std::optional<Slider_Position> slider =
+            Slider_Lite(parts.Common.Calc_Cancel, s.Open_Cross_1, s.Theta2_Rad, s.Omega2, s.Alpha2,
+                        s.Link_2, s.Link_3, s.Link_4);
         if (!slider) return;
         const Slider_Position& q = *slider;
         s.Theta3_Rad = q.T3, s.Omega3 = q.W3, s.Alpha3 = q.Al3;
@@ -71,23 +73,24 @@ bool Calc_Slider_4(int p, int& /*status*/) {
         s.Link_Alpha(p, 2) = s.Alpha2, s.Link_Alpha(p, 3) = s.Alpha3, s.Link_Alpha(p, 4) = q.F;
         s.Joint_XY(p, 0, 0) = q.Ax, s.Joint_XY(p, 0, 1) = q.Ay;
         s.Joint_XY(p, 1, 0) = q.Bx, s.Joint_XY(p, 1, 1) = q.By;
-        Set_Link_Direction(s.Omega2, q.V);
-        Mark_Row_Solved(p);
-        s.Units_Changed = false;
+        Set_Link_Direction(s, s.Omega2, q.V);
+        Mark_Row_Solved(s, p);
+        parts.Common.Units_Changed = false;
         solved = true;
     });
     return solved;
 }
 
-bool Calc_SixSlide(int p, int& status) {
+bool Calc_SixSlide(Linkage_Parts parts, int p, int& status) {
     // As in the sixbar, the slider stage needs a first stage that assembled.
-    if (!Calc_Fourbar(p, status) || DS.Calc_Cancel) return false;
+    if (!Calc_Fourbar(parts, p, status) || parts.Common.Calc_Cancel) return false;
     bool solved = false;
     Trap("Calc_SixSlide", [&] {
-        auto& s = DS;
+        Linkage_State& s = parts.Linkage;
         const float t = s.Delta4_Rad + s.Theta4_Rad - s.Slider_Angle_Rad;
         const std::optional<Slider_Position> slider =
-            Slider_Lite(s.Open_Cross_2, t, s.Omega4, s.Alpha4, s.Link_4a, s.Link_5, s.Offset6);
+            Slider_Lite(parts.Common.Calc_Cancel, s.Open_Cross_2, t, s.Omega4, s.Alpha4, s.Link_4a,
+                        s.Link_5, s.Offset6);
         if (!slider) return;
         const Slider_Position& q = *slider;
         s.Theta5_Rad = q.T3, s.Omega5 = q.W3, s.Alpha5 = q.Al3;
@@ -105,12 +108,12 @@ bool Calc_SixSlide(int p, int& status) {
         s.Joint_XY(p, 2, 0) = s.Link_1, s.Joint_XY(p, 2, 1) = 0;
         s.Joint_XY(p, 4, 0) = C.X, s.Joint_XY(p, 4, 1) = C.Y;
         s.Joint_XY(p, 5, 0) = D.X, s.Joint_XY(p, 5, 1) = D.Y;
-        Set_Link_Direction(s.Omega2, v);
-        Mark_Row_Solved(p);
-        s.Units_Changed = false;
+        Set_Link_Direction(s, s.Omega2, v);
+        Mark_Row_Solved(s, p);
+        parts.Common.Units_Changed = false;
         solved = true;
     });
-    if (!solved) DS.Link_Row_Solved(p) = 0;
+    if (!solved) parts.Linkage.Link_Row_Solved(p) = 0;
     return solved;
 }
 

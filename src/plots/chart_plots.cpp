@@ -58,7 +58,7 @@ void Fill_Set(Graph& g, const Rows& rows, int column) {
     int point = 1;
     for (int p = rows.First; p <= rows.Last; p += rows.Step, ++point) {
         g.ThisPoint = point;
-        g.Set_GraphData(Drawn_Value(column, p));
+        g.Set_GraphData(Drawn_Value(DS, column, p));
         g.Set_LabelText(Row_Label(p));
     }
 }

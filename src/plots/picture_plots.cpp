@@ -160,8 +160,8 @@ namespace {
 Run_Extremes Drawn_Extremes(int column, int first, int last) {
     Run_Extremes e = MaxMin2(DS.Cam_Data, column, first, last);
     if (column == Col_Radius_Of_Curvature) {
-        e.Max = Drawn_Value(column, e.I_Max);
-        e.Min = Drawn_Value(column, e.I_Min);
+        e.Max = Drawn_Value(DS, column, e.I_Max);
+        e.Min = Drawn_Value(DS, column, e.I_Min);
     }
     return e;
 }
@@ -274,8 +274,9 @@ Said Myplots_Plot(Picture_Plot_Screen& screen, int plots, float first, float las
             auto x_of = [&](int r) {
                 return DS.FFT_Mode ? float(r) : DS.Cam_Data(Col_Cam_Angle, r);
             };
-            pict.PSet(x_of(r0), Drawn_Value(c, r0));
-            for (int r = r0; r <= r1; r += step) pict.Line_To(x_of(r), Drawn_Value(c, r), color);
+            pict.PSet(x_of(r0), Drawn_Value(DS, c, r0));
+            for (int r = r0; r <= r1; r += step)
+                pict.Line_To(x_of(r), Drawn_Value(DS, c, r), color);
             Extreme_Labels(screen, plots, i, e.Max, e.Min, decimals);
             return true;
         });

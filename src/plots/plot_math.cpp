@@ -2,7 +2,7 @@
 #include "plots/plot_math.h"
 
 #include "state/columns.h"
-#include "state/design_state.h"
+#include "state/common_state.h"
 
 #include <cstdio>
 
@@ -16,10 +16,10 @@ std::string Plain_Number(double x) {
     return s;
 }
 
-float Drawn_Value(int column, int row) {
-    const float v = DS.Cam_Data(column, row);
+float Drawn_Value(const Common_State& common, int column, int row) {
+    const float v = common.Cam_Data(column, row);
     if (column != Col_Radius_Of_Curvature) return v;
-    const float limit = 10 * DS.Prime_Rad;
+    const float limit = 10 * common.Prime_Rad;
     return v > limit ? limit : v < -limit ? -limit : v;
 }
 

@@ -9,6 +9,8 @@
 
 namespace velmora {
 
+struct Common_State;
+
 // Nearest whole number, halves to the even neighbour; beyond the int range is an overflow.
 inline int Round_Even(double x) {
     if (!std::isfinite(x) || std::abs(x) > 2147483647.0) throw Run_Time_Error(Err_Overflow);
@@ -32,9 +34,10 @@ template <class A> auto& Checked_At(A& a, int i) {
 // The plain text of a number: up to 7 significant digits, no leading blank ("60", "7.5").
 std::string Plain_Number(double x);
 
-// The value a plot draws of a results column at a row. The radius of curvature is kept true in
-// the table (the contact stress rests on it) and only its picture is held to 10 times the prime
-// radius, where straight stretches and near-flat arcs would flatten everything else.
-float Drawn_Value(int column, int row);
+// The value a plot draws of a results column (of common.Cam_Data) at a row. The radius of
+// curvature is kept true in the table (the contact stress rests on it) and only its picture is
+// held to 10 times the prime radius, where straight stretches and near-flat arcs would flatten
+// everything else.
+float Drawn_Value(const Common_State& common, int column, int row);
 
 } // namespace velmora

@@ -253,7 +253,7 @@ TEST_F(Compcam_Test, Box_Checks) {
 TEST(Compcam_Integrator, Oscillator_Follows_Cosine) {
     Scoped_Scripted_Ui port;
     DS.Calc_Cancel = false;
-    Qel_Integrator ode;
+    Qel_Integrator ode(DS.Calc_Cancel);
     ode.Derivs = [](double, const Qel_Vector& y, Qel_Vector& d) { d[0] = y[1], d[1] = -y[0]; };
     Said said;
     for (double eps : {1e-4, 1e-8}) {
@@ -280,7 +280,7 @@ TEST(Compcam_Integrator, Oscillator_Follows_Cosine) {
 TEST(Compcam_Integrator, Fault_In_Right_Hand_Side_Is_Reported_And_Cancels) {
     Scoped_Scripted_Ui port;
     DS.Calc_Cancel = false;
-    Qel_Integrator ode;
+    Qel_Integrator ode(DS.Calc_Cancel);
     ode.Derivs = [](double x, const Qel_Vector& y, Qel_Vector& d) {
         d[0] = y[1], d[1] = Checked_Sqrt(0.5 - x);
     };

@@ -55,7 +55,7 @@ TEST_F(Fourier_Fit_Test, Coefficients_And_Residuals_Of_A_Shifted_Cosine) {
 
 TEST_F(Fourier_Fit_Test, Series_And_Derivatives_Per_Degree) {
     Sample(360, Two_Harmonics);
-    ASSERT_TRUE(Shown(Fourier_Interpolate(360, Y, Out)));
+    ASSERT_TRUE(Shown(Fourier_Interpolate(DS, 360, Y, Out)));
     for (int p = 0; p <= 360; p += 15) {
         const double t = p * Per_Degree, w = Per_Degree;
         EXPECT_NEAR(Out(1, p), Two_Harmonics(t), 1e-5) << p;
@@ -74,7 +74,7 @@ TEST_F(Fourier_Fit_Test, Series_And_Derivatives_Per_Degree) {
 
 TEST_F(Fourier_Fit_Test, Shifted_Cosine_At_Zero_Degrees) {
     Sample(360, Shifted_Cosine);
-    ASSERT_TRUE(Shown(Fourier_Interpolate(360, Y, Out)));
+    ASSERT_TRUE(Shown(Fourier_Interpolate(DS, 360, Y, Out)));
     EXPECT_NEAR(Out(1, 0), 3.0, 1e-5);
     EXPECT_NEAR(Out(2, 0), 0.0, 1e-7);
 }
@@ -88,7 +88,7 @@ TEST_F(Fourier_Fit_Test, Square_Wave_Rings_Between_Its_Samples) {
     DS.Num_Points = 2880;
     Dimension_Arrays(DS.Max_Cols, DS.Num_Points);
     Out.ReDim(0, 4, 0, DS.Num_Points);
-    ASSERT_TRUE(Shown(Fourier_Interpolate(72, Y, Out)));
+    ASSERT_TRUE(Shown(Fourier_Interpolate(DS, 72, Y, Out)));
     double high = 0, low = 0;
     for (int p = 0; p <= 2880; ++p) {
         high = std::max(high, static_cast<double>(Out(1, p)));
@@ -104,7 +104,7 @@ TEST_F(Fourier_Fit_Test, Square_Wave_Rings_Between_Its_Samples) {
 
 TEST_F(Fourier_Fit_Test, Constant_Samples_Give_A_Constant) {
     Sample(200, [](double) { return 7.25; });
-    ASSERT_TRUE(Shown(Fourier_Interpolate(200, Y, Out)));
+    ASSERT_TRUE(Shown(Fourier_Interpolate(DS, 200, Y, Out)));
     for (int p = 0; p <= 360; p += 9) {
         EXPECT_NEAR(Out(1, p), 7.25, 1e-5);
         EXPECT_NEAR(Out(2, p), 0.0, 1e-7);
@@ -115,7 +115,7 @@ TEST_F(Fourier_Fit_Test, Constant_Samples_Give_A_Constant) {
 TEST_F(Fourier_Fit_Test, Odd_Count_Is_Refused) {
     Sample(361, Shifted_Cosine);
     Out(1, 10) = 42;
-    EXPECT_FALSE(Shown(Fourier_Interpolate(361, Y, Out)));
+    EXPECT_FALSE(Shown(Fourier_Interpolate(DS, 361, Y, Out)));
     ASSERT_EQ(Port->Boxes.size(), 1u);
     EXPECT_EQ(Port->Boxes[0].Text, "The Fourier function requires an even number of data points");
     EXPECT_EQ(Port->Boxes[0].Style, vbOKOnly + vbInformation);
@@ -127,7 +127,7 @@ TEST_F(Fourier_Fit_Test, Rows_Follow_The_Angle_Step) {
     DS.Num_Points = 2880;
     Dimension_Arrays(DS.Max_Cols, DS.Num_Points);
     Sample(2880, Two_Harmonics);
-    ASSERT_TRUE(Shown(Fourier_Interpolate(2880, Y, Out)));
+    ASSERT_TRUE(Shown(Fourier_Interpolate(DS, 2880, Y, Out)));
     EXPECT_NEAR(Out(1, 2880), Out(1, 0), 1e-5);
     EXPECT_NEAR(Out(1, 1000), Two_Harmonics(125 * Per_Degree), 1e-5);
 }
@@ -189,7 +189,7 @@ TEST_F(Fourier_Fit_Test, Derivatives_Of_Single_Precision_Profiles_Stay_Near_The_
         Y.ReDim(0, 360);
         for (int i = 0; i < 360; ++i) Y(i) = static_cast<float>(c.F(Two_Pi_Exact * i / 360).S);
         Out.ReDim(0, 4, 0, DS.Num_Points);
-        ASSERT_TRUE(Shown(Fourier_Interpolate(360, Y, Out)));
+        ASSERT_TRUE(Shown(Fourier_Interpolate(DS, 360, Y, Out)));
         const double w = Per_Degree;
         double peak[5] = {};
         for (int p = 0; p <= 360; ++p) {

@@ -47,7 +47,7 @@ TEST_F(Periodic_Spline_Test, Reproduces_A_Sampled_Sine_And_Its_Derivatives) {
     // spline are about 5/384 h^4 for S, h^3/24 for V, 3/8 h^2 for A and h for J; single-precision
     // storage adds about 1e-6.
     Sample(36, Sine);
-    ASSERT_TRUE(Shown(Interpolate(36, X, Y, Out)));
+    ASSERT_TRUE(Shown(Interpolate(DS, 36, X, Y, Out)));
     const double h = 10 * Deg_To_Rad;
     for (int p = 0; p <= 360; ++p) {
         const double t = p * Deg_To_Rad;
@@ -72,7 +72,7 @@ TEST_F(Periodic_Spline_Test, Every_Step_Ends_On_360_Degrees) {
         SCOPED_TRACE(step);
         Set_Step(step);
         Out.ReDim(0, 4, 0, DS.Num_Points);
-        ASSERT_TRUE(Shown(Interpolate(36, X, Y, Out)));
+        ASSERT_TRUE(Shown(Interpolate(DS, 36, X, Y, Out)));
         const int last = DS.Num_Points;
         EXPECT_FLOAT_EQ(DS.Cam_Data(0, last), 360.0f);
         EXPECT_NEAR(Out(1, last), Y(0), 1e-6); // not a repeat of the row before
@@ -83,7 +83,7 @@ TEST_F(Periodic_Spline_Test, Every_Step_Ends_On_360_Degrees) {
 
 TEST_F(Periodic_Spline_Test, Constant_Profile) {
     Sample(36, Constant);
-    ASSERT_TRUE(Shown(Interpolate(36, X, Y, Out)));
+    ASSERT_TRUE(Shown(Interpolate(DS, 36, X, Y, Out)));
     for (int p = 0; p <= 360; p += 7) {
         EXPECT_FLOAT_EQ(Out(1, p), 2.5f);
         EXPECT_EQ(Out(2, p), 0.0f);
@@ -95,7 +95,7 @@ TEST_F(Periodic_Spline_Test, Constant_Profile) {
 TEST_F(Periodic_Spline_Test, Failures_Are_Reported_And_Leave_Steps) {
     Sample(36, Sine);
     Y(36) = Y(0) + 0.001f; // not closed
-    EXPECT_FALSE(Shown(Interpolate(36, X, Y, Out)));
+    EXPECT_FALSE(Shown(Interpolate(DS, 36, X, Y, Out)));
     ASSERT_EQ(Port->Boxes.size(), 1u);
     EXPECT_EQ(Port->Boxes[0].Text,
               "The function is not periodic - will terminate the calculation. (Check = 1)");
@@ -105,7 +105,7 @@ TEST_F(Periodic_Spline_Test, Failures_Are_Reported_And_Leave_Steps) {
 
     Port->Boxes.clear();
     Sample(2, Sine);
-    EXPECT_FALSE(Shown(Interpolate(2, X, Y, Out)));
+    EXPECT_FALSE(Shown(Interpolate(DS, 2, X, Y, Out)));
     ASSERT_EQ(Port->Boxes.size(), 2u); // the solver's and the spline's
     for (const auto& box : Port->Boxes)
         EXPECT_EQ(box.Text, "The array of data is too small - terminating the calculation");
@@ -113,7 +113,7 @@ TEST_F(Periodic_Spline_Test, Failures_Are_Reported_And_Leave_Steps) {
     Port->Boxes.clear();
     Sample(36, Sine);
     X(5) = X(4); // two samples at one angle
-    EXPECT_FALSE(Shown(Interpolate(36, X, Y, Out)));
+    EXPECT_FALSE(Shown(Interpolate(DS, 36, X, Y, Out)));
     ASSERT_GE(Port->Boxes.size(), 1u);
     EXPECT_EQ(Port->Boxes[0].Text.rfind("Error 11 ", 0), 0u);
     EXPECT_NE(Port->Boxes[0].Text.find("Periodic_3Spline"), std::string::npos);
@@ -121,7 +121,7 @@ TEST_F(Periodic_Spline_Test, Failures_Are_Reported_And_Leave_Steps) {
     Port->Boxes.clear();
     Sample(36, Sine);
     X(0) = 0.01f; // the first rows have no interval
-    EXPECT_FALSE(Shown(Interpolate(36, X, Y, Out)));
+    EXPECT_FALSE(Shown(Interpolate(DS, 36, X, Y, Out)));
     ASSERT_FALSE(Port->Boxes.empty());
     EXPECT_NE(Port->Boxes.back().Text.find("has occurred in Interpolate"), std::string::npos);
 }

@@ -42,10 +42,9 @@ TEST_F(Profile_Smoothing_Test, Derivatives_Of_Lines_And_Parabolas) {
     VB_Array1<double> d;
     for (float step : {1.0f, 0.5f}) {
         SCOPED_TRACE(step);
-        DS.Deltatheta = step;
-        Lanczos_Derivative(N, Polynomial(N, 4, 1, 0, 0), d);
+        Lanczos_Derivative(N, Polynomial(N, 4, 1, 0, 0), d, step);
         for (int i = 0; i <= N; ++i) EXPECT_NEAR(d(i), 1 / step, 1e-9) << i;
-        Lanczos_Derivative(N, Polynomial(N, 0, 0, 1, 0), d);
+        Lanczos_Derivative(N, Polynomial(N, 0, 0, 1, 0), d, step);
         for (int i = 0; i <= N; ++i) EXPECT_NEAR(d(i), 2 * i / step, 1e-9) << i;
     }
 }
@@ -53,11 +52,11 @@ TEST_F(Profile_Smoothing_Test, Derivatives_Of_Lines_And_Parabolas) {
 TEST_F(Profile_Smoothing_Test, Three_Passes_Give_Velocity_Acceleration_And_Jerk) {
     const int N = 360;
     VB_Array2<float> work(0, 4, 0, N);
-    Lanzcos(N, Polynomial(N, 2, 0, 0, 0), work);
+    Lanzcos(N, Polynomial(N, 2, 0, 0, 0), work, 1);
     for (int i = 0; i <= N; i += 10)
         for (int c = 2; c <= 4; ++c) EXPECT_NEAR(work(c, i), 0.0f, 1e-12);
     // y = i^2 / 2: V = i, A = 1 and J = 0 per degree in the interior.
-    Lanzcos(N, Polynomial(N, 0, 0, 0.5, 0), work);
+    Lanzcos(N, Polynomial(N, 0, 0, 0.5, 0), work, 1);
     for (int i = 10; i <= N - 10; i += 10) {
         EXPECT_NEAR(work(2, i), i, 1e-6);
         EXPECT_NEAR(work(3, i), 1.0, 1e-6);
@@ -68,7 +67,7 @@ TEST_F(Profile_Smoothing_Test, Three_Passes_Give_Velocity_Acceleration_And_Jerk)
 TEST_F(Profile_Smoothing_Test, Too_Few_Points_Are_Refused) {
     VB_Array1<double> out;
     EXPECT_THROW(Smooth(3, Polynomial(3, 1, 1, 1, 0), out), Run_Time_Error);
-    EXPECT_THROW(Lanczos_Derivative(3, Polynomial(3, 1, 1, 1, 0), out), Run_Time_Error);
+    EXPECT_THROW(Lanczos_Derivative(3, Polynomial(3, 1, 1, 1, 0), out, 1), Run_Time_Error);
 }
 
 TEST_F(Profile_Smoothing_Test, Smoothed_Route_Quiets_The_Derivatives_Of_Noisy_Data) {
@@ -84,7 +83,7 @@ TEST_F(Profile_Smoothing_Test, Smoothed_Route_Quiets_The_Derivatives_Of_Noisy_Da
     }
     Y(n) = Y(0);
     VB_Array2<float> work(0, 4, 0, n);
-    ASSERT_TRUE(Shown(Interpolate(n, X, Y, work)));
+    ASSERT_TRUE(Shown(Interpolate(DS, n, X, Y, work)));
     VB_Array1<double> S(0, n), smooth;
     for (int p = 0; p <= n; ++p) S(p) = work(1, p);
     auto rms_error = [&](auto acceleration) {
@@ -98,7 +97,7 @@ TEST_F(Profile_Smoothing_Test, Smoothed_Route_Quiets_The_Derivatives_Of_Noisy_Da
     // The spline's acceleration per radian squared, in degrees like the smoothed route's.
     const double spline = rms_error([&](int p) { return work(3, p) * Deg_To_Rad * Deg_To_Rad; });
     Smooth(n, S, smooth);
-    Lanzcos(n, smooth, work);
+    Lanzcos(n, smooth, work, 1);
     const double smoothed = rms_error([&](int p) { return static_cast<double>(work(3, p)); });
     EXPECT_LT(smoothed * 5, spline);
 }

@@ -4,7 +4,6 @@
 
 #include "state/calc_questions.h"
 #include "state/constants.h"
-#include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/numeric.h"
 #include "state/text_codec.h"

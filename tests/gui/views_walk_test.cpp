@@ -5,7 +5,9 @@
 //  (b) what a screen shows is what the design holds: the home buttons and status strip, the
 //      size-cam data panels, the drawing screen's boxes; and what the design holds is what a
 //      fresh computation of its inputs gives (a copy computed from scratch, headless, by the
-//      same core functions), so a result wrong the same way on every screen is caught too;
+//      same core functions, a polynomial or B-spline row solved from the conditions it holds),
+//      so a result wrong the same way on every screen is caught too; and Calculate with nothing
+//      typed leaves the sizing inputs as they are (no box reads back a value it shows rounded);
 //  (c) the unsaved mark: a look never sets it; a save or an open clears it;
 //  (d) the same inputs give bit-identical results whatever the path.
 // A failure prints its starting number and the actions so far. VELMORA_WALK_ACTIONS (per start) and

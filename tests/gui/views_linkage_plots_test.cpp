@@ -7,10 +7,14 @@
 #include "link_fixture.h"
 #include "linkage/screens/frm_linkplots.h"
 #include "linkage/screens/frm_massprop.h"
+#include "platform/data_grid.h"
 #include "platform/graph_widget.h"
 #include "plots/graph.h"
 #include "plots/screens/cam_data_frames.h"
 #include "plots/screens/chart_plot_window.h"
+#include "plots/screens/frm_printdata.h"
+#include "plots/screens/frm_printselect.h"
+#include "plots/screens/picture_plot_window.h"
 #include "plots/screens/plot_select_screen.h"
 #include "print_fixture.h"
 #include "shell_fixture.h"
@@ -242,4 +246,70 @@ TEST_F(Plot_Views, Showing_Printing_Copying_And_Back_Change_Nothing) {
     EXPECT_EQ(Levels_Held(), held);
     EXPECT_TRUE(Design_Is_Saved());
     PlotSelect_Screen(1).hide();
+}
+
+// The picture window, the printed table and the selection screen of a preset on the sized cam,
+// each on view when the sizing is withdrawn elsewhere: no old pressure angles or radii stay on
+// view as if current, and the selection no longer offers the preset.
+TEST_F(Plot_Views, Pictures_Tables_And_Selections_Drop_A_Withdrawn_Result) {
+    const std::string sized = "Press Angle, Velocity, Radius of Curvature, Acceleration";
+    auto withdraw_sizing = [] {
+        Edit_Follower_Sizing([] { DS.Prime_Rad *= 1.1f; });
+        QApplication::processEvents();
+        ASSERT_FALSE(DS.Sized);
+    };
+    {
+        SCOPED_TRACE("picture window");
+        Plot_Select_Screen& s = PlotSelect_Screen(3);
+        s.show();
+        Pick_Entry(s.cmb_Preset, QString::fromStdString(sized));
+        s.opt_Plotstyle[0]->click(); // aligned: the picture window
+        s.cmd_Done->click();
+        ASSERT_EQ(Opened.back(), "frm_MyPlot3");
+        frm_MyPlot3& w = MyPlot3_Screen();
+        w.show();
+        QApplication::processEvents();
+        ASSERT_FALSE(w.lbl_Max[0]->text().isEmpty());
+        withdraw_sizing();
+        for (QLabel* l : w.lbl_Max) EXPECT_TRUE(l->text().isEmpty());
+        EXPECT_FALSE(w.cmd_Replot->isEnabled());
+        w.hide();
+    }
+    auto sized_again = [this] {
+        Port->Answers = {vbNo, vbNo}; // not saved: no save
+        Home().Run_Example(0);
+        Port->Answers.clear();
+        ASSERT_TRUE(DS.Sized);
+    };
+    sized_again();
+    {
+        SCOPED_TRACE("printed table");
+        frm_PrintSelect& s = PrintSelect_Screen();
+        s.show();
+        Pick_Entry(s.cmb_Preset, QString::fromStdString(sized));
+        s.cmd_Done->click();
+        ASSERT_EQ(Opened.back(), "frm_PrintData");
+        frm_PrintData& t = PrintData_Screen();
+        t.show();
+        QApplication::processEvents();
+        ASSERT_FALSE(t.grd_Data->Text(3, 1).empty()); // the largest pressure angle
+        withdraw_sizing();
+        EXPECT_TRUE(t.grd_Data->Text(3, 1).empty());
+        EXPECT_TRUE(t.grd_Data->Text(5, 2).empty());
+        EXPECT_EQ(t.grd_Data->Text(0, 1), "Phi"); // the headings stay
+        t.hide();
+    }
+    sized_again();
+    {
+        SCOPED_TRACE("selection");
+        Plot_Select_Screen& s = PlotSelect_Screen(3);
+        s.show();
+        Pick_Entry(s.cmb_Preset, QString::fromStdString(sized));
+        ASSERT_TRUE(s.cmd_Done->isEnabled());
+        withdraw_sizing();
+        EXPECT_TRUE(s.cmb_Preset->findText(QString::fromStdString(sized)) < 0);
+        EXPECT_TRUE(s.cmb_Preset->currentText().isEmpty());
+        EXPECT_FALSE(s.cmd_Done->isEnabled());
+        s.hide();
+    }
 }

@@ -8,6 +8,7 @@
 #include "platform/screen_instances.h"
 #include "platform/screen_placement.h"
 #include "plots/graph.h"
+#include "plots/screens/plotted_results.h"
 #include "state/columns.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
@@ -323,17 +324,7 @@ void frm_Linkplots::Show_Curves() {
             Plot();
             return;
         }
-        for (Graph_Widget* g : grf_Plot) {
-            Graph& m = g->Model();
-            m.Set_NumSets(1);
-            m.ThisSet = 1;
-            for (int p = 1; p <= m.NumPoints(); ++p) {
-                m.ThisPoint = p;
-                m.Clear_GraphData();
-            }
-            m.LeftTitle.clear();
-            m.Set_DrawMode(2);
-        }
+        for (Graph_Widget* g : grf_Plot) Empty_Chart(g->Model());
         for (auto* labels : {&lbl_Max, &lbl_Min, &lbl_Peak})
             for (QLabel* l : *labels) l->clear();
     });

@@ -5,7 +5,6 @@
 #include "files/disk_stamp.h"
 
 #include "state/calc_questions.h"
-#include "state/design_state.h"
 #include "state/text_codec.h"
 #include "state/ui_port.h"
 
@@ -97,8 +96,7 @@ bool Changed_On_Disk(const Disk_Stamp& stamp, const std::string& path) {
     return now.Size != stamp.Size || now.Hash != stamp.Hash;
 }
 
-bool May_Overwrite(const std::string& path) {
-    const Disk_Stamp& known = DS.Data_File_Stamp;
+bool May_Overwrite(const Disk_Stamp& known, const std::string& path) {
     if (!Changed_On_Disk(known, path)) return true;
     const std::string when = Local_Time_Text(Stamp_Of(path).Mtime_Ns);
     const std::string text =

@@ -15,7 +15,8 @@ Disk_Stamp Stamp_Of(const std::string& path);
 // content). A file that has gone, or one written again with the very same bytes, has lost nothing.
 bool Changed_On_Disk(const Disk_Stamp& stamp, const std::string& path);
 // Before writing the design to path: when the file changed on disk since this instance read or
-// wrote it, asks whether to overwrite it (Yes/No). True when the write may go on.
-bool May_Overwrite(const std::string& path);
+// wrote it (known: the design's Data_File_Stamp), asks whether to overwrite it (Yes/No). True when
+// the write may go on.
+bool May_Overwrite(const Disk_Stamp& known, const std::string& path);
 
 } // namespace velmora

@@ -106,7 +106,7 @@ Said Write_Design_File(const std::string& path, const std::string& version) {
     const bool v72 = version == "7.2";
     // Another window or program wrote the file since this one read or saved it: its design would
     // be lost without a word.
-    if (!May_Overwrite(path)) return {false, {}};
+    if (!May_Overwrite(DS.Data_File_Stamp, path)) return {false, {}};
     Ui().Set_Hourglass(true);
     const bool ok = Trap(v72 ? "WriteFile_72" : "WriteFile_8", [&] {
         Seq_Writer out(path);

@@ -16,6 +16,7 @@
 #include "state/numeric.h"
 #include "state/text_codec.h"
 #include "state/ui_port.h"
+#include "support/typing.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -300,11 +301,7 @@ TEST_F(Draw_Cam_Screen, Surface_And_Path_Options) {
 // screen and the drawing at once.
 TEST_F(Draw_Cam_Screen, Radius_Boxes) {
     frm_Animate& s = Screen();
-    auto type = [](QLineEdit* box, const QString& text) {
-        box->setText(text);
-        emit box->textEdited(text);
-        emit box->editingFinished();
-    };
+    const auto type = Enter_Text;
     const float rp = DS.Prime_Rad, e = DS.Offset, rf = DS.Follow_Rad;
     type(s.txt_Prime, "0");
     ASSERT_EQ(Port->Boxes.size(), 1u);

@@ -12,11 +12,13 @@
 namespace velmora {
 
 namespace {
-// A field that still shows what Put wrote keeps the design's value at full precision: the
-// display rounds (O4x to one decimal), the design does not.
+// A field still holding the number Put wrote (untouched, or that number typed again in other
+// digits) keeps the design's value at full precision: the display rounds (O4x to one decimal),
+// the design does not.
 void Read_Field(const Linkage_Screen_Input& frm, int n, float& value) {
     const std::string& text = frm.txt_Linkout[n];
-    if (!frm.Shown_Text[n].empty() && text == frm.Shown_Text[n]) {
+    if (!frm.Shown_Text[n].empty() &&
+        Shows_Number_Of(text, {frm.Shown_Text[n]}, DS.Number_Format)) {
         value = frm.Shown_Value[n];
         return;
     }

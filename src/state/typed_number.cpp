@@ -263,4 +263,12 @@ double Model_Value(std::string_view text, Number_Format_Kind number_format) {
     return Val(point);
 }
 
+bool Shows_Number_Of(std::string_view text, std::initializer_list<std::string_view> shown,
+                     Number_Format_Kind number_format) {
+    const double typed = Model_Value(text, number_format);
+    for (std::string_view s : shown)
+        if (typed == Model_Value(s, number_format)) return true;
+    return false;
+}
+
 } // namespace velmora

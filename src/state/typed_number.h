@@ -5,6 +5,7 @@
 
 #include "state/design_kinds.h"
 
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <string>
@@ -91,5 +92,11 @@ std::optional<double> Read_Screen_Number(std::string_view text, Number_Format_Ki
 // As Read_Model_Number, but a text that is no number reads as Val reads it (its leading number,
 // or 0), as the screens' readers always did for texts their code wrote.
 double Model_Value(std::string_view text, Number_Format_Kind number_format);
+// A box showing a design's value in a rounded text holds that value while its number is the
+// number of a text it shows the value in (untouched, the same number typed again, or tidied of
+// grouping marks): then its reader takes the design's value, not the rounded number, so a box
+// never moves the value it shows. shown: the texts the box shows the value in.
+bool Shows_Number_Of(std::string_view text, std::initializer_list<std::string_view> shown,
+                     Number_Format_Kind number_format);
 
 } // namespace velmora

@@ -28,13 +28,12 @@
 namespace velmora {
 
 float Box_Number(const Model_Box& box) {
-    const double typed = Model_Value(*box.Model, DS.Number_Format);
-    if (!box.Value || !box.Text) return static_cast<float>(typed);
     // The box's own text of the value, or the seven digits code writes a value in (the drawing
     // screen passes its entries so), neither of which holds every Single.
-    for (const std::string& shown : {box.Text(*box.Value), CStr(*box.Value)})
-        if (typed == Model_Value(shown, DS.Number_Format)) return *box.Value;
-    return static_cast<float>(typed);
+    if (box.Value && box.Text &&
+        Shows_Number_Of(*box.Model, {box.Text(*box.Value), CStr(*box.Value)}, DS.Number_Format))
+        return *box.Value;
+    return static_cast<float>(Model_Value(*box.Model, DS.Number_Format));
 }
 
 std::string Length_Text(float v) {

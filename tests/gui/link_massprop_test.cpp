@@ -10,6 +10,8 @@
 
 #include <QLabel>
 
+#include <cstring>
+
 using namespace velmora;
 
 namespace {
@@ -121,4 +123,42 @@ TEST_F(Link_MassProp, A_Screen_Of_The_Other_Link_Count_Refuses_To_Return) {
     EXPECT_FALSE(DS.Back_From_MassProp);
     EXPECT_FALSE(Screen().isVisible());
     DS.Linkage_Type = Linkage_Layout::Fourbar;
+}
+
+// The boxes show the design's properties rounded (the angle of a centre of gravity to hundredths
+// of a degree, the others to seven digits): Calculate on untouched boxes applies the design's own
+// values, bit for bit; a number typed is taken.
+TEST_F(Link_MassProp, Calculate_On_Untouched_Boxes_Keeps_The_Exact_Properties) {
+    Open_Fourbar();
+    ASSERT_TRUE(DS.Position_Solved);
+    for (int j = 2; j <= 4; ++j) {
+        DS.Mass_of_link[j] = 1.2345678f * static_cast<float>(j);
+        DS.Inertia_of_link[j] = 0.123456789f;
+        DS.CG_of_link(j, 0) = 2.3456789f;
+        DS.CG_of_link(j, 1) = 0.123456789f * static_cast<float>(j); // 7.07... degrees by j
+        DS.Stiffness_of_link[j] = 5000.1234f;
+    }
+    const auto bits = [] {
+        std::vector<uint32_t> b;
+        for (int j = 2; j <= 4; ++j)
+            for (float v : {DS.Mass_of_link[j], DS.Inertia_of_link[j], DS.CG_of_link(j, 0),
+                            DS.CG_of_link(j, 1), DS.Stiffness_of_link[j]}) {
+                uint32_t u;
+                std::memcpy(&u, &v, sizeof u);
+                b.push_back(u);
+            }
+        return b;
+    };
+    const std::vector<uint32_t> design = bits();
+    Screen().cmd_MassProp->click();
+    ASSERT_TRUE(Props().isVisible());
+    Port->Boxes.clear();
+    ASSERT_EQ(Props().txt_AngCG[2]->text(), "14.15");
+    Props().cmd_Calc->click();
+    EXPECT_TRUE(Port->Boxes.empty()) << Port->Boxes.front().Text;
+    EXPECT_TRUE(bits() == design);
+    Fill(Props().txt_AngCG[3], "7.5");
+    Props().cmd_Calc->click();
+    EXPECT_FLOAT_EQ(DS.CG_of_link(3, 1), static_cast<float>(7.5 * M_PI / 180));
+    EXPECT_EQ(DS.CG_of_link(2, 1), 0.123456789f * 2);
 }

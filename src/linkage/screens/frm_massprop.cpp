@@ -52,6 +52,23 @@ std::optional<double> Box_Number(const QLineEdit* box) {
     if (!n.Ok()) return std::nullopt;
     return n.Value;
 }
+
+// A link's property as its box shows it: the design's value, the box's text of it and what turns
+// the box's number into the design's (the centre of gravity's angle is shown in degrees).
+struct Shown_Property {
+    float* Value;
+    QString Text;
+    double Scale = 1;
+};
+std::array<Shown_Property, 5> Shown_Properties(int j) {
+    auto& s = DS;
+    float& angle = s.CG_of_link(j, 1);
+    return {{{&s.Mass_of_link[j], Screen_Number(s.Mass_of_link[j])},
+             {&s.Inertia_of_link[j], Screen_Number(s.Inertia_of_link[j])},
+             {&s.CG_of_link(j, 0), Screen_Number(s.CG_of_link(j, 0))},
+             {&angle, QString::fromStdString(FNRoundStr(angle * Rad_To_Deg, 2)), Deg_To_Rad},
+             {&s.Stiffness_of_link[j], Screen_Number(s.Stiffness_of_link[j])}}};
+}
 } // namespace
 
 frm_MassProp::frm_MassProp(int last_link, QWidget* parent) : QDialog(parent), Last_Link(last_link) {
@@ -207,26 +224,25 @@ void frm_MassProp::Activate() {
     });
 }
 
+std::array<QLineEdit*, 5> frm_MassProp::Link_Boxes(int j) const {
+    return {txt_Mass[j], txt_Inertia[j], txt_DistCG[j], txt_AngCG[j], txt_Spring[j]};
+}
+
 bool frm_MassProp::Show_Boxes() {
     auto& s = DS;
     bool changed = false;
     // A box showing the design's number keeps its text; the box being typed in keeps the user's.
-    const auto put = [&changed](QLineEdit* box, float value, const QString& text,
-                                double scale = 1) {
-        const auto shown = Box_Number(box);
-        if (shown && static_cast<float>(*shown * scale) == value) return;
-        if (box->hasFocus() && box->isModified()) return;
-        changed = true;
-        box->setText(text);
-    };
     Filling = true;
     for (int j = 2; j <= Last_Link; ++j) {
-        put(txt_Mass[j], s.Mass_of_link[j], Screen_Number(s.Mass_of_link[j]));
-        put(txt_Inertia[j], s.Inertia_of_link[j], Screen_Number(s.Inertia_of_link[j]));
-        put(txt_DistCG[j], s.CG_of_link(j, 0), Screen_Number(s.CG_of_link(j, 0)));
-        put(txt_AngCG[j], s.CG_of_link(j, 1),
-            QString::fromStdString(FNRoundStr(s.CG_of_link(j, 1) * Rad_To_Deg, 2)), Deg_To_Rad);
-        put(txt_Spring[j], s.Stiffness_of_link[j], Screen_Number(s.Stiffness_of_link[j]));
+        const std::array<Shown_Property, 5> shown = Shown_Properties(j);
+        for (int k = 0; k < 5; ++k) {
+            QLineEdit* box = Link_Boxes(j)[k];
+            const auto number = Box_Number(box);
+            if (number && static_cast<float>(*number * shown[k].Scale) == *shown[k].Value) continue;
+            if (box->hasFocus() && box->isModified()) continue;
+            changed = true;
+            box->setText(shown[k].Text);
+        }
     }
     Filling = false;
     const QString length = QString::fromStdString(s.Unit_Labels[6]);
@@ -263,10 +279,12 @@ void frm_MassProp::Calculate() {
         auto& s = DS;
         Max_Avg_Mode = opt_Max_Avg[0]->isChecked() ? 1 : 2;
         // Every box is checked before any is applied, so a refused entry changes nothing.
+        // A box holding the number it shows the design's value in gives that value, not the
+        // rounded number: the angle's text rounds to hundredths, the others' to seven digits.
         std::array<std::array<double, 5>, 7> v{};
         for (int j = 2; j <= Last_Link; ++j) {
-            const QLineEdit* boxes[5] = {txt_Mass[j], txt_Inertia[j], txt_DistCG[j], txt_AngCG[j],
-                                         txt_Spring[j]};
+            const std::array<QLineEdit*, 5> boxes = Link_Boxes(j);
+            const std::array<Shown_Property, 5> shown = Shown_Properties(j);
             for (int k = 0; k < 5; ++k) {
                 const auto n = Box_Number(boxes[k]);
                 if (!n) {
@@ -275,7 +293,9 @@ void frm_MassProp::Calculate() {
                            vbOKOnly + vbExclamation);
                     return;
                 }
-                v[j][k] = *n;
+                const Typed_Number was =
+                    Read_Typed_Number(shown[k].Text.toStdString(), DS.Number_Format);
+                v[j][k] = was.Ok() && was.Value == *n ? *shown[k].Value : *n * shown[k].Scale;
             }
         }
         Ui().Set_Hourglass(true);
@@ -293,7 +313,7 @@ void frm_MassProp::Apply_Properties(const std::array<std::array<double, 5>, 7>& 
         s.Mass_of_link[j] = static_cast<float>(v[j][0]);
         s.Inertia_of_link[j] = static_cast<float>(v[j][1]);
         s.CG_of_link(j, 0) = static_cast<float>(v[j][2]);
-        s.CG_of_link(j, 1) = static_cast<float>(v[j][3] * Deg_To_Rad);
+        s.CG_of_link(j, 1) = static_cast<float>(v[j][3]);
         s.Stiffness_of_link[j] = static_cast<float>(v[j][4]);
     }
     s.Max_Avg_Mode = Max_Avg_Mode;

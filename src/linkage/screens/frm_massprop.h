@@ -50,7 +50,11 @@ private:
     void Invalidate();
     // Fills the boxes and unit labels; true when a box's text changed.
     bool Show_Boxes();
+    // v: each link's mass, inertia, distance and angle (radians) of its centre of gravity and
+    // stiffness, as the design holds them.
     void Apply_Properties(const std::array<std::array<double, 5>, 7>& v);
+    // Link j's boxes: mass, inertia, distance and angle of the centre of gravity, stiffness.
+    std::array<QLineEdit*, 5> Link_Boxes(int j) const;
     // Next and Back: the linkage screen of the current kind, or the mismatch message.
     void Return_To_Linkage(bool next);
     bool Filling = false;

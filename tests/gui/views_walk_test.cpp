@@ -16,6 +16,7 @@
 #include "input_spline_script.h"
 #include "print_fixture.h"
 #include "shell_fixture.h"
+#include "views_walk_results.h"
 
 #include "design/calculate.h"
 #include "design/examples.h"
@@ -103,10 +104,10 @@ std::vector<float> Columns(std::initializer_list<int> columns) {
     return v;
 }
 
-class Views_Walk : public Shell {
+class Views_Walk : public Results_Walk {
 protected:
     void SetUp() override {
-        Shell::SetUp();
+        Results_Walk::SetUp();
         Seed = static_cast<unsigned>(Env_Int("VELMORA_WALK_SEED", 20261217));
         Actions_Per_Start = Env_Int("VELMORA_WALK_ACTIONS", 30);
         // The modal screens run for real (the continuity report after Next, the condition
@@ -145,10 +146,10 @@ protected:
             s.Radcurv_Picture = &s.pct_Radcurv->Surface();
         }
         for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
-        Shell::TearDown();
+        Results_Walk::TearDown();
     }
 
-    void Finding(const std::string& what) {
+    void Finding(const std::string& what) override {
         std::ostringstream s;
         s << what << "\n  seed " << Seed << ", start " << Start << ", actions:";
         for (const auto& a : Log) s << "\n    " << a;
@@ -230,7 +231,7 @@ protected:
     }
 
     // --- screens ----------------------------------------------------------------------------
-    void Close_Screens() {
+    void Close_Screens() override {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w != &Home() && w->isVisible()) w->hide();
         QApplication::processEvents();
@@ -318,6 +319,9 @@ protected:
         const std::vector<float> motion = Columns({1, 2, 3, 4});
         const std::vector<float> sizing = sized ? Columns({5, 6}) : std::vector<float>{};
         const float phi_max = DS.Phi_Max, phi_min = DS.Phi_Min;
+        const bool forces = DS.Dynamicflag;
+        const Force_Results forces_held = Forces_Held();
+        Force_Results forces_fresh;
         const auto kept = std::make_unique<Design_State>(DS);
         std::vector<float> fresh_motion, fresh_sizing;
         float fresh_max = 0, fresh_min = 0;
@@ -336,12 +340,15 @@ protected:
                 fresh_sizing = Columns({5, 6});
                 fresh_max = DS.Phi_Max, fresh_min = DS.Phi_Min;
             }
+            if (forces) forces_fresh = Forces_Afresh();
         }
         DS = *kept;
         auto same = [](const std::vector<float>& a, const std::vector<float>& b) {
             return a.size() == b.size() &&
                    std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;
         };
+        if (forces && !(forces_held == forces_fresh))
+            Finding("the forces the design holds are not what its inputs give afresh");
         if (!same(motion, fresh_motion))
             Finding("the S-V-A-J the design holds is not what its inputs give afresh");
         if (sized && (!same(sizing, fresh_sizing) ||
@@ -377,11 +384,7 @@ protected:
     }
 
     // --- actions ----------------------------------------------------------------------------
-    struct Action {
-        const char* Name;
-        bool Looks;                // changes nothing of the design
-        std::function<bool()> Run; // false: not possible now
-    };
+    using Action = Walk_Action;
     std::vector<Action> Actions();
 
     void Walk() {
@@ -428,13 +431,11 @@ protected:
     }
 
     unsigned Seed = 0;
-    std::mt19937 Rng;
     int Actions_Per_Start = 0, Findings = 0, Actions_Taken = 0;
     std::string Start;
     std::vector<std::string> Log;
     std::map<std::string, std::vector<float>> Motion_Seen, Sizing_Seen;
     Recording_Canvas Pang{600, 200}, Radcurv{600, 200};
-    QTemporaryDir Dir;
     std::string Saved_Path;
     Modal_Script Script;
     QTimer Modal_Answerer;
@@ -460,7 +461,8 @@ std::vector<Views_Walk::Action> Views_Walk::Actions() {
         emit box.Edit->textEdited(text);
         emit box.Edit->editingFinished();
     };
-    return {
+    std::vector<Action> actions = Results_Actions();
+    std::vector<Action> own = {
         {"Size Cam, Back", true, [=] { return on_size_cam([](frm_SizeCam&) {}); }},
         {"Size Cam, Calculate, Back", false,
          [=, this] {
@@ -632,6 +634,8 @@ std::vector<Views_Walk::Action> Views_Walk::Actions() {
              return true;
          }},
     };
+    actions.insert(actions.end(), own.begin(), own.end());
+    return actions;
 }
 
 } // namespace
@@ -644,6 +648,7 @@ TEST_F(Views_Walk, From_Every_Example_And_Two_Typed_Designs) {
         Sizing_Seen.clear();
         Saved_Path.clear();
         Typed_Box = nullptr;
+        Typed_Screen = nullptr;
         if (start < examples)
             From_Example(start);
         else

@@ -1,0 +1,208 @@
+// The results screens in the screen walk: the forces (Calculate, Next, Back, Print, Copy, a box
+// typed new and typed back), the vibration model through its picker, the stress, the Fourier
+// screen and the plot selection. The force run the design holds is compared, bit for bit, with
+// one computed afresh by the same core functions.
+#include "views_walk_results.h"
+
+#include "print_fixture.h"
+
+#include "design/calculate.h"
+#include "design/force_torque_plot.h"
+#include "dynamics/screens/frm_dynamics.h"
+#include "dynamics/screens/frm_modeltype.h"
+#include "files/screens/frm_fft.h"
+#include "state/columns.h"
+#include "support/typing.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cstring>
+
+using namespace velmora;
+
+bool Force_Results::operator==(const Force_Results& other) const {
+    return Values.size() == other.Values.size() &&
+           std::memcmp(Values.data(), other.Values.data(), Values.size() * sizeof(float)) == 0;
+}
+
+Force_Results Results_Walk::Forces_Held() {
+    Force_Results r;
+    std::vector<int> columns{Col_Force_Kin};
+    if (DS.Torque_Start_Fresh) columns.insert(columns.end(), {Col_Torque, Col_Frict_Trq});
+    for (int c : columns)
+        for (int p = 0; p <= DS.Num_Points; ++p) r.Values.push_back(DS.Cam_Data(c, p));
+    r.Values.insert(r.Values.end(), {DS.Force_Max, DS.Force_Min});
+    if (DS.Torque_Start_Fresh) r.Values.insert(r.Values.end(), {DS.Torque_Max, DS.Torque_Min});
+    return r;
+}
+
+Force_Results Results_Walk::Forces_Afresh() {
+    ResetForceTorque();
+    static_cast<void>(Calculate_Design_Dynamics());
+    return Forces_Held();
+}
+
+QDialog* Results_Walk::Open_From_Home(QPushButton* button) {
+    if (!button->isEnabled()) return nullptr;
+    Opened.clear();
+    Shown.clear();
+    button->click();
+    if (Shown.empty()) {
+        Close_Screens();
+        return nullptr;
+    }
+    QDialog* d = Shown.back();
+    d->show();
+    QApplication::processEvents();
+    return d;
+}
+
+// The vibration button opens the model's picker (a force-closed train) or the model itself; the
+// picker's Next opens the model chosen.
+QDialog* Results_Walk::Open_Vibration() {
+    QDialog* d = Open_From_Home(Home().cmd_Model);
+    if (!d || d->objectName() != "frm_ModelType") return d;
+    auto* picker = static_cast<frm_ModelType*>(d);
+    Shown.clear();
+    picker->cmd_Done->click();
+    if (Shown.empty()) return nullptr;
+    d = Shown.back();
+    d->show();
+    QApplication::processEvents();
+    return d;
+}
+
+bool Results_Walk::Back(QDialog* screen) {
+    if (auto* back = screen->findChild<QPushButton*>("cmd_Cancel"))
+        back->click();
+    else if (auto* other = screen->findChild<QPushButton*>("cmd_Back"))
+        other->click();
+    Close_Screens();
+    return true;
+}
+
+std::vector<Walk_Action> Results_Walk::Results_Actions() {
+    auto click = [](QDialog* d, const char* name) {
+        auto* b = d->findChild<QPushButton*>(name);
+        if (b && b->isEnabled()) b->click();
+        QApplication::processEvents();
+    };
+    auto forces = [this] { return Open_From_Home(Home().cmd_Force); };
+    auto stress = [this] { return Open_From_Home(Home().cmd_Stress); };
+    auto vibration = [this] { return Open_Vibration(); };
+    // A box of the screen typed with a new valid value (a quarter more), then Calculate.
+    auto type_new = [=, this](std::function<QDialog*()> open, std::vector<const char*> boxes) {
+        QDialog* d = open();
+        if (!d) return false;
+        auto* box = d->findChild<QLineEdit*>(
+            boxes[std::uniform_int_distribution<size_t>(0, boxes.size() - 1)(Rng)]);
+        bool number = false;
+        const double v = box ? box->text().toDouble(&number) : 0;
+        if (!box || !box->isEnabled() || !box->isVisible() || !number) return Back(d);
+        Typed_Screen = open;
+        Typed_Result_Box = box;
+        Typed_Result_Old = box->text();
+        Type(box, QString::number(v == 0 ? 1 : v * 1.25, 'g', 6));
+        click(d, "cmd_Calc");
+        return Back(d);
+    };
+    auto print_copy = [=, this](std::function<QDialog*()> open) {
+        QDialog* d = open();
+        if (!d) return false;
+        {
+            const Scoped_Print_To_Pdf pdf(Dir.filePath("walk.pdf"));
+            Port->Answers = {vbYes};
+            Port->Printer_Answers = {true};
+            click(d, "cmd_Print");
+        }
+        click(d, "cmd_Copy");
+        return Back(d);
+    };
+    return {
+        {"Dynamics, Back", true,
+         [=, this] {
+             QDialog* d = forces();
+             return d && Back(d);
+         }},
+        {"Dynamics, Calculate, Next", false,
+         [=, this] {
+             QDialog* d = forces();
+             if (!d) return false;
+             click(d, "cmd_Calc");
+             click(d, "cmd_Done");
+             Close_Screens();
+             return true;
+         }},
+        {"Dynamics, Calculate, Back", false,
+         [=, this] {
+             QDialog* d = forces();
+             if (!d) return false;
+             click(d, "cmd_Calc");
+             return Back(d);
+         }},
+        {"Dynamics, Print Form to PDF, Copy", true, [=, this] { return print_copy(forces); }},
+        {"Dynamics, type a new value, Calculate", false,
+         [=, this] {
+             return type_new(forces, {"txt_Mass", "txt_Spring", "txt_Preload", "txt_Zeta",
+                                      "txt_Journal", "txt_Folfrict", "txt_Jnlfrict", "txt_Fluct"});
+         }},
+        {"Vibration, Calculate, Back", false,
+         [=, this] {
+             QDialog* d = vibration();
+             if (!d) return false;
+             click(d, "cmd_Calc");
+             return Back(d);
+         }},
+        {"Stress, Calculate, Back", false,
+         [=, this] {
+             QDialog* d = stress();
+             if (!d) return false;
+             click(d, "cmd_Calc");
+             return Back(d);
+         }},
+        {"Stress, Print Form to PDF, Copy", false, [=, this] { return print_copy(stress); }},
+        {"Stress, type a new value, Calculate", false,
+         [=, this] {
+             return type_new(stress, {"txt_Cam_E", "txt_Cam_V", "txt_Fol_E", "txt_Fol_v",
+                                      "txt_Length", "txt_Weight"});
+         }},
+        {"results screen, type the old value back, Calculate", false,
+         [=, this] {
+             if (!Typed_Screen) return false;
+             QDialog* d = Typed_Screen();
+             Typed_Screen = nullptr;
+             if (!d) return false;
+             if (Typed_Result_Box->isEnabled() && Typed_Result_Box->isVisible())
+                 Type(Typed_Result_Box, Typed_Result_Old);
+             click(d, "cmd_Calc");
+             return Back(d);
+         }},
+        {"Fourier, pick a function, Back", false,
+         [this] {
+             if (!DS.Calculated) return false;
+             Opened.clear();
+             Shown.clear();
+             Home().mnu_CalcFFT->trigger();
+             if (Shown.empty()) return false;
+             auto* f = static_cast<frm_FFT*>(Shown.back());
+             f->show();
+             QApplication::processEvents();
+             const int n = f->cmb_Var1->count();
+             if (n > 0) {
+                 const int i = std::uniform_int_distribution<int>(0, n - 1)(Rng);
+                 f->cmb_Var1->setCurrentIndex(i);
+                 emit f->cmb_Var1->activated(i);
+             }
+             return Back(f);
+         }},
+        {"Plot selection, Back", true,
+         [this] {
+             QDialog* d = Open_From_Home(Home().cmd_Plot);
+             return d && Back(d);
+         }},
+    };
+}

@@ -339,6 +339,27 @@ Force_Input_Units Force_Input_Units_Of(int unit_code) {
     return {u.Mass, u.Force, Force_Length_Divisor(unit_code) == 1.0 ? u.Length : "m"};
 }
 
+void Force_Extremes_From_Table() {
+    const int n = DS.Num_Points;
+    if (n < 0) return;
+    Running_Extremes force, torque;
+    force.Start(DS.Cam_Data(Col_Force_Kin, 0));
+    torque.Start(DS.Cam_Data(Col_Torque, 0));
+    for (int p = 0; p <= n; ++p) {
+        force.Meet(DS.Cam_Data(Col_Force_Kin, p));
+        torque.Meet(DS.Cam_Data(Col_Torque, p));
+    }
+    Keep_Extremes(force, torque);
+    Fly(std::nullopt);
+    // The natural frequencies rest on the train's inputs alone; a file whose run stood gave them.
+    if (DS.Return_Spring_Rate == 0) return;
+    try {
+        Natural_Frequencies();
+    } catch (const Too_Large&) {
+        // Inputs the run would refuse: nothing of them is shown.
+    }
+}
+
 Said Dynamics() {
     Said said;
     bool complete = false;

@@ -14,6 +14,11 @@ namespace velmora {
 // refused input (saying why, nothing written), a value too large for a Single (saying which, the
 // run's columns put back) or an Abort (Calc_Cancel set).
 Said Dynamics();
+// What a force run shows beside its columns (the extremes of force and torque and their labels,
+// the flywheel listing, the natural frequencies), made again from the columns of the table, as a
+// run over them left them. A design file keeps the columns but not these: without this, a design
+// opened with its forces would show the extremes of the design on view before.
+void Force_Extremes_From_Table();
 
 // The separation box for a cam angle in degrees; gives the button pressed: Abort (3), Retry (4)
 // or Ignore (5). Callers keep the answer and ask again only while it is Retry.

@@ -5,6 +5,7 @@
 #include "files/design_file.h"
 
 #include "design/initialize.h"
+#include "dynamics/force_torque.h"
 #include "files/design_file_internal.h"
 #include "files/disk_stamp.h"
 #include "files/saved_mark.h"
@@ -43,6 +44,7 @@ void Post_Load_Refresh() {
     Set_Unit_Decimals(DS.WhichUnit);
     Rho_Min_Text();
     Pressure_Angle_MaxMin();
+    if (DS.Dynamicflag) Force_Extremes_From_Table();
 }
 
 void Skip() {

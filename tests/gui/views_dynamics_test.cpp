@@ -395,3 +395,31 @@ TEST_F(Dynamics_Views, Forces_Fall_Only_With_A_Changed_Entry) {
     EXPECT_FALSE(s.cmd_Done->isEnabled());
     EXPECT_TRUE(s.grf_Plot[0]->isHidden());
 }
+
+// A design file keeps the force columns, not the extremes and listing shown beside them: a design
+// opened with its forces shows its own peak force, torque, natural frequency and flywheel listing,
+// not those of the design on view before it.
+TEST_F(Dynamics_Views, An_Opened_Design_Shows_Its_Own_Force_Extremes) {
+    Save_Example(0);
+    const std::string path = (Docs / "views.cam").string();
+    frm_Dynamics& s = Forces();
+    const std::string fmax = s.lbl_Fmax->text().toStdString();
+    const std::string tmax = s.lbl_Tmax->text().toStdString();
+    const std::string omega_n = s.lbl_OmegaN->text().toStdString();
+    const std::string listing = s.pct_Pict1->toPlainText().toStdString();
+    Type(s.txt_Spring, QString::number(2 * DS.Return_Spring_Rate));
+    s.cmd_Calc->click();
+    ASSERT_TRUE(DS.Dynamicflag);
+    ASSERT_NE(s.lbl_Fmax->text().toStdString(), fmax);
+    ASSERT_NE(s.lbl_OmegaN->text().toStdString(), omega_n);
+    s.hide();
+    Port->Answers = {vbNo};
+    Port->Paths = {path};
+    Home().Open_Design();
+    ASSERT_TRUE(DS.Dynamicflag);
+    On(s);
+    EXPECT_EQ(s.lbl_Fmax->text().toStdString(), fmax);
+    EXPECT_EQ(s.lbl_Tmax->text().toStdString(), tmax);
+    EXPECT_EQ(s.lbl_OmegaN->text().toStdString(), omega_n);
+    EXPECT_EQ(s.pct_Pict1->toPlainText().toStdString(), listing);
+}

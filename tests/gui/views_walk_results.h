@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <cstddef>
 #include <functional>
 #include <random>
 #include <string>
@@ -29,7 +30,10 @@ struct Walk_Action {
 // only when each run replaces it; accumulated torques rest on the runs before).
 struct Force_Results {
     std::vector<float> Values;
+    std::string Labels; // the extremes as the force screen shows them
     bool operator==(const Force_Results& other) const;
+    // Where the two first differ, for the finding's message.
+    std::string First_Difference(const Force_Results& other) const;
 };
 
 class Results_Walk : public Shell {

@@ -21,12 +21,26 @@
 #include <QPushButton>
 
 #include <cstring>
+#include <sstream>
 
 using namespace velmora;
 
 bool Force_Results::operator==(const Force_Results& other) const {
-    return Values.size() == other.Values.size() &&
+    return Labels == other.Labels && Values.size() == other.Values.size() &&
            std::memcmp(Values.data(), other.Values.data(), Values.size() * sizeof(float)) == 0;
+}
+
+std::string Force_Results::First_Difference(const Force_Results& other) const {
+    std::size_t i = 0;
+    while (i < Values.size() && i < other.Values.size() &&
+           std::memcmp(&Values[i], &other.Values[i], sizeof(float)) == 0)
+        ++i;
+    std::ostringstream s;
+    s.precision(9);
+    s << "labels " << Labels << " then " << other.Labels << "; value " << i << " of "
+      << Values.size() << " (a column holds " << DS.Num_Points + 1 << "): ";
+    if (i < Values.size() && i < other.Values.size()) s << Values[i] << " then " << other.Values[i];
+    return s.str();
 }
 
 Force_Results Results_Walk::Forces_Held() {
@@ -37,6 +51,12 @@ Force_Results Results_Walk::Forces_Held() {
         for (int p = 0; p <= DS.Num_Points; ++p) r.Values.push_back(DS.Cam_Data(c, p));
     r.Values.insert(r.Values.end(), {DS.Force_Max, DS.Force_Min});
     if (DS.Torque_Start_Fresh) r.Values.insert(r.Values.end(), {DS.Torque_Max, DS.Torque_Min});
+    const Dynamics_Input& m = DS.Dynamics;
+    r.Labels = m.lbl_Fmax.Str() + " / " + m.lbl_Fmin.Str();
+    if (DS.Torque_Start_Fresh) r.Labels += " / " + m.lbl_Tmax.Str();
+    if (DS.Return_Spring_Rate != 0)
+        r.Labels += "; " + m.lbl_OmegaN.Str() + " / " + m.lbl_Cc.Str() + " / " + m.lbl_OmegaD.Str();
+    if (DS.Torque_Start_Fresh) r.Labels += "; " + m.pct_Pict1.Str();
     return r;
 }
 

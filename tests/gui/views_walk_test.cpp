@@ -348,7 +348,8 @@ protected:
                    std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;
         };
         if (forces && !(forces_held == forces_fresh))
-            Finding("the forces the design holds are not what its inputs give afresh");
+            Finding("the forces the design holds are not what its inputs give afresh: " +
+                    forces_held.First_Difference(forces_fresh));
         if (!same(motion, fresh_motion))
             Finding("the S-V-A-J the design holds is not what its inputs give afresh");
         if (sized && (!same(sizing, fresh_sizing) ||

@@ -88,19 +88,32 @@ std::string Flywheel_Listing() {
     return Listing(DS.Fly_Areas, Listing_Units_Now());
 }
 
+namespace {
+
+void Areas_And_Listing(std::optional<double> torque_sum) {
+    const int n = DS.Num_Points;
+    DS.Dynamics.pct_Pict1.clear();
+    if (!torque_sum) {
+        double sum = 0;
+        for (int i = 0; i <= n; ++i) sum += DS.Cam_Data(Col_Torque, i);
+        torque_sum = sum;
+    }
+    DS.Fly_Areas = Pulse_Areas(*torque_sum);
+    // The listing is written when a screen shows it, from the areas and units of now.
+    DS.Dynamics.pct_Pict1.Set_Made_By(
+        [fly = DS.Fly_Areas, units = Listing_Units_Now()] { return Listing(fly, units); });
+}
+
+} // namespace
+
+void Fly_Listing() {
+    Trap("Fly", [] { Areas_And_Listing(std::nullopt); });
+}
+
 void Fly(std::optional<double> torque_sum) {
     Trap("Fly", [&] {
         const int n = DS.Num_Points;
-        DS.Dynamics.pct_Pict1.clear();
-        if (!torque_sum) {
-            double sum = 0;
-            for (int i = 0; i <= n; ++i) sum += DS.Cam_Data(Col_Torque, i);
-            torque_sum = sum;
-        }
-        DS.Fly_Areas = Pulse_Areas(*torque_sum);
-        // The listing is written when a screen shows it, from the areas and units of now.
-        DS.Dynamics.pct_Pict1.Set_Made_By(
-            [fly = DS.Fly_Areas, units = Listing_Units_Now()] { return Listing(fly, units); });
+        Areas_And_Listing(torque_sum);
         const auto torque = DS.Cam_Data.Run(Col_Torque, 0, n);
         const auto flywheel = DS.Cam_Data.Run(Col_Flywhl_Trq, 0, n);
         const float fluctuation = DS.Coeff_of_Fluctuation;

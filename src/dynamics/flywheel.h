@@ -13,6 +13,9 @@ namespace velmora {
 // the sum of column 8 over rows 0 to Num_Points in row order (as doubles), so the column is not
 // summed again.
 void Fly(std::optional<double> torque_sum = std::nullopt);
+// DS.Fly_Areas and the listing of Fly from column 8, column 16 left as it stands (a design file
+// brings it).
+void Fly_Listing();
 
 // The listing for the areas held in DS.Fly_Areas, under the current unit labels.
 std::string Flywheel_Listing();

@@ -350,14 +350,19 @@ void Force_Extremes_From_Table() {
         torque.Meet(DS.Cam_Data(Col_Torque, p));
     }
     Keep_Extremes(force, torque);
-    Fly(std::nullopt);
-    // The natural frequencies rest on the train's inputs alone; a file whose run stood gave them.
+    Fly_Listing();
+    // The natural frequencies rest on the train's inputs alone. The damping the file holds is
+    // an input read from it and stays as read.
     if (DS.Return_Spring_Rate == 0) return;
+    const float damping = DS.Damping;
+    const std::string damping_text = DS.Dynamics.txt_Damping.Str();
     try {
         Natural_Frequencies();
     } catch (const Too_Large&) {
         // Inputs the run would refuse: nothing of them is shown.
     }
+    DS.Damping = damping;
+    DS.Dynamics.txt_Damping = damping_text;
 }
 
 Said Dynamics() {

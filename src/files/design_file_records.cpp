@@ -10,7 +10,9 @@
 #include "state/design_state.h"
 #include "state/initialize.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace velmora {
 
@@ -92,6 +94,14 @@ int Knot_Count(int i) {
 
 void Model_Override(bool old_type_1) {
     auto set = [](float mass, float spring, float stiffness, float zeta) {
+        // Forces the file keeps were run on the inputs it stored: inputs taken from the model
+        // instead are not theirs, so the forces (and what rests on them) fall.
+        const auto same = [](float a, float b) {
+            return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+        };
+        if (!same(DS.Mass, mass) || !same(DS.Return_Spring_Rate, spring) ||
+            !same(DS.Eff_Stiffness, stiffness) || !same(DS.Zeta_Initial, zeta))
+            DS.Dynamicflag = false;
         DS.Mass = mass;
         DS.Return_Spring_Rate = spring;
         DS.Eff_Stiffness = stiffness;

@@ -7,6 +7,7 @@
 #include "files/save_as.h"
 #include "state/columns.h"
 #include "state/initialize.h"
+#include "state/result_levels.h"
 #include "state/time_base.h"
 
 #include <cmath>
@@ -206,4 +207,30 @@ TEST_F(Design_File_Test, The_Top_Bottom_Option_Opens_As_Saved_For_Either_Rotatio
             EXPECT_EQ(DS.SizeCam.opt_topbot, option);
             EXPECT_EQ(DS.SizeCam.opt_Rotate, rotation == -1 ? 1 : 0);
         }
+}
+
+// A file whose vibration model stands gives the force inputs the model's mass, springs and
+// damping. Forces it keeps were run on the force inputs it stored: when the model's differ, the
+// forces and the stress on them fall; when they agree, they stand.
+TEST_F(Design_File_Test, Forces_Stand_Only_On_The_Inputs_They_Were_Run_On) {
+    for (const bool differ : {false, true}) {
+        Fill_Design(2);
+        DS.Model_Type = Model_Kind::One_Mass_Follower_Spring;
+        DS.Mass_m[1] = DS.Mass;
+        DS.Kspring[1] = DS.Return_Spring_Rate;
+        DS.Kspring[2] = DS.Eff_Stiffness;
+        DS.Zeta_Initial = 0.05f;
+        DS.Zeta[1] = differ ? 0.0625f : DS.Zeta_Initial;
+        DS.Calculated = DS.Sized = DS.Dynamicflag = DS.Stressflag = DS.Modelflag = true;
+        const std::string path = Path("model.cam");
+        ASSERT_TRUE(Shown(Write_Design_File(path, DS.Release))) << differ;
+        Reset_All();
+        DS.Release = "9";
+        ASSERT_TRUE(Shown(Open_Design_File(path))) << differ;
+        EXPECT_EQ(DS.Zeta_Initial, differ ? 0.0625f : 0.05f);
+        static_cast<void>(Check_Results());
+        EXPECT_TRUE(DS.Calculated && DS.Sized && DS.Modelflag) << differ;
+        EXPECT_EQ(bool(DS.Dynamicflag), !differ);
+        EXPECT_EQ(bool(DS.Stressflag), !differ);
+    }
 }

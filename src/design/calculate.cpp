@@ -4,6 +4,7 @@
 #include "design/calculate.h"
 
 #include "design/examples.h"
+#include "design/force_torque_plot.h"
 #include "dynamics/contact_stress.h"
 #include "dynamics/force_torque.h"
 #include "engine/bspline_segments.h"
@@ -277,6 +278,8 @@ bool Take_Linkage_Sizing_Request() {
 
 Calc_Outcome Calculate_Design_Dynamics() {
     Watched_Run run;
+    // The force of the last run goes, and its torque unless torques accumulate.
+    ResetForceTorque();
     Said said = Dynamics();
     Design_Changed();
     const bool done = said.Ok;

@@ -7,7 +7,6 @@
 #include "print_fixture.h"
 
 #include "design/calculate.h"
-#include "design/force_torque_plot.h"
 #include "dynamics/screens/frm_dynamics.h"
 #include "dynamics/screens/frm_modeltype.h"
 #include "files/screens/frm_fft.h"
@@ -61,7 +60,6 @@ Force_Results Results_Walk::Forces_Held() {
 }
 
 Force_Results Results_Walk::Forces_Afresh() {
-    ResetForceTorque();
     static_cast<void>(Calculate_Design_Dynamics());
     return Forces_Held();
 }

@@ -482,8 +482,6 @@ void frm_Dynamics::cmd_Calc_Click() {
         opt_Closure[0]->isChecked() ? Closure_Kind::Force : Closure_Kind::Form;
     Edit_Dynamics([closure] { DS.Closure = closure; });
     Get_DynamicsData();
-    // The force of the last run goes, and its torque unless torques accumulate.
-    ResetForceTorque();
     Show(Calculate_Design_Dynamics().Notices);
     // What the run wrote (labels, damping, table) is shown even after a refusal or an Abort:
     // the columns plotted are whatever the run left.

@@ -68,6 +68,15 @@ protected:
         size.show();
         return size;
     }
+    frm_Animate& Open_Draw_Cam() {
+        Opened.clear();
+        Shown.clear();
+        Home().cmd_Draw->click();
+        EXPECT_EQ(Opened, std::vector<std::string>{"frm_Animate"});
+        frm_Animate& draw = Animate_Screen();
+        draw.show();
+        return draw;
+    }
 };
 
 } // namespace
@@ -334,12 +343,8 @@ TEST_F(One_Design, Showing_Draw_Cam_Writes_None_Of_The_Design) {
     ASSERT_TRUE(DS.Versus_Keyway && DS.Sized);
     const Level_Set held = Levels_Held();
     const int side = DS.In_Out;
-    Opened.clear();
-    Shown.clear();
-    Home().cmd_Draw->click();
-    ASSERT_EQ(Opened, std::vector<std::string>{"frm_Animate"});
-    frm_Animate& draw = Animate_Screen();
-    draw.show();
+    frm_Animate& draw = Open_Draw_Cam();
+    ASSERT_TRUE(draw.isVisible());
     EXPECT_EQ(draw.Opt_Surface.Buttons[side == 1 ? 1 : 0]->isChecked(), true);
     draw.cmd_Back->click();
     Home().Activate();
@@ -397,12 +402,8 @@ TEST_F(One_Design, Screens_On_View_Show_Every_Announced_Change) {
     Home().Run_Example(0);
     frm_SizeCam& size = Open_Size_Cam();
     ASSERT_TRUE(size.cmd_Done->isEnabled());
-    Opened.clear();
-    Shown.clear();
-    Home().cmd_Draw->click();
-    ASSERT_EQ(Opened, std::vector<std::string>{"frm_Animate"});
-    frm_Animate& draw = Animate_Screen();
-    draw.show();
+    frm_Animate& draw = Open_Draw_Cam();
+    ASSERT_TRUE(draw.isVisible());
     const float prime = DS.Prime_Rad + 1;
     Edit_Follower_Sizing([prime] { DS.Prime_Rad = prime; });
     QApplication::processEvents();

@@ -140,6 +140,12 @@ std::vector<Walk_Action> Results_Walk::Results_Actions() {
         click(d, "cmd_Copy");
         return Back(d);
     };
+    auto calculate_back = [=, this](std::function<QDialog*()> open) {
+        QDialog* d = open();
+        if (!d) return false;
+        click(d, "cmd_Calc");
+        return Back(d);
+    };
     return {
         {"Dynamics, Back", true,
          [=, this] {
@@ -155,33 +161,15 @@ std::vector<Walk_Action> Results_Walk::Results_Actions() {
              Close_Screens();
              return true;
          }},
-        {"Dynamics, Calculate, Back", false,
-         [=, this] {
-             QDialog* d = forces();
-             if (!d) return false;
-             click(d, "cmd_Calc");
-             return Back(d);
-         }},
+        {"Dynamics, Calculate, Back", false, [=] { return calculate_back(forces); }},
         {"Dynamics, Print Form to PDF, Copy", true, [=, this] { return print_copy(forces); }},
         {"Dynamics, type a new value, Calculate", false,
          [=, this] {
              return type_new(forces, {"txt_Mass", "txt_Spring", "txt_Preload", "txt_Zeta",
                                       "txt_Journal", "txt_Folfrict", "txt_Jnlfrict", "txt_Fluct"});
          }},
-        {"Vibration, Calculate, Back", false,
-         [=, this] {
-             QDialog* d = vibration();
-             if (!d) return false;
-             click(d, "cmd_Calc");
-             return Back(d);
-         }},
-        {"Stress, Calculate, Back", false,
-         [=, this] {
-             QDialog* d = stress();
-             if (!d) return false;
-             click(d, "cmd_Calc");
-             return Back(d);
-         }},
+        {"Vibration, Calculate, Back", false, [=] { return calculate_back(vibration); }},
+        {"Stress, Calculate, Back", false, [=] { return calculate_back(stress); }},
         {"Stress, Print Form to PDF, Copy", false, [=, this] { return print_copy(stress); }},
         {"Stress, type a new value, Calculate", false,
          [=, this] {

@@ -7,8 +7,10 @@
 #include "state/error_reporter.h"
 #include "state/numeric.h"
 #include "state/text_codec.h"
+#include "state/typed_number.h"
 #include "state/ui_port.h"
 
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -65,68 +67,147 @@ void Set_Eff_Stiffness() {
     DS.Eff_Stiffness = DS.Kspring[Train_Spring_Index(DS.Model_Type)];
 }
 
+namespace {
+
+// What one model box shows of the design: the value and the text it shows it in.
+struct Box_Shows {
+    float Value = 0;
+    std::string Text;
+};
+struct Model_Shows {
+    std::array<std::optional<Box_Shows>, 2> Mass, Spring, Zeta;
+    std::optional<Box_Shows> Preload;
+};
+
+Box_Shows Exact(float v) {
+    return {v, Text(v)};
+}
+Box_Shows Rounded(float v, int decimals) {
+    return {v, Text(FNRound(v, decimals))};
+}
+
+// The boxes of the model type, each with the value of the design it shows.
+Model_Shows Shown_Model() {
+    Model_Shows s;
+    const Model_Kind type = DS.Model_Type;
+    const Box_Shows stiffness = Rounded(DS.Eff_Stiffness, 0);
+    switch (type) {
+    case Model_Kind::Form_Closed:
+        s.Mass[0] = Exact(DS.Mass_m[1]);
+        s.Spring[0] = stiffness;
+        s.Zeta[0] = Exact(DS.Zeta[2]);
+        break;
+    case Model_Kind::One_Mass_End_Spring:
+    case Model_Kind::Two_Mass_End_Spring:
+        s.Mass[0] = Exact(type == Model_Kind::One_Mass_End_Spring ? DS.Mass : DS.Mass_m[1]);
+        if (type == Model_Kind::Two_Mass_End_Spring) s.Mass[1] = Exact(DS.Mass_m[2]);
+        s.Spring = {stiffness, Exact(DS.Return_Spring_Rate)};
+        s.Zeta = {Exact(DS.Zeta[1]), Exact(DS.Zeta_Initial)};
+        break;
+    case Model_Kind::One_Mass_Follower_Spring:
+    case Model_Kind::Two_Mass_Follower_Spring: // the return spring at the follower is first
+        s.Mass[0] = Rounded(type == Model_Kind::One_Mass_Follower_Spring ? DS.Mass : DS.Mass_m[1],
+                            DS.Mass_Decimals);
+        if (type == Model_Kind::Two_Mass_Follower_Spring)
+            s.Mass[1] = Rounded(DS.Mass_m[2], DS.Mass_Decimals);
+        s.Spring = {Exact(DS.Return_Spring_Rate), stiffness};
+        s.Zeta = {Exact(DS.Zeta_Initial), Exact(DS.Zeta[2])};
+        break;
+    }
+    if (type != Model_Kind::Form_Closed) s.Preload = Exact(DS.Preload);
+    return s;
+}
+
+// The design's value while the box shows it in its text (untouched, or the same number typed
+// again).
+std::optional<float> Value_Shown(const std::string& box, const std::optional<Box_Shows>& shows) {
+    if (shows && Shows_Number_Of(box, {shows->Text}, DS.Number_Format)) return shows->Value;
+    return std::nullopt;
+}
+
+} // namespace
+
 void Put_ModelData() {
     Trap("Put_ModelData", [] {
         Model_Input& box = DS.Model;
-        const Model_Kind type = DS.Model_Type;
-        const std::string stiffness = Text(FNRound(DS.Eff_Stiffness, 0));
-        const std::string mass_rounded = Text(FNRound(DS.Mass, DS.Mass_Decimals));
-        switch (type) {
-        case Model_Kind::Form_Closed:
-            box.txt_Mass[0] = Text(DS.Mass_m[1]);
-            box.txt_Spring[0] = stiffness;
-            box.txt_Zeta[0] = Text(DS.Zeta[2]);
-            break;
-        case Model_Kind::One_Mass_End_Spring:
-        case Model_Kind::Two_Mass_End_Spring:
-            box.txt_Mass[0] =
-                type == Model_Kind::One_Mass_End_Spring ? Text(DS.Mass) : Text(DS.Mass_m[1]);
-            if (type == Model_Kind::Two_Mass_End_Spring) box.txt_Mass[1] = Text(DS.Mass_m[2]);
-            box.txt_Spring = {stiffness, Text(DS.Return_Spring_Rate)};
-            box.txt_Zeta = {Text(DS.Zeta[1]), Text(DS.Zeta_Initial)};
-            break;
-        case Model_Kind::One_Mass_Follower_Spring:
-        case Model_Kind::Two_Mass_Follower_Spring: // the return spring at the follower is first
-            box.txt_Mass[0] = type == Model_Kind::One_Mass_Follower_Spring
-                                  ? mass_rounded
-                                  : Text(FNRound(DS.Mass_m[1], DS.Mass_Decimals));
-            if (type == Model_Kind::Two_Mass_Follower_Spring)
-                box.txt_Mass[1] = Text(FNRound(DS.Mass_m[2], DS.Mass_Decimals));
-            box.txt_Spring = {Text(DS.Return_Spring_Rate), stiffness};
-            box.txt_Zeta = {Text(DS.Zeta_Initial), Text(DS.Zeta[2])};
-            break;
+        const Model_Shows s = Shown_Model();
+        for (int i = 0; i < 2; ++i) {
+            if (s.Mass[i]) box.txt_Mass[i] = s.Mass[i]->Text;
+            if (s.Spring[i]) box.txt_Spring[i] = s.Spring[i]->Text;
+            if (s.Zeta[i]) box.txt_Zeta[i] = s.Zeta[i]->Text;
         }
-        if (type != Model_Kind::Form_Closed) box.txt_Preload = Text(DS.Preload);
+        if (s.Preload) box.txt_Preload = s.Preload->Text;
     });
+}
+
+std::optional<float> Model_Box_Shows(const std::string& box) {
+    const Model_Input& m = DS.Model;
+    const Model_Shows s = Shown_Model();
+    for (int i = 0; i < 2; ++i) {
+        if (&box == &m.txt_Mass[i]) return Value_Shown(box, s.Mass[i]);
+        if (&box == &m.txt_Spring[i]) return Value_Shown(box, s.Spring[i]);
+        if (&box == &m.txt_Zeta[i]) return Value_Shown(box, s.Zeta[i]);
+    }
+    if (&box == &m.txt_Preload) return Value_Shown(box, s.Preload);
+    return std::nullopt;
+}
+
+namespace {
+
+// The boxes read and checked, nothing stored: the values, or the reason they are refused.
+std::optional<std::string> Read_Model_Values(Model_Values& v) {
+    const Model_Input& box = DS.Model;
+    const Model_Kind type = DS.Model_Type;
+    // A box showing the design's value keeps it exactly, rounded as the text may show it.
+    const auto number = [](const std::string& text) {
+        const std::optional<float> shown = Model_Box_Shows(text);
+        return shown ? *shown : To_Single(Read(text));
+    };
+    v.m1 = number(box.txt_Mass[0]);
+    v.m2 = Two_Masses(type) ? number(box.txt_Mass[1]) : DS.Mass_m[2];
+    v.k1 = number(box.txt_Spring[0]);
+    v.k2 = type == Model_Kind::Form_Closed ? DS.Kspring[2] : number(box.txt_Spring[1]);
+    if (type == Model_Kind::Form_Closed) {
+        v.z1 = DS.Zeta[1];
+        v.z2 = number(box.txt_Zeta[0]);
+    } else {
+        v.z1 = number(box.txt_Zeta[0]);
+        v.z2 = number(box.txt_Zeta[1]);
+    }
+    v.preload = type == Model_Kind::Form_Closed ? DS.Preload : number(box.txt_Preload);
+    const double steps = Read(box.txt_max_steps);
+    v.steps = steps >= 1 && steps <= 1000000 ? CInt(steps) : 0;
+    v.eps = Read(box.txt_eps);
+    v.start_step = Read(box.txt_start_step);
+    v.t_start = Read(box.txt_t_start);
+    v.t_end = Read(box.txt_t_end);
+    v.x_start = Read(box.txt_x_start);
+    return Check(v, type);
+}
+
+} // namespace
+
+void Show_Model_Frequencies() {
+    // The frequencies of the model shown, worked on the design's own inputs, put back after.
+    const auto mass = DS.Mass_m, spring = DS.Kspring, zeta = DS.Zeta;
+    Trap("Show_Model_Frequencies", [] {
+        Model_Values v;
+        if (!Read_Model_Values(v)) {
+            DS.Mass_m[1] = v.m1, DS.Mass_m[2] = v.m2;
+            DS.Kspring[1] = v.k1, DS.Kspring[2] = v.k2;
+            DS.Zeta[1] = v.z1, DS.Zeta[2] = v.z2;
+        }
+        Calc_Model_Frequencies();
+    });
+    DS.Mass_m = mass, DS.Kspring = spring, DS.Zeta = zeta;
 }
 
 Said Get_ModelData() {
     Said said;
     bool stored = false;
     Trap("Get_ModelData", [&] {
-        const Model_Input& box = DS.Model;
-        const Model_Kind type = DS.Model_Type;
         Model_Values v;
-        v.m1 = To_Single(Read(box.txt_Mass[0]));
-        v.m2 = Two_Masses(type) ? To_Single(Read(box.txt_Mass[1])) : DS.Mass_m[2];
-        v.k1 = To_Single(Read(box.txt_Spring[0]));
-        v.k2 = type == Model_Kind::Form_Closed ? DS.Kspring[2] : To_Single(Read(box.txt_Spring[1]));
-        if (type == Model_Kind::Form_Closed) {
-            v.z1 = DS.Zeta[1];
-            v.z2 = To_Single(Read(box.txt_Zeta[0]));
-        } else {
-            v.z1 = To_Single(Read(box.txt_Zeta[0]));
-            v.z2 = To_Single(Read(box.txt_Zeta[1]));
-        }
-        v.preload = type == Model_Kind::Form_Closed ? DS.Preload : To_Single(Read(box.txt_Preload));
-        const double steps = Read(box.txt_max_steps);
-        v.steps = steps >= 1 && steps <= 1000000 ? CInt(steps) : 0;
-        v.eps = Read(box.txt_eps);
-        v.start_step = Read(box.txt_start_step);
-        v.t_start = Read(box.txt_t_start);
-        v.t_end = Read(box.txt_t_end);
-        v.x_start = Read(box.txt_x_start);
-        if (const auto fault = Check(v, type)) {
+        if (const auto fault = Read_Model_Values(v)) {
             said.Say(*fault, vbOKOnly + vbExclamation);
             return;
         }

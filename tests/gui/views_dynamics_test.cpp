@@ -423,3 +423,49 @@ TEST_F(Dynamics_Views, An_Opened_Design_Shows_Its_Own_Force_Extremes) {
     EXPECT_EQ(s.lbl_OmegaN->text().toStdString(), omega_n);
     EXPECT_EQ(s.pct_Pict1->toPlainText().toStdString(), listing);
 }
+
+// Opening the vibration screen with no solution standing shows the design's model and stores
+// nothing: for every model (the follower-spring ones show their masses rounded, the two-mass ones
+// a first mass that is not the force analysis's) the forces standing, every input and the saved
+// mark stay as they were through the look and Back.
+TEST_F(Dynamics_Views, Vibration_Look_Changes_Nothing) {
+    for (Model_Kind kind :
+         {Model_Kind::Two_Mass_Follower_Spring, Model_Kind::Two_Mass_End_Spring,
+          Model_Kind::One_Mass_Follower_Spring, Model_Kind::One_Mass_End_Spring}) {
+        SCOPED_TRACE(Kind_Number(kind));
+        Home().Run_Example(0);
+        Edit_Vibration_Model([kind] {
+            DS.Model_Type = kind;
+            // Values no box shows exactly: a mass finer than its decimals, and masses, spring and
+            // preload that are not those of the force analysis.
+            DS.Mass_m = {0, DS.Mass * 0.5432109f, DS.Mass * 0.3456789f};
+            DS.Kspring[1] = DS.Return_Spring_Rate * 3.3333333f;
+        });
+        Edit_Dynamics([] { DS.Preload *= 1.0123457f; });
+        ASSERT_TRUE(Calculate_Design_Dynamics().Done());
+        std::filesystem::create_directories(Docs);
+        Port->Paths = {(Docs / "vibration.cam").string()};
+        ASSERT_TRUE(Home().Save_Design_As("Velmora 9.x"));
+        ASSERT_TRUE(DS.Dynamicflag);
+        ASSERT_FALSE(DS.Modelflag);
+        const Design_Snapshot before = Snapshot();
+        frm_Model& s = On(Model_Screen());
+        EXPECT_EQ(Snapshot(), before);
+        s.cmd_Cancel->click();
+        Settle();
+        EXPECT_EQ(Snapshot(), before);
+        // Calc stores what the boxes show: an untouched box keeps its exact value.
+        const float m2 = DS.Mass_m[2], preload = DS.Preload;
+        Port->Boxes.clear();
+        const bool solved = On(s).cmd_Calc_Click();
+        for (const auto& b : Port->Boxes) ADD_FAILURE() << b.Text;
+        ASSERT_TRUE(solved);
+        EXPECT_TRUE(DS.Modelflag);
+        EXPECT_EQ(DS.Preload, preload);
+        if (kind == Model_Kind::Two_Mass_Follower_Spring ||
+            kind == Model_Kind::Two_Mass_End_Spring) {
+            EXPECT_EQ(DS.Mass_m[2], m2);
+        }
+        s.hide();
+    }
+}

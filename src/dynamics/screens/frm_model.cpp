@@ -50,6 +50,12 @@ float Read(const std::string& text) {
     return Box_Number(text, DS.Number_Format);
 }
 
+// A model box's number: the design's exact value while the box shows it.
+float Value_Of(const std::string& text) {
+    const std::optional<float> shown = Model_Box_Shows(text);
+    return shown ? *shown : Read(text);
+}
+
 double Two_Cam_Periods() {
     return DS.Omega == 0 ? 0 : 2 * Two_Pi / std::fabs(DS.Omega);
 }
@@ -344,25 +350,20 @@ void frm_Model::Activate() {
     Spline_Flag = false;
     for (int s = 1; s <= DS.Num_Segments; ++s)
         if (DS.Seg_Program[s] == Code_B_Spline) Spline_Flag = true;
-    // A vibration result or polydyne cam standing is shown as it is. Without one, a run starts
-    // from the motion's first position over two cam periods at the usual accuracy, stored
-    // through the vibration edit.
+    // A vibration result or polydyne cam standing is shown as it is. Without one, the boxes show
+    // the design's model and a run from the motion's first position over two cam periods at the
+    // usual accuracy. Showing stores nothing: the boxes go into the design with an entry or Calc.
     if (!DS.Modelflag && !DS.Polydyne_Calc) {
         Set_Eff_Stiffness();
         DS.Model_Min_Step = 0;
         Model_Input& m = DS.Model;
         const float x0 = Read(DS.InputData.txt_Low[0]);
         m.txt_x_start = Box_Text(CStr(std::isfinite(x0) ? x0 : 0.0f));
-        // The end time is set before the boxes are stored: the check of the store needs two
-        // cycles.
         m.txt_t_end = Two_Periods_Text();
         m.txt_eps = Box_Text("0.001");
         Put_ModelData();
-        Said stored;
-        Edit_Vibration_Model([&stored] { stored = Get_ModelData(); });
-        Show(stored);
         ResetModel();
-        Calc_Model_Frequencies();
+        Show_Model_Frequencies();
     }
     for (QLineEdit* b :
          {txt_Mass[0], txt_Mass[1], txt_Spring[0], txt_Spring[1], txt_Zeta[0], txt_Zeta[1],
@@ -415,7 +416,11 @@ void frm_Model::Show_Design() {
 bool frm_Model::cmd_Calc_Click() {
     if (!Check_Focused_Number_Box(this)) return false;
     Plots->Clear();
-    const bool solved = Shown(Model_Calc());
+    // The boxes go into the design through the vibration edit (what rests on a changed value
+    // falls), then the run stores the same values again and solves.
+    Said stored;
+    Edit_Vibration_Model([&stored] { stored = Get_ModelData(); });
+    const bool solved = Shown(stored) && Shown(Model_Calc());
     // The boxes were stored by the run: what they show is the design's.
     for (QLineEdit* b : findChildren<QLineEdit*>()) b->setModified(false);
     Changed = false;
@@ -509,7 +514,8 @@ void frm_Model::Box_LostFocus(QLineEdit* box) {
     if (!Changed || Checking || box == txt_start_step) return;
     const QScopedValueRollback<bool> guard(Checking, true);
     std::string& text = *Text_Of(box);
-    float v = Read(text);
+    // A box showing the design's value in a rounded text keeps the exact value.
+    const float v = Value_Of(text);
     const int i = box == txt_Mass[1] || box == txt_Spring[1] || box == txt_Zeta[1] ? 1 : 0;
     // The refusal's message; an empty message accepts the value.
     std::string message;
@@ -562,7 +568,8 @@ void frm_Model::Store_Box(const QLineEdit* box, int i, float v) {
         DS.Mass_m[i + 1] = v;
     } else if (box == txt_Spring[i]) {
         DS.Kspring[i + 1] = v;
-        const float first = Read(DS.Model.txt_Spring[0]), second = Read(DS.Model.txt_Spring[1]);
+        const float first = Value_Of(DS.Model.txt_Spring[0]),
+                    second = Value_Of(DS.Model.txt_Spring[1]);
         switch (type) {
         case Model_Kind::Form_Closed:
             DS.Return_Spring_Rate = 0, DS.Eff_Stiffness = first;

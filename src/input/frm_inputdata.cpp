@@ -393,11 +393,13 @@ void frm_InputData::Update_Labels() {
     });
 }
 
-// After every edit of the program: Next's gating, then the check, which withdraws what rested
-// on a program that changed (the notice to the screens follows with the status update).
+// After every edit of the program: Next's gating (the program stands while every row is
+// computed), then the check, which withdraws what rested on a program that changed, and the
+// notice, so the screens on view show the design as it is now. An unchanged value withdraws
+// nothing.
 void frm_InputData::Done_Yet() {
     Check_Motion_Rows();
-    Check_Results();
+    Design_Changed();
 }
 
 void frm_InputData::txt_Segmts_Change() {

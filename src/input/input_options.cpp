@@ -339,6 +339,7 @@ void frm_InputData::txt_ShiftAng_LostFocus() {
         DS.Shift_Degrees = degrees;
         DS.SizeCam.txt_ShiftAng = in.txt_ShiftAng;
         Good_ShiftAng = in.txt_ShiftAng;
+        Done_Yet();
     });
 }
 
@@ -408,6 +409,7 @@ void frm_InputData::opt_Folmotion_Click(int index) {
         }
         CamUnits(DS.WhichUnit, DS.Unit_Labels, DS.Max_Plot_Vars + 1);
         Update_Labels();
+        Done_Yet();
     });
 }
 
@@ -416,6 +418,7 @@ void frm_InputData::opt_Function_Click(int index) {
         DS.InputData.opt_Function = index;
         DS.Motion = index == 0;
         Update_Labels();
+        Done_Yet();
     });
 }
 

@@ -312,10 +312,10 @@ void frm_InputData::txt_High_Change(int i) {
         if (Is_Dwell_Row(i)) Set_Low(i, in.txt_High[i]);
         in.cmd_CalcSeg_Enabled[i] = true;
         if (i < DS.Num_Segments - 1) Set_Low(i + 1, in.txt_High[i]);
-        if (DS.SegDone[i]) Segment_Changed(i);
-        Done_Yet();
         DS.Base_Shift[DS.Seg] = 0;
         DS.Seg_High_Text[i + 1] = in.txt_High[i];
+        if (DS.SegDone[i]) Segment_Changed(i);
+        Done_Yet();
     });
 }
 

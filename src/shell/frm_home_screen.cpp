@@ -227,7 +227,9 @@ void frm_HomeScreen::Vibration_Clicked() {
         return;
     }
     if (DS.Closure == Closure_Kind::Form) {
-        DS.Model_Type = Model_Kind::Form_Closed;
+        // A form-closed train is modelled as one: a model of another kind falls before its
+        // screen opens.
+        Edit_Vibration_Model([] { DS.Model_Type = Model_Kind::Form_Closed; });
         Open_Screen("frm_Model");
     } else {
         Open_Screen("frm_ModelType");

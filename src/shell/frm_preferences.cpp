@@ -3,6 +3,8 @@
 // "Exit with no changes" puts back what the screen found.
 #include "shell/frm_preferences.h"
 
+#include "design/design_edits.h"
+
 #include "state/design_state.h"
 #include "state/desktop_association.h"
 #include "state/error_reporter.h"
@@ -132,6 +134,20 @@ void frm_Preferences::Show_State() {
 // changes, Escape, the window's close button) the state goes back to what the screen found.
 void frm_Preferences::done(int result) {
     if (result == QDialog::Accepted) {
+        // The kinds of cam, follower and follower motion are the design's own inputs: taken as
+        // one edit from what the screen found, they withdraw at once what rested on the kinds
+        // the design had, and nothing when they are the kinds it had.
+        const Cam_Kind camtype = DS.Camtype;
+        const Follower_Type followtype = DS.Followtype;
+        const bool translating = DS.Translating;
+        DS.Camtype = Taken.Camtype;
+        DS.Followtype = Taken.Followtype;
+        DS.Translating = Taken.Translating;
+        Edit_Follower_Sizing([&] {
+            DS.Camtype = camtype;
+            DS.Followtype = followtype;
+            DS.Translating = translating;
+        });
         if (DS.Open_Clicked_File_Flag != Taken.Open_Clicked)
             CreateAssociation(DS.Open_Clicked_File_Flag ? "Velmora" : "Notepad", "cam");
     } else {

@@ -1,0 +1,104 @@
+// The motion program screen's options are inputs of the motion program: a new start angle,
+// follower motion or function withdraws at once what rests on the program (the sizing and all on
+// it), on the screen's own status strip and on the home screen alike, while the rows, still
+// computed, keep the program itself standing. A value given again changes nothing.
+#include "input/frm_inputdata.h"
+#include "platform/status_strip.h"
+#include "shell_fixture.h"
+#include "state/result_levels.h"
+#include "support/typing.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <functional>
+#include <vector>
+
+using namespace velmora;
+
+namespace {
+
+class Input_Option_Edits : public Shell {
+protected:
+    // The first example, sized, accepted with Next (so it is a design of its own, no longer the
+    // example as built) and saved: the motion program screen on view.
+    frm_InputData& Sized_Design_On_Screen() {
+        Port->Answers = {vbNo, vbNo};
+        Home().Run_Example(0);
+        Port->Answers.clear();
+        frm_InputData& input = Input_Data_Screen();
+        input.Show_Continuity = [] {};
+        input.show();
+        QApplication::processEvents();
+        input.cmd_Done->click();
+        input.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(DS.Calculated && DS.Sized);
+        EXPECT_FALSE(DS.Example_Loaded);
+        EXPECT_FALSE(Save_In_Docs("options.cam").empty());
+        EXPECT_TRUE(Design_Is_Saved());
+        Port->Boxes.clear();
+        return input;
+    }
+    static bool Sized_Lamp_Lit(frm_InputData& input) {
+        return !input.lbl_Status->lbl_Status(1)->isHidden();
+    }
+    void TearDown() override {
+        Input_Data_Screen().Show_Continuity = nullptr;
+        Input_Data_Screen().hide();
+        Shell::TearDown();
+    }
+};
+
+struct Option_Case {
+    const char* Name;
+    std::vector<int> Answers; // to the questions the change asks
+    std::function<void(frm_InputData&)> Change;
+};
+
+} // namespace
+
+// Each option changed withdraws the sizing the moment it is left: the screen's strip and the
+// home screen's Draw button agree at once, the program still stands (every row is computed) and
+// Next stays offered; the design differs from its file.
+TEST_F(Input_Option_Edits, A_Changed_Option_Withdraws_What_Rests_On_The_Program_At_Once) {
+    const Option_Case cases[] = {
+        {"start angle", {}, [](frm_InputData& s) { Type(s.txt_ShiftAng, "15"); }},
+        {"oscillating follower", {},
+         [](frm_InputData& s) { QTest::mouseClick(s.opt_Folmotion[1], Qt::LeftButton); }},
+        {"external force", {vbOK},
+         [](frm_InputData& s) { QTest::mouseClick(s.chk_Extforce, Qt::LeftButton); }},
+    };
+    for (const Option_Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        frm_InputData& input = Sized_Design_On_Screen();
+        ASSERT_TRUE(Sized_Lamp_Lit(input));
+        ASSERT_TRUE(Home().cmd_Draw->isEnabled());
+        const int notices = Port->Results_Changed_Count;
+        Port->Answers = c.Answers;
+        c.Change(input);
+        EXPECT_FALSE(DS.Sized);
+        EXPECT_FALSE(Sized_Lamp_Lit(input));
+        EXPECT_FALSE(Home().cmd_Draw->isEnabled());
+        EXPECT_GT(Port->Results_Changed_Count, notices);
+        EXPECT_TRUE(DS.Calculated);
+        EXPECT_TRUE(input.cmd_Done->isEnabled());
+        EXPECT_FALSE(DS.File_Saved);
+        input.hide();
+    }
+}
+
+// The start angle the design has, typed again, and the follower motion it has, clicked again,
+// withdraw nothing and leave the design as saved.
+TEST_F(Input_Option_Edits, An_Option_Given_Again_Changes_Nothing) {
+    frm_InputData& input = Sized_Design_On_Screen();
+    const Level_Set held = Levels_Held();
+    Type(input.txt_ShiftAng, input.txt_ShiftAng->text());
+    QTest::mouseClick(input.opt_Folmotion[DS.Translating ? 0 : 1], Qt::LeftButton);
+    EXPECT_EQ(Levels_Held(), held);
+    EXPECT_TRUE(Sized_Lamp_Lit(input));
+    EXPECT_TRUE(DS.File_Saved);
+    EXPECT_TRUE(Design_Is_Saved());
+}

@@ -23,6 +23,7 @@
 #include "support/typing.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -468,4 +469,66 @@ TEST_F(Dynamics_Views, Vibration_Look_Changes_Nothing) {
         }
         s.hide();
     }
+}
+
+// Ticking the external force on the stress screen changes the forces' inputs (the torque takes
+// the force): the forces are run again on them, as the force screen's box does, and the stress
+// shown stands on them. The external force adds to the normal force as the follower's weight
+// does, so a constant one gives the stress of that weight without it.
+TEST_F(Dynamics_Views, Stress_With_External_Force_Stands_On_Current_Forces) {
+    Home().Run_Example(0);
+    constexpr float Load = 7.5f;
+    DS.Data_Row44.ReDim(0, DS.Num_Points);
+    for (int p = 0; p <= DS.Num_Points; ++p)
+        DS.Data_Row44(p) = DS.Cam_Data(Col_Ext_Force, p) = Load;
+    DS.Ext_Force_Calc = true;
+    Design_Changed();
+    frm_Stress& s = Stress(); // the steel of the screen's materials
+    s.hide();
+    // The truth: the stress of the load as the follower's weight, no external force added.
+    Edit_Stress([] { DS.Follower_Weight = Load; });
+    ASSERT_TRUE(Calculate_Design_Stress().Done());
+    std::vector<float> expected;
+    for (int p = 0; p <= DS.Num_Points; ++p) expected.push_back(DS.Cam_Data(Col_Sig_max, p));
+    Edit_Stress([] { DS.Follower_Weight = 0; });
+    On(s);
+    ASSERT_TRUE(DS.Stressflag);
+    ASSERT_TRUE(s.chk_Extforce->isEnabled());
+    ASSERT_FALSE(s.chk_Extforce->isChecked());
+    Port->Boxes.clear();
+    s.chk_Extforce->click();
+    Settle();
+    for (const auto& b : Port->Boxes) ADD_FAILURE() << b.Text;
+    EXPECT_TRUE(DS.Add_Ext_Force);
+    EXPECT_TRUE(DS.Dynamicflag);
+    Check_Results();
+    EXPECT_TRUE(DS.Stressflag);
+    EXPECT_TRUE(s.cmd_Done->isEnabled());
+    EXPECT_TRUE(Plotted(*s.Plots));
+    for (int p = 0; p <= DS.Num_Points; p += 15)
+        EXPECT_FLOAT_EQ(DS.Cam_Data(Col_Sig_max, p), expected[static_cast<std::size_t>(p)]) << p;
+    // Unticked: the forces and the stress without it again.
+    s.chk_Extforce->click();
+    Settle();
+    EXPECT_FALSE(DS.Add_Ext_Force);
+    Check_Results();
+    EXPECT_TRUE(DS.Dynamicflag);
+    EXPECT_TRUE(DS.Stressflag);
+    EXPECT_TRUE(Plotted(*s.Plots));
+    // With torques accumulating a second run would add this cam's torque twice: the forces wait
+    // for the force screen, and no stress is shown without them.
+    Edit_Dynamics([] { DS.Torque_Start_Fresh = false; });
+    ASSERT_TRUE(Calculate_Design_Dynamics().Done());
+    s.cmd_Calc->click();
+    ASSERT_TRUE(DS.Stressflag);
+    Port->Boxes.clear();
+    s.chk_Extforce->click();
+    Settle();
+    EXPECT_FALSE(DS.Dynamicflag);
+    EXPECT_FALSE(DS.Stressflag);
+    EXPECT_FALSE(Plotted(*s.Plots));
+    EXPECT_FALSE(s.cmd_Done->isEnabled());
+    ASSERT_EQ(Port->Boxes.size(), 1u);
+    EXPECT_EQ(Port->Boxes[0].Text,
+              "The follower force has not been calculated.  Please run the force analysis first.");
 }

@@ -299,7 +299,14 @@ void frm_Stress::opt_Fol_type_Click(int index) {
 
 void frm_Stress::chk_Extforce_Click() {
     const bool add = chk_Extforce->isChecked();
+    const bool forces_stood = DS.Dynamicflag;
     Edit_Dynamics([add] { DS.Add_Ext_Force = add; });
+    // The forces rest on the external force (the camshaft torque takes it), so they fell with
+    // the tick: they are run again on the same inputs, as the force screen's box does, and the
+    // stress is computed on forces that stand. Torques that accumulate would take this cam's
+    // torque twice: then the forces wait for the force screen, and the stress says so.
+    if (forces_stood && !DS.Dynamicflag && DS.Torque_Start_Fresh)
+        Show(Calculate_Design_Dynamics().Notices);
     cmd_Calc_Click();
 }
 

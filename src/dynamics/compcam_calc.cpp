@@ -362,9 +362,11 @@ std::optional<Comp_Inputs> Read_Inputs(Said& said) {
     const Compcam_Input& b = DS.CompCam;
     Comp_Inputs in{};
     try {
-        in.Mass = static_cast<float>(Model_Value(b.txt_Mass, DS.Number_Format));
-        in.Spring = static_cast<float>(Model_Value(b.txt_Spring, DS.Number_Format));
-        in.Preload = static_cast<float>(Model_Value(b.txt_Preload, DS.Number_Format));
+        in.Mass = static_cast<float>(Comp_Box_Number(b.txt_Mass, DS.Comp_Mass, DS.Mass_Decimals));
+        in.Spring = static_cast<float>(
+            Comp_Box_Number(b.txt_Spring, DS.Comp_Spring_Rate, DS.Spring_Decimals));
+        in.Preload =
+            static_cast<float>(Comp_Box_Number(b.txt_Preload, DS.Comp_Preload, DS.Force_Decimals));
         in.Eps = Model_Value(b.txt_eps, DS.Number_Format);
         in.Start_Step = Model_Value(b.txt_start_step, DS.Number_Format);
     } catch (const Run_Time_Error&) {
@@ -382,6 +384,16 @@ std::optional<Comp_Inputs> Read_Inputs(Said& said) {
 }
 
 } // namespace
+
+std::string Comp_Shown_Text(float value, int decimals) {
+    return FNRoundStr(value, decimals);
+}
+
+double Comp_Box_Number(const std::string& text, float design, int decimals) {
+    if (Shows_Number_Of(text, {Comp_Shown_Text(design, decimals), CStr(design)}, DS.Number_Format))
+        return design;
+    return Model_Value(text, DS.Number_Format);
+}
 
 Comp_Row_Pos Time_to_Angle(double t, double omega, double deltatheta) {
     double angle = (omega * t) * (180 / Pi);

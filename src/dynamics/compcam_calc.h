@@ -16,6 +16,13 @@ namespace velmora {
 // results it had. The run's boxes (a failed integration, the dwell advice) come back in order.
 Said Calculate_Comp_Cam();
 
+// The text a follower box of the compensation shows the design's value in: rounded to the
+// decimals of its kind and grouped (FNRoundStr; "2,000." for a whole 2000 under USA).
+std::string Comp_Shown_Text(float value, int decimals);
+// The number of such a box: the design's exact value while the box shows it (untouched, or the
+// same number typed again), so the box never moves the value it shows; else the text's number.
+double Comp_Box_Number(const std::string& text, float design, int decimals);
+
 // The time-to-row map of the cam-angle tables: the rows that enclose the angle reached after t
 // seconds at omega rad/s, and the fraction between them (angles above 360 wrap).
 struct Comp_Row_Pos {

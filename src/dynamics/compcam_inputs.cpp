@@ -96,6 +96,13 @@ Said Comp_Box_LostFocus(Comp_Box box) {
         value = *v;
     else
         return Refuse(box, Positive_Notice().Text);
+    // A follower box showing the design's value rounded keeps the exact value.
+    if (box == Comp_Box::Mass)
+        value = Comp_Box_Number(Box_Text(box), DS.Comp_Mass, DS.Mass_Decimals);
+    else if (box == Comp_Box::Spring)
+        value = Comp_Box_Number(Box_Text(box), DS.Comp_Spring_Rate, DS.Spring_Decimals);
+    else if (box == Comp_Box::Preload)
+        value = Comp_Box_Number(Box_Text(box), DS.Comp_Preload, DS.Force_Decimals);
     switch (box) {
     case Comp_Box::Mass:
     case Comp_Box::Spring:

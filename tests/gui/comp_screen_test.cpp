@@ -142,3 +142,31 @@ TEST_F(Comp_Screen, Half_Degree_Steps_Are_Refused) {
     EXPECT_TRUE(screen->isHidden());
     EXPECT_FALSE(screen->cmd_Done->isEnabled());
 }
+
+// The follower boxes show the design's values rounded to their decimals, grouped ("2,000." under
+// USA, "2.000," under Europe, as the rounding writes a whole number). Calc and Enter on them keep
+// the exact values, under either number format: a box never moves the value it shows.
+TEST_F(Comp_Screen, Shown_Rounded_Values_Stay_Exact) {
+    for (Number_Format_Kind format : {Number_Format_Kind::USA, Number_Format_Kind::Europe}) {
+        SCOPED_TRACE(static_cast<int>(format));
+        screen->hide();
+        DS.Number_Format = format;
+        DS.Comp_Mass = 0.0123456f, DS.Comp_Spring_Rate = 2000.4f, DS.Comp_Preload = 1.23456f;
+        DS.Mass_Decimals = 3, DS.Spring_Decimals = 0, DS.Force_Decimals = 2;
+        DS.CompCam.txt_eps = "1E-04";
+        screen->show();
+        EXPECT_EQ(screen->txt_Spring->text(),
+                  format == Number_Format_Kind::USA ? "2,000." : "2.000,");
+        EXPECT_EQ(screen->txt_Mass->text(), format == Number_Format_Kind::USA ? "0.012" : "0,012");
+        screen->cmd_Calc->click();
+        Type(screen->txt_Spring, screen->txt_Spring->text()); // the same number entered again
+        for (auto& b : Port->Boxes) ADD_FAILURE() << b.Text;
+        EXPECT_EQ(DS.Comp_Mass, 0.0123456f);
+        EXPECT_EQ(DS.Comp_Spring_Rate, 2000.4f);
+        EXPECT_EQ(DS.Comp_Preload, 1.23456f);
+        // A new number is taken as typed.
+        Type(screen->txt_Spring, "2500");
+        EXPECT_EQ(DS.Comp_Spring_Rate, 2500.0f);
+    }
+    DS.Number_Format = Number_Format_Kind::USA;
+}

@@ -66,9 +66,11 @@ struct Option_Case {
 TEST_F(Input_Option_Edits, A_Changed_Option_Withdraws_What_Rests_On_The_Program_At_Once) {
     const Option_Case cases[] = {
         {"start angle", {}, [](frm_InputData& s) { Type(s.txt_ShiftAng, "15"); }},
-        {"oscillating follower", {},
+        {"oscillating follower",
+         {},
          [](frm_InputData& s) { QTest::mouseClick(s.opt_Folmotion[1], Qt::LeftButton); }},
-        {"external force", {vbOK},
+        {"external force",
+         {vbOK},
          [](frm_InputData& s) { QTest::mouseClick(s.chk_Extforce, Qt::LeftButton); }},
     };
     for (const Option_Case& c : cases) {

@@ -206,10 +206,10 @@ void frm_CompCam::Activate() {
     m.Help_Shown = true;
     m.cmd_Replot_Enabled = false;
     m.lbl_Kount.clear();
-    if (DS.Comp_Mass != 0) m.txt_Mass = FNRoundStr(DS.Comp_Mass, DS.Mass_Decimals);
+    if (DS.Comp_Mass != 0) m.txt_Mass = Comp_Shown_Text(DS.Comp_Mass, DS.Mass_Decimals);
     if (DS.Comp_Spring_Rate != 0)
-        m.txt_Spring = FNRoundStr(DS.Comp_Spring_Rate, DS.Spring_Decimals);
-    if (DS.Comp_Preload != 0) m.txt_Preload = FNRoundStr(DS.Comp_Preload, DS.Force_Decimals);
+        m.txt_Spring = Comp_Shown_Text(DS.Comp_Spring_Rate, DS.Spring_Decimals);
+    if (DS.Comp_Preload != 0) m.txt_Preload = Comp_Shown_Text(DS.Comp_Preload, DS.Force_Decimals);
     m.lbl_percent.clear();
     cmd_Calc->setEnabled(true);
     cmd_Cancel->setEnabled(true);

@@ -322,9 +322,10 @@ void frm_InputData::Activate() {
     Input_Data_Model& in = DS.InputData;
     lbl_OmegaUnit->setText("Cam Omega (rpm)");
     DS.Input_Changed = true;
-    // The options show the design: a new design or a loaded file may have changed them.
+    // The options show the design: a new design or a loaded file may have changed them (a file
+    // saved with its force function chosen opens on it).
     in.opt_Folmotion = DS.Translating ? 0 : 1;
-    if (DS.Ext_Force_On) DS.Motion = in.opt_Function == 0;
+    if (DS.Ext_Force_On) in.opt_Function = DS.Motion ? 0 : 1;
     CamUnits(DS.WhichUnit, DS.Unit_Labels, DS.Max_Plot_Vars + 1);
     Update_Labels();
     Done_Yet();

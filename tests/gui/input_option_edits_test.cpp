@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 using namespace velmora;
@@ -102,5 +103,34 @@ TEST_F(Input_Option_Edits, An_Option_Given_Again_Changes_Nothing) {
     EXPECT_EQ(Levels_Held(), held);
     EXPECT_TRUE(Sized_Lamp_Lit(input));
     EXPECT_TRUE(DS.File_Saved);
+    EXPECT_TRUE(Design_Is_Saved());
+}
+
+// A design saved with its external force function chosen opens as it was saved: showing the
+// motion program screen then shows the force function and changes nothing, whatever the screen
+// showed before the file was opened.
+TEST_F(Input_Option_Edits, Showing_The_Screen_Keeps_The_Function_The_Design_Was_Saved_With) {
+    frm_InputData& input = Sized_Design_On_Screen();
+    Port->Answers = {vbOK};
+    QTest::mouseClick(input.chk_Extforce, Qt::LeftButton);
+    ASSERT_FALSE(DS.Motion);
+    const std::string path = Save_In_Docs("force.cam");
+    ASSERT_FALSE(path.empty());
+    QTest::mouseClick(input.opt_Function[0], Qt::LeftButton);
+    ASSERT_TRUE(DS.Motion);
+    input.hide();
+    Port->Answers = {vbNo}; // the design as changed is not kept
+    Port->Paths = {path};
+    Home().Open_Design();
+    ASSERT_FALSE(DS.Motion);
+    ASSERT_TRUE(Design_Is_Saved());
+    const Level_Set held = Levels_Held();
+
+    input.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(DS.Motion);
+    EXPECT_TRUE(input.opt_Function[1]->isChecked());
+    EXPECT_EQ(input.lbl_Function->text(), "Force");
+    EXPECT_EQ(Levels_Held(), held);
     EXPECT_TRUE(Design_Is_Saved());
 }

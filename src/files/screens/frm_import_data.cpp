@@ -6,6 +6,7 @@
 #include "platform/screen_placement.h"
 #include "platform/shell_requests.h"
 
+#include "design/design_edits.h"
 #include "design/units.h"
 #include "engine/screen_sync.h"
 #include "engine/segment_driver.h"
@@ -427,15 +428,22 @@ void frm_Import_data::Box_Done(QLineEdit* box) {
     const double value = Model_Value(box->text().toStdString(), DS.Number_Format);
     if (box == txt_Data) s.Num_Data = CInt(value);
     if (box == txt_Probe) s.Probe_Radius = static_cast<float>(value);
-    if (box == txt_follower && s.Imported_This_Visit) {
+    // The follower radius and starting angle of a profile imported on this visit are the
+    // design's: what rested on the values it had falls as they change.
+    if (box == txt_follower && s.Imported_This_Visit) Take_Follower_Radius(value);
+    if (box == txt_ShiftAng && s.Imported_This_Visit)
+        Edit_Motion_Program([&] {
+            DS.Shift_Angle = static_cast<float>(value);
+            DS.Shift_Degrees = CInt(DS.Shift_Angle / 360 * DS.Num_Points);
+            DS.SizeCam.txt_ShiftAng = s.txt_ShiftAng;
+        });
+}
+
+void frm_Import_data::Take_Follower_Radius(double value) {
+    Edit_Follower_Sizing([value] {
         DS.Follow_Rad = static_cast<float>(value);
         DS.Follower_Radius_Text = FNRoundStr(DS.Follow_Rad, 3);
-    }
-    if (box == txt_ShiftAng && s.Imported_This_Visit) {
-        DS.Shift_Angle = static_cast<float>(value);
-        DS.Shift_Degrees = CInt(DS.Shift_Angle / 360 * DS.Num_Points);
-        DS.SizeCam.txt_ShiftAng = s.txt_ShiftAng;
-    }
+    });
 }
 
 namespace {
@@ -543,7 +551,7 @@ void frm_Import_data::Method_Clicked(int index) {
 
 void frm_Import_data::Folmotion_Clicked(int index) {
     Model().opt_Folmotion = index;
-    if (Model().Imported_This_Visit) DS.Translating = index == 0;
+    if (Model().Imported_This_Visit) Edit_Motion_Program([index] { DS.Translating = index == 0; });
     if (index == 1)
         MsgBox("For an oscillating follower, your displacement data must be in degrees.\r",
                vbOKOnly + vbInformation);
@@ -575,8 +583,7 @@ void frm_Import_data::Import() {
     if (read) {
         // The new design takes the follower radius and starting angle typed for it.
         const Import_Data_Screen& s = Model();
-        DS.Follow_Rad = static_cast<float>(Model_Value(s.txt_follower, DS.Number_Format));
-        DS.Follower_Radius_Text = FNRoundStr(DS.Follow_Rad, 3);
+        Take_Follower_Radius(Model_Value(s.txt_follower, DS.Number_Format));
         DS.Shift_Degrees = CInt(DS.Shift_Angle / 360 * DS.Num_Points);
         DS.SizeCam.txt_ShiftAng = s.txt_ShiftAng;
         Show_Raw(Charts, s.Num_Data - 1);

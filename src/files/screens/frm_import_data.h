@@ -57,6 +57,8 @@ private:
     void Show_Model();
     void Box_Edited(QLineEdit* box);
     void Box_Done(QLineEdit* box);
+    // The follower radius typed for the profile imported on this visit, as the design's edit.
+    void Take_Follower_Radius(double value);
     void Units_Apply();
     void Delta_Apply();
     void Method_Clicked(int index);

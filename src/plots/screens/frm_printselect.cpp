@@ -2,6 +2,8 @@
 // grid, the printed table and the print file read them from the design state.
 #include "plots/screens/frm_printselect.h"
 
+#include "design/design_edits.h"
+
 #include "platform/help_topics.h"
 #include "platform/number_box.h"
 #include "platform/page_printer.h"
@@ -111,7 +113,7 @@ frm_PrintSelect::frm_PrintSelect()
     connect(cmb_Preset->lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString& text) { Preset_Typed(text); });
     connect(cmb_Step, &QComboBox::activated, this,
-            [this] { DS.Printstep = DS.FFT_Mode ? 1 : std::max(1, Int_Of(cmb_Step)); });
+            [this] { Take_Step(DS.FFT_Mode ? 1 : std::max(1, Int_Of(cmb_Step))); });
     for (int i = 0; i < 4; ++i)
         connect(cmb_Decimal[i], &QComboBox::currentTextChanged, this, [this, i] {
             DS.Print_Decimals[static_cast<size_t>(i)] = std::clamp(Int_Of(cmb_Decimal[i]), 0, 6);
@@ -263,13 +265,19 @@ void frm_PrintSelect::Segment_Changed() {
     Take_Segment();
 }
 
+// The design file keeps the print step: a new one is an edit of the saved design (no result
+// rests on it), and the step it had changes nothing.
+void frm_PrintSelect::Take_Step(int step) {
+    Edit_Preferences([step] { DS.Printstep = step; });
+}
+
 void frm_PrintSelect::Done_Click() {
     if (!Check_Focused_Number_Box(this)) return;
     for (int i = 0; i < 3; ++i)
         if (opt_Whereto[static_cast<size_t>(i)]->isChecked()) DS.OutputDest = i;
     DS.Num_Print_Vars = 4;
     // A step below 1 would never reach the end of the table.
-    DS.Printstep = std::max(1, Int_Of(cmb_Step));
+    Take_Step(std::max(1, Int_Of(cmb_Step)));
     for (int i = 0; i < 4; ++i)
         DS.Print_Decimals[static_cast<size_t>(i)] = std::clamp(Int_Of(cmb_Decimal[i]), 0, 6);
     Take_Segment();

@@ -30,6 +30,7 @@ protected:
     void Method_Click() override;
     void Segment_Changed() override;
     void Done_Click() override;
+    void Take_Step(int step);
     void Back_Click() override;
     void Help_Click() override;
     void Model_Shown() override;

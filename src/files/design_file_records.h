@@ -6,6 +6,7 @@
 #include "state/result_flag.h"
 #include "state/text_codec.h"
 
+#include <cmath>
 #include <string>
 
 namespace velmora {
@@ -34,13 +35,27 @@ class Labelled_Writer final : public Record_Channel {
 public:
     explicit Labelled_Writer(Seq_Writer& out) : Out(out) {}
     bool Reading() const override { return false; }
-    void Rec(const std::string& label, float& v) override { Out.Write(label, v); }
+    // A Single of the design comes back as the very same value, the sign of a zero included
+    // (a sizing may leave an offset of -0, and the cam it gives differs in the sign of its
+    // zero pressure angles), as the results table keeps it. "-0" is number text to any reader.
+    void Rec(const std::string& label, float& v) override {
+        if (Negative_Zero(v))
+            Out.Print_Line("\"" + label + "\",-0");
+        else
+            Out.Write(label, v);
+    }
     void Rec(const std::string& label, int& v) override { Out.Write(label, v); }
     void Rec(const std::string& label, bool& v) override { Out.Write(label, v); }
     void Rec(const std::string& label, std::string& v) override { Out.Write(label, v); }
-    void Bare(float& v) override { Out.Write(v); }
+    void Bare(float& v) override {
+        if (Negative_Zero(v))
+            Out.Print_Line(std::string("-0"));
+        else
+            Out.Write(v);
+    }
 
 private:
+    static bool Negative_Zero(float v) { return v == 0 && std::signbit(v); }
     Seq_Writer& Out;
 };
 

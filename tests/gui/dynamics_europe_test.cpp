@@ -62,7 +62,8 @@ TEST_F(Dynamics_Europe, Every_Box_Gives_The_Number_It_Shows) {
     frm_Stress& s = Stress_Screen();
     frm_CompCam& c = CompCam_Screen();
     const Europe_Case cases[] = {
-        {"force mass", forces, [&] { return f.txt_Mass; }, "0,0123", 0.0123, [] { return DS.Mass; }},
+        {"force mass", forces, [&] { return f.txt_Mass; }, "0,0123", 0.0123,
+         [] { return DS.Mass; }},
         {"force preload", forces, [&] { return f.txt_Preload; }, "1.234,5", 1234.5,
          [] { return DS.Preload; }},
         {"force spring", forces, [&] { return f.txt_Spring; }, "12.345", 12345,

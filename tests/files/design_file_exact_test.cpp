@@ -2,8 +2,8 @@
 // (the fingerprints the results rest on) and the results table, for every example in two unit
 // systems and for values the program computed rather than took typed (a linkage's ground pivot
 // worked from its points, metric lengths converted from inches, the offset of -0 a flat face's
-// sizing left for the roller that replaced it). The results opened are those a fresh run on the opened
-// inputs gives.
+// sizing left for the roller that replaced it). The results opened are those a fresh run on the
+// opened inputs gives.
 #include "design_file_fixture.h"
 
 #include "design/calculate.h"
@@ -24,7 +24,7 @@ namespace {
 
 struct Exact_Case {
     int Example;
-    int Unit;                      // the unit system the example is built in
+    int Unit;                       // the unit system the example is built in
     bool Roller_After_Flat = false; // the flat face's sizing, then a roller on its offset
 };
 

@@ -456,3 +456,26 @@ TEST_F(Dyn_Screen, Unit_Captions_Are_The_Units_The_Force_Takes) {
         screen.reset();
     }
 }
+
+// With torques accumulating the tick of the external force, like an entry, waits for Calculate:
+// run at once it would add this cam's torque to the camshaft's a second time. One Calculate then
+// adds it once, with the external force: (F + 50) dS/dtheta on top of the torque before.
+TEST_F(Dyn_Screen, External_Force_Tick_Waits_For_Calculate_When_Torques_Accumulate) {
+    Harmonic_Design();
+    for (int p = 0; p <= DS.Num_Points; ++p) DS.Data_Row44(p) = 50;
+    DS.Ext_Force_Calc = true;
+    Open();
+    Type_Harmonic_Train();
+    const float once = DS.Cam_Data(Col_Torque, 90);
+    ASSERT_NEAR(once, 1.10632456, 1e-5);
+    QTest::mouseClick(screen->opt_Torque[1], Qt::LeftButton);
+    QTest::mouseClick(screen->chk_Extforce, Qt::LeftButton);
+    EXPECT_TRUE(DS.Add_Ext_Force);
+    EXPECT_FALSE(DS.Dynamicflag);
+    EXPECT_FALSE(screen->cmd_Done->isEnabled());
+    EXPECT_TRUE(screen->grf_Plot[0]->isHidden());
+    EXPECT_NEAR(DS.Cam_Data(Col_Torque, 90), once, 1e-5);
+    QTest::mouseClick(screen->cmd_Calc, Qt::LeftButton);
+    EXPECT_TRUE(DS.Dynamicflag);
+    EXPECT_NEAR(DS.Cam_Data(Col_Torque, 90), once + 1.60632456, 1e-5);
+}

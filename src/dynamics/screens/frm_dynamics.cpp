@@ -538,7 +538,14 @@ void frm_Dynamics::opt_Torque_Click(int index) {
 void frm_Dynamics::chk_Extforce_Click() {
     const bool add = chk_Extforce->isChecked();
     Edit_Dynamics([add] { DS.Add_Ext_Force = add; });
-    cmd_Calc_Click();
+    // With torques accumulating it waits for Calculate, as an entry does: run at once, this
+    // cam's torque would be added to the camshaft's a second time.
+    if (Start_Fresh()) {
+        cmd_Calc_Click();
+    } else {
+        cmd_Done->setEnabled(DS.Dynamicflag);
+        if (!DS.Dynamicflag) Hide_Results();
+    }
     Pnl_Status->Refresh();
 }
 

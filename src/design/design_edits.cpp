@@ -1,6 +1,8 @@
 // One edit: compare the group's inputs around the change, withdraw what rested on them.
 #include "design/design_edits.h"
 
+#include "sizing/cam_picture.h"
+#include "sizing/cam_profile.h"
 #include "state/columns.h"
 #include "state/design_state.h"
 #include "state/ui_port.h"
@@ -20,6 +22,25 @@ Edit_Outcome Edit_Inputs(Input_Group g, const std::function<void()>& change) {
     outcome.Withdrawn = held & ~Levels_Held();
     Ui().Results_Changed();
     return outcome;
+}
+
+Sizing_Edit Edit_Sizing_And_Size_Again(const std::function<void()>& change) {
+    Sizing_Edit out;
+    out.Edit = Edit_Follower_Sizing(change);
+    // A sizing rests on the motion: without it there is nothing to size.
+    if (!out.Edit.Changed || !DS.Calculated) return out;
+    const bool conjugate = DS.Show_Option;
+    const int sign = DS.Show_Sign;
+    DS.Show_Option = false;
+    DS.Show_Sign = 1;
+    const Said radii = Get_Cam_Radii();
+    Calc_Outcome run =
+        Calculate_Design_Sizing(DS.Followtype, [](Said& drawn) { drawn.Take(CamProfile()); });
+    DS.Show_Option = conjugate;
+    DS.Show_Sign = sign;
+    run.Notices.insert(run.Notices.begin(), radii.Notices.begin(), radii.Notices.end());
+    out.Sizing = std::move(run);
+    return out;
 }
 
 Edit_Outcome Edit_Time_Base(int time_base) {

@@ -5,9 +5,11 @@
 // back, or a box left without a change, withdraws nothing.
 #pragma once
 
+#include "design/calculate.h"
 #include "state/result_levels.h"
 
 #include <functional>
+#include <optional>
 
 namespace velmora {
 
@@ -47,6 +49,18 @@ inline Edit_Outcome Edit_Fourier(const std::function<void()>& change) {
 inline Edit_Outcome Edit_Preferences(const std::function<void()>& change) {
     return Edit_Inputs(Input_Group::Preferences, change);
 }
+// An edit of the follower and sizing inputs where the sized cam is on view (the drawing screen's
+// boxes and options): Edit_Follower_Sizing(change) withdraws what rested on what really changed;
+// then the cam is sized again on the new inputs as Size Cam's Calculate sizes it (the follower's
+// start radii, then Calculate_Design_Sizing with the profile), and the sizing stands again when
+// every step completes. The sizing is the primary cam's whichever cam the screen shows. An edit
+// that changed nothing runs nothing: no level falls, the saved mark stays.
+struct Sizing_Edit {
+    Edit_Outcome Edit;
+    std::optional<Calc_Outcome> Sizing; // the run, when the inputs changed
+};
+Sizing_Edit Edit_Sizing_And_Size_Again(const std::function<void()>& change);
+
 // Unticking the polydyne cam, or abandoning it on leaving the vibration screen: the polydyne
 // result falls with what rests on it.
 void Drop_Polydyne();

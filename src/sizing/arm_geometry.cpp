@@ -1,6 +1,7 @@
 // The arm triangle of an oscillating follower and the keyway angles of the cam pictures.
 #include "sizing/arm_geometry.h"
 
+#include "sizing/sizing_point.h"
 #include "state/constants.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
@@ -47,8 +48,9 @@ void Get_Keyway_Location() {
 
 void Make_Keyway_Angle() {
     Trap_Sizing("Make_Keyway_Angle", [] {
-        DS.Cam_Start_Angle =
-            DS.Translating ? DS.Rotflag * DS.Follower_Angle - DS.Shift_Angle : -DS.Shift_Angle;
+        DS.Cam_Start_Angle = DS.Translating
+                                 ? DS.Rotflag * Conjugate_Follower_Angle() - DS.Shift_Angle
+                                 : -DS.Shift_Angle;
         DS.Keyway_Draw_Angle =
             static_cast<float>(DS.Keyway_Clockangle - 90 * DS.Rotflag) + DS.Cam_Start_Angle;
     });

@@ -5,6 +5,7 @@
 #include "plots/canvas.h"
 #include "plots/picture_primitives.h"
 #include "sizing/arm_geometry.h"
+#include "sizing/sizing_point.h"
 #include "state/columns.h"
 #include "state/constants.h"
 #include "state/design_state.h"
@@ -128,8 +129,8 @@ Said Get_Cam_Radii() {
         case Follower_Kind::Translating_Roller:
         case Follower_Kind::Oscillating_Roller:
             DS.Roller_Start_Radius = DS.Prime_Rad;
-            DS.Roller_Start_Angle =
-                static_cast<float>(FNArcCos(To_Single(Checked_Div(DS.Offset, DS.Prime_Rad))));
+            DS.Roller_Start_Angle = static_cast<float>(
+                FNArcCos(To_Single(Checked_Div(Conjugate_Offset(), DS.Prime_Rad))));
             DS.Follower_Extent_Pos = DS.Follower_Extent_Neg = DS.Follow_Rad / 2;
             DS.Draw_Radius = linear ? To_Single(Two_Pi_Picture * DS.Prime_Rad - DS.Follow_Rad)
                                     : DS.Prime_Rad - DS.Follow_Rad;
@@ -253,7 +254,7 @@ void Draw_Cam_Centerlines(Canvas& pic, float R) {
 
 namespace {
 void Radial_Frame(Canvas& pic, Said& said) {
-    const float rp = DS.Prime_Rad, e = DS.Offset;
+    const float rp = DS.Prime_Rad, e = Conjugate_Offset();
     SizeCam_Setup(pic);
     // A roller's centre meets the prime circle on its offset line; a flat face stands on the
     // base circle whatever its stem's offset.

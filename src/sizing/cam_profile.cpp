@@ -102,12 +102,13 @@ struct Translating_Frame {
 double Translating_D0() {
     return DS.Followtype == Follower_Type::Flat
                ? DS.Prime_Rad
-               : Checked_Sqrt(DS.Prime_Rad * DS.Prime_Rad - DS.Show_Sign * DS.Offset * DS.Offset);
+               : Checked_Sqrt(DS.Prime_Rad * DS.Prime_Rad -
+                              DS.Show_Sign * Conjugate_Offset() * Conjugate_Offset());
 }
 
 Translating_Frame Translating_Frame_Of(double d0) {
-    return {d0,        DS.Followtype, DS.Rotflag,    DS.Show_Sign,
-            DS.In_Out, DS.Offset,     DS.Follow_Rad, DS.Cutter_Radius};
+    return {d0,        DS.Followtype,      DS.Rotflag,    DS.Show_Sign,
+            DS.In_Out, Conjugate_Offset(), DS.Follow_Rad, DS.Cutter_Radius};
 }
 
 // The centre and surface point of the last surface formed: the draw-cam screen shows their
@@ -552,18 +553,18 @@ bool Translating_Roller_Pass() {
         // side of the conjugate cam, as their own passes do. The curvature pass sets
         // Omega_Squared from omega before it takes the second derivative per radian; the design
         // keeps it only once the run is through.
-        const Roller_Pass p{
-            Profile_Columns_Of(n),
-            t.Run(Motion_Source().A, 0, n).At_First,
-            t.Run(Col_World_X, 0, n).At_First,
-            t.Run(Col_World_Y, 0, n).At_First,
-            t.Run(Col_Radius_Of_Curvature, 0, n).At_First,
-            Translating_Frame_Of(Translating_D0()),
-            To_Single(Checked_Sqrt(DS.Prime_Rad * DS.Prime_Rad - DS.Offset * DS.Offset)),
-            DS.Liftmax,
-            DS.Omega,
-            DS.Omega * DS.Omega,
-            DS.Show_Option};
+        const Roller_Pass p{Profile_Columns_Of(n),
+                            t.Run(Motion_Source().A, 0, n).At_First,
+                            t.Run(Col_World_X, 0, n).At_First,
+                            t.Run(Col_World_Y, 0, n).At_First,
+                            t.Run(Col_Radius_Of_Curvature, 0, n).At_First,
+                            Translating_Frame_Of(Translating_D0()),
+                            To_Single(Checked_Sqrt(DS.Prime_Rad * DS.Prime_Rad -
+                                                   Conjugate_Offset() * Conjugate_Offset())),
+                            DS.Liftmax,
+                            DS.Omega,
+                            DS.Omega * DS.Omega,
+                            DS.Show_Option};
         // Any point that would fail leaves the whole pass to the separate passes, which report it.
         Deferred_Check check;
         Roller_Pass_Extremes e;

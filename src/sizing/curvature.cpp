@@ -120,11 +120,11 @@ Points_Run Oscillating_Developed(Said& said) {
 
 void Translating_Radial(Follower_Type F) {
     const Motion_Columns m = Motion_Source();
-    const double e = DS.Offset;
-    const double d0 =
-        F == Follower_Type::Roller
-            ? To_Single(Checked_Sqrt(DS.Prime_Rad * DS.Prime_Rad - DS.Offset * DS.Offset))
-            : 0.0;
+    const float offset = Conjugate_Offset();
+    const double e = offset;
+    const double d0 = F == Follower_Type::Roller
+                          ? To_Single(Checked_Sqrt(DS.Prime_Rad * DS.Prime_Rad - offset * offset))
+                          : 0.0;
     float d1 = 0, d2 = 0;
     const int n = DS.Num_Points;
     const auto Sc = DS.Cam_Data.Run(m.S, 0, n), Vc = DS.Cam_Data.Run(m.V, 0, n),

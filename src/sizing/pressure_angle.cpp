@@ -28,7 +28,8 @@ void Fill_Column(int col, float value) {
 
 void Translating_Radial_Roller() {
     const Motion_Columns m = Motion_Source();
-    const float d0 = To_Single(Checked_Sqrt(DS.Prime_Rad * DS.Prime_Rad - DS.Offset * DS.Offset));
+    const float offset = Conjugate_Offset();
+    const float d0 = To_Single(Checked_Sqrt(DS.Prime_Rad * DS.Prime_Rad - offset * offset));
     const int n = DS.Num_Points;
     const auto S = DS.Cam_Data.Run(m.S, 0, n), V = DS.Cam_Data.Run(m.V, 0, n);
     const auto phi = DS.Cam_Data.Run(Col_Pressure_Angle, 0, n);
@@ -36,7 +37,7 @@ void Translating_Radial_Roller() {
         const float s = Conjugate_S(S[i]);
         const std::optional<float> v = Per_Radian(Conjugate_D(V[i]), 1);
         if (!v) continue;
-        phi[i] = Roller_Pressure_Angle(s, *v, d0, DS.Offset);
+        phi[i] = Roller_Pressure_Angle(s, *v, d0, offset);
     }
 }
 

@@ -6,7 +6,6 @@
 #include "sizing/curvature.h"
 #include "sizing/pressure_angle.h"
 #include "sizing/sizing_point.h"
-#include "state/result_levels.h"
 
 namespace velmora {
 
@@ -19,17 +18,21 @@ bool Size_In_One_Pass(Follower_Type F, Said& said) {
     Check_Roller_Fits(said);
     return true;
 }
+
+// The pressure angle, then the curvature unless the pressure angle failed.
+void Pressure_And_Curvature(Follower_Type F, Said& said) {
+    if (Size_In_One_Pass(F, said)) return;
+    said.Take(Autopress(F));
+    if (DS.Calc_Cancel) return;
+    AutoRad(F, said);
+}
 } // namespace
 
 Said Calculate_Sizing(Follower_Type F, const std::function<void(Said&)>& draw) {
     Sizing_Run run;
     Said said;
     said.Ok = false;
-    if (!Size_In_One_Pass(F, said)) {
-        said.Take(Autopress(F));
-        if (DS.Calc_Cancel) return said;
-        AutoRad(F, said);
-    }
+    Pressure_And_Curvature(F, said);
     if (DS.Calc_Cancel) return said;
     if (DS.Input_Changed) DS.File_Loaded = false;
     if (draw) draw(said);
@@ -41,9 +44,15 @@ Said Calculate_Sizing(Follower_Type F, const std::function<void(Said&)>& draw) {
     return said;
 }
 
-void Sizing_Redone(bool completed) {
-    if (completed && DS.Sized) DS.Sized = true;
-    Design_Changed();
+Said Size_Cam_On_View(Follower_Type F) {
+    Sizing_Run run;
+    Said said = Get_Cam_Radii();
+    said.Ok = false;
+    Pressure_And_Curvature(F, said);
+    if (DS.Calc_Cancel) return said;
+    said.Take(CamProfile());
+    said.Ok = !DS.Calc_Cancel;
+    return said;
 }
 
 Said Size_Example(Follower_Type F) {

@@ -18,9 +18,10 @@ Said Calculate_Sizing(Follower_Type F, const std::function<void(Said&)>& draw = 
 // The sizing of a freshly built example: Calculate_Sizing, drawing nothing but computing the
 // profile and then its world coordinates (columns 46, 47), which Autopress skips for examples.
 Said Size_Example(Follower_Type F);
-// The draw-cam screen computed the sizing again after an edit of the prime radius, offset or
-// follower radius: when it completed, a sizing that stood before stands on the new inputs (and
-// what rested on the old ones falls); then the screens are told.
-void Sizing_Redone(bool completed);
+// The sizing results of the cam on view computed again on the inputs as they stand, by the steps
+// of Calculate_Sizing (the follower's start radii first, the profile last), leaving the result
+// levels alone: the drawing screen's conjugate cam, and the primary put back after it. Ok when
+// every step completed; a failure puts back what the run wrote, with Calc_Cancel set.
+Said Size_Cam_On_View(Follower_Type F);
 
 } // namespace velmora

@@ -113,6 +113,19 @@ inline float Conjugate_S(float s) {
 inline float Conjugate_D(float d) {
     return DS.Show_Option ? -d : d;
 }
+// The follower's line for the cam on view. The conjugate's follower stands opposite the primary's:
+// turned by 180 degrees, and a translating roller's offset on a radial cam mirrored. The design
+// keeps the primary's offset and angle, so showing the conjugate changes none of its inputs.
+inline bool Conjugate_Offset_Mirrored() {
+    return DS.Show_Option && DS.Camtype == Cam_Kind::Radial && DS.Translating &&
+           DS.Followtype == Follower_Type::Roller;
+}
+inline float Conjugate_Offset() {
+    return Conjugate_Offset_Mirrored() ? -DS.Offset : DS.Offset;
+}
+inline float Conjugate_Follower_Angle() {
+    return DS.Show_Option ? DS.Follower_Angle + 180 : DS.Follower_Angle;
+}
 
 // The pressure angle (degrees) of a translating roller follower at one point: s and v, the
 // follower's displacement and its rate per radian; d0, the distance along the line of motion at

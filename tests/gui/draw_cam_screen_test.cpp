@@ -12,6 +12,7 @@
 #include "sizing/picture_circles.h"
 #include "sizing/screens/frm_animate.h"
 #include "sizing/screens/frm_sizecam.h"
+#include "sizing/sizing_point.h"
 #include "state/columns.h"
 #include "state/numeric.h"
 #include "state/text_codec.h"
@@ -227,8 +228,9 @@ TEST_F(Draw_Cam_Screen, Data_Frames_Show_The_Design) {
     EXPECT_TRUE(s.txt_Offset->isEnabled());
 }
 
-// Summary hides the cam and shows the two summary pictures; Conjugate negates the offset and
-// turns the follower by 180 degrees from the values saved at activation; Cam puts them back.
+// Summary hides the cam and shows the two summary pictures; Conjugate draws the follower opposite,
+// its offset mirrored and turned by 180 degrees, from the design's own, which stay; Cam shows the
+// primary again.
 TEST_F(Draw_Cam_Screen, Summary_And_Conjugate_Views) {
     frm_Animate& s = Screen();
     const float e = DS.Offset, a = DS.Follower_Angle;
@@ -243,8 +245,10 @@ TEST_F(Draw_Cam_Screen, Summary_And_Conjugate_Views) {
     EXPECT_FALSE(s.pct_Cam->isHidden());
     EXPECT_TRUE(DS.Show_Option);
     EXPECT_EQ(DS.Show_Sign, -1);
-    EXPECT_FLOAT_EQ(DS.Offset, -e);
-    EXPECT_FLOAT_EQ(DS.Follower_Angle, a + 180);
+    EXPECT_FLOAT_EQ(Conjugate_Offset(), -e);
+    EXPECT_FLOAT_EQ(Conjugate_Follower_Angle(), a + 180);
+    EXPECT_FLOAT_EQ(DS.Offset, e);
+    EXPECT_FLOAT_EQ(DS.Follower_Angle, a);
     // The conjugate surface is drawn from the columns computed for it.
     EXPECT_TRUE(Has_Line_End(Col(Col_X_Surface, 4), DS.Draw_Center_Y - Col(Col_Y_Surface, 4)));
 

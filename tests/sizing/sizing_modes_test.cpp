@@ -18,7 +18,8 @@ constexpr double K = 57.29577950560105;
 TEST_F(Sizing_Test, Conjugate_Cam_Uses_The_Mirrored_Motion) {
     DS.Show_Option = true;
     DS.Show_Sign = -1;
-    DS.Offset = 0.25f;
+    // The design's offset: the conjugate's follower runs on the mirrored line, 0.25 off.
+    DS.Offset = -0.25f;
     Show(Autopress(Follower_Type::Roller));
     ASSERT_FALSE(DS.Calc_Cancel);
     const double d0 = std::sqrt(9 - 0.0625);

@@ -1,9 +1,11 @@
 // The draw-cam screen's handlers: activation, display modes, surface and path switches, rotation,
-// the three radius edits, zoom, print, help and the ways out. The conjugate cam is always derived
-// from the primary offset and follower angle saved at activation, and leaving the screen puts the
-// primary cam back, so nothing conjugate reaches the design's files.
+// the three radius edits, zoom, print, help and the ways out. The boxes and the surface and
+// rotation options change the design through the core edit that sizes the cam again; the conjugate
+// cam is a view derived from the design's follower line, which showing it never writes, and every
+// way out of the screen puts the primary cam's results back.
 #include "sizing/screens/frm_animate.h"
 
+#include "design/design_edits.h"
 #include "engine/screen_sync.h"
 
 #include "platform/canvas_widget.h"
@@ -18,22 +20,25 @@
 #include "platform/status_strip.h"
 #include "plots/canvas.h"
 #include "plots/screen_tables.h"
+#include "sizing/arm_geometry.h"
 #include "sizing/cam_drawing.h"
 #include "sizing/cam_picture.h"
 #include "sizing/cam_profile.h"
 #include "sizing/curvature.h"
-#include "sizing/pressure_angle.h"
 #include "sizing/prime_radius.h"
 #include "sizing/sizing_chain.h"
+#include "sizing/sizing_point.h"
 #include "state/design_state.h"
 #include "state/error_reporter.h"
 #include "state/initialize.h"
 #include "state/numeric.h"
 #include "state/text_codec.h"
+#include "state/typed_number.h"
 #include "state/ui_port.h"
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -49,17 +54,38 @@
 namespace velmora {
 
 namespace {
-// The pressure angle, then the curvature unless it failed, with what they said shown in order.
-void Pressure_And_Curvature() {
-    Said said = Autopress(DS.Followtype);
-    if (!DS.Calc_Cancel) AutoRad(DS.Followtype, said);
-    Show(said);
+// A box's number: the design's own value while the box shows it (untouched, or its text typed
+// again), so a box never moves the value it shows; otherwise the number typed.
+float Box_Value(const QLineEdit* box, float value, const std::string& shown) {
+    const std::string text = box->text().toStdString();
+    if (Shows_Number_Of(text, {shown, CStr(value)}, DS.Number_Format)) return value;
+    return static_cast<float>(Model_Value(text, DS.Number_Format));
+}
+
+// The follower's start on the sizing frame (Follower_Start_X, Y), which the drawing takes. What
+// the frame has to say, the sizing run before it said already.
+void Frame_For_Drawing() {
+    frm_SizeCam& size = SizeCam_Screen();
+    if (!size.Cam_Picture) return;
+    static_cast<void>(velmora::SizeCam(*size.Cam_Picture));
+    size.pct_Cam->update();
+    DS.Calc_Cancel = false;
 }
 } // namespace
 
 void frm_Animate::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     Activate();
+}
+
+// Every way out (Next, Back, Escape, the close box, a help page taking the screen's place) puts
+// the primary cam back: the conjugate is a view, never the design.
+void frm_Animate::hideEvent(QHideEvent* e) {
+    if (!e->spontaneous()) {
+        Stop_Run();
+        Restore_Primary();
+    }
+    QDialog::hideEvent(e);
 }
 
 bool frm_Animate::eventFilter(QObject* watched, QEvent* e) {
@@ -110,7 +136,7 @@ void frm_Animate::Activate() {
     // The surface option shows the design's side: showing the screen writes none of the design.
     DS.Animate.Opt_Surface = DS.In_Out == 1 ? 1 : 0;
     Opt_Surface.Show();
-    Opt_Surface_Click(0, Opt_Surface.Selected(0));
+    Opt_Surface_Click(0, false);
     chk_Cutter_Click(chk_Cutter->isChecked());
     chk_Camkey_Click(chk_Camkey->isChecked());
     Chk_Follower_Click(Chk_Follower->isChecked());
@@ -127,8 +153,6 @@ void frm_Animate::Activate() {
         if (DS.Translating) lbl_Follower->setText("Folwr Width");
         Opt_Surface.Buttons[1]->setEnabled(false);
     }
-    Saved_Follower_Angle = DS.Follower_Angle;
-    Saved_Offset = DS.Offset;
     opt_Show.Select(DS.Show_Option ? 2 : 0);
     Run_Step_Deg = 5;
     Show(CamProfile());
@@ -159,9 +183,13 @@ void frm_Animate::Update_Animate_Data() {
     for (int i = 2; i < 6; ++i) lbl_Right[i]->setText(q(a.lbl_Right[i]));
     for (int k = 0; k < 5; ++k) lbl_Length[k]->setText(q(a.lbl_Length[k]));
     Set_Box(txt_Prime, a.txt_Prime);
-    Set_Box(txt_Offset, a.txt_Offset);
+    // The offset of the cam on view: the conjugate's follower line is the design's mirrored.
+    Set_Box(txt_Offset, FNRoundStr(Conjugate_Offset(), 2));
+    if (DS.Translating) lbl_Left[3]->setText(q(CStr(Conjugate_Follower_Angle())));
     Set_Box(txt_follower, a.txt_follower);
-    opt_Rotate.Select(DS.SizeCam.opt_Rotate);
+    // The design's sense of rotation, shown without running the option's edit.
+    DS.Animate.opt_Rotate = DS.Rotflag == -1 ? 1 : 0;
+    opt_Rotate.Show();
 }
 
 void frm_Animate::Show_Cam_Size_Data() {
@@ -183,30 +211,22 @@ void frm_Animate::opt_Show_Click(int index) {
         w->setVisible(picture);
     pct_Pang->setVisible(!picture);
     pct_Radcurv->setVisible(!picture);
-    const bool offset_turns = DS.Camtype == Cam_Kind::Radial && DS.Translating;
     if (index == 1) {
         PrintPressMax(*Pang_Picture, *Radcurv_Picture);
         pct_Pang->update();
         pct_Radcurv->update();
         return;
     }
+    // The display switches alone: the conjugate's follower line is derived from the design's
+    // (Conjugate_Offset, Conjugate_Follower_Angle), whose inputs stay as they are.
     DS.Show_Option = index == 2;
     DS.Show_Sign = index == 2 ? -1 : 1;
-    DS.Follower_Angle = Saved_Follower_Angle + (index == 2 ? 180 : 0);
-    if (offset_turns) DS.Offset = index == 2 ? -Saved_Offset : Saved_Offset;
     if (Busy) return;
-    Update_Animate_Data();
-    Show(Get_Cam_Radii());
-    SizeCam_Screen().SizeCam();
-    Pressure_And_Curvature();
-    DS.Calc_Cancel = false;
-    Show_Cam_Size_Data();
-    Show(CamProfile());
+    Size_On_View();
     DrawProfile();
 }
 
 void frm_Animate::Opt_Surface_Click(int index, bool value) {
-    if (value) DS.In_Out = index == 0 ? -1 : 1;
     DS.Show_Cam_Only = true;
     DS.Show_Follower_Path = false;
     DS.Show_Cutter_Path = false;
@@ -215,6 +235,8 @@ void frm_Animate::Opt_Surface_Click(int index, bool value) {
         const QSignalBlocker block(c);
         c->setChecked(false);
     }
+    const int side = index == 0 ? -1 : 1;
+    if (value && side != DS.In_Out) Edit_And_Size([side] { DS.In_Out = side; });
     if (!Busy) Draw_Cam();
 }
 
@@ -263,83 +285,102 @@ void frm_Animate::chk_Camkey_Click(bool ticked) {
 
 void frm_Animate::opt_Rotate_Click(int) {
     if (DS.Animate_Rotated) return;
-    const bool ccw = opt_Rotate.Selected(0);
-    SizeCam_Screen().opt_Rotate.Select(ccw ? 0 : 1);
-    DS.Rotflag = ccw ? 1 : -1;
-    if (Busy || DS.Example_Loaded || DS.File_Loaded) return;
-    Show(Autopress(DS.Followtype));
-    DS.Calc_Cancel = false;
-    DrawProfile();
+    const int rotflag = opt_Rotate.Selected(0) ? 1 : -1;
+    // The size-cam screen's top or bottom choice keeps its meaning: Top_Bot turns with the cam.
+    const bool top = DS.SizeCam.opt_topbot == 0;
+    Edit_And_Size([rotflag, top] {
+        DS.Rotflag = rotflag;
+        DS.Top_Bot = top ? rotflag : -rotflag;
+        Get_Keyway_Location();
+    });
+    frm_SizeCam& size = SizeCam_Screen();
+    DS.SizeCam.opt_Rotate = DS.Rotflag == -1 ? 1 : 0;
+    size.opt_Rotate.Show();
 }
 
-// The prime radius and the offset change the pressure angle and the curvature: both are computed
-// again (pressure angle first, as the curvature's extremes rely on it) before the profile.
-void frm_Animate::Recalculate_And_Draw(bool prime_changed) {
-    if (prime_changed) Show(Get_Cam_Radii());
-    Pressure_And_Curvature();
-    const bool sized = !DS.Calc_Cancel;
+// The sizing of the cam on view, its sizing frame and the data beside it: the design's own
+// sizing for the primary cam; the conjugate's, a view, while it is shown.
+void frm_Animate::Size_On_View() {
+    Show(Size_Cam_On_View(DS.Followtype));
     DS.Calc_Cancel = false;
+    Frame_For_Drawing();
+    Update_Animate_Data();
     Show_Cam_Size_Data();
-    if (!prime_changed) Show(Get_Cam_Radii());
-    Show(CamProfile());
+}
+
+bool frm_Animate::Edit_And_Size(const std::function<void()>& change) {
+    const Sizing_Edit edit = Edit_Sizing_And_Size_Again(change);
+    if (edit.Sizing) Show(edit.Sizing->Notices);
     DS.Calc_Cancel = false;
-    Sizing_Redone(sized);
-    DrawProfile();
+    if (!edit.Edit.Changed) {
+        Update_Animate_Data();
+        return false;
+    }
+    if (DS.Show_Option) {
+        Size_On_View();
+    } else {
+        // A cam whose sizing failed is still drawn on the inputs it now has.
+        if (!DS.Sized) Show(CamProfile());
+        DS.Calc_Cancel = false;
+        Frame_For_Drawing();
+        Update_Animate_Data();
+        Show_Cam_Size_Data();
+    }
+    if (!Busy) DrawProfile();
+    return true;
 }
 
 void frm_Animate::txt_Prime_LostFocus() {
     if (!Value_Changed) return;
-    const float p =
-        static_cast<float>(Model_Value(txt_Prime->text().toStdString(), DS.Number_Format));
+    Value_Changed = false;
+    const float p = Box_Value(txt_Prime, DS.Prime_Rad, FNRoundStr(DS.Prime_Rad, 3));
+    if (p == DS.Prime_Rad) return;
     if (!Prime_Radius_Fits(p)) {
         MsgBox(Prime_Radius_Refused, vbOKOnly + vbExclamation);
         Set_Box(txt_Prime, FNRoundStr(DS.Prime_Rad, 3)); // the design keeps its prime radius
-        Value_Changed = false;
         return;
     }
-    DS.Prime_Rad = p;
+    if (!Edit_And_Size([p] { DS.Prime_Rad = p; })) return;
     frm_SizeCam& size = SizeCam_Screen();
-    size.Set_Box(size.txt_Prime, CStr(p));
-    Recalculate_And_Draw(true);
-    Value_Changed = false;
+    size.Set_Box(size.txt_Prime, CStr(DS.Prime_Rad));
 }
 
 void frm_Animate::txt_Offset_LostFocus() {
     if (!Value_Changed) return;
-    const float e =
-        static_cast<float>(Model_Value(txt_Offset->text().toStdString(), DS.Number_Format));
     Value_Changed = false;
+    // The box shows the offset of the cam on view: the conjugate's is the design's mirrored.
+    const float shown = Conjugate_Offset();
+    const float e = Box_Value(txt_Offset, shown, FNRoundStr(shown, 2));
+    if (e == shown) return;
     if (!Eccentricity_Fits(e)) {
         MsgBox(Eccentricity_Refused, vbOKOnly, "VELMORA");
-        Set_Box(txt_Offset, CStr(DS.Offset));
+        Set_Box(txt_Offset, CStr(shown));
         return;
     }
-    DS.Offset = e;
-    Saved_Offset = DS.Show_Option ? -e : e;
+    const float offset = Conjugate_Offset_Mirrored() ? -e : e;
+    if (!Edit_And_Size([offset] { DS.Offset = offset; })) return;
     frm_SizeCam& size = SizeCam_Screen();
-    size.Set_Box(size.txt_Offset, CStr(Saved_Offset));
-    Recalculate_And_Draw(false);
+    size.Set_Box(size.txt_Offset, CStr(DS.Offset));
 }
 
 void frm_Animate::txt_follower_LostFocus() {
     if (!Value_Changed) return;
     Value_Changed = false;
     if (DS.SizeCam.opt_Foltype != 0) return;
-    const float r =
-        static_cast<float>(Model_Value(txt_follower->text().toStdString(), DS.Number_Format));
+    const float r = Box_Value(txt_follower, DS.Follow_Rad, DS.Follower_Radius_Text);
+    if (r == DS.Follow_Rad) return;
     if (DS.Camtype != Cam_Kind::Linear && !Shown(Check_Follower_Radius(r))) {
         Set_Box(txt_follower, DS.Follower_Radius_Text); // the design keeps its follower
         return;
     }
-    DS.Follow_Rad = r;
+    if (!Edit_And_Size([r] {
+            DS.Follow_Rad = r;
+            DS.Follower_Radius_Text = FNRoundStr(r, 3);
+        }))
+        return;
     frm_SizeCam& size = SizeCam_Screen();
     size.Set_Box(size.txt_Follower, CStr(r));
     size.Value_Changed = false;
-    DS.Follower_Radius_Text = FNRoundStr(r, 3);
-    Show(CamProfile());
-    DS.Calc_Cancel = false;
-    Sizing_Redone(true);
-    if (!Busy) DrawProfile();
 }
 
 void frm_Animate::DrawProfile() {
@@ -380,23 +421,22 @@ void frm_Animate::Timer_Tick() {
     DS.Calc_Cancel = false;
 }
 
-// Leaving puts the primary cam back: the conjugate is a view, never the design.
-static void Restore_Primary(frm_Animate& s) {
+// The conjugate's results make way for the primary cam's, the design's own, computed again as
+// its sizing computes them; the screen shows the primary cam when it is next shown.
+void frm_Animate::Restore_Primary() {
     if (!DS.Show_Option) return;
     DS.Show_Option = false;
     DS.Show_Sign = 1;
-    DS.Follower_Angle = s.Saved_Follower_Angle;
-    if (DS.Camtype == Cam_Kind::Radial && DS.Translating) DS.Offset = s.Saved_Offset;
-    s.opt_Show.Select(0);
-    Pressure_And_Curvature();
-    DS.Calc_Cancel = false;
-    Show(CamProfile());
-    DS.Calc_Cancel = false;
+    const bool busy = Busy;
+    Busy = true; // the display mode's panels only
+    opt_Show.Select(0);
+    Busy = busy;
+    Size_On_View();
 }
 
 void frm_Animate::cmd_Done_Click() {
     Stop_Run();
-    Restore_Primary(*this);
+    Restore_Primary();
     hide();
     if (!DS.Animate_First) {
         const int answer = MsgBox(
@@ -411,7 +451,7 @@ void frm_Animate::cmd_Done_Click() {
 
 void frm_Animate::cmd_Back_Click() {
     Stop_Run();
-    Restore_Primary(*this);
+    Restore_Primary();
     hide();
     DS.Example_Loaded = false;
     if (DS.CompCam_Calc) {

@@ -9,6 +9,7 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
 
 class QGridLayout;
 class QScrollBar;
@@ -81,12 +82,12 @@ public:
     QAction *mnu_plus, *mnu_Normal, *mnu_minus, *mnu_Replot;
 
     bool Value_Changed = false, Busy = false, Loading = false, Stepping = false;
-    float Saved_Follower_Angle = 0, Saved_Offset = 0;
     int Run_Step_Deg = 5;
     std::string Help_Text;
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -106,7 +107,11 @@ private:
     void Build_Menus();
     void Set_Box(QLineEdit* box, const std::string& text);
     void Set_Check(QCheckBox* box, bool ticked);
-    void Recalculate_And_Draw(bool prime_changed);
+    // A change of the design's sizing inputs made here (Edit_Sizing_And_Size_Again): the cam
+    // sized again, the cam on view drawn from what the run left. True when the inputs changed.
+    bool Edit_And_Size(const std::function<void()>& change);
+    void Size_On_View();
+    void Restore_Primary();
     int Run_Next = 0, Run_N = 1, Run_Pause_Ticks = 0;
     int32_t Run_Pause = 0;
 };

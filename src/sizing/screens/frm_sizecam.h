@@ -61,8 +61,9 @@ public:
     void Calc_Finished();
     void Calc_Needed();
     void Check_Arm_Radius(float r, float d, bool& ok);
-    // The prime-radius box read into the design (an edit), and what the read said shown.
-    void Read_Prime_Radius();
+    // The prime-radius box read into the design (an edit), and what the read said shown; true
+    // when the prime radius changed.
+    bool Read_Prime_Radius();
     void Show_Prime_Read(Said said);
     void Show_Prime_Radius();
     void Read_Geometry();

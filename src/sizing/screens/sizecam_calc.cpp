@@ -277,10 +277,12 @@ void frm_SizeCam::Check_Arm_Radius(float r, float d, bool& ok) {
     ok = false;
 }
 
-void frm_SizeCam::Read_Prime_Radius() {
+bool frm_SizeCam::Read_Prime_Radius() {
     Said said;
-    Edit_Follower_Sizing([&said] { said = velmora::Read_Prime_Radius(); });
+    const bool changed =
+        Edit_Follower_Sizing([&said] { said = velmora::Read_Prime_Radius(); }).Changed;
     Show_Prime_Read(std::move(said));
+    return changed;
 }
 
 void frm_SizeCam::Show_Prime_Read(Said said) {

@@ -209,8 +209,10 @@ void frm_SizeCam::chk_Autocalc_Click(bool ticked) {
     if (ticked && !Busy) cmd_Calc_Click();
 }
 
+// A box whose entry leaves the design's value as it was (a refusal, the shown value typed again)
+// made no edit: the cam drawn and the way on stay as they are.
 void frm_SizeCam::txt_Prime_LostFocus() {
-    Read_Prime_Radius();
+    if (!Read_Prime_Radius()) return;
     Box_Ending();
     if (DS.Camtype == Cam_Kind::Barrel) cmd_Calc_Click();
 }
@@ -219,11 +221,11 @@ void frm_SizeCam::txt_Follower_LostFocus() {
     if (!Value_Changed) return;
     const float r = Box_Number(txt_Follower);
     if (DS.Camtype == Cam_Kind::Linear || Shown(Check_Follower_Radius(r))) {
-        Edit_Follower_Sizing([r] {
-            DS.Follow_Rad = r;
-            DS.Follower_Radius_Text = FNRoundStr(r, 3);
-        });
-        Box_Ending();
+        if (Edit_Follower_Sizing([r] {
+                DS.Follow_Rad = r;
+                DS.Follower_Radius_Text = FNRoundStr(r, 3);
+            }).Changed)
+            Box_Ending();
     } else {
         Show_Value(txt_Follower);
     }
@@ -250,7 +252,7 @@ void frm_SizeCam::txt_Offset_LostFocus() {
         Show_Value(txt_Offset);
         return;
     }
-    Edit_Follower_Sizing([e] { DS.Offset = e; });
+    if (!Edit_Follower_Sizing([e] { DS.Offset = e; }).Changed) return;
     if (Busy) {
         Calc_Needed();
         return;
@@ -261,8 +263,7 @@ void frm_SizeCam::txt_Offset_LostFocus() {
 
 void frm_SizeCam::txt_folwrangle_LostFocus() {
     const float a = Box_Number(txt_folwrangle);
-    Edit_Follower_Sizing([a] { DS.Follower_Angle = a; });
-    Calc_Needed();
+    if (Edit_Follower_Sizing([a] { DS.Follower_Angle = a; }).Changed) Calc_Needed();
 }
 
 void frm_SizeCam::txt_CLx_LostFocus() {

@@ -26,8 +26,12 @@ std::string Text(double value) {
     return s;
 }
 
+// A box's number as the box shows it under the number format ("1.234" is 1234 under "Europe"),
+// and a text in the point form that the format refuses as code wrote it (the run's default
+// start step "0.01"); any other text reads as its leading number, or 0.
 double Read(const std::string& box) {
-    return Val_Format(box, DS.Number_Format);
+    if (const auto v = Read_Screen_Number(box, DS.Number_Format)) return *v;
+    return Model_Value(box, DS.Number_Format);
 }
 
 // The values of the boxes, read and checked before any is stored.

@@ -121,3 +121,33 @@ TEST_F(Dynamics_Europe, Every_Box_Gives_The_Number_It_Shows) {
         screen.hide();
     }
 }
+
+// Texts the screens hold in the point form, written before the format was chosen (the vibration
+// run's start step "0.01"), are read as they show, not as grouped numbers: each screen's Calc
+// under "Europe" on what it shows computes without a word.
+TEST_F(Dynamics_Europe, Each_Screen_Calculates_On_What_It_Shows) {
+    ASSERT_EQ(DS.Model.txt_start_step, "0.01");
+    const struct {
+        const char* Name;
+        QWidget* Screen;
+        std::function<bool()> Done;
+    } cases[] = {
+        {"forces", &Dynamics_Screen(), [] { return bool(DS.Dynamicflag); }},
+        {"vibration", &Model_Screen(), [] { return bool(DS.Modelflag); }},
+        {"stress", &Stress_Screen(), [] { return bool(DS.Stressflag); }},
+        {"compensation", &CompCam_Screen(), [] { return DS.CompCam.cmd_Done_Enabled; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        c.Screen->show();
+        QApplication::processEvents();
+        Port->Boxes.clear();
+        c.Screen->findChild<QPushButton*>("cmd_Calc")->click();
+        QApplication::processEvents();
+        for (const auto& b : Port->Boxes) ADD_FAILURE() << b.Text;
+        EXPECT_TRUE(c.Done());
+        c.Screen->hide();
+    }
+    EXPECT_DOUBLE_EQ(DS.Model_Start_Step, 0.01);
+    EXPECT_DOUBLE_EQ(DS.Model_Eps, 0.001);
+}

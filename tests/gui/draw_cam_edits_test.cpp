@@ -98,10 +98,10 @@ protected:
     // The first example on the draw-cam screen, as its loading leaves it: a radial cam with an
     // offset translating roller, its forces computed; saved as it is, so a real change clears
     // the mark and nothing else does.
-    void Open_Example() {
+    void Open_Example(int index = 0) {
         Port->Answers = {vbNo, vbNo};
         Opened.clear();
-        Home().Run_Example(0);
+        Home().Run_Example(index);
         Port->Answers.clear();
         ASSERT_FALSE(Opened.empty());
         ASSERT_EQ(Opened.back(), "frm_Animate");
@@ -205,6 +205,30 @@ TEST_F(Draw_Cam_Edits, A_New_Value_Sizes_The_Cam_Again_As_A_Fresh_Calculation) {
     size.cmd_Calc->click();
     EXPECT_FALSE(DS.Sized);
     EXPECT_NE(Said_Text().find("the cam would be undercut"), std::string::npos);
+}
+
+// Every follower the drawn examples have (offset translating roller, flat face, oscillating arm):
+// a new prime radius, and the other sense of rotation, size the cam again as a fresh Calculate
+// on the size-cam screen sizes it, bit for bit.
+TEST_F(Draw_Cam_Edits, Every_Follower_Kind_Is_Sized_Again_As_A_Fresh_Calculation) {
+    for (int example : {0, 2, 4})
+        for (bool rotate : {false, true}) {
+            SCOPED_TRACE(std::to_string(example) + (rotate ? ", rotation" : ", prime radius"));
+            Open_Example(example);
+            const Level_Set held = Levels_Held();
+            if (rotate) {
+                const int was = DS.Rotflag == 1 ? 0 : 1;
+                Screen().opt_Rotate.Buttons[static_cast<size_t>(1 - was)]->click();
+                EXPECT_EQ(DS.Rotflag, was == 0 ? -1 : 1);
+            } else {
+                const float typed = DS.Prime_Rad * 1.0123457f;
+                Enter_Text(Screen().txt_Prime, QString::fromStdString(CStr(typed)));
+                EXPECT_FLOAT_EQ(DS.Prime_Rad, typed);
+            }
+            EXPECT_EQ(Levels_Held(), After_Sizing_Edit(held)) << Said_Text();
+            const std::vector<float> redone = Sizing_Held();
+            EXPECT_TRUE(Same_Bits(redone, Fresh_Size_Cam_Sizing()));
+        }
 }
 
 // Per box: the box left as shown, and the shown rounded text typed again over a value it rounds,

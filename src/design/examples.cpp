@@ -221,14 +221,19 @@ void Example_Oscillating_Dwell() {
 }
 
 bool Build_Example(int index) {
+    // The screen the linkage is described on is part of it: a slider example built with the
+    // pin-jointed screen's kind would take the slider screen's first look for a change of its
+    // linkage, and drop it.
     struct Linkage_Choice {
         Linkage_Layout Type;
         bool Fourbar_Slider, Sixbar_Slider;
+        Link_Screen_Kind Screen;
     };
-    static constexpr Linkage_Choice linkages[] = {{Linkage_Layout::Fourbar, false, false},
-                                                  {Linkage_Layout::Fourbar_Slider, true, false},
-                                                  {Linkage_Layout::Sixbar, false, false},
-                                                  {Linkage_Layout::Sixbar_Slider, false, true}};
+    static constexpr Linkage_Choice linkages[] = {
+        {Linkage_Layout::Fourbar, false, false, Link_Screen_Kind::Linkage},
+        {Linkage_Layout::Fourbar_Slider, true, false, Link_Screen_Kind::Fourslide},
+        {Linkage_Layout::Sixbar, false, false, Link_Screen_Kind::Linkage},
+        {Linkage_Layout::Sixbar_Slider, false, true, Link_Screen_Kind::Sixslide}};
 
     switch (index) {
     case 0:
@@ -266,6 +271,7 @@ bool Build_Example(int index) {
             DS.Links = Links_Of(c.Type);
             DS.Fourbar_Slider = c.Fourbar_Slider;
             DS.Sixbar_Slider = c.Sixbar_Slider;
+            DS.Linkage_Kind = c.Screen;
             DS.Linkageflag = true;
         }
         Example_Oscillating_Dwell();

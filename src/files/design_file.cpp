@@ -6,6 +6,7 @@
 
 #include "design/initialize.h"
 #include "dynamics/force_torque.h"
+#include "dynamics/model_data.h"
 #include "files/design_file_internal.h"
 #include "files/disk_stamp.h"
 #include "files/saved_mark.h"
@@ -45,6 +46,17 @@ void Post_Load_Refresh() {
     Rho_Min_Text();
     Pressure_Angle_MaxMin();
     if (DS.Dynamicflag) Force_Extremes_From_Table();
+    if (DS.Modelflag) {
+        // The file keeps the vibration model's masses, springs and damping and the response it
+        // gave, but neither the texts of the model's boxes nor its time solution: the boxes show
+        // the model the file holds (not the defaults of the reset, which a Calculate would run),
+        // and nothing of the run of the design replaced (its point count and time step) stays.
+        Put_ModelData();
+        Calc_Model_Frequencies();
+        DS.Kount = 0;
+        DS.Model.lbl_Kount.clear();
+        DS.Model.lbl_Delta_t.clear();
+    }
 }
 
 void Skip() {

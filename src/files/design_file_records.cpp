@@ -95,12 +95,14 @@ int Knot_Count(int i) {
 void Model_Override(bool old_type_1) {
     auto set = [](float mass, float spring, float stiffness, float zeta) {
         // Forces the file keeps were run on the inputs it stored: inputs taken from the model
-        // instead are not theirs, so the forces (and what rests on them) fall.
+        // instead are not theirs, so the forces (and what rests on them) fall. The train's
+        // stiffness is none of theirs (the force run does not read it), and the file does not
+        // keep it: it is only taken from the model.
         const auto same = [](float a, float b) {
             return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
         };
         if (!same(DS.Mass, mass) || !same(DS.Return_Spring_Rate, spring) ||
-            !same(DS.Eff_Stiffness, stiffness) || !same(DS.Zeta_Initial, zeta))
+            !same(DS.Zeta_Initial, zeta))
             DS.Dynamicflag = false;
         DS.Mass = mass;
         DS.Return_Spring_Rate = spring;

@@ -36,13 +36,9 @@ namespace {
 class One_Design : public Shell {
 protected:
     frm_InputData& Open_Input() {
-        Opened.clear();
-        Shown.clear();
-        Home().cmd_Input->click();
+        auto* input = Open_From_Home<frm_InputData>(Home().cmd_Input);
         EXPECT_EQ(Opened, std::vector<std::string>{"frm_InputData"});
-        auto& input = static_cast<frm_InputData&>(*Shown.back());
-        input.show();
-        return input;
+        return *input;
     }
     // Next > on the motion program, then Next > on the continuity report it opens.
     void Next_Next(frm_InputData& input) {
@@ -60,22 +56,14 @@ protected:
         report->cmd_Done->click();
     }
     frm_SizeCam& Open_Size_Cam() {
-        Opened.clear();
-        Shown.clear();
-        Home().cmd_Size->click();
+        auto* size = Open_From_Home<frm_SizeCam>(Home().cmd_Size);
         EXPECT_EQ(Opened, std::vector<std::string>{"frm_SizeCam"});
-        auto& size = static_cast<frm_SizeCam&>(*Shown.back());
-        size.show();
-        return size;
+        return *size;
     }
     frm_Animate& Open_Draw_Cam() {
-        Opened.clear();
-        Shown.clear();
-        Home().cmd_Draw->click();
+        auto* draw = Open_From_Home<frm_Animate>(Home().cmd_Draw);
         EXPECT_EQ(Opened, std::vector<std::string>{"frm_Animate"});
-        frm_Animate& draw = Animate_Screen();
-        draw.show();
-        return draw;
+        return *draw;
     }
 };
 
@@ -264,12 +252,10 @@ TEST_F(One_Design_Linkage, Size_Cam_After_The_Linkage_Shows_The_Sized_Design) {
     Linkage_Type_Screen().cmd_Cancel->click();
     Home().Activate();
     EXPECT_TRUE(DS.Sized && DS.Dynamicflag && DS.Linkageflag);
-    Opened.clear();
-    Shown.clear();
-    Home().cmd_Size->click();
+    auto* shown = Open_From_Home<frm_SizeCam>(Home().cmd_Size);
     ASSERT_EQ(Opened, std::vector<std::string>{"frm_SizeCam"});
-    auto& size = static_cast<frm_SizeCam&>(*Shown.back());
-    size.show();
+    ASSERT_NE(shown, nullptr);
+    frm_SizeCam& size = *shown;
     EXPECT_TRUE(DS.Sized);
     EXPECT_TRUE(size.cmd_Done->isEnabled());
     EXPECT_TRUE(size.cmd_ShowData->isEnabled());

@@ -35,12 +35,10 @@ TEST_F(Shell, Dynamics_Opened_And_Left_Without_Calculating_Keeps_Its_Results) {
         ASSERT_TRUE(DS.Dynamicflag);
         const std::vector<float> before = Kept_Columns();
         ASSERT_NE(before[0], 0.0f);
-        Opened.clear();
-        Shown.clear();
-        Home().cmd_Force->click();
+        auto* shown = Open_From_Home<frm_Dynamics>(Home().cmd_Force);
         ASSERT_EQ(Opened, std::vector<std::string>{"frm_Dynamics"});
-        auto& dyn = static_cast<frm_Dynamics&>(*Shown.back());
-        dyn.show();                                // the modal show that the fixture only records
+        ASSERT_NE(shown, nullptr);
+        frm_Dynamics& dyn = *shown;
         EXPECT_FALSE(dyn.grf_Plot[0]->isHidden()); // the forces computed are shown
         EXPECT_TRUE(dyn.cmd_Done->isEnabled());
         if (leave == Leave::Back)
@@ -74,12 +72,10 @@ TEST_F(Shell, Looking_At_The_Motion_Program_Of_An_Opened_Design_Keeps_Its_Result
     enum class Leave { Back, Escape, Close };
     for (Leave leave : {Leave::Back, Leave::Escape, Leave::Close}) {
         SCOPED_TRACE(static_cast<int>(leave));
-        Opened.clear();
-        Shown.clear();
-        Home().cmd_Input->click();
+        auto* shown = Open_From_Home<frm_InputData>(Home().cmd_Input);
         ASSERT_EQ(Opened, std::vector<std::string>{"frm_InputData"});
-        auto& input = static_cast<frm_InputData&>(*Shown.back());
-        input.show();
+        ASSERT_NE(shown, nullptr);
+        frm_InputData& input = *shown;
         EXPECT_EQ(input.txt_Segmts->text(), "3");
         if (leave == Leave::Back)
             input.cmd_Cancel->click();

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPushButton>
 
 #include <cstdlib>
 #include <filesystem>
@@ -49,6 +50,17 @@ protected:
         Fresh_State::TearDown();
     }
     frm_HomeScreen& Home() { return Home_Screen(); }
+    // A home-screen button clicked as the user clicks it: the screen it opens (run modally in the
+    // program, recorded here) shown, as Screen; nullptr when the click opened none (a disabled
+    // button, a refusal) or another kind of screen. Opened then lists what the click opened.
+    template <class Screen = QDialog> Screen* Open_From_Home(QPushButton* button) {
+        Opened.clear();
+        Shown.clear();
+        button->click();
+        auto* screen = Shown.empty() ? nullptr : dynamic_cast<Screen*>(Shown.back());
+        if (screen) screen->show();
+        return screen;
+    }
     // File > Save As of the design on show into the documents folder, in this version's layout.
     // The file's path, or empty when the save failed.
     std::string Save_In_Docs(const std::string& name) {

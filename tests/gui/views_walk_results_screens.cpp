@@ -1,12 +1,13 @@
 // The results screens in the screen walk: the forces (Calculate, Next, Back, Print, Copy, a box
 // typed new and typed back), the vibration model through its picker, the stress, the Fourier
-// screen and the plot selection. The force run the design holds is compared, bit for bit, with
-// one computed afresh by the same core functions.
+// screen and the plot selection. The force, vibration and stress runs the design holds are
+// compared, bit for bit, with runs afresh by the same core functions.
 #include "views_walk_results.h"
 
 #include "print_fixture.h"
 
 #include "design/calculate.h"
+#include "dynamics/model_calc.h"
 #include "dynamics/screens/frm_dynamics.h"
 #include "dynamics/screens/frm_modeltype.h"
 #include "files/screens/frm_fft.h"
@@ -19,17 +20,18 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cstring>
 #include <sstream>
 
 using namespace velmora;
 
-bool Force_Results::operator==(const Force_Results& other) const {
+bool Held_Results::operator==(const Held_Results& other) const {
     return Labels == other.Labels && Values.size() == other.Values.size() &&
            std::memcmp(Values.data(), other.Values.data(), Values.size() * sizeof(float)) == 0;
 }
 
-std::string Force_Results::First_Difference(const Force_Results& other) const {
+std::string Held_Results::First_Difference(const Held_Results& other) const {
     std::size_t i = 0;
     while (i < Values.size() && i < other.Values.size() &&
            std::memcmp(&Values[i], &other.Values[i], sizeof(float)) == 0)
@@ -42,8 +44,8 @@ std::string Force_Results::First_Difference(const Force_Results& other) const {
     return s.str();
 }
 
-Force_Results Results_Walk::Forces_Held() {
-    Force_Results r;
+Held_Results Results_Walk::Forces_Held() {
+    Held_Results r;
     std::vector<int> columns{Col_Force_Kin};
     if (DS.Torque_Start_Fresh) columns.insert(columns.end(), {Col_Torque, Col_Frict_Trq});
     for (int c : columns)
@@ -59,22 +61,56 @@ Force_Results Results_Walk::Forces_Held() {
     return r;
 }
 
-Force_Results Results_Walk::Forces_Afresh() {
+Held_Results Results_Walk::Forces_Afresh() {
     static_cast<void>(Calculate_Design_Dynamics());
     return Forces_Held();
 }
 
-QDialog* Results_Walk::Open_From_Home(QPushButton* button) {
-    if (!button->isEnabled()) return nullptr;
-    Opened.clear();
-    Shown.clear();
-    button->click();
-    if (Shown.empty()) {
+Held_Results Results_Walk::Vibration_Held(bool time_solution) {
+    Held_Results r;
+    for (int c = Col_S_Minus_X; c <= Col_Force_Dyn; ++c)
+        for (int p = 0; p <= DS.Num_Points; ++p) r.Values.push_back(DS.Cam_Data(c, p));
+    const Model_Input& m = DS.Model;
+    r.Labels = std::string(DS.Jump_Flag ? "jumping; " : "") + m.lbl_FreqRatio + " / " +
+               m.lbl_Period + " / " + m.lbl_T_natural + " / " + m.lbl_T_rise + " / " + m.lbl_Gamma +
+               ";";
+    for (const std::string& w : m.lbl_OmegaN) r.Labels += " " + w;
+    if (!time_solution) return r;
+    const int last = std::min({DS.Kount, DS.Time_Array.UBound(), DS.Y_Array.UBound(2)});
+    for (int i = 1; i <= last; ++i) {
+        r.Values.push_back(DS.Time_Array(i));
+        for (int j = 0; j <= 1; ++j) r.Values.push_back(DS.Y_Array(j, i));
+    }
+    r.Values.push_back(DS.Delta_t);
+    r.Labels +=
+        "; run of " + std::to_string(DS.Kount) + " points: " + m.lbl_Delta_t + " / " + m.lbl_Kount;
+    return r;
+}
+
+Held_Results Results_Walk::Vibration_Afresh(bool time_solution) {
+    static_cast<void>(Model_Calc());
+    return Vibration_Held(time_solution);
+}
+
+Held_Results Results_Walk::Stress_Held() {
+    Held_Results r;
+    for (int c : {Col_Sig_max, Col_Tau_max})
+        for (int p = 0; p <= DS.Num_Points; ++p) r.Values.push_back(DS.Cam_Data(c, p));
+    r.Labels = "last row " + std::to_string(DS.Stress_Last_Row);
+    return r;
+}
+
+Held_Results Results_Walk::Stress_Afresh() {
+    static_cast<void>(Calculate_Design_Stress());
+    return Stress_Held();
+}
+
+QDialog* Results_Walk::Open_Shown(QPushButton* button) {
+    QDialog* d = Open_From_Home(button);
+    if (!d) {
         Close_Screens();
         return nullptr;
     }
-    QDialog* d = Shown.back();
-    d->show();
     QApplication::processEvents();
     return d;
 }
@@ -82,7 +118,7 @@ QDialog* Results_Walk::Open_From_Home(QPushButton* button) {
 // The vibration button opens the model's picker (a force-closed train) or the model itself; the
 // picker's Next opens the model chosen.
 QDialog* Results_Walk::Open_Vibration() {
-    QDialog* d = Open_From_Home(Home().cmd_Model);
+    QDialog* d = Open_Shown(Home().cmd_Model);
     if (!d || d->objectName() != "frm_ModelType") return d;
     auto* picker = static_cast<frm_ModelType*>(d);
     Shown.clear();
@@ -103,31 +139,45 @@ bool Results_Walk::Back(QDialog* screen) {
     return true;
 }
 
+void Results_Walk::Click(QDialog* screen, const char* button) {
+    auto* b = screen->findChild<QPushButton*>(button);
+    if (b && b->isEnabled()) b->click();
+    QApplication::processEvents();
+}
+
+bool Results_Walk::Type_New(const std::function<QDialog*()>& open,
+                            const std::vector<QString>& boxes) {
+    QDialog* d = open();
+    if (!d) return false;
+    auto* box = d->findChild<QLineEdit*>(
+        boxes[std::uniform_int_distribution<size_t>(0, boxes.size() - 1)(Rng)]);
+    bool number = false;
+    const double v = box ? box->text().toDouble(&number) : 0;
+    if (!box || !box->isEnabled() || !box->isVisible() || !number) return Back(d);
+    Typed_Screen = open;
+    Typed_Result_Box = box;
+    Typed_Result_Old = box->text();
+    Type(box, QString::number(v == 0 ? 1 : v * 1.25, 'g', 6));
+    Click(d, "cmd_Calc");
+    return Back(d);
+}
+
+bool Results_Walk::Calculate_Back(const std::function<QDialog*()>& open) {
+    QDialog* d = open();
+    if (!d) return false;
+    Click(d, "cmd_Calc");
+    return Back(d);
+}
+
 std::vector<Walk_Action> Results_Walk::Results_Actions() {
-    auto click = [](QDialog* d, const char* name) {
-        auto* b = d->findChild<QPushButton*>(name);
-        if (b && b->isEnabled()) b->click();
-        QApplication::processEvents();
-    };
-    auto forces = [this] { return Open_From_Home(Home().cmd_Force); };
-    auto stress = [this] { return Open_From_Home(Home().cmd_Stress); };
+    auto click = &Results_Walk::Click;
+    auto forces = [this] { return Open_Shown(Home().cmd_Force); };
+    auto stress = [this] { return Open_Shown(Home().cmd_Stress); };
     auto vibration = [this] { return Open_Vibration(); };
-    // A box of the screen typed with a new valid value (a quarter more), then Calculate.
-    auto type_new = [=, this](std::function<QDialog*()> open, std::vector<const char*> boxes) {
-        QDialog* d = open();
-        if (!d) return false;
-        auto* box = d->findChild<QLineEdit*>(
-            boxes[std::uniform_int_distribution<size_t>(0, boxes.size() - 1)(Rng)]);
-        bool number = false;
-        const double v = box ? box->text().toDouble(&number) : 0;
-        if (!box || !box->isEnabled() || !box->isVisible() || !number) return Back(d);
-        Typed_Screen = open;
-        Typed_Result_Box = box;
-        Typed_Result_Old = box->text();
-        Type(box, QString::number(v == 0 ? 1 : v * 1.25, 'g', 6));
-        click(d, "cmd_Calc");
-        return Back(d);
+    auto type_new = [this](std::function<QDialog*()> open, std::vector<QString> boxes) {
+        return Type_New(open, boxes);
     };
+    auto calculate_back = [this](std::function<QDialog*()> open) { return Calculate_Back(open); };
     auto print_copy = [=, this](std::function<QDialog*()> open) {
         QDialog* d = open();
         if (!d) return false;
@@ -138,12 +188,6 @@ std::vector<Walk_Action> Results_Walk::Results_Actions() {
             click(d, "cmd_Print");
         }
         click(d, "cmd_Copy");
-        return Back(d);
-    };
-    auto calculate_back = [=, this](std::function<QDialog*()> open) {
-        QDialog* d = open();
-        if (!d) return false;
-        click(d, "cmd_Calc");
         return Back(d);
     };
     return {
@@ -207,7 +251,7 @@ std::vector<Walk_Action> Results_Walk::Results_Actions() {
          }},
         {"Plot selection, Back", true,
          [this] {
-             QDialog* d = Open_From_Home(Home().cmd_Plot);
+             QDialog* d = Open_Shown(Home().cmd_Plot);
              return d && Back(d);
          }},
     };

@@ -63,16 +63,16 @@ int Env_Int(const char* name, int fallback) {
 }
 
 struct Levels {
-    bool Calculated, Sized, Dynamics, Model, Stress;
+    bool Calculated, Sized, Dynamics, Model, Stress, Linkage;
     bool operator==(const Levels&) const = default;
 };
 Levels Levels_Now() {
-    return {DS.Calculated, DS.Sized, DS.Dynamicflag, DS.Modelflag, DS.Stressflag};
+    return {DS.Calculated, DS.Sized, DS.Dynamicflag, DS.Modelflag, DS.Stressflag, DS.Linkageflag};
 }
 std::string Text_Of(const Levels& l) {
     std::ostringstream s;
     s << "S-V-A-J " << l.Calculated << ", sized " << l.Sized << ", dynamics " << l.Dynamics
-      << ", vibration " << l.Model << ", stress " << l.Stress;
+      << ", vibration " << l.Model << ", stress " << l.Stress << ", linkage " << l.Linkage;
     return s.str();
 }
 
@@ -153,6 +153,8 @@ protected:
         std::ostringstream s;
         s << what << "\n  seed " << Seed << ", start " << Start << ", actions:";
         for (const auto& a : Log) s << "\n    " << a;
+        if (!Last_Boxes.empty()) s << "\n  the last action's boxes:";
+        for (const auto& b : Last_Boxes) s << "\n    " << b;
         ADD_FAILURE() << s.str();
         ++Findings;
     }
@@ -166,12 +168,12 @@ protected:
         Start = "example " + std::to_string(index);
     }
     frm_InputData& Input_Shown() {
-        Opened.clear();
-        Shown.clear();
-        Home().cmd_Input->click();
-        auto& input = Input_Data_Screen();
-        input.show();
-        return input;
+        auto* input = Open_From_Home<frm_InputData>(Home().cmd_Input);
+        if (!input) { // refused (a compensating cam unsaved): the screen as it stands
+            input = &Input_Data_Screen();
+            input->show();
+        }
+        return *input;
     }
     // Typed on the motion program screen, computed, accepted through the report, sized.
     void From_Typed(bool with_spline) {
@@ -241,14 +243,11 @@ protected:
     }
     frm_SizeCam* Size_Cam() {
         if (!Home().cmd_Size->isEnabled()) return nullptr;
-        Opened.clear();
-        Shown.clear();
-        Home().cmd_Size->click();
         frm_SizeCam& s = SizeCam_Screen();
+        // Drawn on the recording pictures from its first paint on.
         s.Pang_Picture = &Pang;
         s.Radcurv_Picture = &Radcurv;
-        s.show();
-        return &s;
+        return Open_From_Home<frm_SizeCam>(Home().cmd_Size);
     }
     // Size Cam, Calculate when it is offered, then Next (or Back).
     void Size_Cam_Step(bool calculate, bool next) {
@@ -319,9 +318,13 @@ protected:
         const std::vector<float> motion = Columns({1, 2, 3, 4});
         const std::vector<float> sizing = sized ? Columns({5, 6}) : std::vector<float>{};
         const float phi_max = DS.Phi_Max, phi_min = DS.Phi_Min;
-        const bool forces = DS.Dynamicflag;
-        const Force_Results forces_held = Forces_Held();
-        Force_Results forces_fresh;
+        const bool forces = DS.Dynamicflag, vibration = DS.Modelflag, stress = DS.Stressflag;
+        const Held_Results forces_held = Forces_Held();
+        const bool time_solution = DS.Kount > 0;
+        const Held_Results vibration_held =
+            vibration ? Vibration_Held(time_solution) : Held_Results{};
+        const Held_Results stress_held = stress ? Stress_Held() : Held_Results{};
+        Held_Results forces_fresh, vibration_fresh, stress_fresh;
         const auto kept = std::make_unique<Design_State>(DS);
         std::vector<float> fresh_motion, fresh_sizing;
         float fresh_max = 0, fresh_min = 0;
@@ -341,6 +344,9 @@ protected:
                 fresh_max = DS.Phi_Max, fresh_min = DS.Phi_Min;
             }
             if (forces) forces_fresh = Forces_Afresh();
+            // The vibration model runs the forces again itself, then the stress on its forces.
+            if (vibration) vibration_fresh = Vibration_Afresh(time_solution);
+            if (stress) stress_fresh = Stress_Afresh();
         }
         DS = *kept;
         auto same = [](const std::vector<float>& a, const std::vector<float>& b) {
@@ -350,6 +356,12 @@ protected:
         if (forces && !(forces_held == forces_fresh))
             Finding("the forces the design holds are not what its inputs give afresh: " +
                     forces_held.First_Difference(forces_fresh));
+        if (vibration && !(vibration_held == vibration_fresh))
+            Finding("the vibration the design holds is not what its inputs give afresh: " +
+                    vibration_held.First_Difference(vibration_fresh));
+        if (stress && !(stress_held == stress_fresh))
+            Finding("the stress the design holds is not what its inputs give afresh: " +
+                    stress_held.First_Difference(stress_fresh));
         if (!same(motion, fresh_motion))
             Finding("the S-V-A-J the design holds is not what its inputs give afresh");
         if (sized && (!same(sizing, fresh_sizing) ||
@@ -409,13 +421,18 @@ protected:
                 continue;
             }
             Port->Answers.clear();
+            Last_Boxes.clear();
+            for (const auto& b : Port->Boxes) Last_Boxes.push_back(b.Text);
             Port->Boxes.clear();
             ++Actions_Taken;
             const Levels now = Levels_Now();
             Log.back() += std::string(" [") + "SVAJ"[0] + (now.Calculated ? "+" : "-") + " sized" +
                           (now.Sized ? "+" : "-") + " dyn" + (now.Dynamics ? "+" : "-") + "]";
             if (a.Looks) {
-                const Levels after = Levels_Now();
+                Levels after = Levels_Now();
+                // The linkage screen calculates as it opens: a look there may raise the linkage's
+                // level, never lower it.
+                if (after.Linkage && !before.Linkage) after.Linkage = false;
                 if (!(after == before))
                     Finding(std::string(a.Name) + " lowered a result level: " + Text_Of(before) +
                             " -> " + Text_Of(after));
@@ -434,7 +451,7 @@ protected:
     unsigned Seed = 0;
     int Actions_Per_Start = 0, Findings = 0, Actions_Taken = 0;
     std::string Start;
-    std::vector<std::string> Log;
+    std::vector<std::string> Log, Last_Boxes;
     std::map<std::string, std::vector<float>> Motion_Seen, Sizing_Seen;
     Recording_Canvas Pang{600, 200}, Radcurv{600, 200};
     std::string Saved_Path;
@@ -463,6 +480,8 @@ std::vector<Views_Walk::Action> Views_Walk::Actions() {
         emit box.Edit->editingFinished();
     };
     std::vector<Action> actions = Results_Actions();
+    const std::vector<Action> more = More_Actions();
+    actions.insert(actions.end(), more.begin(), more.end());
     std::vector<Action> own = {
         {"Size Cam, Back", true, [=] { return on_size_cam([](frm_SizeCam&) {}); }},
         {"Size Cam, Calculate, Back", false,
@@ -566,17 +585,13 @@ std::vector<Views_Walk::Action> Views_Walk::Actions() {
         {"Draw Cam, Back", true,
          [this] {
              if (!Home().cmd_Draw->isEnabled()) return false;
-             Opened.clear();
-             Shown.clear();
-             Home().cmd_Draw->click();
-             if (Opened.empty() || Opened.back() != "frm_Animate") {
+             frm_Animate* a = Open_From_Home<frm_Animate>(Home().cmd_Draw);
+             if (!a) {
                  Close_Screens();
                  return true; // a barrel or linear cam is not drawn
              }
-             frm_Animate& a = Animate_Screen();
-             a.show();
-             Check_Draw_Cam(a);
-             a.cmd_Back->click();
+             Check_Draw_Cam(*a);
+             a->cmd_Back->click();
              Close_Screens();
              return true;
          }},
@@ -643,8 +658,10 @@ std::vector<Views_Walk::Action> Views_Walk::Actions() {
 
 TEST_F(Views_Walk, From_Every_Example_And_Two_Typed_Designs) {
     const int examples = Env_Int("VELMORA_WALK_EXAMPLES", Num_Examples);
-    for (int start = Env_Int("VELMORA_WALK_FIRST", 0); start < examples + 2; ++start) {
+    int starts = 0;
+    for (int start = Env_Int("VELMORA_WALK_FIRST", 0); start < examples + 2; ++start, ++starts) {
         Log.clear();
+        Last_Boxes.clear();
         Motion_Seen.clear();
         Sizing_Seen.clear();
         Saved_Path.clear();
@@ -658,5 +675,5 @@ TEST_F(Views_Walk, From_Every_Example_And_Two_Typed_Designs) {
         Walk();
     }
     std::printf("[ walk ] seed %u: %d actions taken from %d starts, %d findings\n", Seed,
-                Actions_Taken, examples + 2, Findings);
+                Actions_Taken, starts, Findings);
 }

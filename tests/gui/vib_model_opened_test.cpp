@@ -1,0 +1,98 @@
+// A design saved with its forces and vibration result and opened again: both stand, the vibration
+// screen's boxes show the model the file holds, so a Calculate with nothing typed anew runs that
+// model and gives the response the design holds; nothing of the run of the design it replaced is
+// shown.
+#include "shell_fixture.h"
+
+#include "dynamics/model_calc.h"
+#include "dynamics/screens/frm_model.h"
+#include "dynamics/screens/frm_modeltype.h"
+#include "state/columns.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cstring>
+#include <vector>
+
+using namespace velmora;
+
+namespace {
+
+class Vib_Model_Opened : public Shell {
+protected:
+    void TearDown() override {
+        Model_Screen().hide();
+        Shell::TearDown();
+    }
+    // Home > Vibration (through the picker of a force-closed train): the model screen.
+    frm_Model* Open_Model() {
+        QDialog* d = Open_From_Home(Home().cmd_Model);
+        if (auto* picker = dynamic_cast<frm_ModelType*>(d)) {
+            Shown.clear();
+            picker->cmd_Done->click();
+            d = Shown.empty() ? nullptr : Shown.back();
+        }
+        auto* model = dynamic_cast<frm_Model*>(d);
+        if (model) model->show();
+        QApplication::processEvents();
+        return model;
+    }
+    static std::vector<float> Response() {
+        std::vector<float> v;
+        for (int c = Col_S_Minus_X; c <= Col_Force_Dyn; ++c)
+            for (int p = 0; p <= DS.Num_Points; ++p) v.push_back(DS.Cam_Data(c, p));
+        return v;
+    }
+    static std::vector<QString> Boxes(const frm_Model& m) {
+        std::vector<QString> v;
+        for (const QLineEdit* b : {m.txt_Mass[0], m.txt_Mass[1], m.txt_Spring[0], m.txt_Spring[1],
+                                   m.txt_Zeta[0], m.txt_Zeta[1], m.txt_Preload})
+            v.push_back(b->isVisibleTo(&m) ? b->text() : QString());
+        return v;
+    }
+};
+
+} // namespace
+
+TEST_F(Vib_Model_Opened, Shows_The_Opened_Model_And_Calculates_It_Again_To_The_Same_Response) {
+    Port->Answers = {vbNo};
+    Home().Run_Example(2); // "Flat Follower": a spring-closed train of one mass
+    frm_Model* model = Open_Model();
+    ASSERT_NE(model, nullptr);
+    model->cmd_Calc->click();
+    ASSERT_TRUE(DS.Modelflag);
+    const std::vector<QString> boxes = Boxes(*model);
+    const std::vector<float> response = Response();
+    model->cmd_Cancel->click();
+    const std::string path = Save_In_Docs("vibration.cam");
+    ASSERT_FALSE(path.empty());
+
+    Port->Answers = {vbNo};
+    Home().Run_Example(0); // another design in memory, then the saved one read back
+    Port->Answers = {vbNo};
+    Port->Paths = {path};
+    Home().Open_Design();
+    ASSERT_EQ(DS.Data_Path, path);
+    // The forces the vibration rests on stand with it: the file's model gives them the inputs
+    // they were run on.
+    ASSERT_TRUE(DS.Modelflag && DS.Dynamicflag);
+    ASSERT_EQ(Response(), response);
+
+    model = Open_Model();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(Boxes(*model), boxes);
+    // No point count or time step of a run the opened design does not hold.
+    EXPECT_TRUE(model->lbl_Kount->text().isEmpty());
+    EXPECT_TRUE(model->lbl_Delta_t->text().isEmpty());
+    model->cmd_Cancel->click();
+
+    // What the boxes hold, calculated again, is the response the design holds, bit for bit.
+    const Scoped_Scripted_Ui silent;
+    ASSERT_TRUE(Model_Calc().Ok);
+    const std::vector<float> again = Response();
+    ASSERT_EQ(again.size(), response.size());
+    EXPECT_EQ(std::memcmp(again.data(), response.data(), again.size() * sizeof(float)), 0);
+}

@@ -18,7 +18,8 @@ TEST_F(Shell, A_Linkage_Example_Looked_At_On_Its_Screen_Keeps_Its_Linkage) {
     const struct {
         int Example;
         const char* Screen;
-    } cases[] = {{5, "frm_Linkage"}, {6, "frm_CamSlider4"}, {7, "frm_Linkage"}, {8, "frm_CamSlider6"}};
+    } cases[] = {
+        {5, "frm_Linkage"}, {6, "frm_CamSlider4"}, {7, "frm_Linkage"}, {8, "frm_CamSlider6"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(Example_Names[static_cast<size_t>(c.Example)]);
         Port->Answers = {vbNo};

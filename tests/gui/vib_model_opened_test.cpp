@@ -1,13 +1,15 @@
 // A design saved with its forces and vibration result and opened again: both stand, the vibration
-// screen's boxes show the model the file holds, so a Calculate with nothing typed anew runs that
-// model and gives the response the design holds; nothing of the run of the design it replaced is
-// shown.
+// screen's boxes show the model the file holds (a mass typed to more digits than a mass is shown
+// with reads back as it was), so a Calculate with nothing typed anew runs that model and gives
+// the response the design holds; nothing of the run of the design it replaced is shown.
 #include "shell_fixture.h"
 
 #include "dynamics/model_calc.h"
 #include "dynamics/screens/frm_model.h"
 #include "dynamics/screens/frm_modeltype.h"
 #include "state/columns.h"
+#include "state/text_codec.h"
+#include "support/typing.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -46,11 +48,14 @@ protected:
             for (int p = 0; p <= DS.Num_Points; ++p) v.push_back(DS.Cam_Data(c, p));
         return v;
     }
-    static std::vector<QString> Boxes(const frm_Model& m) {
-        std::vector<QString> v;
+    // The values the boxes give the model's store, bit for bit.
+    static std::vector<float> Boxes(const frm_Model& m) {
+        std::vector<float> v;
         for (const QLineEdit* b : {m.txt_Mass[0], m.txt_Mass[1], m.txt_Spring[0], m.txt_Spring[1],
                                    m.txt_Zeta[0], m.txt_Zeta[1], m.txt_Preload})
-            v.push_back(b->isVisibleTo(&m) ? b->text() : QString());
+            v.push_back(b->isVisibleTo(&m) ? static_cast<float>(Val_Format(b->text().toStdString(),
+                                                                           DS.Number_Format))
+                                           : 0.0f);
         return v;
     }
 };
@@ -62,9 +67,11 @@ TEST_F(Vib_Model_Opened, Shows_The_Opened_Model_And_Calculates_It_Again_To_The_S
     Home().Run_Example(2); // "Flat Follower": a spring-closed train of one mass
     frm_Model* model = Open_Model();
     ASSERT_NE(model, nullptr);
+    // A mass of more digits than the screens round a mass to.
+    Type(model->txt_Mass[0], "4.0123457");
     model->cmd_Calc->click();
     ASSERT_TRUE(DS.Modelflag);
-    const std::vector<QString> boxes = Boxes(*model);
+    const std::vector<float> boxes = Boxes(*model);
     const std::vector<float> response = Response();
     model->cmd_Cancel->click();
     const std::string path = Save_In_Docs("vibration.cam");

@@ -99,15 +99,15 @@ std::vector<Walk_Action> Results_Walk::More_Actions() {
              if (!select || select->cmb_Preset->count() == 0) return Back(type);
              // A chart or, on the two and four chart layouts, a picture.
              if (select->opt_Plotstyle[0] && select->opt_Plotstyle[0]->isVisible())
-                 select->opt_Plotstyle[static_cast<size_t>(
-                                           std::uniform_int_distribution<int>(0, 1)(Rng))]
+                 select
+                     ->opt_Plotstyle[static_cast<size_t>(
+                         std::uniform_int_distribution<int>(0, 1)(Rng))]
                      ->click();
              const int preset =
                  std::uniform_int_distribution<int>(0, select->cmb_Preset->count() - 1)(Rng);
              Pick_Entry(select->cmb_Preset, select->cmb_Preset->itemText(preset));
              if (select->cmd_Done->isEnabled())
-                 if (QDialog* window =
-                         Shown_After(Shown, [select] { select->cmd_Done->click(); }))
+                 if (QDialog* window = Shown_After(Shown, [select] { select->cmd_Done->click(); }))
                      window->close();
              Close_Screens();
              return true;

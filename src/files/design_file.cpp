@@ -8,7 +8,6 @@
 #include "dynamics/force_torque.h"
 #include "dynamics/model_data.h"
 #include "files/design_file_internal.h"
-#include "files/design_file_sync.h"
 #include "files/disk_stamp.h"
 #include "files/saved_mark.h"
 #include "sizing/curvature.h"
@@ -52,7 +51,7 @@ void Post_Load_Refresh() {
         // gave, but neither the texts of the model's boxes nor its time solution: the boxes show
         // the model the file holds (not the defaults of the reset, which a Calculate would run),
         // and nothing of the run of the design replaced (its point count and time step) stays.
-        Sync_Model();
+        Put_ModelData();
         Calc_Model_Frequencies();
         DS.Kount = 0;
         DS.Model.lbl_Kount.clear();

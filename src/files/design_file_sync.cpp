@@ -36,35 +36,6 @@ std::string Box_Text(float value) {
     return Regional_Text(CStr(value));
 }
 
-namespace {
-// The screens' general form when it reads back to the value, else as many digits as it takes.
-std::string Exact_Box_Text(float value) {
-    std::string text = CStr(value);
-    if (static_cast<float>(Val(text)) != value) {
-        char out[Number_Chars];
-        text.assign(out, General_Chars(out, value, 9, true));
-    }
-    return Regional_Text(text);
-}
-} // namespace
-
-void Sync_Model() {
-    // The boxes as the model's store reads them back: which box holds which element depends on
-    // the model's kind (a form-closed train has one mass, one spring and its second damper).
-    Model_Input& box = DS.Model;
-    const Model_Kind type = DS.Model_Type;
-    box.txt_Mass[0] = Exact_Box_Text(DS.Mass_m[1]);
-    if (Two_Masses(type)) box.txt_Mass[1] = Exact_Box_Text(DS.Mass_m[2]);
-    box.txt_Spring[0] = Exact_Box_Text(DS.Kspring[1]);
-    if (type == Model_Kind::Form_Closed) {
-        box.txt_Zeta[0] = Exact_Box_Text(DS.Zeta[2]);
-        return;
-    }
-    box.txt_Spring[1] = Exact_Box_Text(DS.Kspring[2]);
-    box.txt_Zeta = {Exact_Box_Text(DS.Zeta[1]), Exact_Box_Text(DS.Zeta[2])};
-    box.txt_Preload = Exact_Box_Text(DS.Preload);
-}
-
 void Sync_Input_Header() {
     Input_Data_Model& in = DS.InputData;
     in.cmb_Examples.clear();

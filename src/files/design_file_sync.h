@@ -24,10 +24,6 @@ void Sync_Setup(Sync_Variant variant);
 void Sync_Cutter();
 // The follower angle, start angle, track surface and top/bottom choices of the stress block.
 void Sync_Stress(Sync_Variant variant);
-// The vibration screen's model boxes: each the value of the model the file holds, in a text
-// that reads back to that very value (the file keeps the numbers, not the texts they were typed
-// in), so a Calculate with nothing typed runs the model the design holds.
-void Sync_Model();
 // A text with its decimal points turned to commas under "Europe".
 std::string Regional_Text(std::string text);
 // A number as the screens show it: the general form, with a decimal comma under "Europe".

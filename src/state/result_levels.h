@@ -22,7 +22,7 @@ enum class Input_Group : int {
     Follower_Sizing, // cam type, follower kind and size, prime radius, offset, arm, keyway,
                      // the point the motion is applied to
     Dynamics,        // masses, spring, preload, damping, friction, fluctuation, closure
-    Vibration_Model, // the vibration model's kind, masses, springs, damping and solver
+    Vibration_Model, // the vibration model's kind, masses, springs, damping, preload and solver
     Stress,          // the moduli, Poisson's ratios, roller and follower weight of the stress
     Compensation,    // the compensating follower's mass, spring and preload
     Linkage,         // the linkage driven by the cam

@@ -426,8 +426,10 @@ protected:
             Port->Boxes.clear();
             ++Actions_Taken;
             const Levels now = Levels_Now();
-            Log.back() += std::string(" [") + "SVAJ"[0] + (now.Calculated ? "+" : "-") + " sized" +
-                          (now.Sized ? "+" : "-") + " dyn" + (now.Dynamics ? "+" : "-") + "]";
+            auto sign = [](bool level) { return level ? "+" : "-"; };
+            Log.back() += std::string(" [S") + sign(now.Calculated) + " sized" + sign(now.Sized) +
+                          " dyn" + sign(now.Dynamics) + " vib" + sign(now.Model) + " stress" +
+                          sign(now.Stress) + " link" + sign(now.Linkage) + "]";
             if (a.Looks) {
                 Levels after = Levels_Now();
                 // The linkage screen calculates as it opens: a look there may raise the linkage's

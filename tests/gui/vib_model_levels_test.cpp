@@ -1,12 +1,16 @@
-// A design saved with its forces and vibration result and opened again: both stand, the vibration
+// The vibration result stands exactly while the inputs it was run on do. A design saved with its
+// forces and vibration result and opened again: both stand, the vibration
 // screen's boxes show the model the file holds (a mass typed to more digits than a mass is shown
 // with reads back as it was), so a Calculate with nothing typed anew runs that model and gives
 // the response the design holds; nothing of the run of the design it replaced is shown.
 #include "shell_fixture.h"
 
 #include "dynamics/model_calc.h"
+#include "dynamics/model_data.h"
+#include "dynamics/screens/frm_dynamics.h"
 #include "dynamics/screens/frm_model.h"
 #include "dynamics/screens/frm_modeltype.h"
+#include "platform/status_strip.h"
 #include "state/columns.h"
 #include "state/text_codec.h"
 #include "support/typing.h"
@@ -17,13 +21,16 @@
 #include <QPushButton>
 
 #include <cstring>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 using namespace velmora;
 
 namespace {
 
-class Vib_Model_Opened : public Shell {
+class Vib_Model_Levels : public Shell {
 protected:
     void TearDown() override {
         Model_Screen().hide();
@@ -48,21 +55,29 @@ protected:
             for (int p = 0; p <= DS.Num_Points; ++p) v.push_back(DS.Cam_Data(c, p));
         return v;
     }
-    // The values the boxes give the model's store, bit for bit.
+    // What the boxes give the model's store, read as it reads them: a box showing the design's
+    // value rounded gives that value.
     static std::vector<float> Boxes(const frm_Model& m) {
         std::vector<float> v;
-        for (const QLineEdit* b : {m.txt_Mass[0], m.txt_Mass[1], m.txt_Spring[0], m.txt_Spring[1],
-                                   m.txt_Zeta[0], m.txt_Zeta[1], m.txt_Preload})
-            v.push_back(b->isVisibleTo(&m) ? static_cast<float>(Val_Format(b->text().toStdString(),
-                                                                           DS.Number_Format))
-                                           : 0.0f);
+        const Model_Input& model = DS.Model;
+        const std::pair<const QLineEdit*, const std::string*> boxes[] = {
+            {m.txt_Mass[0], &model.txt_Mass[0]},     {m.txt_Mass[1], &model.txt_Mass[1]},
+            {m.txt_Spring[0], &model.txt_Spring[0]}, {m.txt_Spring[1], &model.txt_Spring[1]},
+            {m.txt_Zeta[0], &model.txt_Zeta[0]},     {m.txt_Zeta[1], &model.txt_Zeta[1]},
+            {m.txt_Preload, &model.txt_Preload}};
+        for (const auto& [box, text] : boxes) {
+            if (!box->isVisibleTo(&m)) continue;
+            EXPECT_EQ(box->text().toStdString(), *text) << box->objectName().toStdString();
+            const std::optional<float> shown = Model_Box_Shows(*text);
+            v.push_back(shown ? *shown : static_cast<float>(Val_Format(*text, DS.Number_Format)));
+        }
         return v;
     }
 };
 
 } // namespace
 
-TEST_F(Vib_Model_Opened, Shows_The_Opened_Model_And_Calculates_It_Again_To_The_Same_Response) {
+TEST_F(Vib_Model_Levels, Shows_The_Opened_Model_And_Calculates_It_Again_To_The_Same_Response) {
     Port->Answers = {vbNo};
     Home().Run_Example(2); // "Flat Follower": a spring-closed train of one mass
     frm_Model* model = Open_Model();
@@ -102,4 +117,32 @@ TEST_F(Vib_Model_Opened, Shows_The_Opened_Model_And_Calculates_It_Again_To_The_S
     const std::vector<float> again = Response();
     ASSERT_EQ(again.size(), response.size());
     EXPECT_EQ(std::memcmp(again.data(), response.data(), again.size() * sizeof(float)), 0);
+}
+
+// The follower model closes on the preload the force screen also shows: a new preload there
+// withdraws the vibration run on the old one, and a preload typed back as it was keeps it.
+TEST_F(Vib_Model_Levels, A_New_Preload_On_The_Force_Screen_Withdraws_The_Vibration) {
+    Port->Answers = {vbNo};
+    Home().Run_Example(2);
+    frm_Model* model = Open_Model();
+    ASSERT_NE(model, nullptr);
+    model->cmd_Calc->click();
+    ASSERT_TRUE(DS.Modelflag);
+    model->cmd_Cancel->click();
+    Home().Activate();
+
+    auto* forces = Open_From_Home<frm_Dynamics>(Home().cmd_Force);
+    ASSERT_NE(forces, nullptr);
+    const QString preload = forces->txt_Preload->text();
+    Type(forces->txt_Preload, preload); // the same number: nothing changed
+    forces->cmd_Calc->click();
+    EXPECT_TRUE(DS.Modelflag && DS.Dynamicflag);
+    Type(forces->txt_Preload, QString::number(preload.toDouble() * 1.25));
+    forces->cmd_Calc->click();
+    EXPECT_TRUE(DS.Dynamicflag);
+    EXPECT_FALSE(DS.Modelflag);
+    forces->cmd_Cancel->click();
+    Home().Activate();
+    EXPECT_FALSE(Home().Pnl_Status->lbl_Status(4)->isVisibleTo(Home().Pnl_Status)); // "Vibration"
+    forces->hide();
 }

@@ -1,6 +1,7 @@
 // One edit: compare the group's inputs around the change, withdraw what rested on them.
 #include "design/design_edits.h"
 
+#include "design/units.h"
 #include "sizing/cam_picture.h"
 #include "sizing/cam_profile.h"
 #include "state/columns.h"
@@ -47,6 +48,22 @@ Edit_Outcome Edit_Time_Base(int time_base) {
     return Edit_Inputs(Input_Group::Units, [time_base] {
         DS.Time_Base = time_base;
         CamUnits(DS.WhichUnit, DS.Unit_Labels, DS.Max_Plot_Vars + 1);
+    });
+}
+
+Edit_Outcome Edit_Unit_System(int unit) {
+    return Edit_Inputs(Input_Group::Units, [unit] {
+        const int old = DS.WhichUnit;
+        if (unit == old) return;
+        try {
+            Convert_Units(old, unit);
+        } catch (...) {
+            Set_Unit_Decimals(old); // the conversion set the new system's before it failed
+            throw;
+        }
+        DS.WhichUnit = unit;
+        CamUnits(unit, DS.Unit_Labels, DS.Max_Plot_Vars + 1);
+        Set_Unit_Decimals(unit);
     });
 }
 

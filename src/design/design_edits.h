@@ -79,6 +79,10 @@ Edit_Outcome Edit_Time_Base(int time_base);
 // falls, the external force function's with them.
 void Motion_Table_Rebuilt();
 
-// Units are converted as a whole (Convert_Units, design/units.h), which withdraws every result.
+// Another unit system: every dimensioned input converted (Convert_Units, design/units.h), which
+// withdraws every result, then the system and its labels and decimals. The system in force
+// changes nothing. A value the new system cannot hold throws Run_Time_Error(6) and leaves the
+// design, its system and decimals as they were.
+Edit_Outcome Edit_Unit_System(int unit);
 
 } // namespace velmora

@@ -7,7 +7,6 @@
 #include "design/design_edits.h"
 #include "design/examples.h"
 #include "design/initialize.h"
-#include "design/units.h"
 #include "dynamics/force_torque.h"
 #include "engine/clear_segments.h"
 #include "engine/screen_sync.h"
@@ -494,11 +493,8 @@ void frm_InputData::cmb_Examples_Click(int index) {
 
 void frm_InputData::mnu_pick_Click(int k) {
     if (k == DS.WhichUnit || !Units_Change_Confirmed()) return;
-    const int old = DS.WhichUnit;
-    DS.WhichUnit = k;
-    CamUnits(k, DS.Unit_Labels, DS.Max_Plot_Vars + 1);
-    Set_Unit_Decimals(DS.WhichUnit);
-    Convert_Units(old, DS.WhichUnit);
+    // A value the new system cannot hold is reported and the design keeps its system.
+    if (!Trap("mnu_pick_Click", [k] { Edit_Unit_System(k); })) return;
     Put_Input_Data();
     Design_Written();
     // Conversion cleared the results: no row is computed in the new units.

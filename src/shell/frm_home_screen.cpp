@@ -4,7 +4,6 @@
 #include "shell/frm_home_screen.h"
 #include "design/design_edits.h"
 #include "design/initialize.h"
-#include "design/units.h"
 #include "platform/design_view.h"
 #include "platform/run_modal.h"
 
@@ -300,10 +299,7 @@ void frm_HomeScreen::Unit_Picked(int unit_code) {
         return;
     }
     Trap("mnu_pick_Click", [&] {
-        if (unit_code != DS.WhichUnit) {
-            Convert_Units(DS.WhichUnit, unit_code);
-            DS.WhichUnit = unit_code;
-        }
+        if (unit_code != DS.WhichUnit) Edit_Unit_System(unit_code);
         CamUnits(DS.WhichUnit, DS.Unit_Labels, DS.Max_Plot_Vars + 1);
         Set_Unit_Decimals(DS.WhichUnit);
     });

@@ -134,3 +134,27 @@ TEST_F(Input_Option_Edits, Showing_The_Screen_Keeps_The_Function_The_Design_Was_
     EXPECT_EQ(Levels_Held(), held);
     EXPECT_TRUE(Design_Is_Saved());
 }
+
+// A unit system that cannot hold a value of the design (a radius, as large as a file may give
+// it, that would overflow in millimetres) is reported, and the design keeps its system, values,
+// labels and decimals: nothing is relabelled without being converted.
+TEST_F(Input_Option_Edits, A_Unit_System_That_Cannot_Hold_The_Design_Leaves_It_As_It_Was) {
+    frm_InputData& input = Sized_Design_On_Screen();
+    Port->Answers = {vbOK};       // saved: only the conversion is confirmed
+    input.mnu_pick[3]->trigger(); // metres
+    ASSERT_EQ(DS.WhichUnit, 3);
+    DS.Prime_Rad = 1e37f;
+    const std::string high = DS.Seg_High_Text[1], label = DS.Unit_Labels[1];
+    const int decimals = DS.Length_Decimals;
+    Port->Boxes.clear();
+    input.mnu_pick[5]->trigger(); // millimetres: no result left to ask about
+    ASSERT_EQ(Port->Boxes.size(), 1u);
+    EXPECT_NE(Port->Boxes[0].Text.find("(Overflow)"), std::string::npos);
+    EXPECT_EQ(DS.WhichUnit, 3);
+    EXPECT_EQ(DS.Prime_Rad, 1e37f);
+    EXPECT_EQ(DS.Seg_High_Text[1], high);
+    EXPECT_EQ(DS.Unit_Labels[1], label);
+    EXPECT_EQ(DS.Length_Decimals, decimals);
+    EXPECT_TRUE(input.mnu_pick[3]->isChecked());
+    EXPECT_FALSE(input.mnu_pick[5]->isChecked());
+}

@@ -7,7 +7,6 @@
 #include "platform/shell_requests.h"
 
 #include "design/design_edits.h"
-#include "design/units.h"
 #include "engine/screen_sync.h"
 #include "engine/segment_driver.h"
 #include "files/import_plots.h"
@@ -459,9 +458,7 @@ void Scale_Text(std::string& text, float factor) {
 // oscillating follower's samples are angles and stay).
 void Convert_Import_Units(int to_code) {
     Import_Data_Screen& s = DS.Import_data;
-    Convert_Units(DS.WhichUnit, to_code);
-    DS.WhichUnit = to_code;
-    CamUnits(DS.WhichUnit, DS.Unit_Labels, DS.Max_Plot_Vars + 1);
+    Edit_Unit_System(to_code);
     const float f = DS.Conv_Length;
     for (std::string* text : {&s.txt_follower, &s.txt_Base, &s.txt_Probe}) Scale_Text(*text, f);
     s.Probe_Radius *= f;

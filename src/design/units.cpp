@@ -4,6 +4,7 @@
 #include "design/units.h"
 
 #include "linkage/link_arrays.h"
+#include "state/constants.h"
 #include "state/design_state.h"
 #include "state/initialize.h"
 #include "state/numeric.h"
@@ -196,6 +197,7 @@ void Convert_Units(int from_code, int to_code) {
 
 void Convert_All_Data(float length, float force, float mass, float inertia, float spring) {
     const int l = DS.Length_Decimals;
+    const bool ground_follows_pivots = Ground_Link_Follows_Pivots();
     Conversion c;
     // For an oscillating follower these texts are angles.
     if (DS.Translating) {
@@ -235,11 +237,53 @@ void Convert_All_Data(float length, float force, float mass, float inertia, floa
     c.Scaled(DS.S3x, length);
     c.Scaled(DS.S3y, length);
     c.Store();
+    // A ground link and second pivot derived from the pivots (as the linkage screen and the
+    // examples derive them) are derived again from the converted pivots: converted on their own
+    // (the ground link rounded to the decimals) they no longer matched them, and the linkage
+    // screen's first look wrote them back as a change of the design.
+    if (ground_follows_pivots) Derive_Ground_Link();
 
     Fourbar_To_Link_Array(DS, 6);
     Slider_To_Link_Array(DS, 6);
     Reset_Status_Flags();
     DS.Units_Changed = true;
+}
+
+namespace {
+// The ground link and second ground pivot as the screen of the design's kind derives them; a part
+// the kind does not derive is left as the design holds it.
+struct Ground_Link {
+    float Link_1, Theta1, Theta1_Rad, S3x, S3y;
+    bool operator==(const Ground_Link&) const = default;
+};
+Ground_Link Ground_Link_Held() {
+    return {DS.Link_1, DS.Theta1, DS.Theta1_Rad, DS.S3x, DS.S3y};
+}
+Ground_Link Ground_Link_Of_Pivots() {
+    Ground_Link g = Ground_Link_Held();
+    if (DS.Linkage_Kind != Link_Screen_Kind::Fourslide) {
+        const Polar_Form ground = Cart_to_Polar(static_cast<double>(DS.O4x) - DS.ArmX,
+                                                static_cast<double>(DS.O4y) - DS.ArmY);
+        g.Link_1 = static_cast<float>(ground.R);
+        g.Theta1 = static_cast<float>(ground.Theta_Deg);
+        g.Theta1_Rad = static_cast<float>(g.Theta1 * Deg_To_Rad);
+    }
+    if (DS.Linkage_Kind == Link_Screen_Kind::Linkage) {
+        const Plane_Point s3 = Rotate(DS.O6x - DS.ArmX, DS.O6y - DS.ArmY, g.Theta1, -1);
+        g.S3x = s3.X, g.S3y = s3.Y;
+    }
+    return g;
+}
+} // namespace
+
+bool Ground_Link_Follows_Pivots() {
+    return Ground_Link_Held() == Ground_Link_Of_Pivots();
+}
+
+void Derive_Ground_Link() {
+    const Ground_Link g = Ground_Link_Of_Pivots();
+    DS.Link_1 = g.Link_1, DS.Theta1 = g.Theta1, DS.Theta1_Rad = g.Theta1_Rad;
+    DS.S3x = g.S3x, DS.S3y = g.S3y;
 }
 
 } // namespace velmora

@@ -32,4 +32,11 @@ void Factors_Cm_To_M();
 // fits, so a failure (Run_Time_Error(6)) leaves the design as it was.
 void Convert_All_Data(float length, float force, float mass, float inertia, float spring);
 
+// The linkage's ground link (length and angle, from the arm's pivot to O4) and its second ground
+// pivot in the ground link's frame (from O6), derived from the pivots as the linkage screen of
+// the design's kind derives them as it shows them: the fourbar slider's ground angle is its own
+// input, its pivots give it none. Follows: the design holds them so, bit for bit.
+bool Ground_Link_Follows_Pivots();
+void Derive_Ground_Link();
+
 } // namespace velmora

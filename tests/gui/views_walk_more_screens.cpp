@@ -129,12 +129,9 @@ std::vector<Walk_Action> Results_Walk::More_Actions() {
          [=, this] {
              QDialog* d = vibration();
              if (!d) return false;
-             auto* box = d->findChild<QLineEdit*>(model_boxes[std::uniform_int_distribution<size_t>(
-                 0, model_boxes.size() - 1)(Rng)]);
-             bool number = false;
-             const QString old = box ? box->text() : QString();
-             const double v = old.toDouble(&number);
-             if (box && box->isEnabled() && box->isVisible() && number) {
+             if (QLineEdit* box = Number_Box(d, model_boxes)) {
+                 const QString old = box->text();
+                 const double v = old.toDouble();
                  Type(box, QString::number(v == 0 ? 1 : v * 1.25, 'g', 6));
                  Type(box, old);
              }

@@ -71,6 +71,9 @@ protected:
     // A screen opened from the home screen and shown; nullptr when none opened.
     QDialog* Open_Shown(QPushButton* button);
     QDialog* Open_Vibration();
+    // One of the named boxes of the screen that is shown, open and holds a number, at random;
+    // nullptr when none does.
+    QLineEdit* Number_Box(QDialog* screen, const std::vector<QString>& boxes);
     // A box of the screen typed with a new valid value (a quarter more), then Calculate, Back.
     bool Type_New(const std::function<QDialog*()>& open, const std::vector<QString>& boxes);
     bool Calculate_Back(const std::function<QDialog*()>& open);

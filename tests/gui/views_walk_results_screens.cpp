@@ -145,18 +145,28 @@ void Results_Walk::Click(QDialog* screen, const char* button) {
     QApplication::processEvents();
 }
 
+QLineEdit* Results_Walk::Number_Box(QDialog* screen, const std::vector<QString>& boxes) {
+    std::vector<QLineEdit*> offered;
+    for (const QString& name : boxes) {
+        auto* box = screen->findChild<QLineEdit*>(name);
+        bool number = false;
+        if (box && box->isEnabled() && box->isVisible()) box->text().toDouble(&number);
+        if (number) offered.push_back(box);
+    }
+    if (offered.empty()) return nullptr;
+    return offered[std::uniform_int_distribution<size_t>(0, offered.size() - 1)(Rng)];
+}
+
 bool Results_Walk::Type_New(const std::function<QDialog*()>& open,
                             const std::vector<QString>& boxes) {
     QDialog* d = open();
     if (!d) return false;
-    auto* box = d->findChild<QLineEdit*>(
-        boxes[std::uniform_int_distribution<size_t>(0, boxes.size() - 1)(Rng)]);
-    bool number = false;
-    const double v = box ? box->text().toDouble(&number) : 0;
-    if (!box || !box->isEnabled() || !box->isVisible() || !number) return Back(d);
+    QLineEdit* box = Number_Box(d, boxes);
+    if (!box) return Back(d);
     Typed_Screen = open;
     Typed_Result_Box = box;
     Typed_Result_Old = box->text();
+    const double v = box->text().toDouble();
     Type(box, QString::number(v == 0 ? 1 : v * 1.25, 'g', 6));
     Click(d, "cmd_Calc");
     return Back(d);

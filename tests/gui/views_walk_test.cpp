@@ -439,7 +439,9 @@ protected:
                     Finding(std::string(a.Name) + " lowered a result level: " + Text_Of(before) +
                             " -> " + Text_Of(after));
                 if (DS.File_Saved != saved)
-                    Finding(std::string(a.Name) + " moved the unsaved mark");
+                    Finding(std::string(a.Name) +
+                            " moved the unsaved mark: " + (saved ? "saved" : "unsaved") + " -> " +
+                            (DS.File_Saved ? "saved" : "unsaved"));
                 if (Inputs_Fingerprint() != inputs)
                     Finding(std::string(a.Name) + " changed the design's inputs:\n  " + inputs +
                             "\n  " + Inputs_Fingerprint());

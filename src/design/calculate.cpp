@@ -311,8 +311,10 @@ Linkage_Outcome Calculate_Design_Linkage(Linkage_Screen_Input& frm,
     } catch (const Run_Time_Error& failure) {
         return {run.Outcome(false, std::move(said)), status, failure};
     }
-    // Set whatever the run left: the linkage screen shows and plots what was solved.
+    // Set whatever the run left: the linkage screen shows and plots what was solved. The cam
+    // sized on the linkage's ratio curves is sized again as Size Cam next opens.
     DS.Linkageflag = true;
+    DS.Link_Calculated = true;
     const bool done = !DS.Calc_Cancel && status != vbAbort && DS.Position_Solved;
     return {run.Outcome(done, std::move(said)), status, std::nullopt};
 }

@@ -5,6 +5,7 @@
 #include "engine/program_codes.h"
 #include "engine/segment_driver.h"
 #include "linkage/link_arrays.h"
+#include "linkage/linkage_state.h"
 #include "sizing/arm_geometry.h"
 #include "state/constants.h"
 #include "state/design_state.h"
@@ -224,16 +225,9 @@ bool Build_Example(int index) {
     // The screen the linkage is described on is part of it: a slider example built with the
     // pin-jointed screen's kind would take the slider screen's first look for a change of its
     // linkage, and drop it.
-    struct Linkage_Choice {
-        Linkage_Layout Type;
-        bool Fourbar_Slider, Sixbar_Slider;
-        Link_Screen_Kind Screen;
-    };
-    static constexpr Linkage_Choice linkages[] = {
-        {Linkage_Layout::Fourbar, false, false, Link_Screen_Kind::Linkage},
-        {Linkage_Layout::Fourbar_Slider, true, false, Link_Screen_Kind::Fourslide},
-        {Linkage_Layout::Sixbar, false, false, Link_Screen_Kind::Linkage},
-        {Linkage_Layout::Sixbar_Slider, false, true, Link_Screen_Kind::Sixslide}};
+    static constexpr Linkage_Layout linkages[] = {
+        Linkage_Layout::Fourbar, Linkage_Layout::Fourbar_Slider, Linkage_Layout::Sixbar,
+        Linkage_Layout::Sixbar_Slider};
 
     switch (index) {
     case 0:
@@ -266,12 +260,9 @@ bool Build_Example(int index) {
     case 7:
     case 8:
         if (index >= 5) {
-            const Linkage_Choice& c = linkages[index - 5];
-            DS.Linkage_Type = c.Type;
-            DS.Links = Links_Of(c.Type);
-            DS.Fourbar_Slider = c.Fourbar_Slider;
-            DS.Sixbar_Slider = c.Sixbar_Slider;
-            DS.Linkage_Kind = c.Screen;
+            // Every flag of the kind, the solver's among them: the example is solved as the
+            // picker would have chosen it.
+            Set_Linkage_Layout(DS, linkages[index - 5]);
             DS.Linkageflag = true;
         }
         Example_Oscillating_Dwell();

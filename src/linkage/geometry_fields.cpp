@@ -12,17 +12,27 @@
 namespace velmora {
 
 namespace {
-// A field still holding the number Put wrote (untouched, or that number typed again in other
-// digits) keeps the design's value at full precision: the display rounds (O4x to one decimal),
-// the design does not.
-void Read_Field(const Linkage_Screen_Input& frm, int n, float& value) {
+// The decimals each numbered field shows its value in: lengths to thousandths, angles to
+// hundredths, O4x to a tenth, Theta1 of the ground line to a tenth. Whole: the seven digits of
+// the plain text (the fourbar slider's slider angle).
+constexpr int Whole = -1;
+constexpr std::array<int, Linkage_Screen_Input::Field_Count> Places = {
+    2, 3, 3, 3, 3, 2, 3, 3, 3, 2, 3, 3, 1, 2, 3, 2, 3, 3, 3, 3, 3, 1};
+
+std::string Field_Text(float value, int places) {
+    return places == Whole ? CStr(value) : FNRoundStr(value, places);
+}
+
+// A field showing the design's value (untouched, that number typed again in other digits, or
+// the seven digits code writes) keeps the value at full precision: the display rounds (O4x to
+// one decimal), the design does not. Any other number is taken as typed.
+void Read_Field(const Linkage_Screen_Input& frm, int n, float& value, int places) {
     const std::string& text = frm.txt_Linkout[n];
-    if (!frm.Shown_Text[n].empty() &&
-        Shows_Number_Of(text, {frm.Shown_Text[n]}, DS.Number_Format)) {
-        value = frm.Shown_Value[n];
-        return;
-    }
+    if (Shows_Number_Of(text, {Field_Text(value, places), CStr(value)}, DS.Number_Format)) return;
     value = To_Single(Model_Value(text, DS.Number_Format));
+}
+void Read_Field(const Linkage_Screen_Input& frm, int n, float& value) {
+    Read_Field(frm, n, value, Places[n]);
 }
 
 // A link length: negative values are taken by magnitude, and said so; zero passes.
@@ -33,14 +43,11 @@ void Read_Length(Said& said, const Linkage_Screen_Input& frm, int n, float& valu
     value = static_cast<float>(v);
 }
 
-void Show(Linkage_Screen_Input& frm, int n, float value, const std::string& text) {
-    frm.txt_Linkout[n] = text;
-    frm.Shown_Text[n] = text;
-    frm.Shown_Value[n] = value;
+void Show(Linkage_Screen_Input& frm, int n, float value, int places) {
+    frm.txt_Linkout[n] = Field_Text(value, places);
 }
-
-void Show(Linkage_Screen_Input& frm, int n, float value, int decimals) {
-    Show(frm, n, value, FNRoundStr(value, decimals));
+void Show(Linkage_Screen_Input& frm, int n, float value) {
+    Show(frm, n, value, Places[n]);
 }
 
 void Length_Labels(Linkage_Screen_Input& frm, int first, int last) {
@@ -69,8 +76,8 @@ Said Get_Fourbar_Geometry(Linkage_Screen_Input& frm) {
         s.Link_1 = static_cast<float>(ground.R);
         s.Theta1 = static_cast<float>(ground.Theta_Deg);
         s.Theta1_Rad = static_cast<float>(s.Theta1 * Deg_To_Rad);
-        Show(frm, 20, s.Link_1, 3);
-        Show(frm, 21, s.Theta1, 1);
+        Show(frm, 20, s.Link_1);
+        Show(frm, 21, s.Theta1);
         Fourbar_To_Link_Array(DS, 4);
         s.Position_Solved = false;
     });
@@ -99,10 +106,10 @@ Said Get_Sixbar_Geometry(Linkage_Screen_Input& frm) {
 void Put_Fourbar_Geometry(Linkage_Screen_Input& frm) {
     Trap("Put_Fourbar_Geometry", [&] {
         auto& s = DS;
-        Show(frm, 0, s.Delta2, 2);
-        for (int n = 1; n <= 3; ++n) Show(frm, n, s.Link_Params[n + 1], 3);
-        Show(frm, 12, s.O4x, 1);
-        Show(frm, 13, s.O4y, 2);
+        Show(frm, 0, s.Delta2);
+        for (int n = 1; n <= 3; ++n) Show(frm, n, s.Link_Params[n + 1]);
+        Show(frm, 12, s.O4x);
+        Show(frm, 13, s.O4y);
         Length_Labels(frm, 0, 6);
         frm.lbl_Units[4] = "deg";
     });
@@ -111,12 +118,12 @@ void Put_Fourbar_Geometry(Linkage_Screen_Input& frm) {
 void Put_Sixbar_Geometry(Linkage_Screen_Input& frm) {
     Trap("Put_Sixbar_Geometry", [&] {
         auto& s = DS;
-        Show(frm, 4, s.Link_4a, 3);
-        Show(frm, 5, s.Delta4, 2);
-        Show(frm, 6, s.Link_5, 3);
-        Show(frm, 7, s.Link_6, 3);
-        Show(frm, 8, s.O6x, 3);
-        Show(frm, 9, s.O6y, 2);
+        Show(frm, 4, s.Link_4a);
+        Show(frm, 5, s.Delta4);
+        Show(frm, 6, s.Link_5);
+        Show(frm, 7, s.Link_6);
+        Show(frm, 8, s.O6x);
+        Show(frm, 9, s.O6y);
         Length_Labels(frm, 7, 12);
         frm.lbl_Units[4] = "deg";
     });
@@ -131,7 +138,7 @@ Said Get_Fourslide_Geometry() {
         Read_Length(said, frm, 1, s.Link_2);
         Read_Length(said, frm, 2, s.Link_3);
         Read_Field(frm, 3, s.Link_4); // the slider offset may be negative
-        Read_Field(frm, 4, s.Theta1);
+        Read_Field(frm, 4, s.Theta1, Whole);
         s.Theta1_Rad = static_cast<float>(s.Theta1 * Deg_To_Rad);
         Slider_To_Link_Array(DS, 4);
         Read_Branch(frm.opt_OpenCross1, s.Open_Cross_1, s.Assemflag1);
@@ -143,9 +150,9 @@ void Put_Fourslide_Geometry() {
     Trap("Put_Fourslide_Geometry", [] {
         auto& s = DS;
         auto& frm = s.CamSlider4;
-        Show(frm, 0, s.Delta2, 2);
-        for (int n = 1; n <= 3; ++n) Show(frm, n, s.Link_Params[n + 1], 3);
-        Show(frm, 4, s.Theta1, CStr(s.Theta1));
+        Show(frm, 0, s.Delta2);
+        for (int n = 1; n <= 3; ++n) Show(frm, n, s.Link_Params[n + 1]);
+        Show(frm, 4, s.Theta1, Whole);
         Length_Labels(frm, 1, 3);
         frm.lbl_Units[4] = "deg";
     });
@@ -176,11 +183,11 @@ void Put_Sixslide_Geometry() {
     Trap("Put_Sixslide_Geometry", [] {
         auto& s = DS;
         auto& frm = s.CamSlider6;
-        Show(frm, 4, s.Link_4a, 3);
-        Show(frm, 5, s.Delta4, 2);
-        Show(frm, 6, s.Link_5, 3);
-        Show(frm, 7, s.Offset6, 3);
-        Show(frm, 15, s.Global_Slider_angle_deg, 2);
+        Show(frm, 4, s.Link_4a);
+        Show(frm, 5, s.Delta4);
+        Show(frm, 6, s.Link_5);
+        Show(frm, 7, s.Offset6);
+        Show(frm, 15, s.Global_Slider_angle_deg);
         Length_Labels(frm, 7, 9);
     });
 }

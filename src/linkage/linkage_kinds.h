@@ -80,4 +80,18 @@ constexpr const char* Kind_Text(Link_Screen_Kind k) {
     return "Linkage";
 }
 
+// The screen a layout is described on: the pin-jointed fourbar and sixbar share one.
+constexpr Link_Screen_Kind Screen_Kind_Of(Linkage_Layout layout) {
+    switch (layout) {
+    case Linkage_Layout::Fourbar_Slider:
+        return Link_Screen_Kind::Fourslide;
+    case Linkage_Layout::Sixbar_Slider:
+        return Link_Screen_Kind::Sixslide;
+    case Linkage_Layout::Fourbar:
+    case Linkage_Layout::Sixbar:
+        break;
+    }
+    return Link_Screen_Kind::Linkage;
+}
+
 } // namespace velmora

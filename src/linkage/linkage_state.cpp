@@ -1,4 +1,4 @@
-// Sizing of the per-point linkage result arrays.
+// Sizing of the per-point linkage result arrays, and the kind flags of a chosen linkage.
 #include "linkage/linkage_state.h"
 
 #include "state/error_reporter.h"
@@ -18,6 +18,26 @@ void Dimension_Link_Arrays(Linkage_State& linkage, int n) {
             a->ReDim(0, n);
         linkage.Link_Row_Solved.ReDim(0, n);
     });
+}
+
+bool Holds_Screen_Kind(const Linkage_State& linkage, Link_Screen_Kind kind) {
+    return linkage.Linkage_Kind == kind &&
+           linkage.Fourbar_Slider == (kind == Link_Screen_Kind::Fourslide) &&
+           linkage.Sixbar_Slider == (kind == Link_Screen_Kind::Sixslide) &&
+           (kind != Link_Screen_Kind::Linkage || linkage.Sixbar_Type == Sixbar_Chain::Watt);
+}
+
+void Set_Screen_Kind(Linkage_State& linkage, Link_Screen_Kind kind) {
+    linkage.Linkage_Kind = kind;
+    linkage.Fourbar_Slider = kind == Link_Screen_Kind::Fourslide;
+    linkage.Sixbar_Slider = kind == Link_Screen_Kind::Sixslide;
+    if (kind == Link_Screen_Kind::Linkage) linkage.Sixbar_Type = Sixbar_Chain::Watt;
+}
+
+void Set_Linkage_Layout(Linkage_State& linkage, Linkage_Layout layout) {
+    linkage.Linkage_Type = layout;
+    linkage.Links = Links_Of(layout);
+    Set_Screen_Kind(linkage, Screen_Kind_Of(layout));
 }
 
 } // namespace velmora

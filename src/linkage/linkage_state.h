@@ -18,10 +18,6 @@ namespace velmora {
 struct Linkage_Screen_Input {
     static constexpr int Field_Count = 22;
     std::array<std::string, Field_Count> txt_Linkout;
-    // The text each field was last given and the full-precision value behind it. A field still
-    // showing that text was not edited, so the reader takes the value, not the rounded display.
-    std::array<std::string, Field_Count> Shown_Text;
-    std::array<float, Field_Count> Shown_Value{};
     std::array<std::string, 13> lbl_Units;
     std::array<bool, 2> opt_OpenCross1{true, false}; // 0 "Open", 1 "Crossed"
     std::array<bool, 2> opt_OpenCross2{true, false};
@@ -94,5 +90,12 @@ struct Linkage_State {
 
 // Re-creates the linkage's per-point arrays over points 0..n, cleared.
 void Dimension_Link_Arrays(Linkage_State& linkage, int n);
+
+// The design solves its linkage as the screen of kind describes it: Linkage_Kind (which solver
+// the positions take), the two slider flags and, for the pin-jointed linkage, the Watt chain.
+bool Holds_Screen_Kind(const Linkage_State& linkage, Link_Screen_Kind kind);
+void Set_Screen_Kind(Linkage_State& linkage, Link_Screen_Kind kind);
+// The layout chosen on the linkage-type picker: its number, its link count and its screen's kind.
+void Set_Linkage_Layout(Linkage_State& linkage, Linkage_Layout layout);
 
 } // namespace velmora

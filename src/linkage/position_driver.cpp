@@ -60,8 +60,12 @@ void Set_Crank_Frame(bool with_theta1) {
         static_cast<float>(Atan2(s.Roller_Start_X - s.ArmX, s.Roller_Start_Y - s.ArmY));
     s.Link_Input_Angle_Deg = static_cast<float>(s.Link_Input_Angle * Rad_To_Deg);
     if (!with_theta1) return;
-    s.Theta1_Rad = static_cast<float>(Atan2(s.O4x - s.ArmX, s.O4y - s.ArmY));
-    s.Theta1 = static_cast<float>(s.Theta1_Rad * Rad_To_Deg);
+    // The ground line's angle as the dimension fields derive it from O4 (Get_Fourbar_Geometry),
+    // bit for bit: a solve takes the design's input as it stands and leaves it so.
+    const Polar_Form ground =
+        Cart_to_Polar(static_cast<double>(s.O4x) - s.ArmX, static_cast<double>(s.O4y) - s.ArmY);
+    s.Theta1 = static_cast<float>(ground.Theta_Deg);
+    s.Theta1_Rad = static_cast<float>(s.Theta1 * Deg_To_Rad);
 }
 
 bool Set_Crank_Motion(int p) {

@@ -3,6 +3,7 @@
 // form, the drawing at the right coordinates, stepping, the branches, zoom, Next and Back, and the
 // refusals with their messages.
 #include "link_fixture.h"
+#include "platform/shell_requests.h"
 
 #include "linkage/position_driver.h"
 #include "platform/screen_caption.h"
@@ -227,9 +228,15 @@ TEST_F(Link_Screens, Point_Of_Application_Change_Leads_Back_To_Sizing_With_Its_M
               "This requires that you recalculate the cam profile. The cam\r"
               "pressure angles and radii of curvature will also change.\r\r"
               "You will now be taken back to the Sizecam Screen to regenerate these data.\r");
-    EXPECT_FALSE(DS.Sized);
     EXPECT_FALSE(DS.Linkage_Plot);
     EXPECT_FALSE(Screen().isVisible());
+    // Size Cam, shown after a linkage was calculated, sized the cam again on the point now
+    // chosen as it opened.
+    QDialog* size = Built_Screen("frm_SizeCam");
+    ASSERT_TRUE(size && size->isVisible());
+    EXPECT_TRUE(DS.Sized);
+    EXPECT_FALSE(DS.Link_Calculated);
+    size->hide();
 }
 
 TEST_F(Link_Screens, Zoom_Scales_The_Window_About_The_Cam_Centre) {
@@ -253,6 +260,7 @@ TEST_F(Link_Screens, Shift_Drag_Puts_Link_Two_On_The_Pointer) {
     Screen().Drag_To(px, Link_Window().Draw_Center_Y - py);
     EXPECT_EQ(Screen().txt_Linkout[1]->text(), "2.5");
     EXPECT_EQ(Screen().txt_Linkout[0]->text(), "30");
+    Screen().Drag_Release(); // the link is the design's once let go
     EXPECT_FLOAT_EQ(DS.Link_2, 2.5f);
     EXPECT_FLOAT_EQ(DS.Delta2, 30.0f);
 }

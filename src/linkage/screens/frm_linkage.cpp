@@ -7,6 +7,7 @@
 #include "linkage/geometry_fields.h"
 #include "linkage/link_arrays.h"
 #include "linkage/linkage_drawing.h"
+#include "linkage/linkage_state.h"
 #include "linkage/position_driver.h"
 #include "linkage/screens/frm_linkage_type.h"
 #include "linkage/screens/frm_linkplots.h"
@@ -118,7 +119,6 @@ void frm_Linkage::Show_Fields() {
     Writing = false;
 }
 
-namespace {
 // The inputs a drawn linkage rests on (those of its result level), as one number.
 uint64_t Linkage_Inputs_Now() {
     const Group_Set groups = Inputs_Under(Level::Linkageflag);
@@ -128,6 +128,8 @@ uint64_t Linkage_Inputs_Now() {
             h = (h ^ Group_Fingerprint(static_cast<Input_Group>(g))) * 1099511628211ull;
     return h;
 }
+
+namespace {
 // The inputs of the last solve; 0 before any.
 uint64_t Solve_Basis = 0;
 } // namespace
@@ -167,12 +169,14 @@ void frm_Linkage::Show_Design() {
         if (!Edit_Pending) Put_Fields();
         Show_Options();
         CamUnits(DS.WhichUnit, DS.Unit_Labels, DS.Max_Plot_Vars + 1);
-        if (!Linkage_Solve_Current()) {
-            // Drawn on inputs that changed since: no picture, no stepping or plotting of it.
+        // A picture drawn on inputs that changed since goes; so do the stepping and plotting of
+        // positions solved on them.
+        if (Picture_Basis != Linkage_Inputs_Now()) {
             Picture->Cls();
             pct_Cam->update();
-            for (auto* b : {cmd_Plot, cmd_MassProp, cmd_Step, cmd_Run}) b->setEnabled(false);
         }
+        if (!Linkage_Solve_Current())
+            for (auto* b : {cmd_Plot, cmd_MassProp, cmd_Step, cmd_Run}) b->setEnabled(false);
         Status->Refresh();
         Activating = false;
     });
@@ -196,9 +200,9 @@ void frm_Linkage::Activate() {
                 Step_Reset();
         });
         Picture->Cls();
-        s.Fourbar_Slider = Kind == Link_Screen_Kind::Fourslide;
-        s.Sixbar_Slider = Kind == Link_Screen_Kind::Sixslide;
-        s.Linkage_Kind = Kind;
+        // The picker's Next set the kind of this screen; a design of another kind shown here
+        // takes it up, and that is an edit of its linkage.
+        if (!Holds_Screen_Kind(s, Kind)) Edit_Linkage([this] { Set_Screen_Kind(DS, Kind); });
         Ui().Set_Hourglass(true);
         cmd_Done->setEnabled(false);
         if (Slider())
@@ -207,7 +211,10 @@ void frm_Linkage::Activate() {
         Opt_SVAJ[s.Drive_End_Effector ? 1 : 0]->setChecked(true);
         s.SVAJ_Point_Changed = false;
         for (auto* o : Opt_SVAJ) o->setEnabled(s.Position_Solved);
-        s.Link_Steps = CInt(static_cast<double>(s.Num_Points) / std::max(1, s.Link_Step_Mode));
+        // Positions per cycle follow the table's points and "Step Every"; a table rebuilt at
+        // another step since the last look leaves another count.
+        const int steps = CInt(static_cast<double>(s.Num_Points) / std::max(1, s.Link_Step_Mode));
+        if (s.Link_Steps != steps) Edit_Linkage([steps] { DS.Link_Steps = steps; });
         Dimension_Link_Arrays(DS, s.Num_Points);
         CamUnits(s.WhichUnit, s.Unit_Labels, s.Max_Plot_Vars + 1);
         Model.hsc_speed = 32767 - s.Anim_Speed;
@@ -224,7 +231,6 @@ void frm_Linkage::Activate() {
         }
         AutoScale_Linkage(Kind_Number(s.Links), 0);
         Ui().Set_Hourglass(false);
-        if (!Slider()) s.Sixbar_Type = Sixbar_Chain::Watt;
         Put_Fields();
         Get_OpenCross(DS, Model);
         opt_OpenCross1[Model.opt_OpenCross1[1] ? 1 : 0]->setChecked(true);
@@ -253,7 +259,10 @@ void frm_Linkage::Calculate() {
         auto& s = DS;
         cmd_Done->setEnabled(true);
         if (s.Input_Changed) s.File_Loaded = false;
-        Get_Fields();
+        // The fields are the linkage's inputs: read through the edit, so a field typed and not
+        // yet left withdraws what rested on the old value, and fields showing the design's
+        // values change nothing.
+        Edit_Linkage([this] { Get_Fields(); });
         const Linkage_Outcome run = Calculate_Design_Linkage(Model, Drawing());
         Show(run.Outcome.Notices);
         // A shaft at rest has no cycle time: the division-by-zero report, after what the run
@@ -262,7 +271,7 @@ void frm_Linkage::Calculate() {
         Connect_Status = run.Connect_Status;
         if (s.Position_Solved)
             for (auto* o : Opt_SVAJ) o->setEnabled(true);
-        Solve_Basis = Linkage_Inputs_Now();
+        Solve_Basis = Picture_Basis = Linkage_Inputs_Now();
         Step_Reset();
         for (auto* b : {cmd_Done, cmd_Plot, cmd_MassProp, cmd_Step, cmd_Run}) b->setEnabled(true);
         Ui().Set_Hourglass(false);
@@ -275,10 +284,8 @@ void frm_Linkage::Linkage_Type_Click() {
     Trap(In_Screen("opt_Linkage_Click"), [this] {
         const bool four = opt_Linkage[0]->isChecked();
         const Link_Count links = four ? Link_Count::Four : Link_Count::Six;
-        if (Activating)
-            DS.Links = links;
-        else
-            Edit_Linkage([links] { DS.Links = links; });
+        // While the screen opens the option shows the design's count: nothing to take.
+        if (!Activating) Edit_Linkage([links] { DS.Links = links; });
         Show_Link_Count();
         Picture->Cls();
         pct_Cam->update();

@@ -10,6 +10,7 @@
 #include <QDialog>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -64,8 +65,11 @@ public:
     void Scroll_Position(bool dragged);
     void Step_Every();
     void Take_Step_Every();
-    // Shift-drag of link 2 to picture point (x, y).
+    // Shift-drag of link 2 to picture point (x, y): the picture shows the linkage with the link
+    // there, the design keeps its own until the button is let go (Drag_Release), which takes the
+    // link last shown as an edit of the linkage.
     void Drag_To(double x, double y);
+    void Drag_Release();
 
     const Link_Screen_Kind Kind;
     Linkage_Screen_Input& Model;
@@ -94,7 +98,7 @@ public:
     static constexpr const char* Step_Choices[8] = {"1", "2", "4", "8", "12", "24", "36", "72"};
     int Step_Index = 0;
     bool Step_Setup_Active = false;
-    bool Activating = false, Edit_Pending = false;
+    bool Activating = false, Edit_Pending = false, Drag_Pending = false;
     int Connect_Status = 0;
 
 protected:
@@ -130,6 +134,8 @@ private:
     void Animation_Tick();
     bool Writing = false;
     int Pending_Scroll = -1;
+    // The inputs the picture was drawn on (Linkage_Inputs_Now); 0 for none.
+    uint64_t Picture_Basis = 0;
 };
 
 // The fourbar slider and sixbar slider screens.
@@ -149,6 +155,9 @@ public:
 // The positions solved last (drawn, stepped and plotted) are of the inputs as they are now: none
 // of the inputs the linkage rests on changed since.
 bool Linkage_Solve_Current();
+// The inputs a linkage solve or drawing rests on (those of the linkage's result level), as one
+// number.
+uint64_t Linkage_Inputs_Now();
 
 frm_Linkage& Linkage_Screen();
 frm_CamSlider4& CamSlider4_Screen();

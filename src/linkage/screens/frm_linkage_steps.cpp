@@ -5,6 +5,7 @@
 #include "design/design_edits.h"
 #include "linkage/link_arrays.h"
 #include "linkage/linkage_drawing.h"
+#include "linkage/linkage_state.h"
 #include "linkage/position_driver.h"
 #include "platform/canvas_widget.h"
 #include "state/constants.h"
@@ -141,9 +142,40 @@ void frm_Linkage::Drag_To(double x, double y) {
         txt_Linkout[1]->setText(QString::fromStdString(CStr(FNRound(length, 3))));
         txt_Linkout[0]->setText(QString::fromStdString(CStr(FNRound(angle, 3))));
         Writing = false;
-        Get_Fields();
+        Drag_Pending = true;
+        // The picture follows the pointer with the dragged link while the design keeps its own
+        // linkage: the fields are read and position 0 solved and drawn on a preview of the
+        // linkage, which is put back as it was before anything else runs. Letting go takes it.
+        Said said;
+        {
+            const Linkage_State design = DS;
+            struct Put_Back {
+                const Linkage_State& Design;
+                Linkage_Screen_Input& Fields;
+                ~Put_Back() {
+                    const Linkage_Screen_Input shown = Fields;
+                    static_cast<Linkage_State&>(DS) = Design;
+                    Fields = shown;
+                }
+            } put_back{design, Model};
+            Get_Fields();
+            Connect_Status = Calc_One_Position(0, Model, said, Drawing());
+        }
+        pct_Cam->update();
+        Show(said);
+    });
+}
+
+void frm_Linkage::Drag_Release() {
+    if (!Drag_Pending) return;
+    Drag_Pending = false;
+    Trap(In_Screen("Mousemove"), [this] {
+        // The dragged link becomes the design's: what rested on the old one falls. Dragged back
+        // to where it started, nothing changed.
+        Edit_Linkage([this] { Get_Fields(); });
         Said said;
         Connect_Status = Calc_One_Position(0, Model, said, Drawing());
+        Picture_Basis = Linkage_Inputs_Now();
         pct_Cam->update();
         Show(said);
     });
@@ -162,6 +194,7 @@ bool frm_Linkage::eventFilter(QObject* watched, QEvent* event) {
             Drag_To(x, y);
         }
     }
+    if (watched == pct_Cam && event->type() == QEvent::MouseButtonRelease) Drag_Release();
     if (event->type() == QEvent::FocusIn)
         for (auto* t : txt_Linkout)
             if (watched == t) QTimer::singleShot(0, t, [t] { t->selectAll(); });

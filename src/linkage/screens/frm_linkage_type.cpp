@@ -1,6 +1,8 @@
 // The linkage type picker.
 #include "linkage/screens/frm_linkage_type.h"
 
+#include "design/design_edits.h"
+#include "linkage/linkage_state.h"
 #include "linkage/screens/frm_linkage.h"
 #include "platform/help_topics.h"
 #include "platform/run_modal.h"
@@ -187,23 +189,26 @@ void frm_LinkageType::showEvent(QShowEvent* e) {
 
 void frm_LinkageType::Picture_Click(int k, bool next) {
     opt_PickPlot[k]->setChecked(true);
-    DS.Links = Kinds[k].Links;
-    // Only the slider pictures touch a slider flag; Next sets all three from the kind.
-    if (Kinds[k].Fourbar_Slider) DS.Fourbar_Slider = true;
-    if (Kinds[k].Sixbar_Slider) DS.Sixbar_Slider = true;
-    DS.Linkage_Type = *Linkage_Layout_Of(k);
+    // A picture takes its kind at once; only the slider pictures touch a slider flag, and Next
+    // sets every flag of the kind.
+    Edit_Linkage([k] {
+        DS.Links = Kinds[k].Links;
+        if (Kinds[k].Fourbar_Slider) DS.Fourbar_Slider = true;
+        if (Kinds[k].Sixbar_Slider) DS.Sixbar_Slider = true;
+        DS.Linkage_Type = *Linkage_Layout_Of(k);
+    });
     cmd_Done->setEnabled(true);
     if (next) cmd_Done_Click();
 }
 
 void frm_LinkageType::cmd_Done_Click() {
+    Linkage_Layout layout = DS.Linkage_Type;
     for (int k = 0; k < 4; ++k)
-        if (opt_PickPlot[k]->isChecked()) DS.Linkage_Type = *Linkage_Layout_Of(k);
+        if (opt_PickPlot[k]->isChecked()) layout = *Linkage_Layout_Of(k);
     hide();
-    const Kind& kind = Kinds[Kind_Number(DS.Linkage_Type)];
-    DS.Links = kind.Links;
-    DS.Fourbar_Slider = kind.Fourbar_Slider;
-    DS.Sixbar_Slider = kind.Sixbar_Slider;
+    // The kind the design holds, picked again, changes nothing; another kind is an edit of the
+    // linkage, and its solution falls.
+    Edit_Linkage([layout] { Set_Linkage_Layout(DS, layout); });
     QDialog* next = Linkage_Kind_Screen(DS.Linkage_Type);
     Centerform(*next);
     Show_Screen_Modal(*next);

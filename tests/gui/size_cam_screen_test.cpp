@@ -314,8 +314,11 @@ TEST_F(Size_Cam_Screen, Arm_Radius_Limits_And_Arm_That_Misses_The_Cam) {
     Port->Boxes.clear();
     Type(s.txt_ArmRadius, "0.001");
     EXPECT_TRUE(Port->Boxes.empty());
-    // Pivot 3 from the centre, prime radius 2: an arm of 0.5 cannot reach 1 < r < 5.
+    // Pivot 3 from the centre, prime radius 2: an arm of 0.5 cannot reach 1 < r < 5. Without
+    // Autocalc nothing judges it on entry: the design takes it and the box keeps it for Calculate.
     Type(s.txt_ArmRadius, "0.5");
+    EXPECT_FLOAT_EQ(DS.ArmRad, 0.5f);
+    EXPECT_EQ(s.txt_ArmRadius.Edit->text(), "0.5");
     s.cmd_Calc->click();
     ASSERT_EQ(Port->Boxes.size(), 2u);
     EXPECT_EQ(Port->Boxes[0].Text,

@@ -291,8 +291,11 @@ void frm_SizeCam::txt_ArmRadius_LostFocus() {
         return;
     }
     const float d = To_Single(std::sqrt(double(DS.ArmX) * DS.ArmX + double(DS.ArmY) * DS.ArmY));
-    bool ok = false;
-    if (DS.Camtype != Cam_Kind::Linear && Autocalc) Check_Arm_Radius(r, d, ok);
+    // Without Autocalc (or on a linear cam) nothing judges the arm here: the radius typed is taken
+    // and Calculate judges it. The screen shows the design, so an untaken radius would be put back.
+    const bool judged = DS.Camtype != Cam_Kind::Linear && Autocalc;
+    bool ok = !judged;
+    if (judged) Check_Arm_Radius(r, d, ok);
     Edit_Follower_Sizing([d, ok, r] {
         DS.Pivot_Distance = d;
         if (ok) DS.ArmRad = r;

@@ -71,9 +71,9 @@ Held_Results Results_Walk::Vibration_Held(bool time_solution) {
     for (int c = Col_S_Minus_X; c <= Col_Force_Dyn; ++c)
         for (int p = 0; p <= DS.Num_Points; ++p) r.Values.push_back(DS.Cam_Data(c, p));
     const Model_Input& m = DS.Model;
-    r.Labels = std::string(DS.Jump_Flag ? "jumping; " : "") + m.lbl_FreqRatio + " / " +
-               m.lbl_Period + " / " + m.lbl_T_natural + " / " + m.lbl_T_rise + " / " + m.lbl_Gamma +
-               ";";
+    // (Whether the follower jumped is the last run's note, the force run's as well: no result.)
+    r.Labels = m.lbl_FreqRatio + " / " + m.lbl_Period + " / " + m.lbl_T_natural + " / " +
+               m.lbl_T_rise + " / " + m.lbl_Gamma + ";";
     for (const std::string& w : m.lbl_OmegaN) r.Labels += " " + w;
     if (!time_solution) return r;
     const int last = std::min({DS.Kount, DS.Time_Array.UBound(), DS.Y_Array.UBound(2)});

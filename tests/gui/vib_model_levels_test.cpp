@@ -103,12 +103,19 @@ TEST_F(Vib_Model_Levels, Shows_The_Opened_Model_And_Calculates_It_Again_To_The_S
     ASSERT_TRUE(DS.Modelflag && DS.Dynamicflag);
     ASSERT_EQ(Response(), response);
 
+    Port->Boxes.clear();
     model = Open_Model();
     ASSERT_NE(model, nullptr);
     EXPECT_EQ(Boxes(*model), boxes);
-    // No point count or time step of a run the opened design does not hold.
+    // No point count or time step of a run the opened design does not hold, and no drawing of
+    // its time response: no message that the plots cannot hold it, nothing to replot, and Calc
+    // offered to run it again.
     EXPECT_TRUE(model->lbl_Kount->text().isEmpty());
     EXPECT_TRUE(model->lbl_Delta_t->text().isEmpty());
+    EXPECT_TRUE(Port->Boxes.empty()) << Port->Boxes.front().Text;
+    EXPECT_FALSE(model->cmd_Replot->isEnabled());
+    EXPECT_TRUE(model->cmd_Calc->isEnabled());
+    EXPECT_TRUE(model->cmd_Done->isEnabled());
     model->cmd_Cancel->click();
 
     // What the boxes hold, calculated again, is the response the design holds, bit for bit.

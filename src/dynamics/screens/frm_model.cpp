@@ -369,7 +369,7 @@ void frm_Model::Activate() {
          {txt_Mass[0], txt_Mass[1], txt_Spring[0], txt_Spring[1], txt_Zeta[0], txt_Zeta[1],
           txt_Preload, txt_t_start, txt_t_end, txt_x_start, txt_max_steps, txt_eps, txt_start_step})
         b->setModified(false);
-    cmd_Calc->setEnabled(!DS.Modelflag);
+    cmd_Calc->setEnabled(!DS.Modelflag || !Time_Series_Held());
     Changed = false;
     Show_Design();
     if (DS.Rise_Fall_Dwell[1] == Motion_Kind::Dwell && DS.Model_Ystart[1] == 0) {
@@ -403,10 +403,11 @@ void frm_Model::Show_Design() {
     chk_Polydyne->setEnabled(DS.Modelflag || DS.Polydyne_Calc);
     opt_Solver[DS.Model_Solver == Vibration_Solver::Runge_Kutta ? 0 : 1]->setChecked(true);
     const bool solved = DS.Modelflag;
+    const bool drawable = solved && Time_Series_Held();
     cmd_Done->setEnabled(solved);
-    cmd_Replot->setEnabled(solved);
-    cmd_Calc->setEnabled(!solved || cmd_Calc->isEnabled());
-    if (solved)
+    cmd_Replot->setEnabled(drawable);
+    cmd_Calc->setEnabled(!drawable || cmd_Calc->isEnabled());
+    if (drawable)
         Redraw();
     else
         Plots->Clear();
@@ -429,7 +430,17 @@ bool frm_Model::cmd_Calc_Click() {
     return solved;
 }
 
+bool frm_Model::Time_Series_Held() {
+    // A design read from a file holds its run's response by cam angle, not the run's time steps:
+    // there is no response in time to draw until the model is run again.
+    return DS.Kount > 0 && DS.Kount <= DS.Time_Array.UBound() && DS.Time_Array(DS.Kount) != 0;
+}
+
 void frm_Model::Redraw() {
+    if (!Time_Series_Held()) {
+        Plots->Clear();
+        return;
+    }
     DS.Model_Plot = DS.Time_Mode = true;
     DS.Plot_Window_Kind = 4;
     const int slot_codes[] = {DS.Model_Plot_Base_1, DS.Model_Plot_Base_2, DS.Model_Plot_Base_3,

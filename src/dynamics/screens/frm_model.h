@@ -34,6 +34,7 @@ public:
     // The Calc action; true when the model was solved and plotted.
     bool cmd_Calc_Click();
     void Redraw();
+    static bool Time_Series_Held();
     void cmd_Done_Click();
     void cmd_Cancel_Click();
     void chk_Polydyne_Click();

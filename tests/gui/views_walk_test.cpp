@@ -1,11 +1,13 @@
 // A seeded random walk of user actions over the real screens (offscreen), from every example and
 // from two typed designs (one with a polynomial and a B-spline row). After every action:
 //  (a) a result level falls only when an input it rests on changed: actions that only look (open
-//      and Back, Show Data / Show Cam, Print, Copy, Help, Next with nothing changed) keep them all;
+//      and Back, Show Data / Show Cam, Print, Copy, Help, Next with nothing changed) lower none
+//      (a screen that calculates as it opens may raise one);
 //  (b) what a screen shows is what the design holds: the home buttons and status strip, the
 //      size-cam data panels, the drawing screen's boxes; and what the design holds is what a
 //      fresh computation of its inputs gives (a copy computed from scratch, headless, by the
-//      same core functions, a polynomial or B-spline row solved from the conditions it holds),
+//      same core functions, a polynomial or B-spline row solved from the conditions it holds;
+//      the motion, sizing, forces, vibration and stress),
 //      so a result wrong the same way on every screen is caught too; and Calculate with nothing
 //      typed leaves the sizing inputs as they are (no box reads back a value it shows rounded);
 //  (c) the unsaved mark: a look never sets it; a save or an open clears it;
@@ -64,10 +66,18 @@ int Env_Int(const char* name, int fallback) {
 
 struct Levels {
     bool Calculated, Sized, Dynamics, Model, Stress, Linkage;
-    bool operator==(const Levels&) const = default;
 };
 Levels Levels_Now() {
     return {DS.Calculated, DS.Sized, DS.Dynamicflag, DS.Modelflag, DS.Stressflag, DS.Linkageflag};
+}
+bool Lowered(const Levels& before, const Levels& after) {
+    const bool pairs[][2] = {
+        {before.Calculated, after.Calculated}, {before.Sized, after.Sized},
+        {before.Dynamics, after.Dynamics},     {before.Model, after.Model},
+        {before.Stress, after.Stress},         {before.Linkage, after.Linkage}};
+    for (const auto& p : pairs)
+        if (p[0] && !p[1]) return true;
+    return false;
 }
 std::string Text_Of(const Levels& l) {
     std::ostringstream s;
@@ -431,11 +441,11 @@ protected:
                           " dyn" + sign(now.Dynamics) + " vib" + sign(now.Model) + " stress" +
                           sign(now.Stress) + " link" + sign(now.Linkage) + "]";
             if (a.Looks) {
-                Levels after = Levels_Now();
-                // The linkage screen calculates as it opens: a look there may raise the linkage's
-                // level, never lower it.
-                if (after.Linkage && !before.Linkage) after.Linkage = false;
-                if (!(after == before))
+                // A look may raise a level, never lower one: the linkage screen calculates as it
+                // opens, and so does Size Cam after a linkage was calculated (what they compute is
+                // checked against a fresh computation like any result).
+                const Levels after = Levels_Now();
+                if (Lowered(before, after))
                     Finding(std::string(a.Name) + " lowered a result level: " + Text_Of(before) +
                             " -> " + Text_Of(after));
                 if (DS.File_Saved != saved)

@@ -271,7 +271,9 @@ Calc_Outcome Calculate_Design_Sizing(Follower_Type follower_type,
 }
 
 bool Take_Linkage_Sizing_Request() {
-    const bool asked = DS.Link_Calculated;
+    // Only a cam that stands sized is sized again: a sizing withdrawn waits for Calculate, so a
+    // look at Size Cam never raises a result.
+    const bool asked = DS.Link_Calculated && DS.Sized;
     DS.Link_Calculated = false;
     return asked;
 }

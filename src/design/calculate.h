@@ -67,7 +67,8 @@ void Check_Motion_Rows();
 Calc_Outcome Calculate_Design_Sizing(Follower_Type follower_type,
                                      const std::function<void(Said&)>& draw = {});
 // A linkage calculated since Size Cam was last opened asks for the cam to be sized again as it
-// opens (Link_Calculated): true once, the request then taken.
+// opens (Link_Calculated), on the linkage's new ratio curves: true once, and only while the cam
+// stands sized; the request is then taken.
 bool Take_Linkage_Sizing_Request();
 // Forces, torque and flywheel over the cycle; Dynamicflag on success.
 Calc_Outcome Calculate_Design_Dynamics();

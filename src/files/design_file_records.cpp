@@ -371,6 +371,12 @@ void Block_K(Record_Channel& ch, bool labelled_masses) {
     ch.Rec("O6y", DS.O6y);
     ch.Rec("Assemflag1", DS.Assemflag1);
     ch.Rec("Assemflag2", DS.Assemflag2);
+    // The file keeps the branches as the solvers' flags (+1 crossed); the linkage screens choose
+    // and solve them by Open_Cross, which would otherwise stay that of the design replaced.
+    if (reading) {
+        DS.Open_Cross_1 = DS.Assemflag1 == 1 ? 2 : 1;
+        DS.Open_Cross_2 = DS.Assemflag2 == 1 ? 2 : 1;
+    }
     for (int i = 2; i <= 6; ++i) {
         float* values[] = {&DS.Mass_of_link[static_cast<std::size_t>(i)],
                            &DS.Inertia_of_link[static_cast<std::size_t>(i)], &DS.CG_of_link(i, 0),
@@ -393,6 +399,8 @@ void Block_K(Record_Channel& ch, bool labelled_masses) {
     if (reading && DS.Zoom_Factor == 0) DS.Zoom_Factor = 1.0f;
     ch.Rec("Stressflag", DS.Stressflag);
     Number_Kind_Rec(ch, "Linkage_Type", DS.Linkage_Type, Linkage_Layout_Of);
+    // The kind's flags (the solver, the slider flags) are not kept: they follow the layout.
+    if (ch.Reading()) Set_Screen_Kind(DS, Screen_Kind_Of(DS.Linkage_Type));
     if (reading) {
         std::string saved_variables; // read as text and dropped
         ch.Rec("Saved Variables", saved_variables);

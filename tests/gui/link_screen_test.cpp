@@ -230,11 +230,10 @@ TEST_F(Link_Screens, Point_Of_Application_Change_Leads_Back_To_Sizing_With_Its_M
               "You will now be taken back to the Sizecam Screen to regenerate these data.\r");
     EXPECT_FALSE(DS.Linkage_Plot);
     EXPECT_FALSE(Screen().isVisible());
-    // Size Cam, shown after a linkage was calculated, sized the cam again on the point now
-    // chosen as it opened.
+    // Size Cam is shown; the sizing withdrawn with the point waits for its Calculate.
     QDialog* size = Built_Screen("frm_SizeCam");
     ASSERT_TRUE(size && size->isVisible());
-    EXPECT_TRUE(DS.Sized);
+    EXPECT_FALSE(DS.Sized);
     EXPECT_FALSE(DS.Link_Calculated);
     size->hide();
 }

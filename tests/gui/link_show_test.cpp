@@ -267,3 +267,51 @@ TEST_F(Link_Show, Size_Cam_Sizes_Again_After_A_Linkage_Calculation) {
     EXPECT_TRUE(DS.Cam_Data == shown);
     size.hide();
 }
+
+// A design file keeps the assembly branches as their flags and the kind as its layout number: a
+// design saved with its second stage crossed, or as a slider, opens so, whatever the design
+// replaced held; the linkage screen then shows the branch and solves the kind the file holds,
+// and its look changes nothing.
+TEST_F(Link_Show, An_Opened_Design_Keeps_Its_Branch_And_Kind) {
+    for (const Kind_Case& c : {Kind_Cases[2], Kind_Cases[3]}) {
+        SCOPED_TRACE(c.What);
+        Load_Saved(c);
+        Open_Kind(c);
+        c.Screen()->opt_OpenCross2[1]->click(); // crossed: solved at once
+        ASSERT_EQ(DS.Open_Cross_2, 2);
+        c.Screen()->cmd_Cancel->click();
+        Linkage_Type_Screen().hide();
+        const std::string path = Save_In_Docs("crossed.cam");
+        ASSERT_FALSE(path.empty());
+        const Design_Look saved = Look();
+        // Another design before it: the fourbar, open in both stages, on the pin-jointed screen.
+        Home().Run_Example(5);
+        Opened.clear();
+        Open_Kind(Kind_Cases[0]);
+        ASSERT_EQ(DS.Open_Cross_2, 1);
+        Screen().cmd_Cancel->click();
+        Linkage_Type_Screen().hide();
+        Port->Paths = {path};
+        Port->Answers = {vbNo};
+        Home().Open_Design();
+        ASSERT_EQ(DS.Data_Path, path);
+        EXPECT_EQ(DS.Open_Cross_2, 2);
+        EXPECT_EQ(DS.Linkage_Kind, Screen_Kind_Of(DS.Linkage_Type));
+        const Design_Look opened = Look();
+        EXPECT_TRUE(opened.Saved);
+        EXPECT_EQ(opened.Groups, saved.Groups) << Differences(saved, opened);
+        Opened.clear();
+        Port->Boxes.clear();
+        Open_Kind(c);
+        EXPECT_TRUE(c.Screen()->opt_OpenCross2[1]->isChecked());
+        // The file keeps no solved linkage: the look solves it, and only that.
+        const Design_Look shown = Look();
+        EXPECT_EQ(shown.Groups, opened.Groups) << Differences(opened, shown);
+        EXPECT_TRUE(shown.Saved);
+        EXPECT_EQ(shown.Levels, opened.Levels | Level_Bit(Level::Linkageflag));
+        EXPECT_TRUE(Port->Boxes.empty()) << Port->Boxes.front().Text;
+        c.Screen()->cmd_Cancel->click();
+        Linkage_Type_Screen().hide();
+        c.Screen()->Picture = &c.Screen()->pct_Cam->Surface();
+    }
+}

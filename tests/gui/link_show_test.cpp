@@ -4,6 +4,7 @@
 // that the design does not hold is an edit of the linkage.
 #include "link_fixture.h"
 
+#include "linkage/screens/frm_linkplots.h"
 #include "sizing/screens/frm_sizecam.h"
 #include "state/result_levels.h"
 
@@ -118,6 +119,13 @@ TEST_F(Link_Show, Showing_Each_Linkage_Screen_And_Back_Change_Nothing) {
         Open_Kind(c);
         unchanged("shown");
         ASSERT_TRUE(DS.Position_Solved);
+        // The linkage plots shown, and Back to the linkage screen, which solves it again.
+        c.Screen()->cmd_Plot->click();
+        ASSERT_TRUE(Linkplots_Screen().isVisible());
+        unchanged("plots shown");
+        Linkplots_Screen().cmd_Cancel->click();
+        ASSERT_TRUE(c.Screen()->isVisible());
+        unchanged("plots, Back");
         c.Screen()->cmd_Cancel->click();
         unchanged("Back");
         ASSERT_TRUE(Linkage_Type_Screen().isVisible());

@@ -101,6 +101,8 @@ protected:
         c.Screen()->Picture = &Rec;
         c.Screen()->show();
         Settle();
+        // A slider screen solves at the first tick of its redraw timer.
+        for (int i = 0; i < 40 && !c.Screen()->cmd_Plot->isEnabled(); ++i) QTest::qWait(50);
     }
 };
 

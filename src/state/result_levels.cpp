@@ -126,8 +126,10 @@ void Vibration_Model_Inputs(Hasher& h) {
     h.Add(DS.Mass_m);
     h.Add(DS.Kspring);
     h.Add(DS.Zeta);
-    // The closing force of the follower model: the force screen's preload too.
-    h.Add(DS.Preload);
+    // The train the model's boxes show of the force screen: its mass, return spring, damping
+    // ratio and closing preload. A model run takes them as they are then, so another value there
+    // leaves a solution of the old train.
+    for (float v : {DS.Mass, DS.Return_Spring_Rate, DS.Zeta_Initial, DS.Preload}) h.Add(v);
     for (double v : {DS.Model_T_Start, DS.Model_T_End, DS.Model_Start_Step, DS.Model_Eps}) h.Add(v);
     // The step cap sizes the solution's arrays: a new cap leaves no solution of the old one.
     h.Add(DS.Model_Steps);

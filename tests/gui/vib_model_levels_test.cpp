@@ -21,6 +21,7 @@
 #include <QPushButton>
 
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -152,4 +153,53 @@ TEST_F(Vib_Model_Levels, A_New_Preload_On_The_Force_Screen_Withdraws_The_Vibrati
     Home().Activate();
     EXPECT_FALSE(Home().Pnl_Status->lbl_Status(4)->isVisibleTo(Home().Pnl_Status)); // "Vibration"
     forces->hide();
+}
+
+// The model's boxes show the force train's mass, return spring and damping ratio as well (a mass
+// rounded to the decimals a mass is shown with). Calculate on the force screen with nothing
+// typed keeps each exactly, so the vibration run on a mass of more digits stands and is what its
+// inputs give afresh; another value in any of those boxes withdraws it.
+TEST_F(Vib_Model_Levels, The_Force_Train_The_Model_Shows_Is_An_Input_Of_The_Vibration) {
+    const std::pair<QLineEdit * frm_Dynamics::*, const char*> boxes[] = {
+        {&frm_Dynamics::txt_Mass, "mass"},
+        {&frm_Dynamics::txt_Spring, "spring"},
+        {&frm_Dynamics::txt_Zeta, "damping ratio"}};
+    for (const auto& [member, name] : boxes) {
+        SCOPED_TRACE(name);
+        Port->Answers = {vbNo};
+        Home().Run_Example(2); // "Flat Follower": a spring-closed train of one mass
+        frm_Model* model = Open_Model();
+        ASSERT_NE(model, nullptr);
+        Type(model->txt_Mass[0], "4.0123457"); // finer than the force screen shows a mass
+        model->cmd_Calc->click();
+        ASSERT_TRUE(DS.Modelflag);
+        ASSERT_EQ(DS.Mass, 4.0123457f);
+        const std::vector<float> response = Response();
+        model->cmd_Cancel->click();
+        Home().Activate();
+
+        auto* forces = Open_From_Home<frm_Dynamics>(Home().cmd_Force);
+        ASSERT_NE(forces, nullptr);
+        EXPECT_EQ(forces->txt_Mass->text().toStdString(), "4.012");
+        forces->cmd_Calc->click(); // nothing typed
+        EXPECT_EQ(DS.Mass, 4.0123457f);
+        EXPECT_TRUE(DS.Modelflag && DS.Dynamicflag);
+        {
+            const Scoped_Scripted_Ui silent;
+            const auto kept = std::make_unique<Design_State>(DS);
+            ASSERT_TRUE(Model_Calc().Ok);
+            const std::vector<float> again = Response();
+            DS = *kept;
+            ASSERT_EQ(again.size(), response.size());
+            EXPECT_EQ(std::memcmp(again.data(), response.data(), again.size() * sizeof(float)), 0);
+        }
+
+        QLineEdit* box = forces->*member;
+        Type(box, QString::number(box->text().toDouble() * 0.8));
+        forces->cmd_Calc->click();
+        EXPECT_TRUE(DS.Dynamicflag);
+        EXPECT_FALSE(DS.Modelflag);
+        forces->cmd_Cancel->click();
+        forces->hide();
+    }
 }

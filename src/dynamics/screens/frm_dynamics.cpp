@@ -23,6 +23,7 @@
 #include "state/error_reporter.h"
 #include "state/numeric.h"
 #include "state/text_codec.h"
+#include "state/typed_number.h"
 #include "state/ui_port.h"
 
 #include <QCheckBox>
@@ -39,7 +40,11 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include <array>
+#include <cmath>
 #include <functional>
+#include <limits>
+#include <optional>
 
 namespace velmora {
 
@@ -110,6 +115,51 @@ bool Start_Fresh() {
 
 std::string Rounded(float value, int decimals) {
     return CStr(FNRound(value, decimals));
+}
+
+// The design's value a box shows (in the box's own measure: the journal's diameter), and the
+// decimals it is rounded to there; none for the damping, which the force run writes.
+struct Shown_Value {
+    float Value;
+    int Decimals;
+};
+std::optional<Shown_Value> Design_Value_Of(frm_Dynamics::Box box) {
+    const bool comp = DS.CompCam_Calc;
+    switch (box) {
+    case frm_Dynamics::Box_Mass:
+        return Shown_Value{comp ? DS.Comp_Mass : DS.Mass, DS.Mass_Decimals};
+    case frm_Dynamics::Box_Preload:
+        return Shown_Value{comp ? DS.Comp_Preload : DS.Preload, DS.Force_Decimals};
+    case frm_Dynamics::Box_Spring:
+        return Shown_Value{comp ? DS.Comp_Spring_Rate : DS.Return_Spring_Rate, DS.Spring_Decimals};
+    case frm_Dynamics::Box_Zeta:
+        return Shown_Value{DS.Zeta_Initial, 2};
+    case frm_Dynamics::Box_Journal:
+        return Shown_Value{2 * DS.Bearing_Radius, DS.Length_Decimals};
+    case frm_Dynamics::Box_Folfrict:
+        return Shown_Value{DS.Mu_of_Follower, 3};
+    case frm_Dynamics::Box_Jnlfrict:
+        return Shown_Value{DS.Mu_of_Shaft, 3};
+    case frm_Dynamics::Box_Fluct:
+        return Shown_Value{DS.Coeff_of_Fluctuation, 2};
+    case frm_Dynamics::Box_Damping:
+    case frm_Dynamics::Box_Count:
+        break;
+    }
+    return std::nullopt;
+}
+
+// The number a box holds. A box still showing the design's value, rounded as the screen shows it
+// (untouched, or the same text typed again), gives the exact value: Calculate on an untouched
+// screen stored the rounded number, a changed input that withdrew the vibration resting on the
+// mass, spring and damping the model shows of this train, though nothing was typed.
+float Box_Value(frm_Dynamics::Box box) {
+    const std::string& text = *Model_Text(box);
+    if (const std::optional<Shown_Value> shown = Design_Value_Of(box))
+        if (Shows_Number_Of(text, {Rounded(shown->Value, shown->Decimals), CStr(shown->Value)},
+                            DS.Number_Format))
+            return shown->Value;
+    return Box_Number(text, DS.Number_Format);
 }
 
 } // namespace
@@ -371,20 +421,26 @@ void frm_Dynamics::Put_DynamicsData() {
 void frm_Dynamics::Get_DynamicsData() {
     const bool start_fresh = opt_Torque[0]->isChecked();
     Edit_Dynamics([start_fresh] {
-        const Dynamics_Input& m = DS.Dynamics;
-        const Number_Format_Kind f = DS.Number_Format;
-        Store_Box_Number(DS.Mass, m.txt_Mass, 1, f);
+        // Every box read before any is stored: a box shows its value of the design as it was.
+        std::array<float, Box_Count> v{};
+        for (int b = 0; b < Box_Count; ++b) v[b] = Box_Value(static_cast<Box>(b));
+        const auto store = [&v](float& target, Box box, double scale = 1) {
+            const double x = static_cast<double>(v[box]) * scale;
+            if (std::isfinite(x) && std::fabs(x) <= std::numeric_limits<float>::max())
+                target = static_cast<float>(x);
+        };
+        store(DS.Mass, Box_Mass);
         if (DS.Closure == Closure_Kind::Force) {
-            Store_Box_Number(DS.Return_Spring_Rate, m.txt_Spring, 1, f);
-            Store_Box_Number(DS.Preload, m.txt_Preload, 1, f);
-            Store_Box_Number(DS.Zeta_Initial, m.txt_Zeta, 1, f);
+            store(DS.Return_Spring_Rate, Box_Spring);
+            store(DS.Preload, Box_Preload);
+            store(DS.Zeta_Initial, Box_Zeta);
         } else {
             DS.Preload = DS.Return_Spring_Rate = DS.Damping = 0;
         }
-        Store_Box_Number(DS.Bearing_Radius, m.txt_Journal, 0.5, f);
-        Store_Box_Number(DS.Mu_of_Follower, m.txt_Folfrict, 1, f);
-        Store_Box_Number(DS.Mu_of_Shaft, m.txt_Jnlfrict, 1, f);
-        Store_Box_Number(DS.Coeff_of_Fluctuation, m.txt_Fluct, 1, f);
+        store(DS.Bearing_Radius, Box_Journal, 0.5);
+        store(DS.Mu_of_Follower, Box_Folfrict);
+        store(DS.Mu_of_Shaft, Box_Jnlfrict);
+        store(DS.Coeff_of_Fluctuation, Box_Fluct);
         DS.Torque_Start_Fresh = start_fresh;
     });
     for (QLineEdit* b : Boxes) b->setModified(false);
@@ -562,7 +618,7 @@ void frm_Dynamics::Box_LostFocus(Box box) {
     if (!Dynamics_Changed || Validating) return;
     const QScopedValueRollback<bool> guard(Validating, true);
     const Box_Check& check = Box_Checks()[box];
-    const float v = Box_Number(*Model_Text(box), DS.Number_Format);
+    const float v = Box_Value(box);
     if (!(v > 0 && (!check.Capped_At_One || v <= 1))) {
         // The box's rule refuses a typed value before this; a value written here otherwise goes
         // back to the last good one, which the design still holds.

@@ -277,7 +277,11 @@ Ground_Link Ground_Link_Of_Pivots() {
 } // namespace
 
 bool Ground_Link_Follows_Pivots() {
-    return Ground_Link_Held() == Ground_Link_Of_Pivots();
+    // The angle in radians goes with the angle in degrees; a design file keeps only the degrees.
+    Ground_Link held = Ground_Link_Held();
+    const Ground_Link derived = Ground_Link_Of_Pivots();
+    held.Theta1_Rad = derived.Theta1_Rad;
+    return held == derived;
 }
 
 void Derive_Ground_Link() {

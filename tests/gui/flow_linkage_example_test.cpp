@@ -61,12 +61,18 @@ TEST_F(Linkage_Example, After_A_Unit_Change_And_Back_A_Look_Leaves_The_Saved_Des
         SCOPED_TRACE(Example_Names[static_cast<size_t>(c.Example)]);
         Port->Answers = {vbNo};
         Home().Run_Example(c.Example);
+        // Saved and opened over another design: the file keeps the ground angle in degrees only.
+        const std::string saved = Save_In_Docs("example.cam");
+        ASSERT_FALSE(saved.empty());
+        Port->Answers = {vbNo};
+        Home().Run_Example(0);
+        Port->Answers = {vbNo};
+        Port->Paths = {saved};
+        Home().Open_Design();
+        ASSERT_EQ(DS.Data_Path, saved);
         const int unit = DS.WhichUnit;
-        Port->Answers = {vbNo, vbOK};
-        Home().mnu_pick[5]->trigger();
-        Port->Answers = {vbNo, vbOK};
-        Home().mnu_pick[unit]->trigger();
-        ASSERT_EQ(DS.WhichUnit, unit);
+        ASSERT_TRUE(Pick_Unit_System(unit == 5 ? 1 : 5));
+        ASSERT_TRUE(Pick_Unit_System(unit));
         // Calculated and sized again, as Calc All, Next and Size Cam's Calculate do.
         ASSERT_TRUE(Calculate_Motion().Done());
         ASSERT_TRUE(Accept_Motion().Done());

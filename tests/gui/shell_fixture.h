@@ -5,6 +5,7 @@
 #include "design/home_gating.h"
 #include "platform/run_modal.h"
 #include "shell/frm_home_screen.h"
+#include "state/result_levels.h"
 #include "support/fresh_state.h"
 #include "support/scoped_hook.h"
 
@@ -68,6 +69,18 @@ protected:
         const std::string path = (Docs / name).string();
         Port->Paths = {path};
         return Home().Save_Design_As("Velmora 9.x") ? path : std::string();
+    }
+    // Home > Units > the system: the questions a change asks answered (not saved first, proceed;
+    // a saved design or one without results is asked less). False when the change did not happen.
+    bool Pick_Unit_System(int unit) {
+        Port->Answers.clear();
+        if (DS.Calculated || DS.Sized || DS.Data_Imported) {
+            if (!Design_Is_Saved()) Port->Answers.push_back(vbNo);
+            Port->Answers.push_back(vbOK);
+        }
+        Home().mnu_pick[static_cast<size_t>(unit)]->trigger();
+        Port->Answers.clear();
+        return DS.WhichUnit == unit;
     }
     std::filesystem::path Docs;
     std::vector<std::string> Opened, Captions;

@@ -639,10 +639,8 @@ std::vector<Views_Walk::Action> Views_Walk::Actions() {
         {"units and back", false,
          [this] {
              const int unit = DS.WhichUnit, other = unit == 5 ? 1 : 5;
-             Port->Answers = {vbNo, vbOK};
-             Home().mnu_pick[other]->trigger();
-             Port->Answers = {vbNo, vbOK};
-             Home().mnu_pick[unit]->trigger();
+             if (!Pick_Unit_System(other)) Finding("the unit system did not change");
+             if (!Pick_Unit_System(unit)) Finding("the unit system did not change back");
              return true;
          }},
         {"Save", false,

@@ -338,6 +338,88 @@ TEST_F(Size_Cam_Screen, Arm_Radius_Limits_And_Arm_That_Misses_The_Cam) {
     EXPECT_TRUE(DS.Sized) << (Port->Boxes.empty() ? "" : Port->Boxes[0].Text);
 }
 
+// On screen, the design shown again after a refused arm (as after any change, once the boxes are
+// answered) keeps the radius the refusal offered in the box: the design still holds the refused
+// arm, and the next Calculate reads the offer and sizes the cam with it.
+TEST_F(Size_Cam_Screen, Refused_Arm_Keeps_The_Offered_Radius_On_View) {
+    frm_SizeCam& s = Screen();
+    DS.Translating = false;
+    DS.SizeCam.opt_Folmotion = 1;
+    Adopt_Results();
+    s.show();
+    s.Activate();
+    Type(s.txt_ArmRadius, "0.5"); // pivot 3, prime radius 2: reaches the cam only for 1 < r < 5
+    Port->Boxes.clear();
+    Port->Answers = {vbOK, vbOK};
+    s.cmd_Calc->click();
+    QApplication::processEvents();
+    ASSERT_EQ(Port->Boxes.size(), 2u);
+    EXPECT_NE(Port->Boxes[0].Text.find("about\r\n3.00 mm"), std::string::npos);
+    EXPECT_EQ(s.txt_ArmRadius.Edit->text(), "3.00");
+    EXPECT_FLOAT_EQ(DS.ArmRad, 0.5f);
+    EXPECT_FALSE(DS.Sized);
+    s.Show_Design(); // a later round of the views
+    EXPECT_EQ(s.txt_ArmRadius.Edit->text(), "3.00");
+    Port->Boxes.clear();
+    s.cmd_Calc->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(Port->Boxes.empty()) << Port->Boxes[0].Text;
+    EXPECT_FLOAT_EQ(DS.ArmRad, 3.0f);
+    EXPECT_TRUE(DS.Sized);
+    EXPECT_TRUE(s.cmd_Done->isEnabled());
+    // The user's own entry replaces the offer, also where it equals the arm refused.
+    Type(s.txt_ArmRadius, "0.5");
+    Port->Boxes.clear();
+    s.cmd_Calc->click();
+    QApplication::processEvents();
+    EXPECT_EQ(s.txt_ArmRadius.Edit->text(), "3.00");
+    Type(s.txt_ArmRadius, "0.5");
+    QApplication::processEvents();
+    EXPECT_EQ(s.txt_ArmRadius.Edit->text(), "0.5");
+    // Opening the screen again shows the design's own arm.
+    s.Activate();
+    EXPECT_FLOAT_EQ(float(Val(s.txt_ArmRadius.Edit->text().toStdString())), 0.5f);
+    s.hide();
+}
+
+// A follower motion chosen here changes the motion program, whose S-V-A-J falls: Calculate
+// says what to do instead of sizing a cam that would fall at once (no message, no picture, no
+// way on), and leaves the design and the way on as they were; once the program is calculated
+// again Calculate sizes the cam. A start angle typed here changes the program the same way.
+TEST_F(Size_Cam_Screen, Calculate_Without_The_Motion_Program_Says_What_To_Do) {
+    frm_SizeCam& s = Screen();
+    Adopt_Results();
+    s.show();
+    for (const bool start_angle : {false, true}) {
+        SCOPED_TRACE(start_angle ? "start angle" : "follower motion");
+        if (start_angle)
+            Type(s.txt_ShiftAng, "10");
+        else
+            s.opt_Folmotion.Buttons[1]->click();
+        QApplication::processEvents();
+        ASSERT_FALSE(DS.Calculated);
+        const uint64_t sizing = Group_Fingerprint(Input_Group::Follower_Sizing);
+        Port->Boxes.clear();
+        s.cmd_Calc->click();
+        QApplication::processEvents();
+        EXPECT_EQ(Box_Texts(), std::vector<std::string>{Motion_Not_Calculated});
+        EXPECT_FALSE(DS.Sized);
+        EXPECT_EQ(Group_Fingerprint(Input_Group::Follower_Sizing), sizing);
+        EXPECT_TRUE(s.cmd_Calc->isEnabled());
+        for (QPushButton* b : {s.cmd_Done, s.cmd_ShowCam, s.cmd_ShowData})
+            EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+        // The motion program calculated again (as its Next leaves it): the cam is sized.
+        DS.Calculated = true;
+        Adopt_Results();
+        Port->Boxes.clear();
+        s.cmd_Calc->click();
+        QApplication::processEvents();
+        EXPECT_TRUE(DS.Sized) << (Port->Boxes.empty() ? "" : Port->Boxes[0].Text);
+        EXPECT_TRUE(s.cmd_Done->isEnabled());
+    }
+    s.hide();
+}
+
 TEST_F(Size_Cam_Screen, Drawing_At_The_Cam_Scale) {
     frm_SizeCam& s = Screen();
     Type(s.txt_Prime, "3");

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,14 @@ public:
     QAction *mnu_plus, *mnu_Normal, *mnu_minus, *mnu_Replot;
 
     bool Autocalc = false, Busy = false, Value_Changed = false, Arm_OK = false;
+    // The radius offered in the arm box for an arm that missed the cam. The design keeps the arm
+    // it had until the box is read (Calculate, an entry), so the box, not the design, shows the
+    // offer while that arm and pivot stand; showing the design again must not take it back.
+    struct Arm_Offer {
+        float Arm_Rad, Pivot;
+        std::string Text;
+    };
+    std::optional<Arm_Offer> Arm_Suggestion;
     // An option chosen by the user is being handled (not one chosen by code).
     bool User_Choice = false;
     std::string Help_Text;
@@ -173,6 +182,9 @@ private:
     // boxes are left).
     bool Arm_Checked() const;
 };
+
+// Calculate's answer while the motion program's S-V-A-J is not calculated.
+extern const char* const Motion_Not_Calculated;
 
 // The number a box holds: the design's own value when its number is the one the box shows for
 // that value (or the value's seven-digit text), the number typed otherwise.

@@ -40,6 +40,11 @@
 
 namespace velmora {
 
+const char* const Motion_Not_Calculated =
+    "The motion program has changed and its S-V-A-J is not calculated, so the cam cannot be "
+    "sized.\r\n\r\nPlease calculate the motion program again (S-V-A-J on the home screen: Calc "
+    "All, then Next >), then Calculate here.";
+
 void frm_SizeCam::Set_Box(Model_Box& box, const std::string& text) {
     const bool changed = *box.Model != text;
     *box.Model = text;
@@ -136,6 +141,8 @@ void frm_SizeCam::Activate() {
         Lock_Flat_Face_Boxes();
     }
     Show_Prime_Radius();
+    // Opening the screen shows the design's own arm radius.
+    Arm_Suggestion.reset();
     Show_Geometry();
     if (Autocalc) SizeCam();
     Ui().Set_Hourglass(false);
@@ -173,6 +180,14 @@ void frm_SizeCam::Activate() {
 
 void frm_SizeCam::cmd_Calc_Click() {
     if (!Check_Focused_Number_Box(this)) return;
+    // A sizing rests on the motion program's S-V-A-J: a follower motion or start angle chosen
+    // here changed the program, and a cam sized on the old S-V-A-J would fall at once. Say what
+    // to do, and leave the design as it is.
+    if (!DS.Calculated) {
+        MsgBox(Motion_Not_Calculated, vbOKOnly + vbExclamation);
+        Calc_Needed();
+        return;
+    }
     // A translating roller is sized with the offset its box holds, which must lie inside the
     // prime circle (the box may still hold the offset a flat face's sizing worked out): refused
     // with the reason before anything of the screen is read into the design.
@@ -273,7 +288,8 @@ void frm_SizeCam::Check_Arm_Radius(float r, float d, bool& ok) {
            "center location. \r\n\r\nPlease adjust the arm radius to be about\r\n" +
                FNRoundStr(d, 2) + " " + DS.Unit_Labels[6] + " for this arm center location.",
            vbOKOnly + vbExclamation);
-    Set_Box(txt_ArmRadius, FNRoundStr(d, 2));
+    Arm_Suggestion = Arm_Offer{DS.ArmRad, d, FNRoundStr(d, 2)};
+    Set_Box(txt_ArmRadius, Arm_Suggestion->Text);
     ok = false;
 }
 
@@ -304,9 +320,18 @@ void frm_SizeCam::Show_Prime_Radius() {
 }
 
 void frm_SizeCam::Show_Geometry() {
-    for (Model_Box* b : {&txt_Follower, &txt_Cutter, &txt_Offset, &txt_CLx, &txt_CLy,
-                         &txt_ArmRadius, &txt_folwrangle})
+    for (Model_Box* b :
+         {&txt_Follower, &txt_Cutter, &txt_Offset, &txt_CLx, &txt_CLy, &txt_folwrangle})
         Show_Value(*b);
+    // An arm radius offered after a refusal stays in the box for the next Calculate to read, as
+    // long as the design still holds the arm and pivot it was offered for.
+    if (Arm_Suggestion && Arm_Suggestion->Arm_Rad == DS.ArmRad &&
+        Arm_Suggestion->Pivot == DS.Pivot_Distance)
+        Set_Box(txt_ArmRadius, Arm_Suggestion->Text);
+    else {
+        Arm_Suggestion.reset();
+        Show_Value(txt_ArmRadius);
+    }
 }
 
 void frm_SizeCam::Read_Geometry() {
@@ -316,6 +341,7 @@ void frm_SizeCam::Read_Geometry() {
     DS.ArmX = Box_Number(txt_CLx);
     DS.ArmY = Box_Number(txt_CLy);
     DS.ArmRad = Box_Number(txt_ArmRadius);
+    Arm_Suggestion.reset(); // read: the design holds it now
 }
 
 void frm_SizeCam::Read_Autocalc() {

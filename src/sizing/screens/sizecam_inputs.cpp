@@ -45,7 +45,9 @@ std::string Angle_Text(float v) {
 }
 
 void frm_SizeCam::Box_Ending() {
-    if (Autocalc)
+    // Without the motion program's S-V-A-J there is nothing to size: Calculate says so when
+    // pressed, not at every entry.
+    if (Autocalc && DS.Calculated)
         cmd_Calc_Click();
     else
         Clear_Picture();
@@ -214,7 +216,7 @@ void frm_SizeCam::chk_Autocalc_Click(bool ticked) {
 void frm_SizeCam::txt_Prime_LostFocus() {
     if (!Read_Prime_Radius()) return;
     Box_Ending();
-    if (DS.Camtype == Cam_Kind::Barrel) cmd_Calc_Click();
+    if (DS.Camtype == Cam_Kind::Barrel && DS.Calculated) cmd_Calc_Click();
 }
 
 void frm_SizeCam::txt_Follower_LostFocus() {
@@ -284,6 +286,8 @@ void frm_SizeCam::txt_CLy_LostFocus() {
 
 void frm_SizeCam::txt_ArmRadius_LostFocus() {
     if (!Value_Changed) return;
+    // What the box holds now is the user's entry, no longer an offer.
+    Arm_Suggestion.reset();
     const float r = Box_Number(txt_ArmRadius);
     if (r < 0.001f) {
         MsgBox("Arm radius cannot be zero. Please reenter.", vbOKOnly + vbExclamation);

@@ -188,6 +188,15 @@ uint64_t Combined_Basis(Group_Set groups, const std::array<uint64_t, Input_Group
     return h.Value();
 }
 
+// What a level was built on: the groups under it and whether each level it reads stood.
+uint64_t Basis_Of(Level l, Level_Set reads, const std::array<uint64_t, Input_Group_Count>& fp) {
+    Hasher h;
+    h.Add(Combined_Basis(Inputs_Under(l), fp));
+    for (int r = 0; r < Level_Count; ++r)
+        if (reads & (1u << r)) h.Add(static_cast<bool>(Level_Flag(static_cast<Level>(r))));
+    return h.Value();
+}
+
 Saved_Inputs_Check Saved_Check = nullptr;
 
 } // namespace
@@ -200,7 +209,7 @@ const std::array<Level_Rule, Level_Count> Level_Rules = {{
     {Level::Sized, "Sized", G(IG::Follower_Sizing), L(Level::Calculated)},
     {Level::Dynamicflag, "Dynamicflag", G(IG::Dynamics), L(Level::Sized)},
     {Level::Modelflag, "Modelflag", G(IG::Vibration_Model), L(Level::Calculated)},
-    {Level::Stressflag, "Stressflag", G(IG::Stress), L(Level::Dynamicflag)},
+    {Level::Stressflag, "Stressflag", G(IG::Stress), L(Level::Dynamicflag), L(Level::Modelflag)},
     {Level::Linkageflag, "Linkageflag", G(IG::Linkage), L(Level::Sized)},
     {Level::Polydyne_Calc, "Polydyne_Calc", G(IG::Vibration_Model), L(Level::Calculated)},
     {Level::FFT_Done, "FFT_Done", G(IG::Fourier), L(Level::Calculated)},
@@ -318,6 +327,11 @@ void Withdraw_Results(Level_Set levels) {
     Level_Set fall = levels;
     for (const Level_Rule& r : Level_Rules)
         if (levels & L(r.Which)) fall |= Levels_Resting_On(r.Which);
+    // A standing level that took the results of a falling one falls with it (and what rests on
+    // it); the table lists a level after those it reads.
+    for (const Level_Rule& r : Level_Rules)
+        if ((r.Reads & fall & Levels_Held()) && !(fall & L(r.Which)))
+            fall |= L(r.Which) | Levels_Resting_On(r.Which);
     // A Fourier analysis is of some result: whichever result falls may be the one analysed.
     if (fall & Levels_Held()) fall |= L(Level::FFT_Done);
     for (const Level_Rule& r : Level_Rules)
@@ -331,7 +345,7 @@ Level_Set Check_Results() {
     for (const Level_Rule& r : Level_Rules) {
         const auto i = static_cast<std::size_t>(r.Which);
         const Result_Flag& flag = Level_Flag(r.Which);
-        const uint64_t now = Combined_Basis(Inputs_Under(r.Which), fp);
+        const uint64_t now = Basis_Of(r.Which, r.Reads, fp);
         if (flag && flag.Sets() != bases.Sets[i])
             bases.Basis[i] = now; // set since the last check: built on the inputs as they are
         else if (flag && bases.Basis[i] != now)
@@ -361,7 +375,7 @@ void Adopt_Results() {
     const auto fp = All_Fingerprints();
     for (const Level_Rule& r : Level_Rules) {
         const auto i = static_cast<std::size_t>(r.Which);
-        DS.Bases.Basis[i] = Combined_Basis(Inputs_Under(r.Which), fp);
+        DS.Bases.Basis[i] = Basis_Of(r.Which, r.Reads, fp);
         DS.Bases.Sets[i] = Level_Flag(r.Which).Sets();
     }
     Accept_Motion_Program();

@@ -58,12 +58,15 @@ constexpr Level_Set Level_Bit(Level l) {
 }
 constexpr Level_Set All_Levels = (1u << Level_Count) - 1;
 
-// One row of the table: the level, its name, and what it rests on directly.
+// One row of the table: the level, its name, and what it rests on directly. Reads: levels whose
+// results it takes while they stand, and not otherwise (the stress takes the vibration's dynamic
+// force while the vibration stands, else the kinematic one): it rests on whether they stand.
 struct Level_Rule {
     Level Which;
     const char* Name;
     Group_Set Inputs;
     Level_Set Under;
+    Level_Set Reads = 0;
 };
 extern const std::array<Level_Rule, Level_Count> Level_Rules;
 

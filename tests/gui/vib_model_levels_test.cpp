@@ -10,6 +10,7 @@
 #include "dynamics/screens/frm_dynamics.h"
 #include "dynamics/screens/frm_model.h"
 #include "dynamics/screens/frm_modeltype.h"
+#include "dynamics/screens/frm_stress.h"
 #include "platform/status_strip.h"
 #include "state/columns.h"
 #include "state/text_codec.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <cstring>
 #include <memory>
@@ -202,4 +204,38 @@ TEST_F(Vib_Model_Levels, The_Force_Train_The_Model_Shows_Is_An_Input_Of_The_Vibr
         forces->cmd_Cancel->click();
         forces->hide();
     }
+}
+
+// The stress takes the vibration's dynamic force while the vibration stands: another model
+// picked withdraws the vibration, and with it the stress run on its force (run again it would
+// take the kinematic force and give other stresses).
+TEST_F(Vib_Model_Levels, A_Stress_On_The_Vibration_Force_Falls_With_The_Vibration) {
+    Port->Answers = {vbNo};
+    Home().Run_Example(2);
+    frm_Model* model = Open_Model();
+    ASSERT_NE(model, nullptr);
+    model->cmd_Calc->click();
+    ASSERT_TRUE(DS.Modelflag);
+    model->cmd_Cancel->click();
+    Home().Activate();
+    auto* stress = Open_From_Home<frm_Stress>(Home().cmd_Stress);
+    ASSERT_NE(stress, nullptr);
+    stress->cmd_Calc->click();
+    ASSERT_TRUE(DS.Stressflag && DS.Modelflag);
+    stress->cmd_Cancel->click();
+    Home().Activate();
+
+    auto* picker = dynamic_cast<frm_ModelType*>(Open_From_Home(Home().cmd_Model));
+    ASSERT_NE(picker, nullptr);
+    int shown = 0;
+    for (int i = 0; i < 4; ++i)
+        if (picker->opt_PickPlot[i]->isChecked()) shown = i;
+    picker->opt_PickPlot[(shown + 1) % 4]->click();
+    picker->cmd_Done->click();
+    EXPECT_FALSE(DS.Modelflag);
+    EXPECT_TRUE(DS.Dynamicflag);
+    EXPECT_FALSE(DS.Stressflag);
+    Model_Screen().hide();
+    Home().Activate();
+    EXPECT_FALSE(Home().Pnl_Status->lbl_Status(5)->isVisibleTo(Home().Pnl_Status)); // "Stress"
 }

@@ -4,6 +4,7 @@
 #include "dynamics/mass_prop.h"
 #include "engine/program_codes.h"
 #include "engine/segment_driver.h"
+#include "linkage/ground_link.h"
 #include "linkage/link_arrays.h"
 #include "linkage/linkage_state.h"
 #include "sizing/arm_geometry.h"
@@ -105,15 +106,10 @@ void Linkage_Values() {
     DS.O4x = 3, DS.O4y = 8;
     DS.O6x = 5, DS.O6y = 4;
     DS.Delta2 = -6, DS.Delta4 = 200;
-    const Polar_Form ground = Cart_to_Polar(-3, 11);
-    DS.Link_1 = static_cast<float>(ground.R);
-    DS.Theta1 = static_cast<float>(ground.Theta_Deg);
-    DS.Theta1_Rad = static_cast<float>(DS.Theta1 * Deg_To_Rad);
-    // The second ground pivot in the ground link's frame, as the linkage screen derives it from
-    // O6: left at 0 the design changed (and was no longer the one saved) as soon as the screen
-    // showed it.
-    const Plane_Point s3 = Rotate(DS.O6x - DS.ArmX, DS.O6y - DS.ArmY, DS.Theta1, -1);
-    DS.S3x = s3.X, DS.S3y = s3.Y;
+    // The ground link and the second ground pivot as the pin-jointed screen derives them from
+    // the pivots: held otherwise, the design changed (and was no longer the one saved) as soon as
+    // the screen showed it. The sliders below keep them from these pivots.
+    Put_Ground_Link(DS, Ground_Link_Of_Pivots(DS, DS.ArmX, DS.ArmY, Link_Screen_Kind::Linkage));
 
     if (DS.Fourbar_Slider) {
         DS.ArmRad = 5;

@@ -3,6 +3,7 @@
 // Factors are computed in double and held as singles, as the design keeps them.
 #include "design/units.h"
 
+#include "linkage/ground_link.h"
 #include "linkage/link_arrays.h"
 #include "state/constants.h"
 #include "state/design_state.h"
@@ -249,45 +250,16 @@ void Convert_All_Data(float length, float force, float mass, float inertia, floa
     DS.Units_Changed = true;
 }
 
-namespace {
-// The ground link and second ground pivot as the screen of the design's kind derives them; a part
-// the kind does not derive is left as the design holds it.
-struct Ground_Link {
-    float Link_1, Theta1, Theta1_Rad, S3x, S3y;
-    bool operator==(const Ground_Link&) const = default;
-};
-Ground_Link Ground_Link_Held() {
-    return {DS.Link_1, DS.Theta1, DS.Theta1_Rad, DS.S3x, DS.S3y};
-}
-Ground_Link Ground_Link_Of_Pivots() {
-    Ground_Link g = Ground_Link_Held();
-    if (DS.Linkage_Kind != Link_Screen_Kind::Fourslide) {
-        const Polar_Form ground = Cart_to_Polar(static_cast<double>(DS.O4x) - DS.ArmX,
-                                                static_cast<double>(DS.O4y) - DS.ArmY);
-        g.Link_1 = static_cast<float>(ground.R);
-        g.Theta1 = static_cast<float>(ground.Theta_Deg);
-        g.Theta1_Rad = static_cast<float>(g.Theta1 * Deg_To_Rad);
-    }
-    if (DS.Linkage_Kind == Link_Screen_Kind::Linkage) {
-        const Plane_Point s3 = Rotate(DS.O6x - DS.ArmX, DS.O6y - DS.ArmY, g.Theta1, -1);
-        g.S3x = s3.X, g.S3y = s3.Y;
-    }
-    return g;
-}
-} // namespace
-
 bool Ground_Link_Follows_Pivots() {
     // The angle in radians goes with the angle in degrees; a design file keeps only the degrees.
-    Ground_Link held = Ground_Link_Held();
-    const Ground_Link derived = Ground_Link_Of_Pivots();
+    Ground_Link held = Ground_Link_Held(DS);
+    const Ground_Link derived = Ground_Link_Of_Pivots(DS, DS.ArmX, DS.ArmY, DS.Linkage_Kind);
     held.Theta1_Rad = derived.Theta1_Rad;
     return held == derived;
 }
 
 void Derive_Ground_Link() {
-    const Ground_Link g = Ground_Link_Of_Pivots();
-    DS.Link_1 = g.Link_1, DS.Theta1 = g.Theta1, DS.Theta1_Rad = g.Theta1_Rad;
-    DS.S3x = g.S3x, DS.S3y = g.S3y;
+    Put_Ground_Link(DS, Ground_Link_Of_Pivots(DS, DS.ArmX, DS.ArmY, DS.Linkage_Kind));
 }
 
 } // namespace velmora

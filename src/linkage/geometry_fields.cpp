@@ -1,6 +1,7 @@
 // The linkage dimensions moved between the numbered fields of the linkage screens and the record.
 #include "linkage/geometry_fields.h"
 
+#include "linkage/ground_link.h"
 #include "linkage/link_arrays.h"
 #include "state/constants.h"
 #include "state/design_state.h"
@@ -71,11 +72,9 @@ Said Get_Fourbar_Geometry(Linkage_Screen_Input& frm) {
         Read_Length(said, frm, 3, s.Link_4);
         Read_Field(frm, 12, s.O4x);
         Read_Field(frm, 13, s.O4y);
-        const Polar_Form ground =
-            Cart_to_Polar(static_cast<double>(s.O4x) - s.ArmX, static_cast<double>(s.O4y) - s.ArmY);
-        s.Link_1 = static_cast<float>(ground.R);
-        s.Theta1 = static_cast<float>(ground.Theta_Deg);
-        s.Theta1_Rad = static_cast<float>(s.Theta1 * Deg_To_Rad);
+        Ground_Link g = Ground_Link_Held(s);
+        Derive_Ground_Line(g, s, s.ArmX, s.ArmY);
+        Put_Ground_Link(s, g);
         Show(frm, 20, s.Link_1);
         Show(frm, 21, s.Theta1);
         Fourbar_To_Link_Array(DS, 4);
@@ -95,8 +94,9 @@ Said Get_Sixbar_Geometry(Linkage_Screen_Input& frm) {
         Read_Length(said, frm, 7, s.Link_6);
         Read_Field(frm, 8, s.O6x);
         Read_Field(frm, 9, s.O6y);
-        const Plane_Point s3 = Rotate(s.O6x - s.ArmX, s.O6y - s.ArmY, s.Theta1, -1);
-        s.S3x = s3.X, s.S3y = s3.Y;
+        Ground_Link g = Ground_Link_Held(s);
+        Derive_Second_Ground_Pivot(g, s, s.ArmX, s.ArmY);
+        Put_Ground_Link(s, g);
         Fourbar_To_Link_Array(DS, 6);
         s.Position_Solved = false;
     });

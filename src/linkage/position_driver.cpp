@@ -1,5 +1,6 @@
 // The position driver of the cam-driven linkages.
 #include "linkage/position_driver.h"
+#include "linkage/ground_link.h"
 
 #include "linkage/ratio_curves.h"
 #include "linkage/stage_solvers.h"
@@ -62,10 +63,10 @@ void Set_Crank_Frame(bool with_theta1) {
     if (!with_theta1) return;
     // The ground line's angle as the dimension fields derive it from O4 (Get_Fourbar_Geometry),
     // bit for bit: a solve takes the design's input as it stands and leaves it so.
-    const Polar_Form ground =
-        Cart_to_Polar(static_cast<double>(s.O4x) - s.ArmX, static_cast<double>(s.O4y) - s.ArmY);
-    s.Theta1 = static_cast<float>(ground.Theta_Deg);
-    s.Theta1_Rad = static_cast<float>(s.Theta1 * Deg_To_Rad);
+    Ground_Link g = Ground_Link_Held(s);
+    Derive_Ground_Line(g, s, s.ArmX, s.ArmY);
+    s.Theta1 = g.Theta1;
+    s.Theta1_Rad = g.Theta1_Rad;
 }
 
 bool Set_Crank_Motion(int p) {

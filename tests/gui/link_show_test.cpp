@@ -1,9 +1,13 @@
 // Showing a linkage screen is looking at the design: the picker's Next on the kind the design
 // holds, the screen's opening (which solves the linkage it shows), Back and the picker's Back
-// leave every group of inputs, every result level and the saved mark as they were. A kind picked
+// leave every group of inputs, every result level and the saved mark as they were, whether the
+// design is as its example built it, came through a unit change and back, or was opened from its
+// file: the screen derives the ground link and the second ground pivot from the pivots as the
+// examples, the unit change and the solve do (Ground_Link_Of_Pivots). A kind picked
 // that the design does not hold is an edit of the linkage.
 #include "link_fixture.h"
 
+#include "design/calculate.h"
 #include "linkage/screens/frm_linkplots.h"
 #include "sizing/screens/frm_sizecam.h"
 #include "state/result_levels.h"
@@ -68,6 +72,25 @@ const Kind_Case Kind_Cases[] = {
     {"sixbar slider", 8, 3, [] { return static_cast<frm_Linkage*>(&CamSlider6_Screen()); }},
 };
 
+// How the saved design came to be held before the look: as the example built it; through a unit
+// change and back (the pivots rounded to the decimals of each system, the ground link and the
+// second ground pivot derived again from them), calculated, sized and saved again; or opened
+// from its file over another design. Neither a file nor a unit change keeps the solved linkage:
+// the look may solve it, and nothing else.
+enum class Held { Built, Units_And_Back, Opened };
+
+const char* Held_Name(Held how) {
+    switch (how) {
+    case Held::Units_And_Back:
+        return "units and back";
+    case Held::Opened:
+        return "opened";
+    case Held::Built:
+        break;
+    }
+    return "as built";
+}
+
 } // namespace
 
 class Link_Show : public Link_Screens {
@@ -89,6 +112,30 @@ protected:
         Port->Boxes.clear();
         Opened.clear();
     }
+    // The saved example of the kind held as how says, saved.
+    void Hold(Held how) {
+        if (how == Held::Units_And_Back) {
+            const int unit = DS.WhichUnit;
+            ASSERT_TRUE(Pick_Unit_System(unit == 5 ? 1 : 5));
+            ASSERT_TRUE(Pick_Unit_System(unit));
+            ASSERT_TRUE(Calculate_Motion().Done());
+            ASSERT_TRUE(Accept_Motion().Done());
+            ASSERT_TRUE(Calculate_Design_Sizing(DS.Followtype).Done());
+            Home().Activate();
+            ASSERT_FALSE(Save_In_Docs("kind.cam").empty());
+        } else if (how == Held::Opened) {
+            Port->Answers = {vbNo};
+            Home().Run_Example(0);
+            Port->Answers = {vbNo};
+            Port->Paths = {(Docs / "kind.cam").string()};
+            Home().Open_Design();
+            ASSERT_EQ(DS.Data_Path, (Docs / "kind.cam").string());
+        }
+        Port->Answers.clear();
+        Port->Boxes.clear();
+        Opened.clear();
+        ASSERT_TRUE(Design_Is_Saved());
+    }
     // Home > Linkage, the kind picked, Next; the screen as the modal show would show it.
     void Open_Kind(const Kind_Case& c) {
         Home().cmd_Linkage->click();
@@ -107,39 +154,43 @@ protected:
 };
 
 TEST_F(Link_Show, Showing_Each_Linkage_Screen_And_Back_Change_Nothing) {
-    for (const Kind_Case& c : Kind_Cases) {
-        SCOPED_TRACE(c.What);
-        Load_Saved(c);
-        const Design_Look before = Look();
-        auto unchanged = [&](const char* step) {
-            SCOPED_TRACE(step);
-            Settle();
-            const Design_Look now = Look();
-            EXPECT_TRUE(now == before) << Differences(before, now);
-            EXPECT_TRUE(Port->Boxes.empty()) << Port->Boxes.front().Text;
-        };
-        Open_Kind(c);
-        unchanged("shown");
-        ASSERT_TRUE(DS.Position_Solved);
-        // The linkage plots shown, and Back to the linkage screen, which solves it again.
-        c.Screen()->cmd_Plot->click();
-        ASSERT_TRUE(Linkplots_Screen().isVisible());
-        unchanged("plots shown");
-        Linkplots_Screen().cmd_Cancel->click();
-        ASSERT_TRUE(c.Screen()->isVisible());
-        unchanged("plots, Back");
-        c.Screen()->cmd_Cancel->click();
-        unchanged("Back");
-        ASSERT_TRUE(Linkage_Type_Screen().isVisible());
-        // The same kind picked again on the picker, and the screen shown once more.
-        Linkage_Type_Screen().cmd_Done->click();
-        c.Screen()->show();
-        unchanged("picked again and shown");
-        c.Screen()->cmd_Cancel->click();
-        Linkage_Type_Screen().cmd_Cancel->click();
-        unchanged("picker, Back");
-        c.Screen()->Picture = &c.Screen()->pct_Cam->Surface();
-    }
+    for (const Kind_Case& c : Kind_Cases)
+        for (const Held how : {Held::Built, Held::Units_And_Back, Held::Opened}) {
+            SCOPED_TRACE(c.What);
+            SCOPED_TRACE(Held_Name(how));
+            Load_Saved(c);
+            Hold(how);
+            Design_Look before = Look();
+            before.Levels |= Level_Bit(Level::Linkageflag);
+            auto unchanged = [&](const char* step) {
+                SCOPED_TRACE(step);
+                Settle();
+                const Design_Look now = Look();
+                EXPECT_TRUE(now == before) << Differences(before, now);
+                EXPECT_TRUE(Port->Boxes.empty()) << Port->Boxes.front().Text;
+            };
+            Open_Kind(c);
+            unchanged("shown");
+            ASSERT_TRUE(DS.Position_Solved);
+            // The linkage plots shown, and Back to the linkage screen, which solves it again.
+            c.Screen()->cmd_Plot->click();
+            ASSERT_TRUE(Linkplots_Screen().isVisible());
+            unchanged("plots shown");
+            Linkplots_Screen().cmd_Cancel->click();
+            ASSERT_TRUE(c.Screen()->isVisible());
+            unchanged("plots, Back");
+            c.Screen()->cmd_Cancel->click();
+            unchanged("Back");
+            ASSERT_TRUE(Linkage_Type_Screen().isVisible());
+            // The same kind picked again on the picker, and the screen shown once more.
+            Linkage_Type_Screen().cmd_Done->click();
+            c.Screen()->show();
+            unchanged("picked again and shown");
+            c.Screen()->cmd_Cancel->click();
+            Linkage_Type_Screen().cmd_Cancel->click();
+            unchanged("picker, Back");
+            c.Screen()->Picture = &c.Screen()->pct_Cam->Surface();
+        }
 }
 
 // Link 2 dragged (Shift and the left button) to the given length and angle from the arm at

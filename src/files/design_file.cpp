@@ -10,6 +10,7 @@
 #include "files/design_file_internal.h"
 #include "files/disk_stamp.h"
 #include "files/saved_mark.h"
+#include "sizing/cam_picture.h"
 #include "sizing/curvature.h"
 #include "sizing/pressure_angle.h"
 #include "state/calc_questions.h"
@@ -45,6 +46,14 @@ void Post_Load_Refresh() {
     Set_Unit_Decimals(DS.WhichUnit);
     Rho_Min_Text();
     Pressure_Angle_MaxMin();
+    // A flat face's width (the drawing's follower box, the headers) is worked from the table and
+    // the file does not keep it: without this the design replaced's width stood until the sizing
+    // was looked at. While the sizing stands its stem offset, worked the same way, is the one read.
+    if (DS.Sized && DS.Follower() == Follower_Kind::Translating_Flat) {
+        // Nothing is said for a flat face: its drawing radius is the prime radius the sizing took.
+        static_cast<void>(Get_Cam_Radii());
+        DS.Follower_Radius_Text = Str(DS.Face_Width);
+    }
     if (DS.Dynamicflag) Force_Extremes_From_Table();
     if (DS.Modelflag) {
         // The file keeps the vibration model's masses, springs and damping and the response it

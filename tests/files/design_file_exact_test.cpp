@@ -11,11 +11,14 @@
 #include "design/initialize.h"
 #include "dynamics/mass_prop.h"
 #include "state/result_levels.h"
+#include "state/text_codec.h"
 #include "state/units.h"
 #include "support/table_bits.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 using namespace velmora;
@@ -91,6 +94,37 @@ TEST_P(Exact_Round_Trip, Opens_To_The_Same_Inputs_And_Results) {
     EXPECT_EQ(differing, 0u) << "first at column "
                              << first / static_cast<std::size_t>(DS.Num_Points + 1) << " row "
                              << first % static_cast<std::size_t>(DS.Num_Points + 1);
+}
+
+// The design on view before an open is a flat-faced one of another size (the same example in
+// millimetres): the face width the file's design shows (the drawing's follower box, the headers)
+// is its own, worked from its table as the sizing works it, not the one of the design replaced.
+TEST_F(Design_File_Test, An_Opened_Flat_Face_Has_Its_Own_Width) {
+    DS.Starting_Up = false;
+    auto build = [](int unit) {
+        Reset_All();
+        DS.WhichUnit = unit;
+        CamUnits(DS.WhichUnit, DS.Unit_Labels, DS.Max_Plot_Vars + 1);
+        Set_Unit_Decimals(DS.WhichUnit);
+        MassProp();
+        ASSERT_TRUE(Build_Example(2));
+        ASSERT_TRUE(Calculate_Built_Design().Done());
+        ASSERT_EQ(DS.Followtype, Follower_Type::Flat);
+        ASSERT_TRUE(DS.Sized);
+    };
+    build(1);
+    const float width = DS.Face_Width;
+    const float offset = DS.Offset;
+    ASSERT_GT(width, 0.0f);
+    const std::string path = Path("flat.cam");
+    ASSERT_TRUE(Shown(Write_Design_File(path, "9")));
+
+    build(3);
+    ASSERT_NE(DS.Face_Width, width);
+    ASSERT_TRUE(Shown(Open_Design_File(path)));
+    EXPECT_EQ(DS.Face_Width, width);
+    EXPECT_EQ(DS.Follower_Radius_Text, Str(width));
+    EXPECT_EQ(std::bit_cast<uint32_t>(DS.Offset), std::bit_cast<uint32_t>(offset));
 }
 
 std::vector<Exact_Case> All_Cases() {

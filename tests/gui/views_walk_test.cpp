@@ -647,8 +647,17 @@ std::vector<Views_Walk::Action> Views_Walk::Actions() {
          [this] {
              Saved_Path = Dir.filePath("walk.cam").toStdString();
              Port->Paths = {Saved_Path};
+             const Levels before = Levels_Now();
+             const std::string inputs = Inputs_Fingerprint();
              Home().Save_Design_As("Velmora 9.x");
              if (!DS.File_Saved) Finding("the design is unsaved right after Save");
+             // Saving writes the design out; it changes nothing of it.
+             if (Lowered(before, Levels_Now()))
+                 Finding("Save lowered a result level: " + Text_Of(before) + " -> " +
+                         Text_Of(Levels_Now()));
+             if (Inputs_Fingerprint() != inputs)
+                 Finding("Save changed the design's inputs:\n  " + inputs + "\n  " +
+                         Inputs_Fingerprint());
              return true;
          }},
         {"Open", false,

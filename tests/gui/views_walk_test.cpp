@@ -459,6 +459,11 @@ protected:
             Check_Fresh_Computation();
             Check_Home();
             Check_Same_Results();
+            // A change a look made without an announcement is withdrawn only when the screens
+            // are shown again: the home screen the checks show does that.
+            if (a.Looks && Lowered(before, Levels_Now()))
+                Finding(std::string(a.Name) + " lowered a result level once the screens were " +
+                        "shown again: " + Text_Of(before) + " -> " + Text_Of(Levels_Now()));
         }
     }
 
